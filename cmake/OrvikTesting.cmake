@@ -1,0 +1,15 @@
+# GoogleTest: Debian's libgtest-dev for the native build; for a cross build it
+# is compiled from Debian's googletest sources with the same toolchain.
+if(CMAKE_CROSSCOMPILING)
+  set(ORVIK_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${ORVIK_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  add_library(orvik_gtest_main INTERFACE)
+  target_link_libraries(orvik_gtest_main INTERFACE gtest gtest_main)
+else()
+  find_package(GTest REQUIRED)
+  add_library(orvik_gtest_main INTERFACE)
+  target_link_libraries(orvik_gtest_main INTERFACE GTest::gtest GTest::gtest_main)
+endif()

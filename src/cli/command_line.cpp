@@ -1,0 +1,28 @@
+#include "cli/command_line.h"
+
+#include "cli/flags.h"
+#include "cli/help.h"
+#include "platform/console.h"
+
+namespace cli {
+
+bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* settings) {
+  FlagSet flags(platform::WriteStderr);
+  flags.Bool("help", &settings->help, false, "Súgó megjelenítése");
+  flags.Bool("h", &settings->h, false, "Súgó megjelenítése");
+  flags.Int64("margin", &settings->margin, kDefaultMargin, "Margó a képhez pixelben (alapértelmezett: 13)");
+  flags.Bool("no-trim", &settings->no_trim, false, "Margó módosítás kikapcsolása (eredeti kép használata)");
+  flags.String("output", &settings->output, "", "Kimeneti mappa (alapértelmezett: forrásfájl mappája)");
+  flags.Bool("no-ico", &settings->no_ico, false, "ICO fájl kihagyása");
+  flags.Bool("no-favicon", &settings->no_favicon, false, "Favicon kihagyása");
+  flags.Bool("no-wizard", &settings->no_wizard, false, "Wizard képek kihagyása");
+  flags.Bool("no-small", &settings->no_small, false, "WizardSmallImage képek kihagyása");
+  flags.Bool("verbose", &settings->verbose, false, "Részletes kimenet");
+  flags.Bool("v", &settings->v, false, "Részletes kimenet");
+  flags.SetUsage(printHelp);
+  if (!flags.Parse(args)) return false;
+  settings->positional = flags.Args();
+  return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+// The console program's options.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct RunSettings {
+  bool help = false;
+  bool h = false;
+  int64_t margin = 13;
+  bool no_trim = false;
+  std::string output;
+  bool no_ico = false;
+  bool no_favicon = false;
+  bool no_wizard = false;
+  bool no_small = false;
+  bool verbose = false;
+  bool v = false;
+  std::vector<std::string> positional;
+
+  bool wants_help() const { return help || h; }
+  bool is_verbose() const { return verbose || v; }
+};
+
+// Parses the arguments after the program name. On a rejected command line
+// the parser's line has gone to standard error and the help to standard
+// output, and the result is false: the program then exits with status 2.
+bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* settings);
+
+}  // namespace cli

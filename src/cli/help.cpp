@@ -1,0 +1,102 @@
+#include "cli/help.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/console.h"
+
+namespace cli {
+namespace {
+
+void PrintLines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  platform::WriteStdout(text);
+}
+
+}  // namespace
+
+void printHelp() {
+  PrintLines({
+      std::string("Orvik v") + kAppVersion + " - Kép konvertáló Inno Setup telepítőhöz",
+      "",
+      "Leírás:",
+      "  A megadott képfájlból (PNG, SVG vagy ICO) elkészíti az összes szükséges",
+      "  képfájlt egy Inno Setup telepítőhöz, beleértve:",
+      "    - Alkalmazás ikon (.ico) - 256, 128, 64, 48, 32, 16 px",
+      "    - Favicon (favicon.ico) - 48, 32, 16 px",
+      "    - WizardImageFile képek (bal oldali nagy kép) - 96, 120, 144, 192 DPI",
+      "    - WizardSmallImageFile képek (jobb felső sarok) - 55, 68, 80, 110 px",
+      "",
+      "Használat: orvik [opciók] <forrásfájl.svg|png|ico>",
+      "",
+      "Opciók:",
+      "  -help, -h        Súgó megjelenítése",
+      "  -margin N        Margó mérete pixelben (alapértelmezett: " + std::to_string(kDefaultMargin) + ")",
+      "  -no-trim         Margó módosítás kikapcsolása (eredeti kép használata)",
+      "  -output DIR      Kimeneti mappa megadása",
+      "  -no-ico          ICO fájl kihagyása",
+      "  -no-favicon      Favicon kihagyása",
+      "  -no-wizard       WizardImageFile képek kihagyása",
+      "  -no-small        WizardSmallImageFile képek kihagyása",
+      "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)",
+      "",
+      "Példák:",
+      "  orvik logo.svg                     (trim + 13px margó)",
+      "  orvik -margin 20 logo.png          (trim + 20px margó)",
+      "  orvik -margin 0 logo.svg           (csak trim, 0px margó)",
+      "  orvik -no-trim logo.ico            (eredeti margó megtartása)",
+      "  orvik -no-favicon -no-small logo.svg",
+      "",
+      "Margó ajánlások:",
+  });
+  printMarginRecommendations();
+  PrintLines({
+      "",
+      "Követelmények:",
+      "  - ImageMagick 7.x (magick parancs elérhetősége a PATH-ban)",
+      std::string("  - ") + kDownloadPage,
+  });
+}
+
+void printMarginRecommendations() {
+  PrintLines({
+      "  Ajánlott margók a kép típusa szerint:",
+      "    - Négyzetes logó: 5-10% margó (pl. 256px -> 13-26px)",
+      "    - Kerek logó: 2-5% margó",
+      "    - Szöveges logó: 10-15% margó",
+      "    - Wizard képek: min. 10px margó a széleknél",
+  });
+}
+
+void printIcoInfo() {
+  PrintLines({
+      "  Méretek: 256x256, 128x128, 64x64, 48x48, 32x32, 16x16",
+      "  Használat: SetupIconFile, alkalmazás ikon",
+  });
+}
+
+void printFaviconInfo() {
+  PrintLines({
+      "  Méretek: 48x48, 32x32, 16x16",
+      "  Használat: Weboldal favicon",
+  });
+}
+
+void printWizardImageInfo() {
+  PrintLines({
+      "  A telepítő bal oldalán megjelenő nagy kép.",
+      "  Méret arány: ~1:1.9 (szélesség:magasság)",
+      "  Tipp: Álló formátumú logó vagy illusztráció ajánlott.",
+  });
+}
+
+void printWizardSmallImageInfo() {
+  PrintLines({
+      "  A telepítő jobb felső sarkában megjelenő kis kép.",
+      "  Méret: Négyzetes (1:1 arány)",
+      "  Tipp: Egyszerű, jól felismerhető ikon ajánlott.",
+  });
+}
+
+}  // namespace cli

@@ -1,0 +1,18 @@
+// The console program's fixed Hungarian texts: the help and the guidance
+// printed under each output section.
+#pragma once
+
+namespace cli {
+
+inline constexpr const char* kAppVersion = "0.3.2";
+inline constexpr const char* kDownloadPage = "https://imagemagick.org/script/download.php";
+inline constexpr long long kDefaultMargin = 13;
+
+void printHelp();
+void printMarginRecommendations();
+void printIcoInfo();
+void printFaviconInfo();
+void printWizardImageInfo();
+void printWizardSmallImageInfo();
+
+}  // namespace cli

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace cli {
+
+// The ready-to-paste Inno Setup [Setup] lines naming every output by its
+// bare file name, whichever sections ran.
+std::string innoSetupSnippet(const std::string& base_name);
+
+}  // namespace cli

@@ -1,0 +1,53 @@
+// The settings of the windowed program and the choice of the ImageMagick
+// executable it runs.
+//
+// The settings live in "orvik.json" beside the executable. Every operation
+// may be called from any thread: the configured path is read and replaced
+// whole, so a reader sees either the old or the new path, never a mixture.
+#pragma once
+
+#include <string>
+
+#include "platform/status.h"
+
+namespace config {
+
+// The settings record as stored in the settings file (key "magick_path").
+struct Config {
+  // The ImageMagick executable chosen by the user; empty when none is.
+  std::string MagickPath;
+};
+
+// Start-up step: fixes the settings path and loads the file, ignoring a
+// missing or bad one. Call once, at process start.
+void Init();
+
+// The settings file's path, fixed at the first use: the running executable's
+// folder joined with "orvik.json", or the bare name "orvik.json" when the
+// executable's path is unknown.
+const std::string& SettingsPath();
+
+// Reads the settings file into the current settings. A read failure leaves
+// them unchanged; a decoding failure keeps what was decoded before it.
+platform::Status Load();
+
+// Writes the current settings to the settings file, creating or truncating
+// it in place. The error carries the platform's text.
+platform::Status Save();
+
+std::string GetMagickPath();
+
+// Replaces the configured path in memory, unchanged; the file is not written.
+void SetMagickPath(const std::string& path);
+
+// The ImageMagick executable to run: the configured path, else "magick" found
+// along the search path, else a tested installation recorded in the
+// registry. Empty when none was found.
+std::string FindMagick();
+
+// Whether the program at `path` answers "-version" with exit status 0. An
+// empty path and "magick" run the bare name "magick". A program that has not
+// ended after 15 seconds is ended and answers no.
+bool TestMagick(const std::string& path);
+
+}  // namespace config

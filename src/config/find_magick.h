@@ -1,0 +1,40 @@
+// The steps of FindMagick over replaceable sources, so that their order and
+// the registry rules can be followed without a real registry.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace config {
+
+struct MagickSources {
+  std::function<std::string()> configured_path;
+  std::function<std::optional<std::string>()> search_path;  // "magick" along PATH
+  std::function<std::string()> registry;
+};
+
+// The configured path when it is not empty, else the search's match, else
+// the registry's candidate (possibly empty). Stops at the first answer.
+std::string FindMagickFrom(const MagickSources& sources);
+
+struct RegistrySources {
+  // A string value below HKEY_LOCAL_MACHINE, nothing when unreadable or empty.
+  std::function<std::optional<std::string>(const std::string& subkey, const std::string& value_name)>
+      read_string;
+  std::function<bool(const std::string& path)> exists;
+  std::function<bool(const std::string& path)> test;
+};
+
+// The ImageMagick installations recorded in the registry, the machine's own
+// view first, then the 32-bit one.
+extern const char* const kRegistryKeys[2];
+
+// BinPath of each key joined with "magick.exe"; the first candidate that
+// exists and passes `test`, or empty.
+std::string findMagickInRegistryFrom(const RegistrySources& sources);
+
+// The same over the real registry, file system and TestMagick.
+std::string findMagickInRegistry();
+
+}  // namespace config

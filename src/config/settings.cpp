@@ -1,0 +1,42 @@
+#include "config/settings.h"
+
+#include "config/settings_file.h"
+#include "platform/files.h"
+
+namespace config {
+
+platform::Status Settings::Load() {
+  std::string bytes, err;
+  if (!platform::ReadWholeFile(path_, &bytes, &err)) return platform::Status::Error(err);
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Decoding fills a copy, so the stored settings change in one step.
+  Config decoded = config_;
+  const platform::Status status = DecodeSettings(bytes, &decoded);
+  config_ = std::move(decoded);
+  return status;
+}
+
+platform::Status Settings::Save() const {
+  Config snapshot;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    snapshot = config_;
+  }
+  std::string err;
+  if (!platform::WriteWholeFile(path_, EncodeSettings(snapshot), &err)) {
+    return platform::Status::Error(err);
+  }
+  return platform::Status::Ok();
+}
+
+std::string Settings::GetMagickPath() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return config_.MagickPath;
+}
+
+void Settings::SetMagickPath(std::string path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  config_.MagickPath = std::move(path);
+}
+
+}  // namespace config

@@ -1,0 +1,29 @@
+// The byte form of the settings file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "config/config.h"
+#include "platform/status.h"
+
+namespace config {
+
+// Exactly three lines joined by LF, with no LF after the closing brace:
+//   {
+//     "magick_path": "<path>"
+//   }
+// The path is escaped as JSON requires, and "<", ">", "&", U+2028 and U+2029
+// are escaped too; every other character is written as UTF-8. A byte that is
+// not valid UTF-8 is written as \ufffd.
+std::string EncodeSettings(const Config& config);
+
+// Decodes one JSON object into `config`. A member whose name is
+// "magick_path" in any letter case sets the path when its value is a string;
+// a later one overrides an earlier one; other members are ignored. Decoding
+// stops at the first syntax error (stray text after the object included)
+// and keeps what was decoded before it; a magick_path that is not a string
+// is reported but does not stop the rest.
+platform::Status DecodeSettings(std::string_view bytes, Config* config);
+
+}  // namespace config

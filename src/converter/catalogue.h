@@ -1,0 +1,42 @@
+// The outputs every conversion makes, walked in the order given here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace converter {
+
+// Edge lengths of the images inside the application icon.
+inline constexpr std::array<int64_t, 6> appIconSizes = {256, 128, 64, 48, 32, 16};
+
+// Edge lengths of the images inside favicon.ico.
+inline constexpr std::array<int64_t, 3> faviconSizes = {48, 32, 16};
+
+// WizardImageFile: the tall picture on the left of the installer wizard.
+struct WizardImageSize {
+  int64_t Width;
+  int64_t Height;
+  int64_t DPI;
+};
+
+inline constexpr std::array<WizardImageSize, 4> wizardImageSizes = {{
+    {164, 314, 96},
+    {205, 392, 120},
+    {246, 471, 144},
+    {328, 628, 192},
+}};
+
+// WizardSmallImageFile: the square picture in the wizard's top right corner.
+struct WizardSmallImageSize {
+  int64_t Size;
+  int64_t DPI;
+};
+
+inline constexpr std::array<WizardSmallImageSize, 4> wizardSmallImageSizes = {{
+    {55, 96},
+    {68, 120},
+    {80, 144},
+    {110, 192},
+}};
+
+}  // namespace converter

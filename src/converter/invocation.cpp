@@ -1,0 +1,47 @@
+#include "converter/invocation.h"
+
+#include "platform/console.h"
+
+namespace converter {
+
+InvocationContext WindowedContext(std::function<std::string()> resolve_program) {
+  InvocationContext context;
+  context.ResolveProgram = std::move(resolve_program);
+  context.HiddenWindow = true;
+  context.EchoCommands = false;
+  return context;
+}
+
+InvocationContext ConsoleContext(const std::string& program) {
+  InvocationContext context;
+  context.HiddenWindow = false;
+  context.EchoCommands = true;
+  context.DefaultProgram = program;
+  return context;
+}
+
+MagickCommand magickCmd(const InvocationContext& context, std::vector<std::string> args) {
+  MagickCommand command;
+  if (context.ResolveProgram) command.program = context.ResolveProgram();
+  if (command.program.empty()) command.program = context.DefaultProgram;
+  command.args = std::move(args);
+  command.options.hidden_window = context.HiddenWindow;
+  command.options.capture_output = true;
+  command.options.timeout = kImageStepTimeLimit;
+  command.options.timeout_text = "az ImageMagick 10 perc után sem végzett, ezért leállítottuk";
+  return command;
+}
+
+platform::Status runMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose) {
+  if (context.EchoCommands && verbose) {
+    std::string line = "  Parancs: " + context.DefaultProgram;
+    for (const std::string& arg : args) line += " " + arg;
+    platform::WriteStdout(line + "\n");
+  }
+  const MagickCommand command = magickCmd(context, std::move(args));
+  const platform::ProcessResult result = platform::RunProcess(command.program, command.args, command.options);
+  if (result.succeeded()) return platform::Status::Ok();
+  return platform::Status::Error(result.error_text + ": " + result.output);
+}
+
+}  // namespace converter

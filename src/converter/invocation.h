@@ -1,0 +1,50 @@
+// How an image operation starts ImageMagick.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/status.h"
+
+namespace converter {
+
+struct InvocationContext {
+  // Names the program anew for every run; may be absent. An absent resolver
+  // or an empty answer means DefaultProgram.
+  std::function<std::string()> ResolveProgram;
+  // Start the child with its window hidden.
+  bool HiddenWindow = false;
+  // Print "  Parancs: ..." before a run whose verbose argument is true.
+  bool EchoCommands = false;
+  // The bare program name: "magick", or "convert" where ImageMagick 6
+  // stands in for it.
+  std::string DefaultProgram = "magick";
+};
+
+// The windowed program's context: the given resolver, hidden windows, no echo.
+InvocationContext WindowedContext(std::function<std::string()> resolve_program);
+
+// The console program's context: the bare name, a shared console, echo.
+InvocationContext ConsoleContext(const std::string& program);
+
+struct MagickCommand {
+  std::string program;
+  std::vector<std::string> args;
+  platform::ProcessOptions options;
+};
+
+// How long one image step may run before it is ended and reported failed.
+inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
+
+// Builds one ImageMagick command: the program named through the context's
+// resolver, output captured, the window hidden when the context says so.
+MagickCommand magickCmd(const InvocationContext& context, std::vector<std::string> args);
+
+// Runs one image step and waits for it. A failure reads "%v: %s": the
+// platform's text for the failed run, then the tool's captured output.
+platform::Status runMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
+
+}  // namespace converter

@@ -1,0 +1,52 @@
+#include "converter/names.h"
+
+#include "platform/paths.h"
+
+namespace converter {
+
+std::string Extension(const std::string& source) {
+  for (size_t i = source.size(); i > 0; --i) {
+    const char c = source[i - 1];
+    if (c == '.') return source.substr(i - 1);
+    if (c == '\\' || c == '/') break;
+  }
+  return "";
+}
+
+std::string BaseName(const std::string& source) {
+  const std::string file_name = platform::paths::Base(source);
+  const std::string extension = Extension(source);
+  if (extension.size() <= file_name.size() &&
+      file_name.compare(file_name.size() - extension.size(), extension.size(), extension) == 0) {
+    return file_name.substr(0, file_name.size() - extension.size());
+  }
+  return file_name;
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string ProcessingExtension(const std::string& /*source*/) {
+  // The processed image carries the transparent margin, so it must be a
+  // format with an alpha channel that ImageMagick both writes and reads back
+  // as pixels: written as JPEG the margin turns black, and written as SVG
+  // ImageMagick 6 fails outright. PNG serves every source kind.
+  return ".png";
+}
+
+std::string AppIconName(const std::string& base) { return base + ".ico"; }
+std::string FaviconName() { return "favicon.ico"; }
+std::string ScaledImageName(const std::string& base, int64_t number) {
+  return base + "-" + std::to_string(number) + ".png";
+}
+std::string ExtractionName(const std::string& base) { return base + "-ico-temp.png"; }
+std::string TransparentName(const std::string& base) { return base + "-transparent.png"; }
+std::string ProcessedName(const std::string& base, const std::string& processing_extension) {
+  return base + "-processed" + processing_extension;
+}
+
+}  // namespace converter

@@ -1,0 +1,57 @@
+#include "converter/operations.h"
+
+#include <algorithm>
+
+namespace converter {
+namespace {
+
+std::string Geometry(int64_t width, int64_t height) {
+  return std::to_string(width) + "x" + std::to_string(height);
+}
+
+}  // namespace
+
+platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
+                                       const std::string& output, bool verbose) {
+  return runMagick(context, {input + "[0]", output}, verbose);
+}
+
+platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
+                                 const std::string& output, bool verbose) {
+  return runMagick(context, {input, "-fuzz", "20%", "-transparent", "white", output}, verbose);
+}
+
+platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
+                                  const std::string& output, int64_t margin, bool verbose) {
+  return runMagick(context,
+                   {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent",
+                    "-border", std::to_string(margin), output},
+                   verbose);
+}
+
+platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
+                           std::span<const int64_t> sizes, bool verbose) {
+  if (sizes.empty()) return platform::Status::Error("az ICO fájlhoz legalább egy méret kell");
+  const int64_t largest = *std::max_element(sizes.begin(), sizes.end());
+  std::string size_list;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    if (i > 0) size_list += ",";
+    size_list += std::to_string(sizes[i]);
+  }
+  const std::string geometry = Geometry(largest, largest);
+  return runMagick(context,
+                   {"-background", "transparent", input, "-resize", geometry, "-gravity", "center", "-extent",
+                    geometry, "-define", "icon:auto-resize=" + size_list, output},
+                   verbose);
+}
+
+platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
+                           int64_t width, int64_t height, bool verbose) {
+  const std::string geometry = Geometry(width, height);
+  return runMagick(context,
+                   {"-background", "transparent", input, "-resize", geometry, "-gravity", "center", "-extent",
+                    geometry, output},
+                   verbose);
+}
+
+}  // namespace converter

@@ -1,0 +1,176 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/system_error-win32.h"
+#include "platform/utf16-win32.h"
+
+namespace platform {
+namespace {
+
+using win32::PathErrorText;
+using win32::Widen;
+
+bool SetErr(std::string* err, std::string text) {
+  if (err != nullptr) *err = std::move(text);
+  return false;
+}
+
+bool IsNotExistError(DWORD code) {
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_BAD_NETPATH;
+}
+
+bool IsDirectory(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Closes a file handle on every way out.
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (valid()) CloseHandle(handle_);
+  }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// Opens an existing file or folder only to ask about it.
+HANDLE OpenForQuery(const std::string& path) {
+  return CreateFileW(Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// A string filled by a call that reports the size it needs.
+template <typename Call>
+bool FillBuffer(std::wstring* text, Call call) {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = call(buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return false;
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      *text = std::move(buffer);
+      return true;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace
+
+FileStatus StatPath(const std::string& path) {
+  FileStatus status;
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data)) {
+    status.exists = true;
+    status.is_dir = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return status;
+  }
+  const DWORD code = GetLastError();
+  status.not_exist = IsNotExistError(code);
+  status.error = PathErrorText("GetFileAttributesEx", path, code);
+  return status;
+}
+
+bool MakeDirs(const std::string& path, std::string* err) {
+  const std::wstring wide = Widen(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return true;
+    return SetErr(err, PathErrorText("mkdir", path, ERROR_DIRECTORY));
+  }
+  const std::string parent = paths::DirWindows(path);
+  if (parent != path && parent != "." && !MakeDirs(parent, err)) return false;
+  if (!CreateDirectoryW(wide.c_str(), nullptr)) {
+    const DWORD code = GetLastError();
+    // Another process may have made it meanwhile.
+    if (IsDirectory(wide)) return true;
+    return SetErr(err, PathErrorText("mkdir", path, code));
+  }
+  return true;
+}
+
+bool RemoveFile(const std::string& path, std::string* err) {
+  if (!DeleteFileW(Widen(path).c_str())) return SetErr(err, PathErrorText("remove", path, GetLastError()));
+  return true;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  const FileHandle first(OpenForQuery(a));
+  const FileHandle second(OpenForQuery(b));
+  if (!first.valid() || !second.valid()) return false;
+  BY_HANDLE_FILE_INFORMATION ia, ib;
+  if (!GetFileInformationByHandle(first.get(), &ia) || !GetFileInformationByHandle(second.get(), &ib)) {
+    return false;
+  }
+  return ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber && ia.nFileIndexHigh == ib.nFileIndexHigh &&
+         ia.nFileIndexLow == ib.nFileIndexLow;
+}
+
+bool GetWorkingDir(std::string* dir, std::string* err) {
+  std::wstring wide;
+  if (!FillBuffer(&wide, [](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); })) {
+    return SetErr(err, "getwd: " + win32::SystemErrorText(GetLastError()));
+  }
+  *dir = win32::Narrow(wide);
+  return true;
+}
+
+bool ExecutablePath(std::string* path, std::string* err) {
+  std::wstring wide;
+  // GetModuleFileNameW returns the buffer's size when the path was cut short.
+  if (!FillBuffer(&wide, [](wchar_t* buffer, DWORD size) { return GetModuleFileNameW(nullptr, buffer, size); })) {
+    return SetErr(err, "GetModuleFileName: " + win32::SystemErrorText(GetLastError()));
+  }
+  *path = win32::Narrow(wide);
+  return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* content, std::string* err) {
+  const FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return SetErr(err, PathErrorText("open", path, GetLastError()));
+  std::string data;
+  char buffer[8192];
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
+      return SetErr(err, PathErrorText("read", path, GetLastError()));
+    }
+    if (read == 0) break;
+    data.append(buffer, read);
+  }
+  *content = std::move(data);
+  return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& content, std::string* err) {
+  // OPEN_ALWAYS and then cutting the file to nothing truncates it in place:
+  // an existing file keeps its identity and attributes (a hidden file stays
+  // writable, which CREATE_ALWAYS would refuse); a new one is not read-only.
+  const FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return SetErr(err, PathErrorText("open", path, GetLastError()));
+  if (!SetEndOfFile(file.get())) return SetErr(err, PathErrorText("truncate", path, GetLastError()));
+  size_t done = 0;
+  while (done < content.size()) {
+    DWORD written = 0;
+    const DWORD count = static_cast<DWORD>(std::min<size_t>(content.size() - done, 1 << 20));
+    if (!WriteFile(file.get(), content.data() + done, count, &written, nullptr)) {
+      return SetErr(err, PathErrorText("write", path, GetLastError()));
+    }
+    done += written;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// File system facilities. Paths are UTF-8 text in the platform's form.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct FileStatus {
+  bool exists = false;
+  bool not_exist = false;  // the file system said the path does not exist
+  bool is_dir = false;
+  std::string error;       // set when the query failed for any reason
+};
+
+// Tells "does not exist" apart from every other failure (access denied, a
+// file used as a folder, ...), which leaves both `exists` and `not_exist` false.
+FileStatus StatPath(const std::string& path);
+
+// Creates `path` and any missing parents with permission bits 0755. A folder
+// that already exists is fine.
+bool MakeDirs(const std::string& path, std::string* err);
+
+bool RemoveFile(const std::string& path, std::string* err);
+
+// Whether both paths name one existing file, compared as the file system does
+// (case-insensitive names, links). False when either does not exist.
+bool SameFile(const std::string& a, const std::string& b);
+
+bool GetWorkingDir(std::string* dir, std::string* err);
+
+// Full path of the running executable.
+bool ExecutablePath(std::string* path, std::string* err);
+
+bool ReadWholeFile(const std::string& path, std::string* content, std::string* err);
+
+// Creates the file (permission bits 0644) or truncates it in place, then
+// writes `content`. The folder is not created.
+bool WriteWholeFile(const std::string& path, const std::string& content, std::string* err);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// The search of a program name along PATH. The rules are pure code over a
+// small environment interface, so that tests run either style on any build
+// with a fake environment; LookPath() uses the real system and its native rules.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SearchEnvironment {
+ public:
+  virtual ~SearchEnvironment() = default;
+  // The value of an environment variable, or nothing when it is not set
+  // (an empty value still counts as set).
+  virtual std::optional<std::string> Getenv(const std::string& name) const = 0;
+  // Whether `path` names an existing regular file (not a folder). On POSIX
+  // the file must also carry an execute bit.
+  virtual bool IsExecutableFile(const std::string& path) const = 0;
+  // Whether the two paths name the same existing file.
+  virtual bool SameFile(const std::string& a, const std::string& b) const = 0;
+};
+
+// The executable extensions of PATHEXT, lower case, each starting with ".";
+// ".com", ".exe", ".bat", ".cmd" when PATHEXT is unset or empty.
+std::vector<std::string> PathExtensionsWindows(const SearchEnvironment& env);
+
+// Windows rules: the current folder first (unless the variable
+// NoDefaultCurrentDirectoryInExePath is set), then every PATH entry, each
+// tried with the extensions of PATHEXT. Returns the path found.
+std::optional<std::string> LookPathWindows(const std::string& name, const SearchEnvironment& env);
+
+// POSIX rules: a name holding "/" is checked as it stands; otherwise every
+// PATH entry in order (an empty entry means the current folder) is tried.
+std::optional<std::string> LookPathPosix(const std::string& name, const SearchEnvironment& env);
+
+// The real environment of this process.
+const SearchEnvironment& SystemSearchEnvironment();
+
+// The build's native rules over the real environment.
+std::optional<std::string> LookPath(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// Starting a program as a child process: an argument vector and no shell, the
+// child's standard input from the null device, its standard output and error
+// captured together through one pipe (or discarded), then a blocking wait.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProcessOptions {
+  // Start the child with its window hidden (Windows: STARTF_USESHOWWINDOW
+  // with SW_HIDE). Meaningless on POSIX.
+  bool hidden_window = false;
+  // Capture standard output and error into ProcessResult::output, in the
+  // order produced; otherwise both go to the null device.
+  bool capture_output = true;
+  // When non-zero, a child still running after this long is ended and the
+  // run fails with `timeout_text` as its error text. Enforced by blocking
+  // waits, never by polling with sleeps.
+  std::chrono::milliseconds timeout{0};
+  std::string timeout_text;
+};
+
+struct ProcessResult {
+  bool started = false;    // the program was found and its process created
+  bool timed_out = false;  // ended by us after ProcessOptions::timeout
+  int exit_status = -1;    // valid when started and not timed out
+  std::string output;      // captured standard output and error
+  // The platform's text for a failed run: why it did not start, "exit status
+  // N" for a non-zero status, or the time-out text. Empty on success.
+  std::string error_text;
+
+  bool succeeded() const { return started && !timed_out && exit_status == 0; }
+};
+
+// Runs `program` with `args` (argv[1..], each one item) and waits for it.
+// `program` is a path or a bare name; a bare name is searched along PATH
+// (and, on Windows, with the extensions of PATHEXT).
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const ProcessOptions& options);
+
+}  // namespace platform

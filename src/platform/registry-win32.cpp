@@ -1,0 +1,84 @@
+#include <windows.h>
+
+#include <string>
+
+#include "platform/registry.h"
+
+namespace platform {
+namespace {
+
+std::wstring Widen(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+  return wide;
+}
+
+std::string Narrow(const std::wstring& wide) {
+  if (wide.empty()) return std::string();
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                    nullptr, nullptr);
+  std::string text(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n, nullptr,
+                      nullptr);
+  return text;
+}
+
+// An open registry key, closed when it goes out of scope.
+class OpenKey {
+ public:
+  OpenKey(HKEY parent, const std::wstring& subkey, REGSAM access) {
+    if (RegOpenKeyExW(parent, subkey.c_str(), 0, access, &key_) != ERROR_SUCCESS) key_ = nullptr;
+  }
+  ~OpenKey() {
+    if (key_ != nullptr) RegCloseKey(key_);
+  }
+  OpenKey(const OpenKey&) = delete;
+  OpenKey& operator=(const OpenKey&) = delete;
+
+  HKEY get() const { return key_; }
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+// The value's data as UTF-16 text when it is a string value of either kind.
+bool QueryStringValue(HKEY key, const std::wstring& name, std::wstring* text) {
+  DWORD type = 0;
+  DWORD size = 0;
+  LONG rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
+  std::wstring buffer;
+  // The value may grow between the two calls: ask again with the new size.
+  while (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA) {
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return false;
+    buffer.assign(size / sizeof(wchar_t) + 1, L'\0');
+    DWORD capacity = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
+    rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                          &capacity);
+    if (rc == ERROR_SUCCESS) {
+      if (type != REG_SZ && type != REG_EXPAND_SZ) return false;
+      buffer.resize(capacity / sizeof(wchar_t));
+      // The stored data may or may not end in one or more terminating NULs.
+      const size_t end = buffer.find(L'\0');
+      if (end != std::wstring::npos) buffer.resize(end);
+      *text = std::move(buffer);
+      return true;
+    }
+    size = capacity;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadLocalMachineString(const std::string& subkey,
+                                                  const std::string& value_name) {
+  const OpenKey key(HKEY_LOCAL_MACHINE, Widen(subkey), KEY_QUERY_VALUE);
+  if (key.get() == nullptr) return std::nullopt;
+  std::wstring text;
+  if (!QueryStringValue(key.get(), Widen(value_name), &text) || text.empty()) return std::nullopt;
+  return Narrow(text);
+}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/tool_fallback.h"
+
+namespace platform {
+
+bool ConvertMayStandInForMagick() { return true; }
+
+}  // namespace platform
