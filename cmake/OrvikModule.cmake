@@ -1,6 +1,5 @@
 # Each module folder holds portable sources (foo.cpp), per-platform sources
-# (foo-posix.cpp, foo-win32.cpp) and unit tests next to the code (foo_test.cpp,
-# or foo-posix_test.cpp / foo-win32_test.cpp for one platform only).
+# (foo-posix.cpp, foo-win32.cpp) and unit tests next to the code (foo_test.cpp).
 # orvik_module() builds the folder's library from the sources that belong to
 # the target platform, and its test binary from the *_test.cpp files.
 function(orvik_module name)

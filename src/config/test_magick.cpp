@@ -18,9 +18,7 @@ bool testMagickWithin(const std::string& path, std::chrono::milliseconds bound) 
   options.hidden_window = true;
   options.capture_output = false;
   options.timeout = bound;
-  options.timeout_text = "a verziólekérdezés nem ért véget " +
-                         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(bound).count()) +
-                         " másodperc alatt";
+  options.timeout_text = "a verziólekérdezés nem ért véget időben";
   return platform::RunProcess(program, {"-version"}, options).succeeded();
 }
 

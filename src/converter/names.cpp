@@ -1,8 +1,16 @@
 #include "converter/names.h"
 
-#include "platform/paths.h"
-
 namespace converter {
+namespace {
+
+// The last element of the path; "\\" and "/" both separate, as in Extension().
+std::string LastElement(std::string path) {
+  while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  const size_t separator = path.find_last_of("\\/");
+  return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+}  // namespace
 
 std::string Extension(const std::string& source) {
   for (size_t i = source.size(); i > 0; --i) {
@@ -14,7 +22,7 @@ std::string Extension(const std::string& source) {
 }
 
 std::string BaseName(const std::string& source) {
-  const std::string file_name = platform::paths::Base(source);
+  const std::string file_name = LastElement(source);
   const std::string extension = Extension(source);
   if (extension.size() <= file_name.size() &&
       file_name.compare(file_name.size() - extension.size(), extension.size(), extension) == 0) {

@@ -42,8 +42,14 @@ std::string QuoteArgumentWindows(const std::string& arg) {
 }
 
 std::string CommandLineWindows(const std::string& program, const std::vector<std::string>& args) {
-  std::string line = "\"" + program + "\"";
-  for (const std::string& arg : args) line += " " + QuoteArgumentWindows(arg);
+  std::string line;
+  line += '"';
+  line += program;
+  line += '"';
+  for (const std::string& arg : args) {
+    line += ' ';
+    line += QuoteArgumentWindows(arg);
+  }
   return line;
 }
 

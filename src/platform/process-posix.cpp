@@ -1,5 +1,6 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +11,9 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/lookpath.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 
 extern char** environ;
@@ -68,15 +71,32 @@ std::string StatusText(int status) {
   return "wait status " + std::to_string(status);
 }
 
-void ReadAll(int fd, std::string* output) {
+// Reads every pipe to its end, blocking in poll() until one has data.
+void ReadAll(std::vector<std::pair<int, std::string*>> pipes) {
   char buffer[16384];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      output->append(buffer, static_cast<size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
+  while (!pipes.empty()) {
+    std::vector<pollfd> fds;
+    for (const auto& pipe : pipes) fds.push_back({pipe.first, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) continue;
       return;
     }
+    for (size_t i = fds.size(); i > 0; --i) {
+      if (fds[i - 1].revents == 0) continue;
+      const ssize_t n = read(pipes[i - 1].first, buffer, sizeof buffer);
+      if (n > 0) {
+        pipes[i - 1].second->append(buffer, static_cast<size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        pipes.erase(pipes.begin() + static_cast<std::ptrdiff_t>(i - 1));
+      }
+    }
+  }
+}
+
+void ClosePipe(int fds[2]) {
+  for (int i = 0; i < 2; ++i) {
+    if (fds[i] >= 0) close(fds[i]);
+    fds[i] = -1;
   }
 }
 
@@ -99,10 +119,15 @@ int Reap(pid_t pid) {
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const ProcessOptions& options) {
   ProcessResult result;
-  const std::optional<std::string> resolved = LookPath(program);
+  std::optional<std::string> resolved = LookPath(program);
   if (!resolved) {
     result.error_text = "a(z) \"" + program + "\" program nem található a keresési útvonalon";
     return result;
+  }
+  // The child may start in another folder: name the program absolutely.
+  std::string working_dir;
+  if (!paths::IsAbsPosix(*resolved) && GetWorkingDir(&working_dir, nullptr)) {
+    resolved = paths::JoinPosix(working_dir, *resolved);
   }
 
   std::vector<char*> argv;
@@ -110,9 +135,12 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
 
-  int pipe_fds[2] = {-1, -1};
-  if (options.capture_output && pipe2(pipe_fds, O_CLOEXEC) != 0) {
+  const bool separate = options.capture_output && options.separate_error_output;
+  int out_pipe[2] = {-1, -1};
+  int err_pipe[2] = {-1, -1};
+  if ((options.capture_output && pipe2(out_pipe, O_CLOEXEC) != 0) || (separate && pipe2(err_pipe, O_CLOEXEC) != 0)) {
     result.error_text = std::string("pipe: ") + std::strerror(errno);
+    ClosePipe(out_pipe);
     return result;
   }
 
@@ -120,19 +148,25 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   if (options.capture_output) {
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, separate ? err_pipe[1] : out_pipe[1], STDERR_FILENO);
   } else {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  }
+  if (!options.working_dir.empty()) {
+    posix_spawn_file_actions_addchdir_np(&actions, options.working_dir.c_str());
   }
 
   pid_t pid = 0;
   const int spawn_error = posix_spawn(&pid, resolved->c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (options.capture_output) close(pipe_fds[1]);
+  if (out_pipe[1] >= 0) close(out_pipe[1]);
+  if (err_pipe[1] >= 0) close(err_pipe[1]);
+  out_pipe[1] = err_pipe[1] = -1;
   if (spawn_error != 0) {
-    if (options.capture_output) close(pipe_fds[0]);
+    ClosePipe(out_pipe);
+    ClosePipe(err_pipe);
     result.error_text = "fork/exec " + *resolved + ": " + std::strerror(spawn_error);
     return result;
   }
@@ -140,8 +174,11 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
   Watchdog watchdog(pid, options.timeout);
   if (options.capture_output) {
-    ReadAll(pipe_fds[0], &result.output);
-    close(pipe_fds[0]);
+    std::vector<std::pair<int, std::string*>> pipes = {{out_pipe[0], &result.output}};
+    if (separate) pipes.push_back({err_pipe[0], &result.error_output});
+    ReadAll(pipes);
+    ClosePipe(out_pipe);
+    ClosePipe(err_pipe);
   }
   WaitForEnd(pid);
   watchdog.Finish();

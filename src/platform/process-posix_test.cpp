@@ -76,5 +76,20 @@ TEST(ProcessPosixTest, QuickChildUnderATimeBoundKeepsItsStatus) {
   EXPECT_FALSE(r.timed_out);
 }
 
+TEST(ProcessPosixTest, KeepsStandardErrorApartOnRequest) {
+  ProcessOptions options;
+  options.separate_error_output = true;
+  const ProcessResult r = Sh("echo out; echo err >&2; echo more", options);
+  EXPECT_EQ(r.output, "out\nmore\n");
+  EXPECT_EQ(r.error_output, "err\n");
+}
+
+TEST(ProcessPosixTest, StartsInTheGivenFolder) {
+  ProcessOptions options;
+  options.working_dir = "/tmp";
+  const ProcessResult r = RunProcess("pwd", {}, options);
+  EXPECT_EQ(r.output, "/tmp\n");
+}
+
 }  // namespace
 }  // namespace platform

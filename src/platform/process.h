@@ -21,13 +21,19 @@ struct ProcessOptions {
   // waits, never by polling with sleeps.
   std::chrono::milliseconds timeout{0};
   std::string timeout_text;
+  // Folder the child starts in; empty means this process's working folder.
+  std::string working_dir;
+  // With capture_output: keep standard error apart, in
+  // ProcessResult::error_output, instead of mixing it into `output`.
+  bool separate_error_output = false;
 };
 
 struct ProcessResult {
   bool started = false;    // the program was found and its process created
   bool timed_out = false;  // ended by us after ProcessOptions::timeout
   int exit_status = -1;    // valid when started and not timed out
-  std::string output;      // captured standard output and error
+  std::string output;        // captured standard output (and error, unless kept apart)
+  std::string error_output;  // standard error when kept apart
   // The platform's text for a failed run: why it did not start, "exit status
   // N" for a non-zero status, or the time-out text. Empty on success.
   std::string error_text;

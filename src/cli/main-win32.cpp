@@ -1,0 +1,13 @@
+#include <string>
+#include <vector>
+
+#include "cli/run.h"
+#include "platform/utf16-win32.h"
+
+// The C runtime hands the arguments over as UTF-16 here; the program works in
+// UTF-8 from this point on.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(platform::win32::Narrow(argv[i]));
+  return cli::RunMain(args);
+}

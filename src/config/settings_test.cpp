@@ -1,0 +1,146 @@
+#include "config/settings.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "config/temp_dir_for_tests.h"
+
+namespace config {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+constexpr char kSavedIm[] = "{\n  \"magick_path\": \"C:\\\\IM\\\\magick.exe\"\n}";
+
+TEST(SettingsLoad, MissingFileFailsAndKeepsThePath) {
+  TempDir dir;
+  Settings settings(dir.Child("orvik.json"));
+  settings.SetMagickPath("old");
+  const platform::Status status = settings.Load();
+  EXPECT_FALSE(status.ok());
+  EXPECT_FALSE(status.message().empty());
+  EXPECT_EQ(settings.GetMagickPath(), "old");
+}
+
+TEST(SettingsLoad, ReadsTheFile) {
+  TempDir dir;
+  WriteBytes(dir.Child("orvik.json"), kSavedIm);
+  Settings settings(dir.Child("orvik.json"));
+  EXPECT_TRUE(settings.Load().ok());
+  EXPECT_EQ(settings.GetMagickPath(), "C:\\IM\\magick.exe");
+}
+
+TEST(SettingsLoad, BadFileKeepsWhatWasDecodedBeforeTheFault) {
+  TempDir dir;
+  WriteBytes(dir.Child("orvik.json"), "{\"MAGICK_PATH\": \"C:\\\\IM\"}\n}");
+  Settings settings(dir.Child("orvik.json"));
+  EXPECT_FALSE(settings.Load().ok());
+  EXPECT_EQ(settings.GetMagickPath(), "C:\\IM");
+}
+
+TEST(SettingsSave, WritesTheThreeLines) {
+  TempDir dir;
+  Settings settings(dir.Child("orvik.json"));
+  settings.SetMagickPath("C:\\IM\\magick.exe");
+  ASSERT_TRUE(settings.Save().ok());
+  EXPECT_EQ(ReadBytes(dir.Child("orvik.json")), kSavedIm);
+}
+
+TEST(SettingsSave, WritesAnEmptyPathToo) {
+  TempDir dir;
+  Settings settings(dir.Child("orvik.json"));
+  ASSERT_TRUE(settings.Save().ok());
+  EXPECT_EQ(ReadBytes(dir.Child("orvik.json")), "{\n  \"magick_path\": \"\"\n}");
+}
+
+TEST(SettingsSave, ReplacesALongerFileWhole) {
+  TempDir dir;
+  WriteBytes(dir.Child("orvik.json"), std::string(1000, ' ') + "{}");
+  Settings settings(dir.Child("orvik.json"));
+  settings.SetMagickPath("C:\\IM\\magick.exe");
+  ASSERT_TRUE(settings.Save().ok());
+  EXPECT_EQ(ReadBytes(dir.Child("orvik.json")), kSavedIm);
+}
+
+TEST(SettingsSave, DropsOtherMembers) {
+  TempDir dir;
+  WriteBytes(dir.Child("orvik.json"),
+             R"({"theme": "dark", "MAGICK_PATH": "C:\\IM\\magick.exe", "recent": ["a.png"]})");
+  Settings settings(dir.Child("orvik.json"));
+  ASSERT_TRUE(settings.Load().ok());
+  ASSERT_TRUE(settings.Save().ok());
+  EXPECT_EQ(ReadBytes(dir.Child("orvik.json")), kSavedIm);
+}
+
+TEST(SettingsSave, MissingFolderFailsAndIsNotCreated) {
+  TempDir dir;
+  Settings settings(dir.Child("missing/orvik.json"));
+  settings.SetMagickPath("C:\\IM\\magick.exe");
+  const platform::Status status = settings.Save();
+  EXPECT_FALSE(status.ok());
+  EXPECT_FALSE(status.message().empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.fs() / "missing"));
+  EXPECT_EQ(settings.GetMagickPath(), "C:\\IM\\magick.exe");
+}
+
+TEST(SettingsSave, FolderThatIsAFileFails) {
+  TempDir dir;
+  WriteBytes(dir.Child("file"), "old");
+  Settings settings(dir.Child("file/orvik.json"));
+  EXPECT_FALSE(settings.Save().ok());
+  EXPECT_EQ(ReadBytes(dir.Child("file")), "old");
+}
+
+TEST(SettingsSave, ReadOnlyFileFailsAndKeepsItsContent) {
+  TempDir dir;
+  const std::string path = dir.Child("orvik.json");
+  WriteBytes(path, "{\"magick_path\": \"old\"}");
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  if (std::ofstream(testing_support::FsPath(path), std::ios::app)) {
+    GTEST_SKIP() << "this user may write read-only files (an administrator); "
+                    "the privilege-dropping variant covers the case";
+  }
+  Settings settings(path);
+  settings.SetMagickPath("new");
+  const platform::Status status = settings.Save();
+  EXPECT_FALSE(status.ok());
+  EXPECT_FALSE(status.message().empty());
+  EXPECT_EQ(ReadBytes(path), "{\"magick_path\": \"old\"}");
+  EXPECT_EQ(settings.GetMagickPath(), "new");
+}
+
+// One thread replaces the path between two long values while another reads
+// it: every read must be one of the two whole values.
+TEST(SettingsConcurrency, ReadersNeverSeeAMixture) {
+  const std::string first(4096, 'a');
+  const std::string second = std::string(3000, 'b') + "\\" + std::string(5000, 'c');
+  Settings settings("unused.json");
+  settings.SetMagickPath(first);
+
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int i = 0; i < 20000; ++i) settings.SetMagickPath(i % 2 == 0 ? second : first);
+    done = true;
+  });
+  int reads = 0;
+  int mixtures = 0;
+  while (!done || reads < 1000) {
+    const std::string seen = settings.GetMagickPath();
+    if (seen != first && seen != second) ++mixtures;
+    ++reads;
+  }
+  writer.join();
+  EXPECT_EQ(mixtures, 0) << "after " << reads << " reads";
+  EXPECT_EQ(settings.GetMagickPath(), first);
+}
+
+}  // namespace
+}  // namespace config

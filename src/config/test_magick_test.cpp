@@ -1,0 +1,42 @@
+#include "config/test_magick.h"
+
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/config.h"
+#include "config/temp_dir_for_tests.h"
+#include "config/version_stub_for_tests.h"
+
+namespace config {
+namespace {
+
+using testing_support::CopyStub;
+using testing_support::TempDir;
+
+TEST(TestMagick, AnswersYesForExitStatusZero) {
+  TempDir dir;
+  // The stub exits 0 only when "-version" is its one argument.
+  EXPECT_TRUE(TestMagick(CopyStub(dir, "magick")));
+}
+
+TEST(TestMagick, AnswersNoForAnotherStatus) {
+  TempDir dir;
+  EXPECT_FALSE(TestMagick(CopyStub(dir, "fail-magick")));
+}
+
+TEST(TestMagick, AnswersNoWhenNothingRuns) {
+  TempDir dir;
+  EXPECT_FALSE(TestMagick(dir.Child("missing" + testing_support::ExecutableSuffix())));
+  EXPECT_FALSE(TestMagick(dir.path()));
+}
+
+TEST(TestMagick, EndsAVersionQueryThatDoesNotEnd) {
+  TempDir dir;
+  // A short bound in place of the 15 seconds of TestMagick.
+  EXPECT_FALSE(testMagickWithin(CopyStub(dir, "hang-magick"), std::chrono::milliseconds(300)));
+}
+
+}  // namespace
+}  // namespace config

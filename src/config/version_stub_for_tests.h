@@ -1,0 +1,33 @@
+// Copies of tests/tools/version_stub, which the build puts beside the test
+// program. The stub's behaviour follows the name of the copy: "hang*" never
+// ends, "fail*" exits 1, any other answers "-version" with exit status 0.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/temp_dir_for_tests.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace config::testing_support {
+
+// The executable suffix of this build ("" or ".exe").
+inline std::string ExecutableSuffix() {
+  return std::filesystem::path(ORVIK_VERSION_STUB_NAME).extension().string();
+}
+
+// Copies the stub into `dir` as `name` + the executable suffix and returns
+// the copy's path.
+inline std::string CopyStub(const TempDir& dir, const std::string& name) {
+  std::string executable, err;
+  EXPECT_TRUE(platform::ExecutablePath(&executable, &err)) << err;
+  const std::string stub = platform::paths::Join(platform::paths::Dir(executable), ORVIK_VERSION_STUB_NAME);
+  const std::string copy = dir.Child(name + ExecutableSuffix());
+  std::filesystem::copy_file(FsPath(stub), FsPath(copy));
+  return copy;
+}
+
+}  // namespace config::testing_support

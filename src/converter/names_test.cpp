@@ -1,0 +1,51 @@
+#include "converter/names.h"
+
+#include <gtest/gtest.h>
+
+#include "converter/catalogue.h"
+
+namespace converter {
+namespace {
+
+TEST(NamesTest, ExtensionAndBaseName) {
+  struct Case {
+    std::string source, extension, base;
+  };
+  const Case cases[] = {
+      {"logo.png", ".png", "logo"},
+      {"Logo.PNG", ".PNG", "Logo"},
+      {"logo.tar.png", ".png", "logo.tar"},
+      {"C:\\a.b\\logo", "", "logo"},
+      {"a.b/logo", "", "logo"},
+      {"logo", "", "logo"},
+      {"dir/.hidden", ".hidden", ""},
+      {"my logo.svg", ".svg", "my logo"},
+      {"árvíztűrő.ico", ".ico", "árvíztűrő"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Extension(c.source), c.extension) << c.source;
+    EXPECT_EQ(BaseName(c.source), c.base) << c.source;
+  }
+}
+
+TEST(NamesTest, TheProcessedFileIsAlwaysPng) {
+  for (const char* source : {"logo.svg", "logo.ICO", "logo.png", "logo.jpg", "logo"}) {
+    EXPECT_EQ(ProcessingExtension(source), ".png") << source;
+  }
+}
+
+TEST(NamesTest, FileNamesOfTheCatalogue) {
+  std::vector<std::string> names = {AppIconName("logo"), FaviconName()};
+  for (const auto& row : wizardImageSizes) names.push_back(ScaledImageName("logo", row.DPI));
+  for (const auto& row : wizardSmallImageSizes) names.push_back(ScaledImageName("logo", row.Size));
+  const std::vector<std::string> want = {"logo.ico",     "favicon.ico",  "logo-96.png", "logo-120.png",
+                                         "logo-144.png", "logo-192.png", "logo-55.png", "logo-68.png",
+                                         "logo-80.png",  "logo-110.png"};
+  EXPECT_EQ(names, want);
+  EXPECT_EQ(ExtractionName("LOGO"), "LOGO-ico-temp.png");
+  EXPECT_EQ(TransparentName("logo"), "logo-transparent.png");
+  EXPECT_EQ(ProcessedName("logo", ".png"), "logo-processed.png");
+}
+
+}  // namespace
+}  // namespace converter

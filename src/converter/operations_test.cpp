@@ -1,0 +1,117 @@
+#include "converter/operations.h"
+
+#include <gtest/gtest.h>
+
+#include "converter/catalogue.h"
+#include "test_support.h"
+
+namespace converter {
+namespace {
+
+using testing_support::ReadFakeMagickLog;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+using Vector = std::vector<std::string>;
+
+// Runs the operations against the fake magick, named by a resolver.
+class OperationsTest : public ::testing::Test {
+ protected:
+  OperationsTest()
+      : log_env_("FAKE_MAGICK_LOG", dir_.str("runs.log")),
+        context_(WindowedContext([] { return std::string(ORVIK_FAKE_MAGICK); })) {}
+
+  std::vector<Vector> Runs() const { return ReadFakeMagickLog(dir_.path() / "runs.log"); }
+
+  TempDir dir_;
+  ScopedEnv log_env_;
+  InvocationContext context_;
+};
+
+TEST_F(OperationsTest, ExactArgumentVectors) {
+  ASSERT_TRUE(extractLargestFromICO(context_, "in.ico", dir_.str("x.png"), false).ok());
+  ASSERT_TRUE(makeTransparent(context_, "in put.png", dir_.str("t.png"), false).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), 13, false).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), 0, false).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), -5, false).ok());
+  ASSERT_TRUE(createICO(context_, "p.png", dir_.str("a.ico"), appIconSizes, false).ok());
+  ASSERT_TRUE(createICO(context_, "p.png", dir_.str("favicon.ico"), faviconSizes, false).ok());
+  ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-96.png"), 164, 314, false).ok());
+  ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-55.png"), 55, 55, true).ok());
+
+  const std::vector<Vector> want = {
+      {"in.ico[0]", dir_.str("x.png")},
+      {"in put.png", "-fuzz", "20%", "-transparent", "white", dir_.str("t.png")},
+      {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "13",
+       dir_.str("p.png")},
+      {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "0",
+       dir_.str("p.png")},
+      {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "-5",
+       dir_.str("p.png")},
+      {"-background", "transparent", "p.png", "-resize", "256x256", "-gravity", "center", "-extent", "256x256",
+       "-define", "icon:auto-resize=256,128,64,48,32,16", dir_.str("a.ico")},
+      {"-background", "transparent", "p.png", "-resize", "48x48", "-gravity", "center", "-extent", "48x48",
+       "-define", "icon:auto-resize=48,32,16", dir_.str("favicon.ico")},
+      {"-background", "transparent", "p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
+       dir_.str("logo-96.png")},
+      {"-background", "transparent", "p.png", "-resize", "55x55", "-gravity", "center", "-extent", "55x55",
+       dir_.str("logo-55.png")},
+  };
+  EXPECT_EQ(Runs(), want);
+}
+
+TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
+  ScopedEnv fail_on("FAKE_MAGICK_FAIL_ON", "p.png");
+  ScopedEnv status("FAKE_MAGICK_FAIL_STATUS", "3");
+  ScopedEnv output("FAKE_MAGICK_FAIL_OUTPUT", "magick: unable to open image\nsecond line\n");
+  const platform::Status result = createPNG(context_, "p.png", dir_.str("o.png"), 55, 55, false);
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.message(), "exit status 3: magick: unable to open image\nsecond line\n");
+  EXPECT_EQ(result.Wrapped("hiba a margó módosítás során: ").message(),
+            "hiba a margó módosítás során: exit status 3: magick: unable to open image\nsecond line\n");
+}
+
+TEST_F(OperationsTest, MissingProgramIsAFailureInTheSameForm) {
+  const InvocationContext missing = WindowedContext([] { return std::string("orvik-no-such-magick"); });
+  const platform::Status result = createPNG(missing, "p.png", dir_.str("o.png"), 55, 55, false);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message().find("orvik-no-such-magick"), std::string::npos);
+  EXPECT_EQ(result.message().substr(result.message().size() - 2), ": ");
+}
+
+TEST_F(OperationsTest, ResolverIsAskedAnewForEveryRun) {
+  int calls = 0;
+  const InvocationContext counting = WindowedContext([&calls] {
+    ++calls;
+    return std::string(ORVIK_FAKE_MAGICK);
+  });
+  ASSERT_TRUE(createPNG(counting, "p.png", dir_.str("a.png"), 55, 55, false).ok());
+  ASSERT_TRUE(createPNG(counting, "p.png", dir_.str("b.png"), 55, 55, false).ok());
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(InvocationTest, ContextsAndCommands) {
+  const InvocationContext windowed = WindowedContext([] { return std::string(); });
+  const MagickCommand fallback = magickCmd(windowed, {"-version"});
+  EXPECT_EQ(fallback.program, "magick");  // an empty answer falls back to the bare name
+  EXPECT_TRUE(fallback.options.hidden_window);
+  EXPECT_TRUE(fallback.options.capture_output);
+  EXPECT_FALSE(windowed.EchoCommands);
+
+  const InvocationContext console = ConsoleContext("convert");
+  const MagickCommand command = magickCmd(console, {"a", "b"});
+  EXPECT_EQ(command.program, "convert");
+  EXPECT_EQ(command.args, (Vector{"a", "b"}));
+  EXPECT_FALSE(command.options.hidden_window);
+  EXPECT_TRUE(console.EchoCommands);
+  EXPECT_EQ(command.options.timeout, std::chrono::minutes(10));
+}
+
+TEST(OperationsPreconditionTest, CreateIcoRefusesAnEmptySizeList) {
+  const platform::Status result =
+      createICO(ConsoleContext("orvik-no-such-magick"), "p.png", "a.ico", std::span<const int64_t>(), false);
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.message(), "az ICO fájlhoz legalább egy méret kell");
+}
+
+}  // namespace
+}  // namespace converter

@@ -1,0 +1,325 @@
+// The console program against the fake magick: exact reports, argument
+// vectors, exit statuses and what is left in the folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "orvik_runner.h"
+#include "test_support.h"
+
+namespace e2e {
+namespace {
+
+using testing_support::ListFolder;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+using Vector = std::vector<std::string>;
+
+std::string FakeMagickFolder() {
+  return testing_support::ToUtf8(std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path());
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+const std::string kAllOutputs[] = {"favicon.ico",  "logo-110.png", "logo-120.png", "logo-144.png", "logo-192.png",
+                                   "logo-55.png",  "logo-68.png",  "logo-80.png",  "logo-96.png",  "logo.ico"};
+
+class CliFakeMagickTest : public ::testing::Test {
+ protected:
+  CliFakeMagickTest()
+      : path_env_("PATH", FakeMagickFolder() + testing_support::PathListSeparator() +
+                              testing_support::GetEnv("PATH").value_or("")),
+        log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {}
+
+  OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }
+  std::vector<Vector> Runs() const { return testing_support::ReadFakeMagickLog(logs_.path() / "runs.log"); }
+  std::string In(const std::string& name) const { return work_.str(name); }
+  void Touch(const std::string& name, const std::string& content = "source") {
+    WriteFile(work_.path() / testing_support::FromUtf8(name), content);
+  }
+  std::vector<std::string> Files() const { return ListFolder(work_.path()); }
+
+  TempDir work_;
+  TempDir logs_;
+  ScopedEnv path_env_;
+  ScopedEnv log_env_;
+};
+
+TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
+  Touch("logo.svg");
+  const OrvikRun run = Run({"logo.svg"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, SampleReport("logo.svg", work_.str()));
+
+  std::vector<std::string> want(std::begin(kAllOutputs), std::end(kAllOutputs));
+  want.push_back("logo.svg");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(Files(), want);
+
+  const std::vector<Vector> runs = Runs();
+  ASSERT_EQ(runs.size(), 12u);
+  EXPECT_EQ(runs[0], Vector{"-version"});
+  EXPECT_EQ(runs[1], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
+                             "transparent", "-border", "13", In("logo-processed.png")}));
+  EXPECT_EQ(runs[2].back(), In("logo.ico"));
+  EXPECT_EQ(runs[2][2], In("logo-processed.png"));
+  EXPECT_EQ(runs[11].back(), In("logo-110.png"));
+}
+
+TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
+  Touch("logo.svg");
+  const OrvikRun run = Run({"-v", "logo.svg"});
+  const std::string processed = In("logo-processed.png");
+  auto echo = [](const std::string& args) { return "  Parancs: magick " + args + "\n"; };
+  auto png = [&](const std::string& geometry, const std::string& name) {
+    return echo("-background transparent " + processed + " -resize " + geometry + " -gravity center -extent " +
+                geometry + " " + In(name));
+  };
+  std::string want = SampleReport("logo.svg", work_.str());
+  want = Replace(want, "a széleknél\n\n",
+                 "a széleknél\n\n" + echo("-background transparent logo.svg -trim +repage -bordercolor "
+                                           "transparent -border 13 " + processed));
+  want = Replace(want, "alkalmazás ikon\n",
+                 "alkalmazás ikon\n" + echo("-background transparent " + processed +
+                                            " -resize 256x256 -gravity center -extent 256x256 -define "
+                                            "icon:auto-resize=256,128,64,48,32,16 " + In("logo.ico")));
+  want = Replace(want, "Weboldal favicon\n",
+                 "Weboldal favicon\n" + echo("-background transparent " + processed +
+                                             " -resize 48x48 -gravity center -extent 48x48 -define "
+                                             "icon:auto-resize=48,32,16 " + In("favicon.ico")));
+  want = Replace(want, "  164x314 @", png("164x314", "logo-96.png") + "  164x314 @");
+  want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
+  want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
+  EXPECT_EQ(run.status, 0);
+  // Every image step echoes once: 11 runs (the version query does not).
+  size_t echoes = 0;
+  for (size_t at = run.out.find("Parancs:"); at != std::string::npos; at = run.out.find("Parancs:", at + 1)) ++echoes;
+  EXPECT_EQ(echoes, 11u);
+  // The echoes stand where they belong: everything up to the second bitmap
+  // byte for byte, and each later echo right before its own result line.
+  EXPECT_NE(run.out.find(want.substr(0, want.find("  205x392 @"))), std::string::npos);
+  EXPECT_NE(run.out.find(png("328x628", "logo-192.png") + "  328x628 @ 192 DPI: logo-192.png\n"), std::string::npos);
+  EXPECT_NE(run.out.find(png("55x55", "logo-55.png") + "  55x55 @ 96 DPI: logo-55.png\n"), std::string::npos);
+}
+
+TEST_F(CliFakeMagickTest, StoppingErrors) {
+  const std::string fail = "exit status 1: fake magick: failed\n";
+  struct Case {
+    std::string name;
+    Vector args;
+    std::vector<std::pair<std::string, std::string>> env;
+    std::string out;
+    std::string err;
+    int status;
+  };
+  Touch("logo.svg");
+  Touch("file.txt");
+  const std::string banner = "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz\n" + std::string(50, '=') +
+                             "\nForrásfájl: logo.svg\nKimeneti mappa: " + work_.str() + "\n\n";
+  const std::string trim_lines = SampleReport("logo.svg", work_.str()).substr(banner.size());
+  const Case cases[] = {
+      {"no arguments", {}, {}, "Hiba: Nincs megadva forrásfájl!\n\nHasználat: orvik [opciók] <forrásfájl.svg|png|ico>\n", "", 1},
+      {"undefined option", {"-x", "logo.svg"}, {}, HelpText(), "flag provided but not defined: -x\n", 2},
+      {"bad margin", {"-margin", "abc", "logo.svg"}, {}, HelpText(), "invalid value \"abc\" for flag -margin: parse error\n", 2},
+      {"missing source", {"x.png"}, {}, "Hiba: A 'x.png' fájl nem található!\n", "", 1},
+      {"no candidate", {"nothing"}, {}, "Hiba: Nem található 'nothing.svg', 'nothing.png' vagy 'nothing.ico' fájl!\n", "", 1},
+      {"version query fails", {"logo.svg"}, {{"FAKE_MAGICK_VERSION_STATUS", "1"}},
+       "Hiba: Az ImageMagick (magick) nem található!\nTelepítsd az ImageMagick-et: https://imagemagick.org/script/download.php\n", "", 1},
+      {"output folder under a file", {"-output", "file.txt/sub", "logo.svg"}, {}, "", "", 1},
+      {"trim fails", {"logo.svg"}, {{"FAKE_MAGICK_FAIL_ON", "-trim"}},
+       banner + trim_lines.substr(0, trim_lines.find("ICO fájl generálása")).substr(0, trim_lines.find("\n\n") + 2) +
+           "Hiba a margó módosítás során: " + fail + "\n", "", 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::unique_ptr<ScopedEnv>> env;
+    for (const auto& [name, value] : c.env) env.push_back(std::make_unique<ScopedEnv>(name, value));
+    const OrvikRun run = Run(c.args);
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    if (c.name == "output folder under a file") {
+      EXPECT_EQ(run.out.rfind("Hiba: Nem sikerült létrehozni a kimeneti mappát: ", 0), 0u) << run.out;
+    } else {
+      EXPECT_EQ(run.out, c.out) << c.name;
+    }
+  }
+  // None of the stopping runs left an output behind.
+  EXPECT_EQ(Files(), (std::vector<std::string>{"file.txt", "logo.svg"}));
+}
+
+TEST_F(CliFakeMagickTest, MissingImageMagick) {
+  TempDir empty;
+  ScopedEnv path("PATH", empty.str());
+  Touch("logo.png");
+  const OrvikRun run = Run({"logo.png"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "Hiba: Az ImageMagick (magick) nem található!\n"
+            "Telepítsd az ImageMagick-et: https://imagemagick.org/script/download.php\n");
+}
+
+TEST_F(CliFakeMagickTest, IcoExtractionFailureStopsWithTheToolsMessage) {
+  Touch("logo.ico");
+  ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "[0]");
+  const OrvikRun run = Run({"-output", "out", "logo.ico"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("\n\nICO fájl detektálva, legnagyobb kép kinyerése...\n"
+                         "Hiba az ICO feldolgozása során: exit status 1: fake magick: failed\n\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(CliFakeMagickTest, FailedOutputsAreReportedAndSkipped) {
+  Touch("logo.svg");
+  ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "logo-120.png");
+  const OrvikRun bitmap = Run({"logo.svg"});
+  std::string want = Replace(SampleReport("logo.svg", work_.str()), "  205x392 @ 120 DPI: logo-120.png\n",
+                             "  Hiba (205x392): exit status 1: fake magick: failed\n\n");
+  want = Replace(want, "Összesen 10 fájl", "Összesen 9 fájl");
+  EXPECT_EQ(bitmap.status, 0);
+  EXPECT_EQ(bitmap.out, want);
+
+  ScopedEnv fail_icon("FAKE_MAGICK_FAIL_ON", "favicon.ico");
+  const OrvikRun icon = Run({"logo.svg"});
+  want = Replace(SampleReport("logo.svg", work_.str()), "  Létrehozva: " + In("favicon.ico") + "\n",
+                 "  Hiba: exit status 1: fake magick: failed\n\n");
+  EXPECT_EQ(icon.out, Replace(want, "Összesen 10 fájl", "Összesen 9 fájl"));
+  EXPECT_EQ(icon.status, 0);
+}
+
+TEST_F(CliFakeMagickTest, HelpWinsOverEverythingElse) {
+  EXPECT_EQ(Run({"-h", "missing.svg"}).out, HelpText());
+  const OrvikRun run = Run({"-margin", "20", "-help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, HelpText());
+  EXPECT_TRUE(Runs().empty());
+}
+
+TEST_F(CliFakeMagickTest, MarginParsingAndOptionsAfterTheSource) {
+  Touch("logo.svg");
+  ASSERT_EQ(Run({"-margin", "010", "logo.svg"}).status, 0);
+  ASSERT_EQ(Run({"logo.svg", "-margin", "20"}).status, 0);
+  ASSERT_EQ(Run({"-margin=0", "logo.svg"}).status, 0);
+  std::vector<std::string> margins;
+  for (const Vector& run : Runs()) {
+    if (run.size() > 8 && run[3] == "-trim") margins.push_back(run[8]);
+  }
+  EXPECT_EQ(margins, (std::vector<std::string>{"8", "13", "0"}));
+}
+
+TEST_F(CliFakeMagickTest, SourceWithoutExtensionPrefersSvgThenPngThenIco) {
+  Touch("logo.png");
+  Touch("logo.ico");
+  const OrvikRun run = Run({"logo"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Forrásfájl: logo.png\n"), std::string::npos);
+  EXPECT_NE(run.out.find("  SetupIconFile=logo.ico\n"), std::string::npos);
+  EXPECT_EQ(Runs()[1][2], "logo.png");
+}
+
+TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
+  Touch("LOGO.ICO");
+  const OrvikRun run = Run({"-output", "out", "LOGO.ICO"});
+  const std::string out = Join(work_.str(), "out");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Kimeneti mappa: out\n\nICO fájl detektálva, legnagyobb kép kinyerése...\n  Kinyerve: " +
+                         Join("out", "LOGO-ico-temp.png") + "\n\nMargó módosítás"),
+            std::string::npos)
+      << run.out;
+  const std::vector<Vector> runs = Runs();
+  EXPECT_EQ(runs[1], (Vector{"LOGO.ICO[0]", Join("out", "LOGO-ico-temp.png")}));
+  EXPECT_EQ(runs[2][2], Join("out", "LOGO-ico-temp.png"));
+  EXPECT_EQ(runs[2].back(), Join("out", "LOGO-processed.png"));
+  EXPECT_EQ(runs[3].back(), Join("out", "LOGO.ico"));
+  const std::vector<std::string> files = ListFolder(testing_support::FromUtf8(out));
+  EXPECT_EQ(files.size(), 10u);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "LOGO-ico-temp.png"), 0);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "LOGO-processed.png"), 0);
+}
+
+TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
+  Touch("logo.png");
+  const OrvikRun png = Run({"-no-trim", "logo.png"});
+  EXPECT_EQ(png.status, 0);
+  EXPECT_EQ(png.out.find("Margó módosítás"), std::string::npos);
+  EXPECT_EQ(Runs()[1][2], "logo.png");
+  EXPECT_TRUE(std::filesystem::exists(work_.path() / "logo.png"));
+
+  Touch("app.ico");
+  const OrvikRun ico = Run({"-no-trim", "-output", "out", "app.ico"});
+  EXPECT_EQ(ico.status, 0);
+  EXPECT_NE(ico.out.find("  Kinyerve: "), std::string::npos);
+  EXPECT_EQ(ico.out.find("Margó módosítás"), std::string::npos);
+  EXPECT_EQ(Runs().back()[2], Join("out", "app-ico-temp.png"));
+  EXPECT_FALSE(std::filesystem::exists(work_.path() / "out" / "app-ico-temp.png"));
+  EXPECT_TRUE(std::filesystem::exists(work_.path() / "app.ico"));
+}
+
+TEST_F(CliFakeMagickTest, AllSectionsSkipped) {
+  Touch("logo.svg");
+  const OrvikRun run = Run({"-no-ico", "-no-favicon", "-no-wizard", "-no-small", "logo.svg"});
+  const std::string sample = SampleReport("logo.svg", work_.str());
+  const std::string head = sample.substr(0, sample.find("ICO fájl generálása"));
+  const std::string tail = sample.substr(sample.find("==================================================\nÖsszesen"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, head + Replace(tail, "Összesen 10", "Összesen 0"));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"logo.svg"}));
+}
+
+TEST_F(CliFakeMagickTest, OutputFolders) {
+  std::filesystem::create_directory(work_.path() / "sub");
+  WriteFile(work_.path() / "sub" / "logo.svg", "svg");
+  const std::string sub_source = Join("sub", "logo.svg");
+  const OrvikRun relative = Run({sub_source});
+  EXPECT_NE(relative.out.find("Kimeneti mappa: sub\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work_.path() / "sub" / "logo-96.png"));
+
+  const std::string nested = Join(Join("out", "a"), "b");
+  const OrvikRun created = Run({"-output", nested, sub_source});
+  EXPECT_EQ(created.status, 0);
+  EXPECT_NE(created.out.find("Kimeneti mappa: " + nested + "\n"), std::string::npos);
+  EXPECT_NE(created.out.find("  Létrehozva: " + Join(nested, "logo.ico") + "\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work_.path() / "out" / "a" / "b" / "logo.ico"));
+}
+
+TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
+  for (const std::string& name : {std::string("my logo.svg"), std::string("ünnepi árvíztűrő.svg")}) {
+    Touch(name);
+    const OrvikRun run = Run({name});
+    EXPECT_EQ(run.status, 0) << name;
+    EXPECT_EQ(Runs().back().size(), 10u);
+    EXPECT_EQ(Runs()[Runs().size() - 11][2], name);
+  }
+  Touch("-dash.svg");
+  const OrvikRun dash = Run({"--", "-dash.svg"});
+  EXPECT_EQ(dash.status, 0);
+  EXPECT_NE(dash.out.find("Forrásfájl: -dash.svg\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work_.path() / "-dash-96.png"));
+}
+
+TEST_F(CliFakeMagickTest, NeverWritesOverTheSource) {
+  Touch("logo.ico", "the user's icon");
+  Touch("favicon.ico", "the user's favicon");
+  for (const std::string& source : {"logo.ico", "favicon.ico"}) {
+    const OrvikRun run = Run({source});
+    EXPECT_EQ(run.status, 1) << source;
+    EXPECT_EQ(run.out, "Hiba: A(z) '" + source + "' forrásfájlt felülírná a(z) '" + In(source) +
+                           "' kimeneti fájl! Adj meg másik kimeneti mappát a -output opcióval.\n");
+  }
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), "the user's icon");
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.ico"), "the user's favicon");
+  for (const Vector& run : Runs()) EXPECT_EQ(run, Vector{"-version"});  // no image step ran
+
+  // Without the application icon the ICO source is safe in its own folder.
+  EXPECT_EQ(Run({"-no-ico", "logo.ico"}).status, 0);
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), "the user's icon");
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,128 @@
+#include "orvik_runner.h"
+
+#include "platform/paths.h"
+#include "platform/process.h"
+
+namespace e2e {
+
+OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd) {
+  platform::ProcessOptions options;
+  options.separate_error_output = true;
+  options.working_dir = cwd;
+  options.timeout = std::chrono::minutes(5);
+  options.timeout_text = "orvik did not finish";
+  const platform::ProcessResult result = platform::RunProcess(ORVIK_EXE, args, options);
+  OrvikRun run;
+  run.status = result.started && !result.timed_out ? result.exit_status : -1;
+  run.out = result.output;
+  run.err = result.error_output;
+  return run;
+}
+
+std::string Join(const std::string& a, const std::string& b) { return platform::paths::Join(a, b); }
+
+std::string HelpText() {
+  return "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz\n"
+         "\n"
+         "Leírás:\n"
+         "  A megadott képfájlból (PNG, SVG vagy ICO) elkészíti az összes szükséges\n"
+         "  képfájlt egy Inno Setup telepítőhöz, beleértve:\n"
+         "    - Alkalmazás ikon (.ico) - 256, 128, 64, 48, 32, 16 px\n"
+         "    - Favicon (favicon.ico) - 48, 32, 16 px\n"
+         "    - WizardImageFile képek (bal oldali nagy kép) - 96, 120, 144, 192 DPI\n"
+         "    - WizardSmallImageFile képek (jobb felső sarok) - 55, 68, 80, 110 px\n"
+         "\n"
+         "Használat: orvik [opciók] <forrásfájl.svg|png|ico>\n"
+         "\n"
+         "Opciók:\n"
+         "  -help, -h        Súgó megjelenítése\n"
+         "  -margin N        Margó mérete pixelben (alapértelmezett: 13)\n"
+         "  -no-trim         Margó módosítás kikapcsolása (eredeti kép használata)\n"
+         "  -output DIR      Kimeneti mappa megadása\n"
+         "  -no-ico          ICO fájl kihagyása\n"
+         "  -no-favicon      Favicon kihagyása\n"
+         "  -no-wizard       WizardImageFile képek kihagyása\n"
+         "  -no-small        WizardSmallImageFile képek kihagyása\n"
+         "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)\n"
+         "\n"
+         "Példák:\n"
+         "  orvik logo.svg                     (trim + 13px margó)\n"
+         "  orvik -margin 20 logo.png          (trim + 20px margó)\n"
+         "  orvik -margin 0 logo.svg           (csak trim, 0px margó)\n"
+         "  orvik -no-trim logo.ico            (eredeti margó megtartása)\n"
+         "  orvik -no-favicon -no-small logo.svg\n"
+         "\n"
+         "Margó ajánlások:\n"
+         "  Ajánlott margók a kép típusa szerint:\n"
+         "    - Négyzetes logó: 5-10% margó (pl. 256px -> 13-26px)\n"
+         "    - Kerek logó: 2-5% margó\n"
+         "    - Szöveges logó: 10-15% margó\n"
+         "    - Wizard képek: min. 10px margó a széleknél\n"
+         "\n"
+         "Követelmények:\n"
+         "  - ImageMagick 7.x (magick parancs elérhetősége a PATH-ban)\n"
+         "  - https://imagemagick.org/script/download.php\n";
+}
+
+std::string SampleReport(const std::string& source, const std::string& folder) {
+  return "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz\n"
+         "==================================================\n"
+         "Forrásfájl: " + source + "\n"
+         "Kimeneti mappa: " + folder + "\n"
+         "\n"
+         "Margó módosítás: trim + 13 px keret\n"
+         "  Ajánlott margók a kép típusa szerint:\n"
+         "    - Négyzetes logó: 5-10% margó (pl. 256px -> 13-26px)\n"
+         "    - Kerek logó: 2-5% margó\n"
+         "    - Szöveges logó: 10-15% margó\n"
+         "    - Wizard képek: min. 10px margó a széleknél\n"
+         "\n"
+         "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n"
+         "  Méretek: 256x256, 128x128, 64x64, 48x48, 32x32, 16x16\n"
+         "  Használat: SetupIconFile, alkalmazás ikon\n"
+         "  Létrehozva: " + Join(folder, "logo.ico") + "\n"
+         "\n"
+         "Favicon generálása (weboldal ikon)...\n"
+         "  Méretek: 48x48, 32x32, 16x16\n"
+         "  Használat: Weboldal favicon\n"
+         "  Létrehozva: " + Join(folder, "favicon.ico") + "\n"
+         "\n"
+         "WizardImageFile képek generálása (bal oldali nagy kép)...\n"
+         "  A telepítő bal oldalán megjelenő nagy kép.\n"
+         "  Méret arány: ~1:1.9 (szélesség:magasság)\n"
+         "  Tipp: Álló formátumú logó vagy illusztráció ajánlott.\n"
+         "  164x314 @ 96 DPI: logo-96.png\n"
+         "  205x392 @ 120 DPI: logo-120.png\n"
+         "  246x471 @ 144 DPI: logo-144.png\n"
+         "  328x628 @ 192 DPI: logo-192.png\n"
+         "\n"
+         "WizardSmallImageFile képek generálása (jobb felső sarok)...\n"
+         "  A telepítő jobb felső sarkában megjelenő kis kép.\n"
+         "  Méret: Négyzetes (1:1 arány)\n"
+         "  Tipp: Egyszerű, jól felismerhető ikon ajánlott.\n"
+         "  55x55 @ 96 DPI: logo-55.png\n"
+         "  68x68 @ 120 DPI: logo-68.png\n"
+         "  80x80 @ 144 DPI: logo-80.png\n"
+         "  110x110 @ 192 DPI: logo-110.png\n"
+         "\n"
+         "==================================================\n"
+         "Összesen 10 fájl létrehozva.\n"
+         "\n"
+         "Inno Setup használat:\n"
+         "  [Setup]\n"
+         "  SetupIconFile=logo.ico\n"
+         "\n"
+         "  WizardImageFile=\\\n"
+         "    logo-96.png,\n"
+         "    logo-120.png,\n"
+         "    logo-144.png,\n"
+         "    logo-192.png\n"
+         "\n"
+         "  WizardSmallImageFile=\\\n"
+         "    logo-55.png,\n"
+         "    logo-68.png,\n"
+         "    logo-80.png,\n"
+         "    logo-110.png\n";
+}
+
+}  // namespace e2e

@@ -1,0 +1,27 @@
+// Runs the built console program as a child process, the way a user does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct OrvikRun {
+  int status = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs orvik with `args` in the folder `cwd`.
+OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd);
+
+// The platform's path joining, for expected report lines.
+std::string Join(const std::string& a, const std::string& b);
+
+// The 40 lines of the help, as the program prints them.
+std::string HelpText();
+
+// The report lines around the margin step and the four sections, in order.
+std::string SampleReport(const std::string& source, const std::string& folder);
+
+}  // namespace e2e

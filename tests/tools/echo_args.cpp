@@ -1,0 +1,79 @@
+// A small Windows child for the process tests. The first argument chooses
+// what it does:
+//   args A B ...   writes each further argument as "<byte length>:<UTF-8>\n"
+//   exit N         ends with exit status N
+//   interleave     writes to standard output and error by turns, unbuffered
+//   stdin          reads standard input to its end and writes "<bytes read>"
+//   startup        writes "<STARTF_USESHOWWINDOW set 0/1> <wShowWindow>"
+//   handle H       writes "open" when H (decimal) is a handle of this process,
+//                  else "closed"
+//   hang           writes "started\n", then never ends
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::string Narrow(const wchar_t* text) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow.data(), length, nullptr, nullptr);
+  narrow.resize(static_cast<size_t>(length) - 1);
+  return narrow;
+}
+
+void Write(DWORD which, const std::string& text) {
+  DWORD written = 0;
+  WriteFile(GetStdHandle(which), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+void Out(const std::string& text) { Write(STD_OUTPUT_HANDLE, text); }
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::string mode = argc > 1 ? Narrow(argv[1]) : "";
+  if (mode == "args") {
+    for (int i = 2; i < argc; ++i) {
+      const std::string arg = Narrow(argv[i]);
+      Out(std::to_string(arg.size()) + ":" + arg + "\n");
+    }
+    return 0;
+  }
+  if (mode == "exit" && argc > 2) return _wtoi(argv[2]);
+  if (mode == "interleave") {
+    Out("out 1\n");
+    Write(STD_ERROR_HANDLE, "err 1\n");
+    Out("out 2\n");
+    Write(STD_ERROR_HANDLE, "err 2\n");
+    return 0;
+  }
+  if (mode == "stdin") {
+    char buffer[4096];
+    DWORD read = 0;
+    size_t total = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &read, nullptr) && read > 0) total += read;
+    Out(std::to_string(total));
+    return 0;
+  }
+  if (mode == "startup") {
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
+    GetStartupInfoW(&info);
+    Out(std::string((info.dwFlags & STARTF_USESHOWWINDOW) ? "1" : "0") + " " + std::to_string(info.wShowWindow));
+    return 0;
+  }
+  if (mode == "handle" && argc > 2) {
+    const HANDLE handle = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(_wtoi64(argv[2])));
+    DWORD flags = 0;
+    Out(GetHandleInformation(handle, &flags) ? "open" : "closed");
+    return 0;
+  }
+  if (mode == "hang") {
+    Out("started\n");
+    Sleep(INFINITE);
+    return 0;
+  }
+  Write(STD_ERROR_HANDLE, "echo_args: unknown mode\n");
+  return 100;
+}
