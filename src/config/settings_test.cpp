@@ -105,8 +105,8 @@ TEST(SettingsSave, ReadOnlyFileFailsAndKeepsItsContent) {
   namespace fs = std::filesystem;
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   if (std::ofstream(testing_support::FsPath(path), std::ios::app)) {
-    GTEST_SKIP() << "this user may write read-only files (an administrator); "
-                    "the privilege-dropping variant covers the case";
+    GTEST_SKIP() << "this user may write read-only files (root or an administrator); "
+                    "the platform's own settings test makes the write fail another way";
   }
   Settings settings(path);
   settings.SetMagickPath("new");

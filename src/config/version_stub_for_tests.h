@@ -1,6 +1,7 @@
 // Copies of tests/tools/version_stub, which the build puts beside the test
-// program. The stub's behaviour follows the name of the copy: "hang*" never
-// ends, "fail*" exits 1, any other answers "-version" with exit status 0.
+// program. The stub's behaviour follows the name of the copy or of its
+// folder: "hang*" never ends, "fail*" exits 1, any other answers "-version"
+// with exit status 0.
 #pragma once
 
 #include <filesystem>
@@ -19,13 +20,14 @@ inline std::string ExecutableSuffix() {
   return std::filesystem::path(ORVIK_VERSION_STUB_NAME).extension().string();
 }
 
-// Copies the stub into `dir` as `name` + the executable suffix and returns
-// the copy's path.
+// Copies the stub into `dir` as `name` + the executable suffix (`name` may
+// hold a folder, which is created) and returns the copy's path.
 inline std::string CopyStub(const TempDir& dir, const std::string& name) {
   std::string executable, err;
   EXPECT_TRUE(platform::ExecutablePath(&executable, &err)) << err;
   const std::string stub = platform::paths::Join(platform::paths::Dir(executable), ORVIK_VERSION_STUB_NAME);
   const std::string copy = dir.Child(name + ExecutableSuffix());
+  std::filesystem::create_directories(FsPath(copy).parent_path());
   std::filesystem::copy_file(FsPath(stub), FsPath(copy));
   return copy;
 }

@@ -9,23 +9,32 @@ std::string Geometry(int64_t width, int64_t height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
+// ImageMagick reads an argument that begins with "-" as an option, so a
+// relative path such as "-logo.png" would change the command instead of
+// naming a file. Such a path is given as "./-logo.png", which names the same
+// file; every other path goes in exactly as it was given.
+std::string PathArgument(const std::string& path) {
+  if (!path.empty() && path[0] == '-') return "./" + path;
+  return path;
+}
+
 }  // namespace
 
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose) {
-  return runMagick(context, {input + "[0]", output}, verbose);
+  return runMagick(context, {PathArgument(input) + "[0]", PathArgument(output)}, verbose);
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
                                  const std::string& output, bool verbose) {
-  return runMagick(context, {input, "-fuzz", "20%", "-transparent", "white", output}, verbose);
+  return runMagick(context, {PathArgument(input), "-fuzz", "20%", "-transparent", "white", PathArgument(output)}, verbose);
 }
 
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
                                   const std::string& output, int64_t margin, bool verbose) {
   return runMagick(context,
-                   {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent",
-                    "-border", std::to_string(margin), output},
+                   {"-background", "transparent", PathArgument(input), "-trim", "+repage", "-bordercolor", "transparent",
+                    "-border", std::to_string(margin), PathArgument(output)},
                    verbose);
 }
 
@@ -40,8 +49,8 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
   }
   const std::string geometry = Geometry(largest, largest);
   return runMagick(context,
-                   {"-background", "transparent", input, "-resize", geometry, "-gravity", "center", "-extent",
-                    geometry, "-define", "icon:auto-resize=" + size_list, output},
+                   {"-background", "transparent", PathArgument(input), "-resize", geometry, "-gravity", "center", "-extent",
+                    geometry, "-define", "icon:auto-resize=" + size_list, PathArgument(output)},
                    verbose);
 }
 
@@ -49,8 +58,8 @@ platform::Status createPNG(const InvocationContext& context, const std::string& 
                            int64_t width, int64_t height, bool verbose) {
   const std::string geometry = Geometry(width, height);
   return runMagick(context,
-                   {"-background", "transparent", input, "-resize", geometry, "-gravity", "center", "-extent",
-                    geometry, output},
+                   {"-background", "transparent", PathArgument(input), "-resize", geometry, "-gravity", "center", "-extent",
+                    geometry, PathArgument(output)},
                    verbose);
 }
 

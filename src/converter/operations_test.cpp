@@ -59,6 +59,16 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
   EXPECT_EQ(Runs(), want);
 }
 
+TEST_F(OperationsTest, PathsThatLookLikeOptionsStillNameFiles) {
+  // Only the recorded vectors matter here, not whether the fake could write.
+  (void)createPNG(context_, "-logo.png", "-out/logo-55.png", 55, 55, false);
+  (void)extractLargestFromICO(context_, "-app.ico", dir_.str("x.png"), false);
+  const std::vector<Vector> runs = Runs();
+  EXPECT_EQ(runs[0][2], "./-logo.png");
+  EXPECT_EQ(runs[0].back(), "./-out/logo-55.png");
+  EXPECT_EQ(runs[1][0], "./-app.ico[0]");
+}
+
 TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
   ScopedEnv fail_on("FAKE_MAGICK_FAIL_ON", "p.png");
   ScopedEnv status("FAKE_MAGICK_FAIL_STATUS", "3");

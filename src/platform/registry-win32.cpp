@@ -3,27 +3,10 @@
 #include <string>
 
 #include "platform/registry.h"
+#include "platform/utf16-win32.h"
 
 namespace platform {
 namespace {
-
-std::wstring Widen(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-  return wide;
-}
-
-std::string Narrow(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string text(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n, nullptr,
-                      nullptr);
-  return text;
-}
 
 // An open registry key, closed when it goes out of scope.
 class OpenKey {
@@ -74,11 +57,11 @@ bool QueryStringValue(HKEY key, const std::wstring& name, std::wstring* text) {
 
 std::optional<std::string> ReadLocalMachineString(const std::string& subkey,
                                                   const std::string& value_name) {
-  const OpenKey key(HKEY_LOCAL_MACHINE, Widen(subkey), KEY_QUERY_VALUE);
+  const OpenKey key(HKEY_LOCAL_MACHINE, win32::Widen(subkey), KEY_QUERY_VALUE);
   if (key.get() == nullptr) return std::nullopt;
   std::wstring text;
-  if (!QueryStringValue(key.get(), Widen(value_name), &text) || text.empty()) return std::nullopt;
-  return Narrow(text);
+  if (!QueryStringValue(key.get(), win32::Widen(value_name), &text) || text.empty()) return std::nullopt;
+  return win32::Narrow(text);
 }
 
 }  // namespace platform

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Installs what building and testing Orvik needs on Debian 12 (run as root).
+# Packages already present are skipped, so a second run is quick.
+#   scripts/setup.sh          the native build: compiler, CMake, GoogleTest, ImageMagick
+#   scripts/setup.sh --all    also the Windows cross build and Wine
+set -eu
+
+packages="g++ cmake ninja-build libgtest-dev nlohmann-json3-dev imagemagick libmagickcore-6.q16-6-extra"
+if [ "${1:-}" = "--all" ]; then
+  packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool python3 nodejs npm"
+fi
+
+missing=""
+for package in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $package"
+  fi
+done
+
+if [ -n "$missing" ]; then
+  echo "Telepítés:$missing"
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
+fi

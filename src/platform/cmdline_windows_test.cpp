@@ -1,0 +1,75 @@
+#include "platform/cmdline_windows.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(CmdlineWindowsTest, QuotesByTheMsvcrtRules) {
+  struct Case {
+    std::string arg;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"", "\"\""},
+      {"two words", "\"two words\""},
+      {"tab\there", "\"tab\there\""},
+      {"line\nfeed", "\"line\nfeed\""},
+      {"v\vtab", "\"v\vtab\""},
+      {"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {"\"", "\"\\\"\""},
+      // Backslashes are literal unless a quotation mark follows them.
+      {"C:\\dir\\file", "C:\\dir\\file"},
+      {"C:\\dir\\", "C:\\dir\\"},
+      {"C:\\my dir\\", "\"C:\\my dir\\\\\""},
+      {"a\\\"b", "\"a\\\\\\\"b\""},
+      {"a\\\\\"b", "\"a\\\\\\\\\\\"b\""},
+      {"x y\\\\", "\"x y\\\\\\\\\""},
+      // Characters special to cmd.exe mean nothing to the C runtime.
+      {"20%", "20%"},
+      {"in.ico[0]", "in.ico[0]"},
+      {"&|<>^", "&|<>^"},
+      {"Árvíztűrő", "Árvíztűrő"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QuoteArgumentWindows(c.arg), c.quoted) << "argument [" << c.arg << "]";
+  }
+}
+
+TEST(CmdlineWindowsTest, CommandLineQuotesTheProgramAndJoinsTheArguments) {
+  EXPECT_EQ(CommandLineWindows("C:\\Program Files\\IM\\magick.exe", {"in.png", "", "-resize", "16x16"}),
+            "\"C:\\Program Files\\IM\\magick.exe\" in.png \"\" -resize 16x16");
+  EXPECT_EQ(CommandLineWindows("magick.exe", {}), "\"magick.exe\"");
+}
+
+TEST(CmdlineWindowsTest, RecognisesBatchFilesByExtension) {
+  EXPECT_TRUE(IsBatchFileWindows("C:\\tools\\run.bat"));
+  EXPECT_TRUE(IsBatchFileWindows("run.CMD"));
+  EXPECT_TRUE(IsBatchFileWindows(".\\x.Bat"));
+  EXPECT_FALSE(IsBatchFileWindows("C:\\tools\\magick.exe"));
+  EXPECT_FALSE(IsBatchFileWindows("C:\\dir.bat\\magick"));
+  EXPECT_FALSE(IsBatchFileWindows("run.bat.exe"));
+  EXPECT_FALSE(IsBatchFileWindows("runbat"));
+}
+
+TEST(CmdlineWindowsTest, FindsCharactersCmdWouldInterpret) {
+  for (const std::string unsafe : {"%", "!", "^", "&", "|", "<", ">", "(", ")", "\"", "\r", "\n"}) {
+    EXPECT_EQ(BatchUnsafeCharacter("ok" + unsafe + "ok"), unsafe[0]) << "[" << unsafe << "]";
+  }
+  EXPECT_EQ(BatchUnsafeCharacter(std::string("nul\0byte", 8)), '\0');
+  EXPECT_EQ(BatchUnsafeCharacter("a&b|c"), '&');
+  for (const std::string safe : {"", "plain", "two words", "C:\\dir\\", "in.ico[0]", "a,b;c=d", "*?", "Árvíz"}) {
+    EXPECT_EQ(BatchUnsafeCharacter(safe), std::nullopt) << "[" << safe << "]";
+  }
+}
+
+TEST(CmdlineWindowsTest, BatchCommandLineRunsThroughCmdWithQuotedArguments) {
+  EXPECT_EQ(BatchCommandLineWindows("C:\\Windows\\system32\\cmd.exe", "C:\\my tools\\run.bat",
+                                    {"plain", "", "two words", "a,b", "x=y", "C:\\dir\\"}),
+            "\"C:\\Windows\\system32\\cmd.exe\" /e:on /v:off /d /s /c "
+            "\"\"C:\\my tools\\run.bat\" plain \"\" \"two words\" \"a,b\" \"x=y\" C:\\dir\\\"");
+}
+
+}  // namespace
+}  // namespace platform

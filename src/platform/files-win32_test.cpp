@@ -1,0 +1,161 @@
+// The file facilities on Windows, on real files in a temporary folder.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/utf16-win32.h"
+
+namespace platform {
+namespace {
+
+class FilesWin32Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t base[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, base);
+    root_ = paths::Join(win32::Narrow(std::wstring(base, length)),
+                        "orvik-files-test-" + std::to_string(GetCurrentProcessId()));
+    std::string err;
+    ASSERT_TRUE(MakeDirs(root_, &err)) << err;
+  }
+
+  void TearDown() override {
+    // SHFileOperation would do, but plain calls keep the test's needs small.
+    RemoveTree(win32::Widen(root_));
+  }
+
+  std::string At(const std::string& relative) const { return paths::Join(root_, relative); }
+
+  void Write(const std::string& path, const std::string& content) {
+    std::string err;
+    ASSERT_TRUE(WriteWholeFile(path, content, &err)) << err;
+  }
+
+  std::string Read(const std::string& path) {
+    std::string content, err;
+    EXPECT_TRUE(ReadWholeFile(path, &content, &err)) << err;
+    return content;
+  }
+
+  static void RemoveTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const std::wstring path = folder + L"\\" + name;
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+          RemoveTree(path);
+        } else {
+          DeleteFileW(path.c_str());
+        }
+      } while (FindNextFileW(search, &found));
+      FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
+  }
+
+  std::string root_;
+};
+
+TEST_F(FilesWin32Test, StatTellsMissingApartFromPresent) {
+  Write(At("file.png"), "x");
+  const FileStatus file = StatPath(At("file.png"));
+  EXPECT_TRUE(file.exists);
+  EXPECT_FALSE(file.is_dir);
+  EXPECT_EQ(file.error, "");
+
+  const FileStatus folder = StatPath(root_);
+  EXPECT_TRUE(folder.exists);
+  EXPECT_TRUE(folder.is_dir);
+
+  // A missing file in a present folder, and one below a missing folder.
+  for (const std::string& missing : {At("nothing.png"), At("no-folder\\nothing.png")}) {
+    const FileStatus status = StatPath(missing);
+    EXPECT_FALSE(status.exists) << missing;
+    EXPECT_TRUE(status.not_exist) << missing;
+    EXPECT_NE(status.error.find(missing), std::string::npos) << status.error;
+  }
+}
+
+TEST_F(FilesWin32Test, MakeDirsCreatesEveryMissingLevel) {
+  const std::string deep = root_ + "\\out/a\\b/c";
+  std::string err;
+  ASSERT_TRUE(MakeDirs(deep, &err)) << err;
+  EXPECT_TRUE(StatPath(At("out\\a\\b\\c")).is_dir);
+  EXPECT_TRUE(MakeDirs(deep, &err)) << "an existing folder is fine: " << err;
+
+  Write(At("plain-file"), "x");
+  EXPECT_FALSE(MakeDirs(At("plain-file\\sub"), &err));
+  EXPECT_NE(err.find("plain-file"), std::string::npos) << err;
+}
+
+TEST_F(FilesWin32Test, AccentedNamesReachTheFileSystemAsUnicode) {
+  const std::string name = "Árvíztűrő tükörfúrógép.png";
+  Write(At(name), "content");
+  EXPECT_EQ(Read(At(name)), "content");
+
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(win32::Widen(At("*.png")).c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  FindClose(search);
+  EXPECT_EQ(std::wstring(found.cFileName), L"\u00C1rv\u00EDzt\u0171r\u0151 t\u00FCk\u00F6rf\u00FAr\u00F3g\u00E9p.png");
+}
+
+TEST_F(FilesWin32Test, WriteWholeFileTruncatesInPlace) {
+  const std::string file = At("orvik.json");
+  Write(file, "a longer first content\r\n");
+  std::string err;
+  ASSERT_TRUE(MakeDirs(At("other"), &err)) << err;
+  // A hard link sees the same file only if the write kept the file itself.
+  ASSERT_TRUE(CreateHardLinkW(win32::Widen(At("other\\link.json")).c_str(), win32::Widen(file).c_str(), nullptr));
+
+  Write(file, "{\n  \"magick_path\": \"\"\n}");
+  EXPECT_EQ(Read(file), "{\n  \"magick_path\": \"\"\n}");
+  EXPECT_EQ(Read(At("other\\link.json")), "{\n  \"magick_path\": \"\"\n}");
+  EXPECT_EQ(GetFileAttributesW(win32::Widen(file).c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+}
+
+TEST_F(FilesWin32Test, WriteWholeFileDoesNotCreateTheFolder) {
+  std::string err;
+  EXPECT_FALSE(WriteWholeFile(At("missing\\orvik.json"), "{}", &err));
+  EXPECT_NE(err.find("missing\\orvik.json"), std::string::npos) << err;
+  EXPECT_TRUE(StatPath(At("missing")).not_exist);
+}
+
+TEST_F(FilesWin32Test, SameFileComparesIdentityNotSpelling) {
+  Write(At("Magick.exe"), "one");
+  Write(At("other.exe"), "one");
+  EXPECT_TRUE(SameFile(At("Magick.exe"), At("MAGICK.EXE")));
+  EXPECT_TRUE(SameFile(At("Magick.exe"), root_ + "/./Magick.exe"));
+  EXPECT_FALSE(SameFile(At("Magick.exe"), At("other.exe")));
+  EXPECT_FALSE(SameFile(At("Magick.exe"), At("missing.exe")));
+  EXPECT_TRUE(SameFile(root_, root_ + "\\"));
+}
+
+TEST_F(FilesWin32Test, RemoveFileReportsAMissingFile) {
+  Write(At("temp.png"), "x");
+  std::string err;
+  EXPECT_TRUE(RemoveFile(At("temp.png"), &err)) << err;
+  EXPECT_TRUE(StatPath(At("temp.png")).not_exist);
+  EXPECT_FALSE(RemoveFile(At("temp.png"), &err));
+  EXPECT_NE(err.find("temp.png"), std::string::npos) << err;
+}
+
+TEST(FilesWin32ProcessTest, ExecutableAndWorkingFolderAreAbsolute) {
+  std::string exe, dir, err;
+  ASSERT_TRUE(ExecutablePath(&exe, &err)) << err;
+  EXPECT_TRUE(paths::IsAbs(exe)) << exe;
+  EXPECT_EQ(paths::Base(exe), "platform_tests.exe");
+  EXPECT_TRUE(StatPath(exe).exists);
+
+  ASSERT_TRUE(GetWorkingDir(&dir, &err)) << err;
+  EXPECT_TRUE(paths::IsAbs(dir)) << dir;
+  EXPECT_TRUE(StatPath(dir).is_dir);
+}
+
+}  // namespace
+}  // namespace platform

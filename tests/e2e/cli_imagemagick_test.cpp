@@ -1,0 +1,140 @@
+// The console program with the real ImageMagick on sources of our own
+// making: the files it writes, checked by their bytes and pixels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "image_probe.h"
+#include "orvik_runner.h"
+#include "test_support.h"
+
+namespace e2e {
+namespace {
+
+using testing_support::CornerAlphas;
+using testing_support::IcoEntrySizes;
+using testing_support::PngSize;
+using testing_support::RunImageMagick;
+using testing_support::TempDir;
+
+const char kSvg[] =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+    "<rect x=\"100\" y=\"50\" width=\"200\" height=\"200\" rx=\"30\" fill=\"#2a6fdb\"/>"
+    "<circle cx=\"200\" cy=\"150\" r=\"60\" fill=\"#ffd23f\"/></svg>";
+
+// A blue square on a white page, in the format named by `name`.
+void MakeSource(const TempDir& folder, const std::string& name) {
+  if (name.ends_with(".svg")) {
+    testing_support::WriteFile(folder.path() / testing_support::FromUtf8(name), kSvg);
+  } else {
+    RunImageMagick({"-size", "300x200", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 90,40 210,160",
+                    folder.str(name)});
+  }
+}
+
+class CliImageMagickTest : public ::testing::Test {
+ protected:
+  void MakeSource(const std::string& name) { e2e::MakeSource(work_, name); }
+
+  // Everything a full run must leave, and nothing else besides the source.
+  static void ExpectCompleteOutputs(const TempDir& work, const std::string& base, const std::string& source) {
+    const auto at = [&](const std::string& name) { return work.path() / testing_support::FromUtf8(name); };
+    EXPECT_EQ(IcoEntrySizes(at(base + ".ico")), (std::vector<int>{256, 128, 64, 48, 32, 16}));
+    EXPECT_EQ(IcoEntrySizes(at("favicon.ico")), (std::vector<int>{48, 32, 16}));
+    const std::pair<std::string, std::pair<int, int>> pngs[] = {
+        {"-96", {164, 314}}, {"-120", {205, 392}}, {"-144", {246, 471}}, {"-192", {328, 628}},
+        {"-55", {55, 55}},   {"-68", {68, 68}},    {"-80", {80, 80}},    {"-110", {110, 110}},
+    };
+    for (const auto& [suffix, size] : pngs) {
+      const auto file = at(base + suffix + ".png");
+      EXPECT_EQ(PngSize(file), size) << suffix;
+      EXPECT_EQ(CornerAlphas(file), "0,0,0,0") << suffix;
+    }
+    std::vector<std::string> want = {"favicon.ico", base + ".ico", source};
+    for (const auto& [suffix, size] : pngs) want.push_back(base + suffix + ".png");
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(testing_support::ListFolder(work.path()), want);
+  }
+
+  TempDir work_;
+};
+
+TEST_F(CliImageMagickTest, PngSvgAndJpegSourcesGiveTheWholeSet) {
+  for (const std::string ext : {".png", ".svg", ".jpg"}) {
+    TempDir work;
+    const std::string source = "logo" + ext;
+    e2e::MakeSource(work, source);
+    const OrvikRun run = RunOrvik({source}, work.str());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Összesen 10 fájl létrehozva."), std::string::npos) << run.out;
+    ExpectCompleteOutputs(work, "logo", source);
+  }
+}
+
+TEST_F(CliImageMagickTest, TrimAndMarginShapeTheImage) {
+  // The 121x121 square trimmed, then 20 px of transparency on every side.
+  MakeSource("logo.png");
+  const OrvikRun run = RunOrvik({"-margin", "20", "-no-ico", "-no-favicon", "-no-wizard", "logo.png"}, work_.str());
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string inside = RunImageMagick({work_.str("logo-110.png"), "-format", "%[fx:p{55,55}.a]", "info:"});
+  EXPECT_EQ(inside, "1");  // the square itself stays opaque
+  // With no trim the white page stays: its left edge is opaque white.
+  const OrvikRun untrimmed = RunOrvik({"-no-trim", "-no-ico", "-no-favicon", "-no-small", "logo.png"}, work_.str());
+  ASSERT_EQ(untrimmed.status, 0) << untrimmed.out;
+  EXPECT_EQ(RunImageMagick({work_.str("logo-96.png"), "-format", "%[fx:p{0,157}.a]", "info:"}), "1");
+}
+
+TEST_F(CliImageMagickTest, IcoSourceExtractsItsFirstImage) {
+  // The first stored image is the 16x16 one: the extraction takes it whatever
+  // the larger ones hold.
+  RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
+                  "icon:auto-resize=16,48,64", work_.str("app.ico")});
+  ASSERT_EQ(IcoEntrySizes(work_.path() / "app.ico"), (std::vector<int>{16, 48, 64}));
+  const OrvikRun run = RunOrvik({"-no-trim", "-output", "out", "app.ico"}, work_.str());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(IcoEntrySizes(work_.path() / "out" / "app.ico"), (std::vector<int>{256, 128, 64, 48, 32, 16}));
+  EXPECT_EQ(PngSize(work_.path() / "out" / "app-110.png"), (std::pair<int, int>{110, 110}));
+  EXPECT_FALSE(std::filesystem::exists(work_.path() / "out" / "app-ico-temp.png"));
+  EXPECT_EQ(testing_support::ListFolder(work_.path() / "out").size(), 10u);
+
+  // The extraction itself, run the same way: 16x16.
+  RunImageMagick({work_.str("app.ico") + "[0]", work_.str("first.png")});
+  EXPECT_EQ(PngSize(work_.path() / "first.png"), (std::pair<int, int>{16, 16}));
+}
+
+TEST_F(CliImageMagickTest, ImageMagicksOwnErrorReachesTheReport) {
+  testing_support::WriteFile(work_.path() / "notes.png", "this is not a picture\n");
+  std::filesystem::create_directory(work_.path() / "folder.png");
+  for (const std::string source : {"notes.png", "folder.png"}) {
+    const OrvikRun run = RunOrvik({source}, work_.str());
+    EXPECT_EQ(run.status, 1) << source;
+    const size_t at = run.out.find("Hiba a margó módosítás során: exit status 1: ");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(source, at), std::string::npos) << "the tool's message names the file: " << run.out;
+  }
+}
+
+TEST_F(CliImageMagickTest, UnreadableSourceFailsInTheTool) {
+  MakeSource("logo.png");
+  std::filesystem::permissions(work_.path() / "logo.png", std::filesystem::perms::none);
+  if (!testing_support::ReadFile(work_.path() / "logo.png").empty()) {
+    GTEST_SKIP() << "this user reads files regardless of their permissions (root)";
+  }
+  const OrvikRun run = RunOrvik({"logo.png"}, work_.str());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("Hiba a margó módosítás során: "), std::string::npos) << run.out;
+}
+
+TEST_F(CliImageMagickTest, BlanksAccentsAndLeadingDashInNames) {
+  for (const std::string name : {"my ünnepi logó.png", "-logo.png"}) {
+    MakeSource(name);
+    const OrvikRun run = RunOrvik({"-no-ico", "-no-favicon", "-no-wizard", "--", name}, work_.str());
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string base = name.substr(0, name.size() - 4);
+    EXPECT_EQ(PngSize(work_.path() / testing_support::FromUtf8(base + "-55.png")), (std::pair<int, int>{55, 55}));
+    EXPECT_FALSE(std::filesystem::exists(work_.path() / testing_support::FromUtf8(base + "-processed.png")));
+  }
+}
+
+}  // namespace
+}  // namespace e2e
