@@ -1,9 +1,11 @@
 #include "config/config.h"
 
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "config/temp_dir_for_tests.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -38,6 +40,24 @@ TEST_F(ConfiguredPath, IsWhatFindMagickAnswersWithoutAnyCheck) {
     SetMagickPath(path);
     EXPECT_EQ(FindMagick(), path);
   }
+}
+
+// The process's own settings file, beside this test program.
+TEST_F(ConfiguredPath, SaveThenInitRoundTrip) {
+  const std::filesystem::path file = testing_support::FsPath(SettingsPath());
+  if (std::filesystem::exists(file)) GTEST_SKIP() << SettingsPath() << " exists already; it is left alone";
+  SetMagickPath("C:\\IM\\magick.exe");
+  const platform::Status saved = Save();
+  ASSERT_TRUE(saved.ok()) << saved.message();
+  EXPECT_EQ(testing_support::ReadBytes(SettingsPath()), "{\n  \"magick_path\": \"C:\\\\IM\\\\magick.exe\"\n}");
+  SetMagickPath("other");
+  Init();
+  EXPECT_EQ(GetMagickPath(), "C:\\IM\\magick.exe");
+  std::filesystem::remove(file);
+  // Without a file the start-up step changes nothing and reports nothing.
+  Init();
+  EXPECT_EQ(GetMagickPath(), "C:\\IM\\magick.exe");
+  EXPECT_FALSE(Load().ok());
 }
 
 }  // namespace

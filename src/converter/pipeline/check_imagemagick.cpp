@@ -1,0 +1,12 @@
+#include "config/config.h"
+#include "converter/pipeline/convert.h"
+
+namespace converter {
+
+bool CheckImageMagick() {
+  const std::string program = config::FindMagick();
+  if (program.empty()) return false;
+  return config::TestMagick(program);
+}
+
+}  // namespace converter

@@ -1,0 +1,94 @@
+// The windowed program's conversion with the real ImageMagick.
+#include <gtest/gtest.h>
+
+#include "config/config.h"
+#include "converter/operations.h"
+#include "converter/pipeline/convert.h"
+#include "image_probe.h"
+#include "platform/lookpath.h"
+#include "test_support.h"
+
+namespace converter {
+namespace {
+
+using testing_support::CornerAlphas;
+using testing_support::IcoEntrySizes;
+using testing_support::PngSize;
+using testing_support::RunImageMagick;
+using testing_support::TempDir;
+
+std::string Alpha(const std::string& image, const std::string& x, const std::string& y) {
+  return RunImageMagick({image, "-format", "%[fx:p{" + x + "," + y + "}.a]", "info:"});
+}
+
+class PipelineImageMagickTest : public ::testing::Test {
+ protected:
+  PipelineImageMagickTest() {
+    const std::string program = testing_support::ImageMagickProgram();
+    config::SetMagickPath(platform::LookPath(program).value_or(program));
+  }
+  ~PipelineImageMagickTest() override { config::SetMagickPath(""); }
+
+  TempDir work_;
+};
+
+TEST_F(PipelineImageMagickTest, WhiteBackgroundBecomesTransparent) {
+  RunImageMagick({"-size", "300x200", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 90,40 210,160",
+                  work_.str("logo.png")});
+  Options options;
+  options.Source = work_.str("logo.png");
+  const Result result = Convert(options);
+  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+  ASSERT_EQ(result.GeneratedFiles.size(), 10u);
+  EXPECT_EQ(IcoEntrySizes(work_.path() / "logo.ico"), (std::vector<int>{256, 128, 64, 48, 32, 16}));
+  EXPECT_EQ(IcoEntrySizes(work_.path() / "favicon.ico"), (std::vector<int>{48, 32, 16}));
+  EXPECT_EQ(PngSize(work_.path() / "logo-144.png"), (std::pair<int, int>{246, 471}));
+  EXPECT_EQ(PngSize(work_.path() / "logo-80.png"), (std::pair<int, int>{80, 80}));
+  EXPECT_EQ(CornerAlphas(work_.path() / "logo-110.png"), "0,0,0,0");
+  EXPECT_EQ(Alpha(work_.str("logo-110.png"), "55", "55"), "1");
+  EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 11u);
+
+  // Untrimmed, the white page itself is what turned transparent.
+  TempDir untrimmed;
+  options.OutputDir = untrimmed.str();
+  options.NoTrim = true;
+  ASSERT_TRUE(Convert(options).Error.ok());
+  EXPECT_EQ(Alpha(untrimmed.str("logo-96.png"), "0", "157"), "0");
+  EXPECT_EQ(Alpha(untrimmed.str("logo-96.png"), "82", "157"), "1");
+  EXPECT_EQ(testing_support::ListFolder(untrimmed.path()).size(), 10u);
+}
+
+TEST_F(PipelineImageMagickTest, SvgSource) {
+  testing_support::WriteFile(work_.path() / "logo.svg",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                             "<circle cx=\"200\" cy=\"150\" r=\"90\" fill=\"#e4572e\"/></svg>");
+  Options options;
+  options.Source = work_.str("logo.svg");
+  options.NoIco = options.NoFavicon = true;
+  const Result result = Convert(options);
+  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+  EXPECT_EQ(result.GeneratedFiles.size(), 8u);
+  EXPECT_EQ(PngSize(work_.path() / "logo-192.png"), (std::pair<int, int>{328, 628}));
+  EXPECT_EQ(CornerAlphas(work_.path() / "logo-55.png"), "0,0,0,0");
+  EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 9u);
+}
+
+TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheFirstStoredImage) {
+  RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
+                  "icon:auto-resize=16,48,64", work_.str("app.ico")});
+  const InvocationContext context = WindowedContext(config::FindMagick);
+  ASSERT_TRUE(extractLargestFromICO(context, work_.str("app.ico"), work_.str("first.png"), false).ok());
+  EXPECT_EQ(PngSize(work_.path() / "first.png"), (std::pair<int, int>{16, 16}));
+
+  TempDir out;
+  Options options;
+  options.Source = work_.str("app.ico");
+  options.OutputDir = out.str();
+  const Result result = Convert(options);
+  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+  EXPECT_EQ(result.GeneratedFiles.size(), 10u);
+  EXPECT_EQ(testing_support::ListFolder(out.path()).size(), 10u);
+}
+
+}  // namespace
+}  // namespace converter
