@@ -7,11 +7,14 @@
 #include "platform/registry.h"
 
 namespace config {
+namespace {
 
-const char* const kRegistryKeys[2] = {
+constexpr const char* kRegistryKeys[] = {
     "SOFTWARE\\ImageMagick\\Current",
     "SOFTWARE\\WOW6432Node\\ImageMagick\\Current",
 };
+
+}  // namespace
 
 std::string FindMagickFrom(const MagickSources& sources) {
   std::string configured = sources.configured_path();

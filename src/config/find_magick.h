@@ -26,12 +26,11 @@ struct RegistrySources {
   std::function<bool(const std::string& path)> test;
 };
 
-// The ImageMagick installations recorded in the registry, the machine's own
-// view first, then the 32-bit one.
-extern const char* const kRegistryKeys[2];
-
-// BinPath of each key joined with "magick.exe"; the first candidate that
-// exists and passes `test`, or empty.
+// Looks at the keys where ImageMagick records its installation below
+// HKEY_LOCAL_MACHINE, SOFTWARE\ImageMagick\Current (the machine's own view)
+// and then SOFTWARE\WOW6432Node\ImageMagick\Current (a 32-bit one): the
+// BinPath of each, joined with "magick.exe", is the candidate. Returns the
+// first candidate that exists and passes `test`, or empty.
 std::string findMagickInRegistryFrom(const RegistrySources& sources);
 
 // The same over the real registry, file system and TestMagick.

@@ -8,6 +8,7 @@
 namespace config {
 
 bool testMagickWithin(const std::string& path, std::chrono::milliseconds bound) {
+  // An empty path and "magick" (letter for letter) mean the bare name.
   std::string program = "magick";
   if (!path.empty() && path != "magick") {
     const std::optional<std::string> resolved = programForTest(path);

@@ -26,9 +26,16 @@ class SearchEnvironment {
 // ".com", ".exe", ".bat", ".cmd" when PATHEXT is unset or empty.
 std::vector<std::string> PathExtensionsWindows(const SearchEnvironment& env);
 
-// Windows rules: the current folder first (unless the variable
-// NoDefaultCurrentDirectoryInExePath is set), then every PATH entry, each
-// tried with the extensions of PATHEXT. Returns the path found.
+// Windows rules. A name holding ":", "\" or "/" is not searched, only
+// completed with the extensions of PATHEXT. Otherwise the places are the
+// current folder (unless the variable NoDefaultCurrentDirectoryInExePath is
+// set) and then every PATH entry (split on ";" outside quotation marks, the
+// quotation marks removed, empty entries skipped); each place is tried with
+// every PATHEXT extension appended, and first with the name as it stands
+// when its extension is one of them. A match in the current folder, or one
+// through a relative entry while nothing is remembered, is only remembered;
+// any other match ends the search, which succeeds with it when nothing is
+// remembered or when both are the same file. Returns the path found.
 std::optional<std::string> LookPathWindows(const std::string& name, const SearchEnvironment& env);
 
 // POSIX rules: a name holding "/" is checked as it stands; otherwise every
