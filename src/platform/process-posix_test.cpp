@@ -64,7 +64,9 @@ TEST(ProcessPosixTest, HangingChildIsEndedAtTheTimeBound) {
     EXPECT_TRUE(r.timed_out);
     EXPECT_FALSE(r.succeeded());
     EXPECT_EQ(r.error_text, "túllépte az időkorlátot");
-    if (capture) EXPECT_EQ(r.output, "started\n");
+    if (capture) {
+      EXPECT_EQ(r.output, "started\n");
+    }
   }
 }
 
