@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <thread>
 #include <utility>
 
 #include "platform/cmdline_windows.h"
@@ -55,6 +56,18 @@ std::string SystemCmdPath() {
   return win32::Narrow(std::wstring(folder, length)) + "\\cmd.exe";
 }
 
+// A relative program path means this process's folder, also when the child
+// starts in another one.
+std::wstring FullPath(const std::wstring& path) {
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return path;
+  full.resize(length);
+  return full;
+}
+
 std::string ShowCharacter(char c) {
   switch (c) {
     case '\n': return "LF";
@@ -78,7 +91,7 @@ bool PrepareLaunch(const std::string& program, const std::vector<std::string>& a
     launch->path = *found;
   }
   if (!IsBatchFileWindows(launch->path)) {
-    launch->application = Widen(launch->path);
+    launch->application = FullPath(Widen(launch->path));
     launch->command_line = Widen(CommandLineWindows(launch->path, args));
     return true;
   }
@@ -96,11 +109,16 @@ bool PrepareLaunch(const std::string& program, const std::vector<std::string>& a
 }
 
 // The child's standard handles: input from NUL; output and error into one
-// pipe whose read end stays with us, or into NUL.
+// pipe whose read end stays with us (or into two, when error is kept apart),
+// or both into NUL.
 struct ChildStdio {
   Handle input;
   Handle output;
-  Handle read_end;
+  Handle error;  // none when error shares `output`
+  Handle read_output;
+  Handle read_error;
+
+  HANDLE error_handle() const { return error.valid() ? error.get() : output.get(); }
 };
 
 HANDLE OpenNul(DWORD access) {
@@ -108,7 +126,16 @@ HANDLE OpenNul(DWORD access) {
   return CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
 }
 
-bool OpenStdio(bool capture, ChildStdio* stdio, std::string* err) {
+bool OpenPipe(Handle* read_end, Handle* write_end, std::string* err) {
+  if (!CreatePipe(read_end->out(), write_end->out(), nullptr, 0) ||
+      !SetHandleInformation(write_end->get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
+    *err = "pipe: " + SystemErrorText(GetLastError());
+    return false;
+  }
+  return true;
+}
+
+bool OpenStdio(bool capture, bool separate, ChildStdio* stdio, std::string* err) {
   stdio->input.reset(OpenNul(GENERIC_READ));
   if (!stdio->input.valid()) {
     *err = "NUL: " + SystemErrorText(GetLastError());
@@ -122,12 +149,8 @@ bool OpenStdio(bool capture, ChildStdio* stdio, std::string* err) {
     }
     return true;
   }
-  if (!CreatePipe(stdio->read_end.out(), stdio->output.out(), nullptr, 0) ||
-      !SetHandleInformation(stdio->output.get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
-    *err = "pipe: " + SystemErrorText(GetLastError());
-    return false;
-  }
-  return true;
+  return OpenPipe(&stdio->read_output, &stdio->output, err) &&
+         (!separate || OpenPipe(&stdio->read_error, &stdio->error, err));
 }
 
 // A process attribute list naming the only handles the child inherits, so
@@ -221,8 +244,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   if (!PrepareLaunch(program, args, &launch, &result.error_text)) return result;
 
   ChildStdio stdio;
-  if (!OpenStdio(options.capture_output, &stdio, &result.error_text)) return result;
-  InheritOnly inherit({stdio.input.get(), stdio.output.get()});
+  if (!OpenStdio(options.capture_output, options.separate_error_output, &stdio, &result.error_text)) return result;
+  std::vector<HANDLE> inherited = {stdio.input.get(), stdio.output.get()};
+  if (stdio.error.valid()) inherited.push_back(stdio.error.get());
+  InheritOnly inherit(std::move(inherited));
   if (!inherit.Init(&result.error_text)) return result;
 
   STARTUPINFOEXW info{};
@@ -230,7 +255,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   info.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
   info.StartupInfo.hStdInput = stdio.input.get();
   info.StartupInfo.hStdOutput = stdio.output.get();
-  info.StartupInfo.hStdError = stdio.output.get();
+  info.StartupInfo.hStdError = stdio.error_handle();
   if (options.hidden_window) {
     info.StartupInfo.dwFlags |= STARTF_USESHOWWINDOW;
     info.StartupInfo.wShowWindow = SW_HIDE;
@@ -244,22 +269,31 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   const DWORD flags = EXTENDED_STARTUPINFO_PRESENT | (job.valid() ? CREATE_SUSPENDED : 0);
 
   PROCESS_INFORMATION created{};
+  const std::wstring working_dir = Widen(options.working_dir);
   if (!CreateProcessW(launch.application.c_str(), launch.command_line.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                      nullptr, &info.StartupInfo, &created)) {
+                      working_dir.empty() ? nullptr : working_dir.c_str(), &info.StartupInfo, &created)) {
     result.error_text = "fork/exec " + launch.path + ": " + SystemErrorText(GetLastError());
     return result;
   }
   const Handle process(created.hProcess);
   const Handle thread(created.hThread);
-  // The child has its own copies; ours would keep the pipe from ending.
-  stdio.output.reset();
+  // The child has its own copies; ours would keep the pipes from ending.
   stdio.input.reset();
+  stdio.output.reset();
+  stdio.error.reset();
   if (job.valid() && !AssignProcessToJobObject(job.get(), process.get())) job.reset();
   if (flags & CREATE_SUSPENDED) ResumeThread(thread.get());
   result.started = true;
 
   TimeBound bound(process.get(), job.get(), options.timeout);
-  if (options.capture_output) ReadAll(stdio.read_end.get(), &result.output);
+  if (stdio.read_error.valid()) {
+    // Both pipes are drained at once, or a child filling one would block.
+    std::thread error_reader([&] { ReadAll(stdio.read_error.get(), &result.error_output); });
+    ReadAll(stdio.read_output.get(), &result.output);
+    error_reader.join();
+  } else if (stdio.read_output.valid()) {
+    ReadAll(stdio.read_output.get(), &result.output);
+  }
   WaitForSingleObject(process.get(), INFINITE);
   bound.Finish();
 

@@ -147,6 +147,46 @@ TEST(ProcessWin32Test, CapturesBothStreamsInTheOrderProduced) {
   EXPECT_EQ(r.output, "out 1\nerr 1\nout 2\nerr 2\n");
 }
 
+TEST(ProcessWin32Test, StandardErrorKeptApartOnRequest) {
+  ProcessOptions apart;
+  apart.separate_error_output = true;
+  const ProcessResult r = RunTool({"interleave"}, apart);
+  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_EQ(r.output, "out 1\nout 2\n");
+  EXPECT_EQ(r.error_output, "err 1\nerr 2\n");
+}
+
+TEST(ProcessWin32Test, LargeOutputOnBothStreamsIsReadWhole) {
+  // Far more than a pipe holds, standard error first: a reader that drained
+  // one stream after the other would wait for ever.
+  constexpr size_t kCount = 300000;
+  ProcessOptions apart;
+  apart.separate_error_output = true;
+  apart.timeout = std::chrono::minutes(2);
+  const ProcessResult separate = RunTool({"flood", std::to_string(kCount)}, apart);
+  EXPECT_TRUE(separate.succeeded()) << separate.error_text;
+  EXPECT_EQ(separate.error_output, std::string(kCount, 'e'));
+  EXPECT_EQ(separate.output, std::string(kCount, 'o'));
+
+  const ProcessResult together = RunTool({"flood", std::to_string(kCount)});
+  EXPECT_TRUE(together.succeeded()) << together.error_text;
+  EXPECT_EQ(together.output, std::string(kCount, 'e') + std::string(kCount, 'o'));
+}
+
+TEST(ProcessWin32Test, ChildStartsInTheRequestedFolder) {
+  TempFolder folder;
+  ProcessOptions options;
+  options.working_dir = folder.path();
+  const ProcessResult r = RunTool({"cwd"}, options);
+  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(SameFile(r.output, folder.path())) << r.output << " is not " << folder.path();
+
+  const ProcessResult here = RunTool({"cwd"});
+  std::string cwd, err;
+  ASSERT_TRUE(GetWorkingDir(&cwd, &err)) << err;
+  EXPECT_TRUE(SameFile(here.output, cwd)) << here.output << " is not " << cwd;
+}
+
 TEST(ProcessWin32Test, StandardInputIsTheNullDevice) {
   const ProcessResult r = RunTool({"stdin"});
   EXPECT_TRUE(r.succeeded()) << r.error_text;

@@ -306,7 +306,7 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
 TEST_F(CliFakeMagickTest, NeverWritesOverTheSource) {
   Touch("logo.ico", "the user's icon");
   Touch("favicon.ico", "the user's favicon");
-  for (const std::string& source : {"logo.ico", "favicon.ico"}) {
+  for (const std::string source : {"logo.ico", "favicon.ico"}) {
     const OrvikRun run = Run({source});
     EXPECT_EQ(run.status, 1) << source;
     EXPECT_EQ(run.out, "Hiba: A(z) '" + source + "' forrásfájlt felülírná a(z) '" + In(source) +

@@ -7,6 +7,8 @@
 //   startup        writes "<STARTF_USESHOWWINDOW set 0/1> <wShowWindow>"
 //   handle H       writes "open" when H (decimal) is a handle of this process,
 //                  else "closed"
+//   cwd            writes its working folder
+//   flood N        writes N "e" to standard error, then N "o" to standard output
 //   hang           writes "started\n", then never ends
 #include <windows.h>
 
@@ -67,6 +69,19 @@ int wmain(int argc, wchar_t** argv) {
     const HANDLE handle = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(_wtoi64(argv[2])));
     DWORD flags = 0;
     Out(GetHandleInformation(handle, &flags) ? "open" : "closed");
+    return 0;
+  }
+  if (mode == "cwd") {
+    wchar_t folder[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
+    folder[length < MAX_PATH ? length : 0] = L'\0';
+    Out(Narrow(folder));
+    return 0;
+  }
+  if (mode == "flood" && argc > 2) {
+    const size_t count = static_cast<size_t>(_wtoi(argv[2]));
+    Write(STD_ERROR_HANDLE, std::string(count, 'e'));
+    Out(std::string(count, 'o'));
     return 0;
   }
   if (mode == "hang") {

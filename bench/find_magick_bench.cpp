@@ -1,0 +1,25 @@
+// One FindMagick call of the windowed program with nothing configured: an
+// empty configured path, a PATH without magick, and (on this platform) no
+// registry, so the whole search runs and finds nothing.
+#include <benchmark/benchmark.h>
+
+#include "bench_env.h"
+#include "config/config.h"
+
+namespace {
+
+void BM_FindMagickNothingConfigured(benchmark::State& state) {
+  const bench::ScopedPath path(bench::PathWithout("magick"));
+  config::SetMagickPath("");
+  if (!config::FindMagick().empty()) {
+    state.SkipWithError("magick was found although nothing should lead to it");
+    return;
+  }
+  for (auto _ : state) {
+    std::string found = config::FindMagick();
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_FindMagickNothingConfigured)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

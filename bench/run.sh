@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# Measures what orvik's own work costs next to ImageMagick's: for a PNG and
+# an SVG source of its own it times (a) orvik converting the source with
+# default options against (b) a plain sh script that runs the very argument
+# vectors orvik runs, alternating the two; then it measures orvik's own peak
+# resident memory and runs the micro-benchmarks. See bench/README.md.
+#
+# Settings (environment):
+#   ORVIK_BENCH_RUNS       timed runs of each side per source (default 30, at least 10)
+#   ORVIK_BENCH_BUILD_DIR  build folder (default build/bench-release)
+#   ORVIK_BENCH_JOBS       parallel build jobs (default 2)
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${ORVIK_BENCH_BUILD_DIR:-$repo/build/bench-release}
+[[ $build == /* ]] || build=$PWD/$build
+runs=${ORVIK_BENCH_RUNS:-30}
+jobs=${ORVIK_BENCH_JOBS:-2}
+target_ratio=1.03
+target_rss_kb=$((8 * 1024))
+
+fail() {
+  echo "bench: $*" >&2
+  exit 1
+}
+
+if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 10)); then fail "az ORVIK_BENCH_RUNS értéke legalább 10 legyen"; fi
+
+install_missing() {
+  "$repo/scripts/setup.sh"
+  if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed"; then
+    echo "Telepítés: libbenchmark-dev"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq libbenchmark-dev >/dev/null
+  fi
+}
+
+build_all() {
+  cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DORVIK_BUILD_TESTS=OFF -DORVIK_BUILD_BENCH=ON >/dev/null
+  cmake --build "$build" -j "$jobs" --target orvik orvik_bench orvik_peak_rss >/dev/null
+}
+
+# The ImageMagick program that draws the sample PNG.
+magick_program() {
+  if command -v magick >/dev/null; then echo magick; else echo convert; fi
+}
+
+make_png() {  # about 1000x1000, the picture inside a wide white border
+  "$(magick_program)" -size 1000x1000 xc:white \
+    -fill '#1f6fb2' -draw 'roundrectangle 180,220 820,780 60,60' \
+    -fill '#f2b705' -draw 'circle 500,500 500,330' "$1"
+}
+
+make_svg() {  # the same picture as a vector drawing on a white page
+  cat >"$1" <<'EOF'
+<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" viewBox="0 0 1000 1000">
+  <rect width="1000" height="1000" fill="#ffffff"/>
+  <rect x="180" y="220" width="640" height="560" rx="60" fill="#1f6fb2"/>
+  <circle cx="500" cy="500" r="170" fill="#f2b705"/>
+  <path d="M390 560 L500 390 L610 560 Z" fill="#ffffff"/>
+</svg>
+EOF
+}
+
+# Writes the plain script of side (b) from the echo lines of `orvik -v`: the
+# version query, every image step's argument vector, the intermediate file's
+# removal. The outputs the run must leave behind go to "$script.outputs".
+write_plain_script() {
+  local verbose=$1 script=$2 program line processed='' word quoted
+  local -a words
+  program=$(sed -n 's/^  Parancs: \([^ ]*\) .*/\1/p' "$verbose" | head -n 1)
+  [[ -n $program ]] || fail "az orvik -v nem írt ki parancsot"
+  : >"$script.outputs"
+  {
+    echo '#!/bin/sh'
+    echo "# The commands of one orvik run, in its order, with the same argument vectors."
+    echo "'$program' -version >/dev/null 2>&1 || exit 1"
+    while IFS= read -r line; do
+      read -ra words <<<"$line"
+      quoted=''
+      for word in "${words[@]}"; do quoted+="'$word' "; done
+      echo "${quoted}|| exit 1"
+      if [[ " $line " == *" -trim "* ]]; then
+        processed=${words[-1]}
+      else
+        echo "${words[-1]}" >>"$script.outputs"
+      fi
+    done < <(sed -n 's/^  Parancs: //p' "$verbose")
+    [[ -z $processed ]] || echo "rm -f -- '$processed'"
+  } >"$script"
+}
+
+check_outputs() {  # every output is there and the intermediate file is gone
+  local list=$1 file
+  [[ $(wc -l <"$list") -eq 10 ]] || fail "az orvik $(wc -l <"$list") kimeneti lépést futtatott, nem 10-et"
+  while IFS= read -r file; do [[ -s $file ]] || fail "$2 után hiányzik: $file"; done <"$list"
+  ! ls ./*-processed.* >/dev/null 2>&1 || fail "$2 után megmaradt a köztes fájl"
+}
+
+# Runs "$@" with its output discarded; REPLY gets the wall time in microseconds.
+time_run() {
+  local t0 t1
+  t0=${EPOCHREALTIME//[.,]/}
+  "$@" >/dev/null 2>&1 || fail "sikertelen: $*"
+  t1=${EPOCHREALTIME//[.,]/}
+  REPLY=$((t1 - t0))
+}
+
+median() { LC_ALL=C sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# Peak resident memory of the orvik process alone (and, for comparison,
+# what wait4()/usr/bin/time report: the largest of orvik and its children),
+# the largest of three runs, in kB.
+measure_memory() {
+  local report=$1 name=$2 self=0 with_children=0 i line
+  for i in 1 2 3; do
+    "$build/bench/orvik_peak_rss" "$report" "$orvik" "$name" >/dev/null || fail "az orvik hibával állt le az orvik_peak_rss alatt"
+    line=$(<"$report")
+    [[ $line =~ self_kb=([0-9]+)\ with_children_kb=([0-9]+) ]] || fail "nincs VmHWM az orvikról: $line"
+    ((BASH_REMATCH[1] > self)) && self=${BASH_REMATCH[1]}
+    ((BASH_REMATCH[2] > with_children)) && with_children=${BASH_REMATCH[2]}
+  done
+  echo "$self $with_children"
+}
+
+# One source: (a) and (b) alternating (a b, b a, a b, ...) after a warm-up
+# run of each, which also checks what they leave behind.
+compare_source() {
+  local source_path=$1 dir name plain i a_med b_med pair_med memory self_kb children_kb
+  dir=$(dirname "$source_path")
+  name=$(basename "$source_path")
+  plain=$dir/plain.sh
+  cd "$dir"
+  "$orvik" -v "$name" >"$dir/verbose.txt" || fail "sikertelen: orvik -v $name"
+  write_plain_script "$dir/verbose.txt" "$plain"
+  check_outputs "$plain.outputs" "az orvik"
+  time_run sh "$plain"
+  check_outputs "$plain.outputs" "a sima szkript"
+  time_run "$orvik" "$name"
+
+  : >"$dir/a.us"
+  : >"$dir/b.us"
+  for ((i = 1; i <= runs; i++)); do
+    if ((i % 2)); then
+      time_run "$orvik" "$name" && echo "$REPLY" >>"$dir/a.us"
+      time_run sh "$plain" && echo "$REPLY" >>"$dir/b.us"
+    else
+      time_run sh "$plain" && echo "$REPLY" >>"$dir/b.us"
+      time_run "$orvik" "$name" && echo "$REPLY" >>"$dir/a.us"
+    fi
+  done
+  check_outputs "$plain.outputs" "az utolsó futás"
+  a_med=$(median <"$dir/a.us")
+  b_med=$(median <"$dir/b.us")
+  # Run i of (a) and run i of (b) ran back to back: their ratio is immune
+  # to load that changes slowly over the whole loop.
+  pair_med=$(paste "$dir/a.us" "$dir/b.us" | awk '{print $1 / $2}' | median)
+  memory=$(measure_memory "$dir/rss.txt" "$name")
+  read -r self_kb children_kb <<<"$memory"
+  cd "$repo"
+
+  awk -v src="$name" -v a="$a_med" -v b="$b_med" -v pair="$pair_med" -v self="$self_kb" -v kids="$children_kb" \
+    -v tr="$target_ratio" -v tm="$target_rss_kb" 'BEGIN {
+      ratio = a / b
+      printf "| %s | %.1f | %.1f | %+.1f | %.3f %s | %.3f | %.1f %s | %.1f |\n", src, a / 1000, b / 1000,
+        (a - b) / 1000, ratio, (ratio <= tr ? "ok" : "NEM TELJESÜL"), pair, self / 1024,
+        (self <= tm ? "ok" : "NEM TELJESÜL"), kids / 1024
+    }' >>"$summary"
+}
+
+install_missing
+echo "Fordítás: $build"
+build_all
+orvik=$build/orvik
+program=$(command -v magick || command -v convert || true)
+[[ -n $program ]] || fail "nincs ImageMagick a PATH-on (magick vagy convert)"
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvik-bench.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+[[ $scratch =~ ^[A-Za-z0-9/._-]+$ ]] || fail "a(z) $scratch ideiglenes mappa nevében olyan karakter van, amelyet a parancsok kiírása nem ad vissza hűen"
+mkdir "$scratch/png" "$scratch/svg"
+make_png "$scratch/png/logo.png"
+make_svg "$scratch/svg/logo.svg"
+summary=$scratch/summary.md
+
+echo "Dátum: $(date)"
+echo "Magok (nproc): $(nproc); terhelés előtte: $(cut -d' ' -f1-3 /proc/loadavg)"
+kind="program"
+[[ $(head -c 2 "$program") != '#!' ]] || kind="szkript: $(head -n 1 "$program")"
+echo "ImageMagick: $program ($kind)"
+echo "Futások oldalanként és forrásonként: $runs"
+echo
+
+{
+  echo "| forrás | (a) orvik medián ms | (b) sima sh medián ms | a-b ms | a/b arány (cél <= $target_ratio) | páronkénti a/b medián | az orvik saját csúcs-RSS-e MB (cél <= 8) | gyerekeivel együtt (/usr/bin/time szerint) MB |"
+  echo "|---|---|---|---|---|---|---|---|"
+} >"$summary"
+compare_source "$scratch/png/logo.png"
+compare_source "$scratch/svg/logo.svg"
+cat "$summary"
+echo
+echo "Terhelés utána: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+
+echo "Mikro-benchmarkok (hamis magick):"
+"$build/bench/orvik_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
