@@ -220,6 +220,7 @@ TEST_F(CliFakeMagickTest, SourceWithoutExtensionPrefersSvgThenPngThenIco) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Forrásfájl: logo.png\n"), std::string::npos);
   EXPECT_NE(run.out.find("  SetupIconFile=logo.ico\n"), std::string::npos);
+  ASSERT_GE(Runs().size(), 2u);
   EXPECT_EQ(Runs()[1][2], "logo.png");
 }
 

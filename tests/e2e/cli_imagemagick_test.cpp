@@ -66,7 +66,8 @@ TEST_F(CliImageMagickTest, PngSvgAndJpegSourcesGiveTheWholeSet) {
     e2e::MakeSource(work, source);
     const OrvikRun run = RunOrvik({source}, work.str());
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Összesen 10 fájl létrehozva."), std::string::npos) << run.out;
+    EXPECT_EQ(run.out, SampleReport(source, work.str()));
+    EXPECT_EQ(run.err, "");
     ExpectCompleteOutputs(work, "logo", source);
   }
 }

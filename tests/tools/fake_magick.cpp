@@ -12,6 +12,8 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -37,6 +39,11 @@ FILE* OpenUtf8(const std::string& path, const char* mode) {
 }
 
 int Run(const std::vector<std::string>& args) {
+#ifdef _WIN32
+  // The real tool's messages carry no CR added by the C runtime.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   const std::string log_path = Env("FAKE_MAGICK_LOG");
   if (!log_path.empty()) {
     if (FILE* log = OpenUtf8(log_path, "ab")) {
