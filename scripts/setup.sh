@@ -7,7 +7,11 @@ set -eu
 
 packages="g++ cmake ninja-build libgtest-dev nlohmann-json3-dev imagemagick libmagickcore-6.q16-6-extra"
 if [ "${1:-}" = "--all" ]; then
-  packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool python3 nodejs npm"
+  packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool"
+  # Node.js with npm and Python 3 often come from elsewhere: take Debian's
+  # only when there are none.
+  command -v npm >/dev/null 2>&1 || packages="$packages nodejs npm"
+  command -v python3 >/dev/null 2>&1 || packages="$packages python3"
 fi
 
 missing=""
