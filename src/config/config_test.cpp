@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "config/temp_dir_for_tests.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "test_support.h"
 
 namespace config {
 namespace {
@@ -44,12 +44,12 @@ TEST_F(ConfiguredPath, IsWhatFindMagickAnswersWithoutAnyCheck) {
 
 // The process's own settings file, beside this test program.
 TEST_F(ConfiguredPath, SaveThenInitRoundTrip) {
-  const std::filesystem::path file = testing_support::FsPath(SettingsPath());
+  const std::filesystem::path file = testing_support::FromUtf8(SettingsPath());
   if (std::filesystem::exists(file)) GTEST_SKIP() << SettingsPath() << " exists already; it is left alone";
   SetMagickPath("C:\\IM\\magick.exe");
   const platform::Status saved = Save();
   ASSERT_TRUE(saved.ok()) << saved.message();
-  EXPECT_EQ(testing_support::ReadBytes(SettingsPath()), "{\n  \"magick_path\": \"C:\\\\IM\\\\magick.exe\"\n}");
+  EXPECT_EQ(testing_support::ReadFile(file), "{\n  \"magick_path\": \"C:\\\\IM\\\\magick.exe\"\n}");
   SetMagickPath("other");
   Init();
   EXPECT_EQ(GetMagickPath(), "C:\\IM\\magick.exe");

@@ -1,19 +1,18 @@
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "config/config.h"
 #include "config/find_magick.h"
-#include "config/temp_dir_for_tests.h"
 #include "config/version_stub_for_tests.h"
+#include "test_support.h"
 
 namespace config {
 namespace {
 
-using testing_support::CopyStub;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
+using version_stub::CopyStub;
 
 // Nothing configured and PATH replaced, for one test.
 class FindMagickPosixTest : public testing::Test {
@@ -21,33 +20,26 @@ class FindMagickPosixTest : public testing::Test {
   void SetUp() override {
     saved_magick_path_ = GetMagickPath();
     SetMagickPath("");
-    if (const char* old = std::getenv("PATH")) saved_search_path_ = old;
   }
-  void TearDown() override {
-    SetMagickPath(saved_magick_path_);
-    if (saved_search_path_) {
-      setenv("PATH", saved_search_path_->c_str(), 1);
-    } else {
-      unsetenv("PATH");
-    }
-  }
-  void SetSearchPath(const std::string& value) { setenv("PATH", value.c_str(), 1); }
+  void TearDown() override { SetMagickPath(saved_magick_path_); }
+  void SetSearchPath(const std::string& value) { testing_support::SetEnv("PATH", value); }
 
   TempDir dir_;
 
  private:
   std::string saved_magick_path_;
-  std::optional<std::string> saved_search_path_;
+  // Brings the old PATH back at the end of the test.
+  ScopedEnv search_path_{"PATH", testing_support::GetEnv("PATH")};
 };
 
 TEST_F(FindMagickPosixTest, SearchPathMatchIsReturnedWithoutATest) {
   CopyStub(dir_, "fail/magick");
-  SetSearchPath(dir_.Child("nothing") + ":" + dir_.Child("fail"));
-  EXPECT_EQ(FindMagick(), dir_.Child("fail/magick"));
+  SetSearchPath(dir_.str("nothing") + ":" + dir_.str("fail"));
+  EXPECT_EQ(FindMagick(), dir_.str("fail/magick"));
 }
 
 TEST_F(FindMagickPosixTest, NothingFoundWithoutARegistry) {
-  SetSearchPath(dir_.Child("nothing"));
+  SetSearchPath(dir_.str("nothing"));
   EXPECT_EQ(findMagickInRegistry(), "");
   EXPECT_EQ(FindMagick(), "");
 }

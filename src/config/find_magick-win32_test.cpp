@@ -9,19 +9,18 @@
 
 #include "config/config.h"
 #include "config/find_magick.h"
-#include "config/temp_dir_for_tests.h"
 #include "config/version_stub_for_tests.h"
-#include "config/windows_environment_for_tests.h"
 #include "platform/utf16-win32.h"
+#include "test_support.h"
 
 namespace config {
 namespace {
 
 using platform::win32::Widen;
-using testing_support::CopyStub;
 using testing_support::ScopedCurrentFolder;
-using testing_support::ScopedVariable;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
+using version_stub::CopyStub;
 
 const wchar_t kRoot64[] = L"SOFTWARE\\ImageMagick";
 const wchar_t kRoot32[] = L"SOFTWARE\\WOW6432Node\\ImageMagick";
@@ -87,54 +86,54 @@ TEST_F(RegistryTest, NothingRecorded) { EXPECT_EQ(findMagickInRegistry(), ""); }
 TEST_F(RegistryTest, SixtyFourBitKeyWinsWhenItPasses) {
   CopyStub(dir_, "im64/magick");
   CopyStub(dir_, "im32/magick");
-  Record(kRoot64, dir_.Child("im64"));
-  Record(kRoot32, dir_.Child("im32"));
-  EXPECT_EQ(findMagickInRegistry(), dir_.Child("im64\\magick.exe"));
+  Record(kRoot64, dir_.str("im64"));
+  Record(kRoot32, dir_.str("im32"));
+  EXPECT_EQ(findMagickInRegistry(), dir_.str("im64\\magick.exe"));
 }
 
 TEST_F(RegistryTest, Wow6432NodeWhenTheSixtyFourBitCandidateFailsItsTest) {
   CopyStub(dir_, "fail64/magick");
   CopyStub(dir_, "im32/magick");
-  Record(kRoot64, dir_.Child("fail64"));
-  Record(kRoot32, dir_.Child("im32"));
-  EXPECT_EQ(findMagickInRegistry(), dir_.Child("im32\\magick.exe"));
+  Record(kRoot64, dir_.str("fail64"));
+  Record(kRoot32, dir_.str("im32"));
+  EXPECT_EQ(findMagickInRegistry(), dir_.str("im32\\magick.exe"));
 }
 
 TEST_F(RegistryTest, Wow6432NodeWhenTheSixtyFourBitCandidateIsMissing) {
   CopyStub(dir_, "im32/magick");
-  Record(kRoot64, dir_.Child("empty"));
-  Record(kRoot32, dir_.Child("im32"));
-  EXPECT_EQ(findMagickInRegistry(), dir_.Child("im32\\magick.exe"));
+  Record(kRoot64, dir_.str("empty"));
+  Record(kRoot32, dir_.str("im32"));
+  EXPECT_EQ(findMagickInRegistry(), dir_.str("im32\\magick.exe"));
 }
 
 TEST_F(RegistryTest, Wow6432NodeWhenTheSixtyFourBitValueIsNoString) {
   CopyStub(dir_, "im32/magick");
   RecordNumber(kRoot64);
-  Record(kRoot32, dir_.Child("im32"));
-  EXPECT_EQ(findMagickInRegistry(), dir_.Child("im32\\magick.exe"));
+  Record(kRoot32, dir_.str("im32"));
+  EXPECT_EQ(findMagickInRegistry(), dir_.str("im32\\magick.exe"));
 }
 
 TEST_F(RegistryTest, CandidateFailingItsTestIsSkipped) {
   CopyStub(dir_, "fail64/magick");
   CopyStub(dir_, "fail32/magick");
-  Record(kRoot64, dir_.Child("fail64"));
-  Record(kRoot32, dir_.Child("fail32"));
+  Record(kRoot64, dir_.str("fail64"));
+  Record(kRoot32, dir_.str("fail32"));
   EXPECT_EQ(findMagickInRegistry(), "");
 }
 
 TEST_F(RegistryTest, TrailingSeparatorIsNotDoubled) {
   CopyStub(dir_, "ImageMagick/magick");
-  Record(kRoot64, dir_.Child("ImageMagick") + "\\");
-  EXPECT_EQ(findMagickInRegistry(), dir_.Child("ImageMagick\\magick.exe"));
+  Record(kRoot64, dir_.str("ImageMagick") + "\\");
+  EXPECT_EQ(findMagickInRegistry(), dir_.str("ImageMagick\\magick.exe"));
 }
 
 TEST_F(RegistryTest, ExpandableStringTakenLiterally) {
   CopyStub(dir_, "im/magick");
-  ScopedVariable variable("ORVIK_TEST_IM", dir_.Child("im"));
+  ScopedEnv variable("ORVIK_TEST_IM", dir_.str("im"));
   Record(kRoot64, "%ORVIK_TEST_IM%", REG_EXPAND_SZ);
   EXPECT_EQ(findMagickInRegistry(), "");
-  Record(kRoot64, dir_.Child("im"), REG_EXPAND_SZ);
-  EXPECT_EQ(findMagickInRegistry(), dir_.Child("im\\magick.exe"));
+  Record(kRoot64, dir_.str("im"), REG_EXPAND_SZ);
+  EXPECT_EQ(findMagickInRegistry(), dir_.str("im\\magick.exe"));
 }
 
 // FindMagick as a whole: nothing configured, so the search path and then the
@@ -158,22 +157,22 @@ class FindMagickWindowsTest : public RegistryTest {
 TEST_F(FindMagickWindowsTest, SearchPathMatchIsReturnedWithoutATest) {
   CopyStub(dir_, "fail/magick");
   CopyStub(dir_, "im/magick");
-  Record(kRoot64, dir_.Child("im"));
-  ScopedVariable path("PATH", dir_.Child("fail"));
-  EXPECT_EQ(FindMagick(), dir_.Child("fail\\magick.exe"));
+  Record(kRoot64, dir_.str("im"));
+  ScopedEnv path("PATH", dir_.str("fail"));
+  EXPECT_EQ(FindMagick(), dir_.str("fail\\magick.exe"));
 }
 
 TEST_F(FindMagickWindowsTest, RegistryWhenTheSearchPathHasNoMatch) {
   CopyStub(dir_, "im/magick");
-  Record(kRoot64, dir_.Child("im"));
-  ScopedVariable path("PATH", dir_.Child("nothing"));
-  EXPECT_EQ(FindMagick(), dir_.Child("im\\magick.exe"));
+  Record(kRoot64, dir_.str("im"));
+  ScopedEnv path("PATH", dir_.str("nothing"));
+  EXPECT_EQ(FindMagick(), dir_.str("im\\magick.exe"));
 }
 
 TEST_F(FindMagickWindowsTest, CurrentFolderMatchIsNeverReturned) {
   CopyStub(dir_, "current/magick");
-  ScopedCurrentFolder current(dir_.Child("current"));
-  ScopedVariable path("PATH", dir_.Child("nothing"));
+  ScopedCurrentFolder current(dir_.path() / "current");
+  ScopedEnv path("PATH", dir_.str("nothing"));
   EXPECT_EQ(FindMagick(), "");
 }
 
@@ -181,19 +180,19 @@ TEST_F(FindMagickWindowsTest, CurrentFolderAndSearchPathDifferSoTheRegistryDecid
   CopyStub(dir_, "current/magick");
   CopyStub(dir_, "onpath/magick");
   CopyStub(dir_, "im/magick");
-  Record(kRoot64, dir_.Child("im"));
-  ScopedCurrentFolder current(dir_.Child("current"));
-  ScopedVariable path("PATH", dir_.Child("onpath"));
-  EXPECT_EQ(FindMagick(), dir_.Child("im\\magick.exe"));
+  Record(kRoot64, dir_.str("im"));
+  ScopedCurrentFolder current(dir_.path() / "current");
+  ScopedEnv path("PATH", dir_.str("onpath"));
+  EXPECT_EQ(FindMagick(), dir_.str("im\\magick.exe"));
 }
 
 TEST_F(FindMagickWindowsTest, CurrentFolderIsSkippedWhenAskedTo) {
   CopyStub(dir_, "current/magick");
   CopyStub(dir_, "onpath/magick");
-  ScopedCurrentFolder current(dir_.Child("current"));
-  ScopedVariable no_current_folder("NoDefaultCurrentDirectoryInExePath", "");
-  ScopedVariable path("PATH", dir_.Child("onpath"));
-  EXPECT_EQ(FindMagick(), dir_.Child("onpath\\magick.exe"));
+  ScopedCurrentFolder current(dir_.path() / "current");
+  ScopedEnv no_current_folder("NoDefaultCurrentDirectoryInExePath", "");
+  ScopedEnv path("PATH", dir_.str("onpath"));
+  EXPECT_EQ(FindMagick(), dir_.str("onpath\\magick.exe"));
 }
 
 }  // namespace

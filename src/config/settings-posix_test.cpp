@@ -8,24 +8,25 @@
 #include <gtest/gtest.h>
 
 #include "config/settings.h"
-#include "config/temp_dir_for_tests.h"
+#include "test_support.h"
 
 namespace config {
 namespace {
 
-using testing_support::ReadBytes;
+using testing_support::FromUtf8;
+using testing_support::ReadFile;
 using testing_support::TempDir;
-using testing_support::WriteBytes;
+using testing_support::WriteFile;
 
 TEST(SettingsSavePosix, NewFileGetsMode0644) {
   TempDir dir;
   const mode_t old_mask = umask(022);
-  Settings settings(dir.Child("orvik.json"));
+  Settings settings(dir.str("orvik.json"));
   const platform::Status status = settings.Save();
   umask(old_mask);
   ASSERT_TRUE(status.ok()) << status.message();
   struct stat st;
-  ASSERT_EQ(stat(dir.Child("orvik.json").c_str(), &st), 0);
+  ASSERT_EQ(stat(dir.str("orvik.json").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
@@ -34,9 +35,9 @@ TEST(SettingsSavePosix, NewFileGetsMode0644) {
 TEST(SettingsSavePosix, FileTheUserMayNotWriteKeepsItsContent) {
   if (geteuid() != 0) GTEST_SKIP() << "runs only with privileges to drop; the portable test covers others";
   TempDir dir;
-  const std::string path = dir.Child("orvik.json");
-  WriteBytes(path, "{\"magick_path\": \"old\"}");
-  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  const std::string path = dir.str("orvik.json");
+  WriteFile(FromUtf8(path), "{\"magick_path\": \"old\"}");
+  ASSERT_EQ(chmod(dir.str().c_str(), 0755), 0);
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
   Settings settings(path);
   settings.SetMagickPath("new");
@@ -49,7 +50,7 @@ TEST(SettingsSavePosix, FileTheUserMayNotWriteKeepsItsContent) {
         std::_Exit(!status.ok() && !status.message().empty() ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
-  EXPECT_EQ(ReadBytes(path), "{\"magick_path\": \"old\"}");
+  EXPECT_EQ(ReadFile(FromUtf8(path)), "{\"magick_path\": \"old\"}");
 }
 
 }  // namespace

@@ -8,20 +8,21 @@
 
 #include <gtest/gtest.h>
 
-#include "config/temp_dir_for_tests.h"
+#include "test_support.h"
 
 namespace config {
 namespace {
 
-using testing_support::ReadBytes;
+using testing_support::FromUtf8;
+using testing_support::ReadFile;
 using testing_support::TempDir;
-using testing_support::WriteBytes;
+using testing_support::WriteFile;
 
 constexpr char kSavedIm[] = "{\n  \"magick_path\": \"C:\\\\IM\\\\magick.exe\"\n}";
 
 TEST(SettingsLoad, MissingFileFailsAndKeepsThePath) {
   TempDir dir;
-  Settings settings(dir.Child("orvik.json"));
+  Settings settings(dir.str("orvik.json"));
   settings.SetMagickPath("old");
   const platform::Status status = settings.Load();
   EXPECT_FALSE(status.ok());
@@ -31,80 +32,80 @@ TEST(SettingsLoad, MissingFileFailsAndKeepsThePath) {
 
 TEST(SettingsLoad, ReadsTheFile) {
   TempDir dir;
-  WriteBytes(dir.Child("orvik.json"), kSavedIm);
-  Settings settings(dir.Child("orvik.json"));
+  WriteFile(dir.path() / "orvik.json", kSavedIm);
+  Settings settings(dir.str("orvik.json"));
   EXPECT_TRUE(settings.Load().ok());
   EXPECT_EQ(settings.GetMagickPath(), "C:\\IM\\magick.exe");
 }
 
 TEST(SettingsLoad, BadFileKeepsWhatWasDecodedBeforeTheFault) {
   TempDir dir;
-  WriteBytes(dir.Child("orvik.json"), "{\"MAGICK_PATH\": \"C:\\\\IM\"}\n}");
-  Settings settings(dir.Child("orvik.json"));
+  WriteFile(dir.path() / "orvik.json", "{\"MAGICK_PATH\": \"C:\\\\IM\"}\n}");
+  Settings settings(dir.str("orvik.json"));
   EXPECT_FALSE(settings.Load().ok());
   EXPECT_EQ(settings.GetMagickPath(), "C:\\IM");
 }
 
 TEST(SettingsSave, WritesTheThreeLines) {
   TempDir dir;
-  Settings settings(dir.Child("orvik.json"));
+  Settings settings(dir.str("orvik.json"));
   settings.SetMagickPath("C:\\IM\\magick.exe");
   ASSERT_TRUE(settings.Save().ok());
-  EXPECT_EQ(ReadBytes(dir.Child("orvik.json")), kSavedIm);
+  EXPECT_EQ(ReadFile(dir.path() / "orvik.json"), kSavedIm);
 }
 
 TEST(SettingsSave, WritesAnEmptyPathToo) {
   TempDir dir;
-  Settings settings(dir.Child("orvik.json"));
+  Settings settings(dir.str("orvik.json"));
   ASSERT_TRUE(settings.Save().ok());
-  EXPECT_EQ(ReadBytes(dir.Child("orvik.json")), "{\n  \"magick_path\": \"\"\n}");
+  EXPECT_EQ(ReadFile(dir.path() / "orvik.json"), "{\n  \"magick_path\": \"\"\n}");
 }
 
 TEST(SettingsSave, ReplacesALongerFileWhole) {
   TempDir dir;
-  WriteBytes(dir.Child("orvik.json"), std::string(1000, ' ') + "{}");
-  Settings settings(dir.Child("orvik.json"));
+  WriteFile(dir.path() / "orvik.json", std::string(1000, ' ') + "{}");
+  Settings settings(dir.str("orvik.json"));
   settings.SetMagickPath("C:\\IM\\magick.exe");
   ASSERT_TRUE(settings.Save().ok());
-  EXPECT_EQ(ReadBytes(dir.Child("orvik.json")), kSavedIm);
+  EXPECT_EQ(ReadFile(dir.path() / "orvik.json"), kSavedIm);
 }
 
 TEST(SettingsSave, DropsOtherMembers) {
   TempDir dir;
-  WriteBytes(dir.Child("orvik.json"),
+  WriteFile(dir.path() / "orvik.json",
              R"({"theme": "dark", "MAGICK_PATH": "C:\\IM\\magick.exe", "recent": ["a.png"]})");
-  Settings settings(dir.Child("orvik.json"));
+  Settings settings(dir.str("orvik.json"));
   ASSERT_TRUE(settings.Load().ok());
   ASSERT_TRUE(settings.Save().ok());
-  EXPECT_EQ(ReadBytes(dir.Child("orvik.json")), kSavedIm);
+  EXPECT_EQ(ReadFile(dir.path() / "orvik.json"), kSavedIm);
 }
 
 TEST(SettingsSave, MissingFolderFailsAndIsNotCreated) {
   TempDir dir;
-  Settings settings(dir.Child("missing/orvik.json"));
+  Settings settings(dir.str("missing/orvik.json"));
   settings.SetMagickPath("C:\\IM\\magick.exe");
   const platform::Status status = settings.Save();
   EXPECT_FALSE(status.ok());
   EXPECT_FALSE(status.message().empty());
-  EXPECT_FALSE(std::filesystem::exists(dir.fs() / "missing"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
   EXPECT_EQ(settings.GetMagickPath(), "C:\\IM\\magick.exe");
 }
 
 TEST(SettingsSave, FolderThatIsAFileFails) {
   TempDir dir;
-  WriteBytes(dir.Child("file"), "old");
-  Settings settings(dir.Child("file/orvik.json"));
+  WriteFile(dir.path() / "file", "old");
+  Settings settings(dir.str("file/orvik.json"));
   EXPECT_FALSE(settings.Save().ok());
-  EXPECT_EQ(ReadBytes(dir.Child("file")), "old");
+  EXPECT_EQ(ReadFile(dir.path() / "file"), "old");
 }
 
 TEST(SettingsSave, ReadOnlyFileFailsAndKeepsItsContent) {
   TempDir dir;
-  const std::string path = dir.Child("orvik.json");
-  WriteBytes(path, "{\"magick_path\": \"old\"}");
+  const std::string path = dir.str("orvik.json");
+  WriteFile(FromUtf8(path), "{\"magick_path\": \"old\"}");
   namespace fs = std::filesystem;
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  if (std::ofstream(testing_support::FsPath(path), std::ios::app)) {
+  fs::permissions(FromUtf8(path), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  if (std::ofstream(FromUtf8(path), std::ios::app)) {
     GTEST_SKIP() << "this user may write read-only files (root or an administrator); "
                     "the platform's own settings test makes the write fail another way";
   }
@@ -113,7 +114,7 @@ TEST(SettingsSave, ReadOnlyFileFailsAndKeepsItsContent) {
   const platform::Status status = settings.Save();
   EXPECT_FALSE(status.ok());
   EXPECT_FALSE(status.message().empty());
-  EXPECT_EQ(ReadBytes(path), "{\"magick_path\": \"old\"}");
+  EXPECT_EQ(ReadFile(FromUtf8(path)), "{\"magick_path\": \"old\"}");
   EXPECT_EQ(settings.GetMagickPath(), "new");
 }
 

@@ -3,45 +3,44 @@
 #include <gtest/gtest.h>
 
 #include "config/config.h"
-#include "config/temp_dir_for_tests.h"
 #include "config/version_stub_for_tests.h"
-#include "config/windows_environment_for_tests.h"
+#include "test_support.h"
 
 namespace config {
 namespace {
 
-using testing_support::CopyStub;
-using testing_support::ScopedVariable;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
+using version_stub::CopyStub;
 
 TEST(TestMagickWindows, PathWithoutExtensionRunsTheExe) {
   TempDir dir;
   CopyStub(dir, "magick");
   CopyStub(dir, "fail-magick");
-  ScopedVariable pathext("PATHEXT", ".COM;.EXE");
-  EXPECT_TRUE(TestMagick(dir.Child("magick")));
-  EXPECT_FALSE(TestMagick(dir.Child("fail-magick")));
-  EXPECT_FALSE(TestMagick(dir.Child("missing")));
+  ScopedEnv pathext("PATHEXT", ".COM;.EXE");
+  EXPECT_TRUE(TestMagick(dir.str("magick")));
+  EXPECT_FALSE(TestMagick(dir.str("fail-magick")));
+  EXPECT_FALSE(TestMagick(dir.str("missing")));
 }
 
 TEST(TestMagickWindows, PathextDecidesWhichExtensionsAreTried) {
   TempDir dir;
   CopyStub(dir, "magick");
-  ScopedVariable pathext("PATHEXT", ".COM;.BAT");
-  EXPECT_FALSE(TestMagick(dir.Child("magick")));
-  EXPECT_TRUE(TestMagick(dir.Child("magick.exe")));
+  ScopedEnv pathext("PATHEXT", ".COM;.BAT");
+  EXPECT_FALSE(TestMagick(dir.str("magick")));
+  EXPECT_TRUE(TestMagick(dir.str("magick.exe")));
 }
 
 TEST(TestMagickWindows, EmptyPathAndMagickRunTheBareNameAlongPath) {
   TempDir dir;
   CopyStub(dir, "bin/magick");
-  ScopedVariable no_current_folder("NoDefaultCurrentDirectoryInExePath", "1");
+  ScopedEnv no_current_folder("NoDefaultCurrentDirectoryInExePath", "1");
   {
-    ScopedVariable path("PATH", dir.Child("bin"));
+    ScopedEnv path("PATH", dir.str("bin"));
     EXPECT_TRUE(TestMagick(""));
     EXPECT_TRUE(TestMagick("magick"));
   }
-  ScopedVariable path("PATH", dir.path());
+  ScopedEnv path("PATH", dir.str());
   EXPECT_FALSE(TestMagick(""));
   EXPECT_FALSE(TestMagick("magick"));
 }

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "config/config.h"
-#include "config/temp_dir_for_tests.h"
 #include "config/version_stub_for_tests.h"
+#include "test_support.h"
 
 namespace config {
 namespace {
 
-using testing_support::CopyStub;
 using testing_support::TempDir;
+using version_stub::CopyStub;
 
 TEST(TestMagick, AnswersYesForExitStatusZero) {
   TempDir dir;
@@ -28,8 +28,8 @@ TEST(TestMagick, AnswersNoForAnotherStatus) {
 
 TEST(TestMagick, AnswersNoWhenNothingRuns) {
   TempDir dir;
-  EXPECT_FALSE(TestMagick(dir.Child("missing" + testing_support::ExecutableSuffix())));
-  EXPECT_FALSE(TestMagick(dir.path()));
+  EXPECT_FALSE(TestMagick(dir.str("missing" + version_stub::ExecutableSuffix())));
+  EXPECT_FALSE(TestMagick(dir.str()));
 }
 
 TEST(TestMagick, EndsAVersionQueryThatDoesNotEnd) {

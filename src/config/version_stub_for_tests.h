@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "config/temp_dir_for_tests.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "test_support.h"
 
-namespace config::testing_support {
+namespace config::version_stub {
 
 // The executable suffix of this build ("" or ".exe").
 inline std::string ExecutableSuffix() {
@@ -22,14 +22,15 @@ inline std::string ExecutableSuffix() {
 
 // Copies the stub into `dir` as `name` + the executable suffix (`name` may
 // hold a folder, which is created) and returns the copy's path.
-inline std::string CopyStub(const TempDir& dir, const std::string& name) {
+inline std::string CopyStub(const ::testing_support::TempDir& dir, const std::string& name) {
+  using ::testing_support::FromUtf8;
   std::string executable, err;
   EXPECT_TRUE(platform::ExecutablePath(&executable, &err)) << err;
   const std::string stub = platform::paths::Join(platform::paths::Dir(executable), ORVIK_VERSION_STUB_NAME);
-  const std::string copy = dir.Child(name + ExecutableSuffix());
-  std::filesystem::create_directories(FsPath(copy).parent_path());
-  std::filesystem::copy_file(FsPath(stub), FsPath(copy));
+  const std::string copy = dir.str(name + ExecutableSuffix());
+  std::filesystem::create_directories(FromUtf8(copy).parent_path());
+  std::filesystem::copy_file(FromUtf8(stub), FromUtf8(copy));
   return copy;
 }
 
-}  // namespace config::testing_support
+}  // namespace config::version_stub

@@ -8,6 +8,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/utf16-win32.h"
 #endif
 
 namespace testing_support {
@@ -33,9 +35,17 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  namespace fs = std::filesystem;
   std::error_code ignored;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(path_, ignored);
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  // Each folder is made writable before the walk goes into it. Links are
+  // left alone: their targets lie outside the folder.
+  std::error_code walk;
+  for (fs::recursive_directory_iterator it(path_, walk), end; !walk && it != end; it.increment(walk)) {
+    if (it->is_symlink(ignored)) continue;
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(path_, ignored);
 }
 
 std::string TempDir::str(const std::string& name) const {
@@ -55,9 +65,20 @@ void WriteFile(const std::filesystem::path& path, const std::string& content) {
 }
 
 std::optional<std::string> GetEnv(const std::string& name) {
+#ifdef _WIN32
+  const std::wstring wide_name = platform::win32::Widen(name);
+  // The size asked for counts the closing null, so only a missing variable
+  // gives 0.
+  const DWORD size = GetEnvironmentVariableW(wide_name.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::wstring value(size, L'\0');
+  value.resize(GetEnvironmentVariableW(wide_name.c_str(), value.data(), size));
+  return platform::win32::Narrow(value);
+#else
   const char* value = std::getenv(name.c_str());
   if (value == nullptr) return std::nullopt;
   return std::string(value);
+#endif
 }
 
 void SetEnv(const std::string& name, const std::optional<std::string>& value) {
@@ -66,13 +87,8 @@ void SetEnv(const std::string& name, const std::optional<std::string>& value) {
   // children inherit.
   const std::string assignment = name + "=" + value.value_or("");
   _putenv(assignment.c_str());
-  auto wide = [](const std::string& text) {
-    std::wstring out(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), static_cast<int>(out.size()));
-    out.pop_back();
-    return out;
-  };
-  SetEnvironmentVariableW(wide(name).c_str(), value ? wide(*value).c_str() : nullptr);
+  SetEnvironmentVariableW(platform::win32::Widen(name).c_str(),
+                          value ? platform::win32::Widen(*value).c_str() : nullptr);
 #else
   if (value) {
     setenv(name.c_str(), value->c_str(), 1);
@@ -88,6 +104,16 @@ ScopedEnv::ScopedEnv(std::string name, const std::optional<std::string>& value)
 }
 
 ScopedEnv::~ScopedEnv() { SetEnv(name_, old_); }
+
+ScopedCurrentFolder::ScopedCurrentFolder(const std::filesystem::path& folder)
+    : old_(std::filesystem::current_path()) {
+  std::filesystem::current_path(folder);
+}
+
+ScopedCurrentFolder::~ScopedCurrentFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(old_, ignored);
+}
 
 std::vector<std::vector<std::string>> ReadFakeMagickLog(const std::filesystem::path& log) {
   std::vector<std::vector<std::string>> runs;

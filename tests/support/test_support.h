@@ -1,5 +1,5 @@
 // Helpers shared by the test suites: scratch folders, files, environment
-// variables and the fake ImageMagick's record of its runs.
+// variables, the current folder and the fake ImageMagick's record of its runs.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +9,8 @@
 
 namespace testing_support {
 
-// A fresh, empty folder removed again at the end of the test.
+// A fresh, empty folder removed again, with everything in it, at the end of
+// the test; read-only entries left in it do not stop the removal.
 class TempDir {
  public:
   TempDir();
@@ -45,8 +46,23 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// The variable's value as UTF-8, nullopt when it is not set. On Windows it
+// is read from the process environment, the one children inherit.
 std::optional<std::string> GetEnv(const std::string& name);
 void SetEnv(const std::string& name, const std::optional<std::string>& value);
+
+// Makes `folder` the current folder for the rest of the test; the old one
+// comes back when the object goes.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::filesystem::path& folder);
+  ~ScopedCurrentFolder();
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
 
 // The runs the fake magick recorded in `log`: one argument vector each.
 std::vector<std::vector<std::string>> ReadFakeMagickLog(const std::filesystem::path& log);
