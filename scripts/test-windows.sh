@@ -8,4 +8,6 @@ trap 'scripts/wine-run --stop' EXIT
 scripts/fetch-imagemagick-windows.sh
 cmake --preset windows
 cmake --build --preset windows
-ctest --preset windows
+# Wine now and then fails to create a process under load ("Internal error"
+# from CreateProcess); a failing test binary gets one more run.
+ctest --preset windows --repeat until-pass:2
