@@ -6,6 +6,7 @@
 
 #include "image_probe.h"
 #include "orvik_runner.h"
+#include "platform/lookpath.h"
 #include "test_support.h"
 
 namespace e2e {
@@ -117,13 +118,23 @@ TEST_F(CliImageMagickTest, ImageMagicksOwnErrorReachesTheReport) {
 
 TEST_F(CliImageMagickTest, UnreadableSourceFailsInTheTool) {
   MakeSource("logo.png");
-  std::filesystem::permissions(work_.path() / "logo.png", std::filesystem::perms::none);
-  if (!testing_support::ReadFile(work_.path() / "logo.png").empty()) {
-    GTEST_SKIP() << "this user reads files regardless of their permissions (root)";
+  const auto source = work_.path() / "logo.png";
+  std::filesystem::permissions(source, std::filesystem::perms::none);
+  std::vector<std::string> launcher;
+  std::string program;
+  if (!testing_support::ReadFile(source).empty()) {
+    // Root reads every file whatever its permissions: run the program as an
+    // ordinary user instead, from a copy that user can reach.
+    if (!platform::LookPath("setpriv")) GTEST_SKIP() << "files stay readable for this user and setpriv is missing";
+    launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    program = work_.str("orvik-copy");
+    std::filesystem::copy_file(testing_support::FromUtf8(OrvikPath()), testing_support::FromUtf8(program));
+    std::filesystem::permissions(work_.path(), std::filesystem::perms::all);
   }
-  const OrvikRun run = RunOrvik({"logo.png"}, work_.str());
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("Hiba a margó módosítás során: "), std::string::npos) << run.out;
+  const OrvikRun run = RunOrvik({"logo.png"}, work_.str(), launcher, program);
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("Hiba a margó módosítás során: exit status 1: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("logo.png"), std::string::npos) << run.out;
 }
 
 TEST_F(CliImageMagickTest, BlanksAccentsAndLeadingDashInNames) {

@@ -5,13 +5,25 @@
 
 namespace e2e {
 
-OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd) {
+std::string OrvikPath() { return ORVIK_EXE; }
+
+OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd,
+                  const std::vector<std::string>& launcher, const std::string& program) {
   platform::ProcessOptions options;
   options.separate_error_output = true;
   options.working_dir = cwd;
   options.timeout = std::chrono::minutes(5);
   options.timeout_text = "orvik did not finish";
-  const platform::ProcessResult result = platform::RunProcess(ORVIK_EXE, args, options);
+  const std::string orvik = program.empty() ? OrvikPath() : program;
+  std::vector<std::string> argv = args;
+  std::string start = orvik;
+  if (!launcher.empty()) {
+    start = launcher.front();
+    argv.assign(launcher.begin() + 1, launcher.end());
+    argv.push_back(orvik);
+    argv.insert(argv.end(), args.begin(), args.end());
+  }
+  const platform::ProcessResult result = platform::RunProcess(start, argv, options);
   OrvikRun run;
   run.status = result.started && !result.timed_out ? result.exit_status : -1;
   run.out = result.output;

@@ -12,8 +12,14 @@ struct OrvikRun {
   std::string err;  // standard error
 };
 
-// Runs orvik with `args` in the folder `cwd`.
-OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd);
+// Runs orvik with `args` in the folder `cwd`. A `launcher` (a program and
+// its arguments) runs it instead, with the program's path and `args` after
+// its own; `program` replaces the built orvik when not empty.
+OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd,
+                  const std::vector<std::string>& launcher = {}, const std::string& program = "");
+
+// The path of the orvik program under test.
+std::string OrvikPath();
 
 // The platform's path joining, for expected report lines.
 std::string Join(const std::string& a, const std::string& b);
