@@ -8,6 +8,7 @@
 #include "converter/catalogue.h"
 #include "converter/names.h"
 #include "converter/operations.h"
+#include "converter/output_paths.h"
 #include "converter/source_guard.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -86,14 +87,9 @@ class ConversionRun {
     std::vector<std::string> paths;
     if (!extraction_.empty()) paths.push_back(extraction_);
     if (!settings_.no_trim) paths.push_back(working_);
-    if (!settings_.no_ico) paths.push_back(InFolder(converter::AppIconName(base_)));
-    if (!settings_.no_favicon) paths.push_back(InFolder(converter::FaviconName()));
-    if (!settings_.no_wizard) {
-      for (const auto& row : converter::wizardImageSizes) paths.push_back(InFolder(converter::ScaledImageName(base_, row.DPI)));
-    }
-    if (!settings_.no_small) {
-      for (const auto& row : converter::wizardSmallImageSizes) paths.push_back(InFolder(converter::ScaledImageName(base_, row.Size)));
-    }
+    const std::vector<std::string> outputs = converter::OutputPaths(
+        folder_, base_, {!settings_.no_ico, !settings_.no_favicon, !settings_.no_wizard, !settings_.no_small});
+    paths.insert(paths.end(), outputs.begin(), outputs.end());
     return paths;
   }
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "converter/catalogue.h"
+#include "converter/output_paths.h"
+#include "platform/paths.h"
 
 namespace converter {
 namespace {
@@ -34,14 +35,15 @@ TEST(NamesTest, TheProcessedFileIsAlwaysPng) {
   }
 }
 
-TEST(NamesTest, FileNamesOfTheCatalogue) {
-  std::vector<std::string> names = {AppIconName("logo"), FaviconName()};
-  for (const auto& row : wizardImageSizes) names.push_back(ScaledImageName("logo", row.DPI));
-  for (const auto& row : wizardSmallImageSizes) names.push_back(ScaledImageName("logo", row.Size));
+TEST(NamesTest, OutputsOfTheCatalogueInTheOrderMade) {
   const std::vector<std::string> want = {"logo.ico",     "favicon.ico",  "logo-96.png", "logo-120.png",
                                          "logo-144.png", "logo-192.png", "logo-55.png", "logo-68.png",
                                          "logo-80.png",  "logo-110.png"};
-  EXPECT_EQ(names, want);
+  EXPECT_EQ(OutputPaths("", "logo", {}), want);
+  EXPECT_EQ(OutputPaths("out", "logo", {.app_icon = false, .favicon = true, .wizard_images = false,
+                                        .wizard_small_images = false}),
+            std::vector<std::string>{platform::paths::Join("out", "favicon.ico")});
+  EXPECT_EQ(OutputPaths("out", "logo", {false, false, false, true}).front(), platform::paths::Join("out", "logo-55.png"));
   EXPECT_EQ(ExtractionName("LOGO"), "LOGO-ico-temp.png");
   EXPECT_EQ(TransparentName("logo"), "logo-transparent.png");
   EXPECT_EQ(ProcessedName("logo", ".png"), "logo-processed.png");

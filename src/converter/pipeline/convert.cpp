@@ -4,6 +4,7 @@
 #include "converter/catalogue.h"
 #include "converter/names.h"
 #include "converter/operations.h"
+#include "converter/output_paths.h"
 #include "converter/source_guard.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -114,19 +115,15 @@ class Conversion {
  private:
   std::string InFolder(const std::string& name) const { return platform::paths::Join(folder_, name); }
 
+  // Every file this run would write.
   std::vector<std::string> PlannedPaths() const {
     std::vector<std::string> paths;
     if (is_ico_) paths.push_back(extraction_);
     paths.push_back(transparent_);
     if (!options_.NoTrim) paths.push_back(processed_);
-    if (!options_.NoIco) paths.push_back(InFolder(AppIconName(base_)));
-    if (!options_.NoFavicon) paths.push_back(InFolder(FaviconName()));
-    if (!options_.NoWizard) {
-      for (const auto& row : wizardImageSizes) paths.push_back(InFolder(ScaledImageName(base_, row.DPI)));
-    }
-    if (!options_.NoSmall) {
-      for (const auto& row : wizardSmallImageSizes) paths.push_back(InFolder(ScaledImageName(base_, row.Size)));
-    }
+    const std::vector<std::string> outputs = OutputPaths(
+        folder_, base_, {!options_.NoIco, !options_.NoFavicon, !options_.NoWizard, !options_.NoSmall});
+    paths.insert(paths.end(), outputs.begin(), outputs.end());
     return paths;
   }
 
