@@ -317,6 +317,15 @@ TEST_F(CliFakeMagickTest, NeverWritesOverTheSource) {
   EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.ico"), "the user's favicon");
   for (const Vector& run : Runs()) EXPECT_EQ(run, Vector{"-version"});  // no image step ran
 
+  // The icon of CASE.ICO is CASE.ico: the same file where names ignore letter
+  // case (Windows), another file elsewhere.
+  Touch("CASE.ICO", "the user's other icon");
+  const bool folds_case = std::filesystem::exists(work_.path() / "case.ico");
+  const OrvikRun upper = Run({"CASE.ICO"});
+  EXPECT_EQ(upper.status, folds_case ? 1 : 0) << upper.out;
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "CASE.ICO"), "the user's other icon");
+  EXPECT_EQ(upper.out.find("forrásfájlt felülírná") != std::string::npos, folds_case) << upper.out;
+
   // Without the application icon the ICO source is safe in its own folder.
   EXPECT_EQ(Run({"-no-ico", "logo.ico"}).status, 0);
   EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), "the user's icon");
