@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/utf8.h"
+
 namespace cli {
 namespace {
 
@@ -131,35 +133,12 @@ namespace {
 // Quoting with the rules of Go's strconv.Quote.
 
 // Decodes one UTF-8 sequence at the start of s. Returns its length, or 0 when
-// the first byte does not start a valid sequence (overlong forms, surrogates
-// and values above U+10FFFF included).
+// the first byte does not start a well-formed sequence.
 size_t DecodeUtf8(std::string_view s, char32_t* rune) {
+  const size_t length = platform::Utf8SequenceLength(s, 0);
+  if (length == 0) return 0;
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char first = byte(0);
-  if (first < 0x80) {
-    *rune = first;
-    return 1;
-  }
-  size_t length;
-  unsigned char low = 0x80, high = 0xBF;  // accepted range of the second byte
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    if (first == 0xE0) low = 0xA0;
-    if (first == 0xED) high = 0x9F;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    if (first == 0xF0) low = 0x90;
-    if (first == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  char32_t value = first & (0xFF >> (length + 1));
+  char32_t value = length == 1 ? byte(0) : byte(0) & (0xFF >> (length + 1));
   for (size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3F);
   *rune = value;
   return length;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/utf8.h"
+#include "platform/utf8.h"
 
 namespace config {
 namespace {
@@ -42,7 +42,7 @@ void AppendQuoted(std::string* out, std::string_view text) {
       ++pos;
       continue;
     }
-    const size_t length = Utf8SequenceLength(text, pos);
+    const size_t length = platform::Utf8SequenceLength(text, pos);
     if (length == 0) {
       *out += "\\ufffd";
       ++pos;
@@ -176,7 +176,7 @@ std::string EncodeSettings(const Config& config) {
 platform::Status DecodeSettings(std::string_view bytes, Config* config) {
   // Strings are read as UTF-8; stray invalid bytes in a hand-edited file
   // become U+FFFD rather than failing the whole file.
-  const std::string text = ReplaceInvalidUtf8(bytes);
+  const std::string text = platform::ReplaceInvalidUtf8(bytes);
   SettingsReader reader(config);
   nlohmann::json::sax_parse(text, &reader);
   if (!reader.syntax_error().empty()) return platform::Status::Error(reader.syntax_error());

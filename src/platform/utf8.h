@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace config {
+namespace platform {
 
 // Length (1 to 4) of the well-formed sequence starting at `pos`, or 0 when
 // the byte there does not start one.
@@ -16,4 +16,4 @@ size_t Utf8SequenceLength(std::string_view text, size_t pos);
 // `text` with every invalid byte replaced by U+FFFD.
 std::string ReplaceInvalidUtf8(std::string_view text);
 
-}  // namespace config
+}  // namespace platform

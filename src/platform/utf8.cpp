@@ -1,6 +1,6 @@
-#include "config/utf8.h"
+#include "platform/utf8.h"
 
-namespace config {
+namespace platform {
 namespace {
 
 bool InRange(std::string_view text, size_t pos, unsigned char low, unsigned char high) {
@@ -56,4 +56,4 @@ std::string ReplaceInvalidUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace config
+}  // namespace platform
