@@ -3,7 +3,7 @@
 
 #include "config/config.h"
 #include "converter/operations.h"
-#include "converter/pipeline/convert.h"
+#include "pipeline/convert.h"
 #include "image_probe.h"
 #include "platform/lookpath.h"
 #include "test_support.h"

@@ -1,4 +1,4 @@
-#include "converter/pipeline/convert.h"
+#include "pipeline/convert.h"
 
 #include "config/config.h"
 #include "converter/catalogue.h"

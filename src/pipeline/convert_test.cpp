@@ -1,4 +1,4 @@
-#include "converter/pipeline/convert.h"
+#include "pipeline/convert.h"
 
 #include <gtest/gtest.h>
 

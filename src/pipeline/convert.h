@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/catalogue.h"
 #include "platform/status.h"
 
 namespace converter {
@@ -16,7 +17,7 @@ namespace converter {
 struct Options {
   std::string Source;     // the source image as the user gave it
   std::string OutputDir;  // empty: the source's folder
-  int64_t Margin = 13;    // border added by the trim step, in pixels
+  int64_t Margin = kDefaultMargin;  // border added by the trim step, in pixels
   bool NoTrim = false;    // render from the transparent file, untrimmed
   bool NoIco = false;
   bool NoFavicon = false;

@@ -1,5 +1,5 @@
 #include "config/config.h"
-#include "converter/pipeline/convert.h"
+#include "pipeline/convert.h"
 
 namespace converter {
 
