@@ -2,6 +2,7 @@
 
 #include "cli/flags.h"
 #include "cli/help.h"
+#include "converter/catalogue.h"
 #include "platform/console.h"
 
 namespace cli {
@@ -10,7 +11,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* setting
   FlagSet flags(platform::WriteStderr);
   flags.Bool("help", &settings->help, false, "Súgó megjelenítése");
   flags.Bool("h", &settings->h, false, "Súgó megjelenítése");
-  flags.Int64("margin", &settings->margin, kDefaultMargin, "Margó a képhez pixelben (alapértelmezett: 13)");
+  flags.Int64("margin", &settings->margin, converter::kDefaultMargin,
+              "Margó a képhez pixelben (alapértelmezett: " + std::to_string(converter::kDefaultMargin) + ")");
   flags.Bool("no-trim", &settings->no_trim, false, "Margó módosítás kikapcsolása (eredeti kép használata)");
   flags.String("output", &settings->output, "", "Kimeneti mappa (alapértelmezett: forrásfájl mappája)");
   flags.Bool("no-ico", &settings->no_ico, false, "ICO fájl kihagyása");

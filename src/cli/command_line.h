@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "converter/catalogue.h"
+
 namespace cli {
 
 struct RunSettings {
   bool help = false;
   bool h = false;
-  int64_t margin = 13;
+  int64_t margin = converter::kDefaultMargin;
   bool no_trim = false;
   std::string output;
   bool no_ico = false;

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "converter/catalogue.h"
+#include "orvik/version.h"
 #include "platform/console.h"
 
 namespace cli {
@@ -18,7 +20,7 @@ void PrintLines(std::initializer_list<std::string> lines) {
 
 void printHelp() {
   PrintLines({
-      std::string("Orvik v") + kAppVersion + " - Kép konvertáló Inno Setup telepítőhöz",
+      std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz",
       "",
       "Leírás:",
       "  A megadott képfájlból (PNG, SVG vagy ICO) elkészíti az összes szükséges",
@@ -32,7 +34,7 @@ void printHelp() {
       "",
       "Opciók:",
       "  -help, -h        Súgó megjelenítése",
-      "  -margin N        Margó mérete pixelben (alapértelmezett: " + std::to_string(kDefaultMargin) + ")",
+      "  -margin N        Margó mérete pixelben (alapértelmezett: " + std::to_string(converter::kDefaultMargin) + ")",
       "  -no-trim         Margó módosítás kikapcsolása (eredeti kép használata)",
       "  -output DIR      Kimeneti mappa megadása",
       "  -no-ico          ICO fájl kihagyása",
@@ -42,7 +44,7 @@ void printHelp() {
       "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)",
       "",
       "Példák:",
-      "  orvik logo.svg                     (trim + 13px margó)",
+      "  orvik logo.svg                     (trim + " + std::to_string(converter::kDefaultMargin) + "px margó)",
       "  orvik -margin 20 logo.png          (trim + 20px margó)",
       "  orvik -margin 0 logo.svg           (csak trim, 0px margó)",
       "  orvik -no-trim logo.ico            (eredeti margó megtartása)",

@@ -4,9 +4,7 @@
 
 namespace cli {
 
-inline constexpr const char* kAppVersion = "0.3.2";
 inline constexpr const char* kDownloadPage = "https://imagemagick.org/script/download.php";
-inline constexpr long long kDefaultMargin = 13;
 
 void printHelp();
 void printMarginRecommendations();

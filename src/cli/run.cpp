@@ -10,6 +10,7 @@
 #include "converter/operations.h"
 #include "converter/output_paths.h"
 #include "converter/source_guard.h"
+#include "orvik/version.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -94,7 +95,7 @@ class ConversionRun {
   }
 
   void PrintBanner() const {
-    PrintLine(std::string("Orvik v") + kAppVersion + " - Kép konvertáló Inno Setup telepítőhöz");
+    PrintLine(std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz");
     PrintLine(kSeparatorLine);
     PrintLine("Forrásfájl: " + source_);
     PrintLine("Kimeneti mappa: " + folder_);

@@ -6,6 +6,11 @@
 
 namespace converter {
 
+// The transparent border, in pixels, that the trim step adds unless the user
+// sets another: the console program's -margin default and the window's
+// margin field start from it.
+inline constexpr int64_t kDefaultMargin = 13;
+
 // Edge lengths of the images inside the application icon.
 inline constexpr std::array<int64_t, 6> appIconSizes = {256, 128, 64, 48, 32, 16};
 
