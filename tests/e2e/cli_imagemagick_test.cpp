@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "image_probe.h"
+#include "inno_setup_reader.h"
 #include "orvik_runner.h"
 #include "platform/lookpath.h"
 #include "test_support.h"
@@ -71,6 +73,32 @@ TEST_F(CliImageMagickTest, PngSvgAndJpegSourcesGiveTheWholeSet) {
     EXPECT_EQ(run.err, "");
     ExpectCompleteOutputs(work, "logo", source);
   }
+}
+
+TEST_F(CliImageMagickTest, PrintedInnoSetupFragmentCompilesAndNamesTheWrittenFiles) {
+  MakeSource("logo.png");
+  const OrvikRun run = RunOrvik({"logo.png"}, work_.str());
+  ASSERT_EQ(run.status, 0) << run.out;
+  const size_t fragment = run.out.find("  [Setup]\n");
+  ASSERT_NE(fragment, std::string::npos) << run.out;
+
+  std::map<std::string, std::string> directives;
+  std::string err;
+  ASSERT_TRUE(testing_support::ReadInnoSetupSection(run.out.substr(fragment), &directives, &err)) << err;
+  EXPECT_EQ(directives.size(), 3u);
+  EXPECT_EQ(directives["SetupIconFile"], "logo.ico");
+  const auto wizard = testing_support::SplitInnoFileList(directives["WizardImageFile"]);
+  const auto small = testing_support::SplitInnoFileList(directives["WizardSmallImageFile"]);
+  EXPECT_EQ(wizard, (std::vector<std::string>{"logo-96.png", "logo-120.png", "logo-144.png", "logo-192.png"}));
+  EXPECT_EQ(small, (std::vector<std::string>{"logo-55.png", "logo-68.png", "logo-80.png", "logo-110.png"}));
+  for (const auto* list : {&wizard, &small}) {
+    for (const std::string& name : *list) EXPECT_TRUE(std::filesystem::exists(work_.path() / name)) << name;
+  }
+
+  // The reader refuses what the compiler refuses: list lines that end in a
+  // comma are not continued.
+  std::map<std::string, std::string> old_form;
+  EXPECT_FALSE(testing_support::ReadInnoSetupSection("[Setup]\nWizardImageFile=\\\n  a.png,\n  b.png\n", &old_form, &err));
 }
 
 TEST_F(CliImageMagickTest, TrimAndMarginShapeTheImage) {
