@@ -1,6 +1,8 @@
 #include "converter/operations.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace converter {
 namespace {
@@ -16,6 +18,17 @@ std::string Geometry(int64_t width, int64_t height) {
 std::string PathArgument(const std::string& path) {
   if (!path.empty() && path[0] == '-') return "./" + path;
   return path;
+}
+
+// Windows reads a PNG inside an icon only as 8 bits per channel RGBA, and
+// installers show the wizard bitmaps best in that form too. ImageMagick
+// keeps a 16-bit source's depth (every SVG renders at 16 bits) and may write
+// a palette for few colours, so every output is asked for 8-bit RGBA.
+const std::vector<std::string> kEightBitRgba = {"-depth", "8", "-define", "png:color-type=6"};
+
+std::vector<std::string> Concat(std::vector<std::string> head, const std::vector<std::string>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
 }
 
 }  // namespace
@@ -48,19 +61,17 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
     size_list += std::to_string(sizes[i]);
   }
   const std::string geometry = Geometry(largest, largest);
-  return runMagick(context,
-                   {"-background", "transparent", PathArgument(input), "-resize", geometry, "-gravity", "center", "-extent",
-                    geometry, "-define", "icon:auto-resize=" + size_list, PathArgument(output)},
-                   verbose);
+  std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
+                                   "-gravity", "center", "-extent", geometry, "-define", "icon:auto-resize=" + size_list};
+  return runMagick(context, Concat(Concat(args, kEightBitRgba), {PathArgument(output)}), verbose);
 }
 
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
                            int64_t width, int64_t height, bool verbose) {
   const std::string geometry = Geometry(width, height);
-  return runMagick(context,
-                   {"-background", "transparent", PathArgument(input), "-resize", geometry, "-gravity", "center", "-extent",
-                    geometry, PathArgument(output)},
-                   verbose);
+  std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
+                                   "-gravity", "center", "-extent", geometry};
+  return runMagick(context, Concat(Concat(args, kEightBitRgba), {PathArgument(output)}), verbose);
 }
 
 }  // namespace converter

@@ -48,13 +48,13 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
       {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "-5",
        dir_.str("p.png")},
       {"-background", "transparent", "p.png", "-resize", "256x256", "-gravity", "center", "-extent", "256x256",
-       "-define", "icon:auto-resize=256,128,64,48,32,16", dir_.str("a.ico")},
+       "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define", "png:color-type=6", dir_.str("a.ico")},
       {"-background", "transparent", "p.png", "-resize", "48x48", "-gravity", "center", "-extent", "48x48",
-       "-define", "icon:auto-resize=48,32,16", dir_.str("favicon.ico")},
+       "-define", "icon:auto-resize=48,32,16", "-depth", "8", "-define", "png:color-type=6", dir_.str("favicon.ico")},
       {"-background", "transparent", "p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
-       dir_.str("logo-96.png")},
+       "-depth", "8", "-define", "png:color-type=6", dir_.str("logo-96.png")},
       {"-background", "transparent", "p.png", "-resize", "55x55", "-gravity", "center", "-extent", "55x55",
-       dir_.str("logo-55.png")},
+       "-depth", "8", "-define", "png:color-type=6", dir_.str("logo-55.png")},
   };
   EXPECT_EQ(Runs(), want);
 }

@@ -80,7 +80,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   auto echo = [](const std::string& args) { return "  Parancs: magick " + args + "\n"; };
   auto png = [&](const std::string& geometry, const std::string& name) {
     return echo("-background transparent " + processed + " -resize " + geometry + " -gravity center -extent " +
-                geometry + " " + In(name));
+                geometry + " -depth 8 -define png:color-type=6 " + In(name));
   };
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "a széleknél\n\n",
@@ -89,11 +89,11 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   want = Replace(want, "alkalmazás ikon\n",
                  "alkalmazás ikon\n" + echo("-background transparent " + processed +
                                             " -resize 256x256 -gravity center -extent 256x256 -define "
-                                            "icon:auto-resize=256,128,64,48,32,16 " + In("logo.ico")));
+                                            "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 " + In("logo.ico")));
   want = Replace(want, "Weboldal favicon\n",
                  "Weboldal favicon\n" + echo("-background transparent " + processed +
                                              " -resize 48x48 -gravity center -extent 48x48 -define "
-                                             "icon:auto-resize=48,32,16 " + In("favicon.ico")));
+                                             "icon:auto-resize=48,32,16 -depth 8 -define png:color-type=6 " + In("favicon.ico")));
   want = Replace(want, "  164x314 @", png("164x314", "logo-96.png") + "  164x314 @");
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
   want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
@@ -294,7 +294,7 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
     Touch(name);
     const OrvikRun run = Run({name});
     EXPECT_EQ(run.status, 0) << name;
-    EXPECT_EQ(Runs().back().size(), 10u);
+    EXPECT_EQ(Runs().back().size(), 14u);
     EXPECT_EQ(Runs()[Runs().size() - 11][2], name);
   }
   Touch("-dash.svg");

@@ -114,6 +114,29 @@ TEST_F(CliImageMagickTest, TrimAndMarginShapeTheImage) {
   EXPECT_EQ(RunImageMagick({work_.str("logo-96.png"), "-format", "%[fx:p{0,157}.a]", "info:"}), "1");
 }
 
+TEST_F(CliImageMagickTest, EveryOutputIsEightBitRgbaWhateverTheSourceDepth) {
+  // SVG renders at 16 bits per channel; the PNG is 16-bit too.
+  MakeSource("vector.svg");
+  RunImageMagick({"-size", "300x200", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 90,40 210,160", "-depth",
+                  "16", "PNG64:" + work_.str("deep.png")});
+  ASSERT_EQ(testing_support::PngDepthAndColourType(work_.path() / "deep.png").substr(0, 3), "16/");
+  for (const std::string base : {"vector", "deep"}) {
+    const std::string source = base + (base == "vector" ? ".svg" : ".png");
+    const OrvikRun run = RunOrvik({"-output", base, source}, work_.str());
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto folder = work_.path() / base;
+    EXPECT_EQ(testing_support::IcoEntryFormats(folder / (base + ".ico")),
+              (std::vector<std::string>{"png 8/6", "bmp 32", "bmp 32", "bmp 32", "bmp 32", "bmp 32"}))
+        << source;
+    EXPECT_EQ(testing_support::IcoEntryFormats(folder / "favicon.ico"),
+              (std::vector<std::string>{"bmp 32", "bmp 32", "bmp 32"}))
+        << source;
+    for (const std::string suffix : {"-96", "-120", "-144", "-192", "-55", "-68", "-80", "-110"}) {
+      EXPECT_EQ(testing_support::PngDepthAndColourType(folder / (base + suffix + ".png")), "8/6") << source << suffix;
+    }
+  }
+}
+
 TEST_F(CliImageMagickTest, IcoSourceExtractsItsFirstImage) {
   // The first stored image is the 16x16 one: the extraction takes it whatever
   // the larger ones hold.

@@ -44,6 +44,46 @@ std::pair<int, int> PngSize(const std::filesystem::path& png) {
   return {be32(16), be32(20)};
 }
 
+namespace {
+
+uint32_t Le(const std::string& bytes, size_t at, size_t width) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < width; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  return value;
+}
+
+const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
+std::string PngHeaderAt(const std::string& bytes, size_t at) {
+  if (bytes.size() < at + 26 || bytes.compare(at, 8, kPngSignature, 8) != 0) return "";
+  return std::to_string(static_cast<unsigned char>(bytes[at + 24])) + "/" +
+         std::to_string(static_cast<unsigned char>(bytes[at + 25]));
+}
+
+}  // namespace
+
+std::vector<std::string> IcoEntryFormats(const std::filesystem::path& ico) {
+  const std::string bytes = ReadFile(ico);
+  std::vector<std::string> formats;
+  if (bytes.size() < 6) return formats;
+  const uint32_t count = Le(bytes, 4, 2);
+  for (uint32_t i = 0; i < count && bytes.size() >= 6 + 16 * static_cast<size_t>(i + 1); ++i) {
+    const size_t entry = 6 + 16 * static_cast<size_t>(i);
+    const uint32_t size = Le(bytes, entry + 8, 4);
+    const uint32_t offset = Le(bytes, entry + 12, 4);
+    if (offset >= bytes.size() || size > bytes.size() - offset || size < 16) {
+      formats.push_back("?");
+    } else if (!PngHeaderAt(bytes, offset).empty()) {
+      formats.push_back("png " + PngHeaderAt(bytes, offset));
+    } else {
+      formats.push_back("bmp " + std::to_string(Le(bytes, offset + 14, 2)));
+    }
+  }
+  return formats;
+}
+
+std::string PngDepthAndColourType(const std::filesystem::path& png) { return PngHeaderAt(ReadFile(png), 0); }
+
 std::string CornerAlphas(const std::filesystem::path& image) {
   return RunImageMagick({ToUtf8(image), "-format",
                          "%[fx:p{0,0}.a],%[fx:p{w-1,0}.a],%[fx:p{0,h-1}.a],%[fx:p{w-1,h-1}.a]", "info:"});
