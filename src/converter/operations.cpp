@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "converter/ico_directory.h"
+
 namespace converter {
 namespace {
 
@@ -35,7 +37,8 @@ std::vector<std::string> Concat(std::vector<std::string> head, const std::vector
 
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose) {
-  return runMagick(context, {PathArgument(input) + "[0]", PathArgument(output)}, verbose);
+  const size_t image = LargestIcoImageInFile(input).value_or(0);
+  return runMagick(context, {PathArgument(input) + "[" + std::to_string(image) + "]", PathArgument(output)}, verbose);
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,

@@ -11,7 +11,9 @@
 
 namespace converter {
 
-// Writes the first image stored in an ICO file, whatever its size.
+// Writes the image of an ICO file that has the most pixels (the first of
+// equals), found from the file's directory; when that cannot be read, the
+// first image stored, and ImageMagick reports what is wrong with the file.
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose);
 

@@ -103,6 +103,28 @@ bool ReadWholeFile(const std::string& path, std::string* content, std::string* e
   return true;
 }
 
+bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content, std::string* err) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return SetErr(err, ErrnoText("open", path, errno));
+  std::string data(max_bytes, '\0');
+  size_t done = 0;
+  while (done < max_bytes) {
+    const ssize_t n = pread(fd, data.data() + done, max_bytes - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      close(fd);
+      return SetErr(err, ErrnoText("read", path, error));
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(fd);
+  data.resize(done);
+  *content = std::move(data);
+  return true;
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& content, std::string* err) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return SetErr(err, ErrnoText("open", path, errno));

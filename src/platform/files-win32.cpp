@@ -153,6 +153,31 @@ bool ReadWholeFile(const std::string& path, std::string* content, std::string* e
   return true;
 }
 
+bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content, std::string* err) {
+  const FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return SetErr(err, PathErrorText("open", path, GetLastError()));
+  LARGE_INTEGER position;
+  position.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(file.get(), position, nullptr, FILE_BEGIN)) {
+    return SetErr(err, PathErrorText("seek", path, GetLastError()));
+  }
+  std::string data(max_bytes, '\0');
+  size_t done = 0;
+  while (done < max_bytes) {
+    DWORD read = 0;
+    const DWORD count = static_cast<DWORD>(std::min<size_t>(max_bytes - done, 1 << 20));
+    if (!ReadFile(file.get(), data.data() + done, count, &read, nullptr)) {
+      return SetErr(err, PathErrorText("read", path, GetLastError()));
+    }
+    if (read == 0) break;
+    done += read;
+  }
+  data.resize(done);
+  *content = std::move(data);
+  return true;
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& content, std::string* err) {
   // OPEN_ALWAYS and then cutting the file to nothing truncates it in place:
   // an existing file keeps its identity and attributes (a hidden file stays

@@ -1,6 +1,8 @@
 // File system facilities. Paths are UTF-8 text in the platform's form.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -32,6 +34,10 @@ bool GetWorkingDir(std::string* dir, std::string* err);
 bool ExecutablePath(std::string* path, std::string* err);
 
 bool ReadWholeFile(const std::string& path, std::string* content, std::string* err);
+
+// Reads at most `max_bytes` from `offset` on; fewer at the end of the file,
+// none past it.
+bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content, std::string* err);
 
 // Creates the file (permission bits 0644) or truncates it in place, then
 // writes `content`. The folder is not created.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "image_probe.h"
 #include "inno_setup_reader.h"
@@ -137,9 +138,24 @@ TEST_F(CliImageMagickTest, EveryOutputIsEightBitRgbaWhateverTheSourceDepth) {
   }
 }
 
-TEST_F(CliImageMagickTest, IcoSourceExtractsItsFirstImage) {
-  // The first stored image is the 16x16 one: the extraction takes it whatever
-  // the larger ones hold.
+TEST_F(CliImageMagickTest, IcoSourceRendersFromItsLargestImage) {
+  // A red 16x16 picture and a blue 64x64 one in one icon, stored in both
+  // orders: the outputs are blue.
+  RunImageMagick({"-size", "16x16", "xc:red", work_.str("red.png")});
+  RunImageMagick({"-size", "64x64", "xc:blue", work_.str("blue.png")});
+  for (const auto& [name, first, second] : {std::tuple{"small-first.ico", "red.png", "blue.png"},
+                                            std::tuple{"large-first.ico", "blue.png", "red.png"}}) {
+    RunImageMagick({work_.str(first), work_.str(second), work_.str(name)});
+    const OrvikRun run = RunOrvik({"-no-trim", "-no-ico", "-no-favicon", "-no-wizard", "-output", "colours", name},
+                                  work_.str());
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string base = std::string(name).substr(0, std::string(name).size() - 4);
+    EXPECT_EQ(RunImageMagick({work_.str("colours/" + base + "-110.png"), "-format", "%[fx:p{55,55}.r],%[fx:p{55,55}.b]",
+                              "info:"}),
+              "0,1")
+        << name;
+  }
+
   RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
                   "icon:auto-resize=16,48,64", work_.str("app.ico")});
   ASSERT_EQ(IcoEntrySizes(work_.path() / "app.ico"), (std::vector<int>{16, 48, 64}));
@@ -149,10 +165,6 @@ TEST_F(CliImageMagickTest, IcoSourceExtractsItsFirstImage) {
   EXPECT_EQ(PngSize(work_.path() / "out" / "app-110.png"), (std::pair<int, int>{110, 110}));
   EXPECT_FALSE(std::filesystem::exists(work_.path() / "out" / "app-ico-temp.png"));
   EXPECT_EQ(testing_support::ListFolder(work_.path() / "out").size(), 10u);
-
-  // The extraction itself, run the same way: 16x16.
-  RunImageMagick({work_.str("app.ico") + "[0]", work_.str("first.png")});
-  EXPECT_EQ(PngSize(work_.path() / "first.png"), (std::pair<int, int>{16, 16}));
 }
 
 TEST_F(CliImageMagickTest, ImageMagicksOwnErrorReachesTheReport) {

@@ -73,12 +73,15 @@ TEST_F(PipelineImageMagickTest, SvgSource) {
   EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 9u);
 }
 
-TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheFirstStoredImage) {
-  RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
-                  "icon:auto-resize=16,48,64", work_.str("app.ico")});
+TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) {
   const InvocationContext context = WindowedContext(config::FindMagick);
-  ASSERT_TRUE(extractLargestFromICO(context, work_.str("app.ico"), work_.str("first.png"), false).ok());
-  EXPECT_EQ(PngSize(work_.path() / "first.png"), (std::pair<int, int>{16, 16}));
+  for (const std::string order : {"16,48,64", "64,48,16", "48,64,16"}) {
+    RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
+                    "icon:auto-resize=" + order, work_.str("app.ico")});
+    ASSERT_TRUE(extractLargestFromICO(context, work_.str("app.ico"), work_.str("largest.png"), false).ok());
+    EXPECT_EQ(PngSize(work_.path() / "largest.png"), (std::pair<int, int>{64, 64})) << order;
+  }
+  std::filesystem::remove(work_.path() / "largest.png");
 
   TempDir out;
   Options options;
