@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converter/ico_directory.h"
+#include "platform/paths.h"
 
 namespace converter {
 namespace {
@@ -13,13 +14,29 @@ std::string Geometry(int64_t width, int64_t height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
-// ImageMagick reads an argument that begins with "-" as an option, so a
-// relative path such as "-logo.png" would change the command instead of
-// naming a file. Such a path is given as "./-logo.png", which names the same
-// file; every other path goes in exactly as it was given.
+// ImageMagick reads more than a file name in a file name: a leading "-" is
+// an option, a leading "@" names a list of files to read, and "png:" or any
+// other prefix before a colon picks a format ("R:" too, a one-letter channel
+// format, except on Windows, where a letter and a colon are a drive). A
+// relative path that could be read so goes in as "./path", which names the
+// same file; every other path goes in exactly as it was given.
 std::string PathArgument(const std::string& path) {
-  if (!path.empty() && path[0] == '-') return "./" + path;
+  const bool relative = !platform::paths::IsAbs(path) && platform::paths::VolumeName(path).empty();
+  const bool read_otherwise = !path.empty() && (path[0] == '-' || path[0] == '@' || path.find(':') != std::string::npos);
+  if (relative && read_otherwise) return "./" + path;
   return path;
+}
+
+// In the name of a file it writes, ImageMagick also expands "%" escapes
+// ("%d" becomes the frame number, "%%" one "%"): with every "%" doubled it
+// writes the very name.
+std::string OutputPathArgument(const std::string& path) {
+  std::string argument;
+  for (const char c : PathArgument(path)) {
+    argument += c;
+    if (c == '%') argument += '%';
+  }
+  return argument;
 }
 
 // Windows reads a PNG inside an icon only as 8 bits per channel RGBA, and
@@ -38,19 +55,21 @@ std::vector<std::string> Concat(std::vector<std::string> head, const std::vector
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
-  return runMagick(context, {PathArgument(input) + "[" + std::to_string(image) + "]", PathArgument(output)}, verbose);
+  return runMagick(context, {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)},
+                   verbose);
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
                                  const std::string& output, bool verbose) {
-  return runMagick(context, {PathArgument(input), "-fuzz", "20%", "-transparent", "white", PathArgument(output)}, verbose);
+  return runMagick(context, {PathArgument(input), "-fuzz", "20%", "-transparent", "white", OutputPathArgument(output)},
+                   verbose);
 }
 
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
                                   const std::string& output, int64_t margin, bool verbose) {
   return runMagick(context,
                    {"-background", "transparent", PathArgument(input), "-trim", "+repage", "-bordercolor", "transparent",
-                    "-border", std::to_string(margin), PathArgument(output)},
+                    "-border", std::to_string(margin), OutputPathArgument(output)},
                    verbose);
 }
 
@@ -64,17 +83,18 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
     size_list += std::to_string(sizes[i]);
   }
   const std::string geometry = Geometry(largest, largest);
-  std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
-                                   "-gravity", "center", "-extent", geometry, "-define", "icon:auto-resize=" + size_list};
-  return runMagick(context, Concat(Concat(args, kEightBitRgba), {PathArgument(output)}), verbose);
+  const std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
+                                         "-gravity", "center", "-extent", geometry,
+                                         "-define", "icon:auto-resize=" + size_list};
+  return runMagick(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), verbose);
 }
 
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
                            int64_t width, int64_t height, bool verbose) {
   const std::string geometry = Geometry(width, height);
-  std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
-                                   "-gravity", "center", "-extent", geometry};
-  return runMagick(context, Concat(Concat(args, kEightBitRgba), {PathArgument(output)}), verbose);
+  const std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
+                                         "-gravity", "center", "-extent", geometry};
+  return runMagick(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), verbose);
 }
 
 }  // namespace converter

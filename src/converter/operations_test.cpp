@@ -69,6 +69,36 @@ TEST_F(OperationsTest, PathsThatLookLikeOptionsStillNameFiles) {
   EXPECT_EQ(runs[1][0], "./-app.ico[0]");
 }
 
+TEST_F(OperationsTest, PathsImageMagickWouldReadOtherwiseNameTheirFiles) {
+  struct Case {
+    std::string input, output;
+    std::string want_input, want_output;
+  };
+  const std::vector<Case> cases = {
+      {"@list.png", "@out.png", "./@list.png", "./@out.png"},            // a list of files to read
+      {"png:in.png", "png:out/a.ico", "./png:in.png", "./png:out/a.ico"},  // a format prefix
+      {"sub/png:in.png", "R:a.png",  "./sub/png:in.png",
+#ifdef _WIN32
+       "R:a.png"},  // a drive
+#else
+       "./R:a.png"},  // a one-letter channel format
+#endif
+      {"100%.png", "100%-55.png", "100%.png", "100%%-55.png"},  // "%" escapes in written names
+      {"in.png", "a%d%%.png", "in.png", "a%%d%%%%.png"},
+      {"plain.png", "out/plain-55.png", "plain.png", "out/plain-55.png"},  // the rest as given
+  };
+  for (const Case& c : cases) (void)createPNG(context_, c.input, c.output, 55, 55, false);
+  const std::vector<Vector> runs = Runs();
+  ASSERT_EQ(runs.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(runs[i][2], cases[i].want_input) << cases[i].input;
+    EXPECT_EQ(runs[i].back(), cases[i].want_output) << cases[i].output;
+  }
+  const std::string absolute = dir_.str("png:x.png");
+  (void)createPNG(context_, absolute, absolute, 55, 55, false);
+  EXPECT_EQ(Runs().back()[2], absolute);
+}
+
 TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
   ScopedEnv fail_on("FAKE_MAGICK_FAIL_ON", "p.png");
   ScopedEnv status("FAKE_MAGICK_FAIL_STATUS", "3");

@@ -145,6 +145,9 @@ std::string DirWindows(const std::string& path) { return DirIn(path, kWindows); 
 std::string DirPosix(const std::string& path) { return DirIn(path, kPosix); }
 std::string BaseWindows(const std::string& path) { return BaseIn(path, kWindows); }
 std::string BasePosix(const std::string& path) { return BaseIn(path, kPosix); }
+std::string VolumeNameWindows(const std::string& path) { return path.substr(0, VolumeLength(path, kWindows)); }
+std::string VolumeNamePosix(const std::string& path) { return path.substr(0, VolumeLength(path, kPosix)); }
+
 bool IsAbsWindows(const std::string& path) { return IsAbsIn(path, kWindows); }
 bool IsAbsPosix(const std::string& path) { return IsAbsIn(path, kPosix); }
 
@@ -153,5 +156,6 @@ std::string Join(const std::string& a, const std::string& b) { return JoinIn(a, 
 std::string Dir(const std::string& path) { return DirIn(path, kNative); }
 std::string Base(const std::string& path) { return BaseIn(path, kNative); }
 bool IsAbs(const std::string& path) { return IsAbsIn(path, kNative); }
+std::string VolumeName(const std::string& path) { return path.substr(0, VolumeLength(path, kNative)); }
 
 }  // namespace platform::paths

@@ -31,10 +31,16 @@ std::string BasePosix(const std::string& path);
 bool IsAbsWindows(const std::string& path);
 bool IsAbsPosix(const std::string& path);
 
+// The leading volume: a drive ("C:") or a UNC root in Windows style; always
+// empty in POSIX style.
+std::string VolumeNameWindows(const std::string& path);
+std::string VolumeNamePosix(const std::string& path);
+
 std::string Clean(const std::string& path);
 std::string Join(const std::string& a, const std::string& b);
 std::string Dir(const std::string& path);
 std::string Base(const std::string& path);
 bool IsAbs(const std::string& path);
+std::string VolumeName(const std::string& path);
 
 }  // namespace platform::paths

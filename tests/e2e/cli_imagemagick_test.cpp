@@ -200,6 +200,38 @@ TEST_F(CliImageMagickTest, UnreadableSourceFailsInTheTool) {
   EXPECT_NE(run.out.find("logo.png"), std::string::npos) << run.out;
 }
 
+TEST_F(CliImageMagickTest, NamesImageMagickWouldReadOtherwiseMeanTheirFiles) {
+  // A leading "@" (a list of files), "%" escapes in written names, and a
+  // format prefix before a colon (not a file-name character on Windows).
+  std::vector<std::string> names = {"@logo.png", "100%.png", "a%d.png"};
+#ifndef _WIN32
+  names.push_back("png:logo.png");
+#endif
+  TempDir sources;
+  e2e::MakeSource(sources, "logo.png");
+  for (const std::string& name : names) {
+    std::filesystem::copy_file(sources.path() / "logo.png", work_.path() / testing_support::FromUtf8(name));
+    const OrvikRun run = RunOrvik({"-no-wizard", "-no-small", name}, work_.str());
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string base = name.substr(0, name.size() - 4);
+    EXPECT_EQ(IcoEntrySizes(work_.path() / testing_support::FromUtf8(base + ".ico")),
+              (std::vector<int>{256, 128, 64, 48, 32, 16}))
+        << name;
+    EXPECT_FALSE(std::filesystem::exists(work_.path() / testing_support::FromUtf8(base + "-processed.png"))) << name;
+  }
+#ifndef _WIN32
+  // An output folder that looks like a format: ICO files in it, no PNG data
+  // in them, and no intermediate file left.
+  MakeSource("logo.png");
+  const OrvikRun run = RunOrvik({"-output", "png:out", "logo.png"}, work_.str());
+  EXPECT_EQ(run.status, 0) << run.out;
+  const auto out = work_.path() / "png:out";
+  EXPECT_EQ(IcoEntrySizes(out / "logo.ico"), (std::vector<int>{256, 128, 64, 48, 32, 16}));
+  EXPECT_EQ(IcoEntrySizes(out / "favicon.ico"), (std::vector<int>{48, 32, 16}));
+  EXPECT_EQ(testing_support::ListFolder(out).size(), 10u);
+#endif
+}
+
 TEST_F(CliImageMagickTest, BlanksAccentsAndLeadingDashInNames) {
   for (const std::string name : {"my ünnepi logó.png", "-logo.png"}) {
     MakeSource(name);
