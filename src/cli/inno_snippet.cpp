@@ -5,7 +5,7 @@
 
 namespace cli {
 
-std::string innoSetupSnippet(const std::string& base_name) {
+std::string InnoSetupSnippet(const std::string& base_name) {
   std::string text = "Inno Setup használat:\n  [Setup]\n  SetupIconFile=" + converter::AppIconName(base_name) +
                      "\n\n  WizardImageFile=\\\n";
   for (size_t i = 0; i < converter::wizardImageSizes.size(); ++i) {
