@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "converter/names.h"
+
 namespace converter {
 namespace {
-
-std::string Geometry(int64_t width, int64_t height) {
-  return std::to_string(width) + "x" + std::to_string(height);
-}
 
 // ImageMagick reads an argument that begins with "-" as an option, so a
 // relative path such as "-logo.png" would change the command instead of
@@ -22,17 +20,17 @@ std::string PathArgument(const std::string& path) {
 
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose) {
-  return runMagick(context, {PathArgument(input) + "[0]", PathArgument(output)}, verbose);
+  return RunMagick(context, {PathArgument(input) + "[0]", PathArgument(output)}, verbose);
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
                                  const std::string& output, bool verbose) {
-  return runMagick(context, {PathArgument(input), "-fuzz", "20%", "-transparent", "white", PathArgument(output)}, verbose);
+  return RunMagick(context, {PathArgument(input), "-fuzz", "20%", "-transparent", "white", PathArgument(output)}, verbose);
 }
 
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
                                   const std::string& output, int64_t margin, bool verbose) {
-  return runMagick(context,
+  return RunMagick(context,
                    {"-background", "transparent", PathArgument(input), "-trim", "+repage", "-bordercolor", "transparent",
                     "-border", std::to_string(margin), PathArgument(output)},
                    verbose);
@@ -47,8 +45,8 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
     if (i > 0) size_list += ",";
     size_list += std::to_string(sizes[i]);
   }
-  const std::string geometry = Geometry(largest, largest);
-  return runMagick(context,
+  const std::string geometry = SizeText(largest, largest);
+  return RunMagick(context,
                    {"-background", "transparent", PathArgument(input), "-resize", geometry, "-gravity", "center", "-extent",
                     geometry, "-define", "icon:auto-resize=" + size_list, PathArgument(output)},
                    verbose);
@@ -56,8 +54,8 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
 
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
                            int64_t width, int64_t height, bool verbose) {
-  const std::string geometry = Geometry(width, height);
-  return runMagick(context,
+  const std::string geometry = SizeText(width, height);
+  return RunMagick(context,
                    {"-background", "transparent", PathArgument(input), "-resize", geometry, "-gravity", "center", "-extent",
                     geometry, PathArgument(output)},
                    verbose);

@@ -27,7 +27,7 @@ struct Options {
   std::function<void(const std::string&)> OnLog;  // receives each line; may be absent
 
   // Hands one line, without a line ending, to OnLog when it is set.
-  void log(const std::string& line) const;
+  void Log(const std::string& line) const;
 };
 
 struct Result {
