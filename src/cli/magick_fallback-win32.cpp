@@ -1,7 +1,7 @@
-#include "platform/tool_fallback.h"
+#include "cli/magick_fallback.h"
 
-namespace platform {
+namespace cli {
 
 bool ConvertMayStandInForMagick() { return false; }
 
-}  // namespace platform
+}  // namespace cli

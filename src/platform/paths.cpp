@@ -152,6 +152,5 @@ std::string Clean(const std::string& path) { return CleanIn(path, kNative); }
 std::string Join(const std::string& a, const std::string& b) { return JoinIn(a, b, kNative); }
 std::string Dir(const std::string& path) { return DirIn(path, kNative); }
 std::string Base(const std::string& path) { return BaseIn(path, kNative); }
-bool IsAbs(const std::string& path) { return IsAbsIn(path, kNative); }
 
 }  // namespace platform::paths

@@ -35,6 +35,5 @@ std::string Clean(const std::string& path);
 std::string Join(const std::string& a, const std::string& b);
 std::string Dir(const std::string& path);
 std::string Base(const std::string& path);
-bool IsAbs(const std::string& path);
 
 }  // namespace platform::paths
