@@ -1,8 +1,8 @@
 #include "cli/check_magick.h"
 
+#include "cli/magick_fallback.h"
 #include "platform/lookpath.h"
 #include "platform/process.h"
-#include "platform/tool_fallback.h"
 
 namespace cli {
 namespace {
@@ -18,7 +18,7 @@ platform::ProcessOptions VersionQueryOptions(bool capture) {
 }  // namespace
 
 bool checkImageMagick(std::string* program) {
-  if (!platform::LookPath("magick") && platform::ConvertMayStandInForMagick()) {
+  if (!platform::LookPath("magick") && ConvertMayStandInForMagick()) {
     const platform::ProcessResult convert = platform::RunProcess("convert", {"-version"}, VersionQueryOptions(true));
     if (convert.succeeded() && convert.output.find("ImageMagick") != std::string::npos) {
       *program = "convert";

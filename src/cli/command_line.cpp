@@ -10,7 +10,7 @@ namespace cli {
 bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* settings) {
   FlagSet flags(platform::WriteStderr);
   flags.Bool("help", &settings->help, false, "Súgó megjelenítése");
-  flags.Bool("h", &settings->h, false, "Súgó megjelenítése");
+  flags.Bool("h", &settings->short_help, false, "Súgó megjelenítése");
   flags.Int64("margin", &settings->margin, converter::kDefaultMargin,
               "Margó a képhez pixelben (alapértelmezett: " + std::to_string(converter::kDefaultMargin) + ")");
   flags.Bool("no-trim", &settings->no_trim, false, "Margó módosítás kikapcsolása (eredeti kép használata)");
@@ -20,7 +20,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* setting
   flags.Bool("no-wizard", &settings->no_wizard, false, "Wizard képek kihagyása");
   flags.Bool("no-small", &settings->no_small, false, "WizardSmallImage képek kihagyása");
   flags.Bool("verbose", &settings->verbose, false, "Részletes kimenet");
-  flags.Bool("v", &settings->v, false, "Részletes kimenet");
+  flags.Bool("v", &settings->short_verbose, false, "Részletes kimenet");
   flags.SetUsage(printHelp);
   if (!flags.Parse(args)) return false;
   settings->positional = flags.Args();

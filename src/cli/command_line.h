@@ -10,8 +10,8 @@
 namespace cli {
 
 struct RunSettings {
-  bool help = false;
-  bool h = false;
+  bool help = false;        // -help
+  bool short_help = false;  // -h
   int64_t margin = converter::kDefaultMargin;
   bool no_trim = false;
   std::string output;
@@ -19,12 +19,12 @@ struct RunSettings {
   bool no_favicon = false;
   bool no_wizard = false;
   bool no_small = false;
-  bool verbose = false;
-  bool v = false;
+  bool verbose = false;        // -verbose
+  bool short_verbose = false;  // -v
   std::vector<std::string> positional;
 
-  bool wants_help() const { return help || h; }
-  bool is_verbose() const { return verbose || v; }
+  bool wants_help() const { return help || short_help; }
+  bool is_verbose() const { return verbose || short_verbose; }
 };
 
 // Parses the arguments after the program name. On a rejected command line

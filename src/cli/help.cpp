@@ -1,22 +1,12 @@
 #include "cli/help.h"
 
-#include <initializer_list>
 #include <string>
 
+#include "cli/print.h"
 #include "converter/catalogue.h"
 #include "orvik/version.h"
-#include "platform/console.h"
 
 namespace cli {
-namespace {
-
-void PrintLines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  platform::WriteStdout(text);
-}
-
-}  // namespace
 
 void printHelp() {
   PrintLines({

@@ -22,7 +22,7 @@ std::string FileListDirective(const std::string& name, const std::vector<std::st
 
 }  // namespace
 
-std::string innoSetupSnippet(const std::string& base_name) {
+std::string InnoSetupSnippet(const std::string& base_name) {
   std::vector<std::string> wizard_images;
   for (const auto& row : converter::wizardImageSizes) {
     wizard_images.push_back(converter::ScaledImageName(base_name, row.DPI));

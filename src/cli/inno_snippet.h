@@ -6,6 +6,6 @@ namespace cli {
 
 // The ready-to-paste Inno Setup [Setup] lines naming every output by its
 // bare file name, whichever sections ran.
-std::string innoSetupSnippet(const std::string& base_name);
+std::string InnoSetupSnippet(const std::string& base_name);
 
 }  // namespace cli

@@ -4,8 +4,9 @@
 #include "cli/command_line.h"
 #include "cli/help.h"
 #include "cli/inno_snippet.h"
+#include "cli/print.h"
 #include "cli/source_resolution.h"
-#include "converter/catalogue.h"
+#include "converter/bitmap_step.h"
 #include "converter/names.h"
 #include "converter/operations.h"
 #include "converter/output_paths.h"
@@ -19,12 +20,6 @@ namespace cli {
 namespace {
 
 const std::string kSeparatorLine(50, '=');
-
-void PrintLine(const std::string& line) { platform::WriteStdout(line + "\n"); }
-
-std::string DimensionsText(int64_t width, int64_t height) {
-  return std::to_string(width) + "x" + std::to_string(height);
-}
 
 // The output folder when -output is not given: the source's folder, or the
 // absolute working folder for a source without one ("" if it can't be read).
@@ -43,57 +38,44 @@ class ConversionRun {
   ConversionRun(const RunSettings& settings, const ResolvedSource& source, std::string output_folder,
                 const std::string& program)
       : settings_(settings),
-        kind_(source.kind),
+        is_ico_(source.lower_extension == ".ico"),
         source_(source.path),
         folder_(std::move(output_folder)),
         base_(converter::BaseName(source.path)),
-        context_(converter::ConsoleContext(program)) {}
+        context_(converter::ConsoleContext(program)),
+        files_(converter::PlanRunFiles(
+            folder_, base_, {.extract_icon = is_ico_, .make_transparent = false, .trim = !settings.no_trim},
+            {.app_icon = !settings.no_ico,
+             .favicon = !settings.no_favicon,
+             .wizard_images = !settings.no_wizard,
+             .wizard_small_images = !settings.no_small})) {}
 
   int Run() {
-    const bool is_ico = kind_ == ".ico";
-    if (is_ico) extraction_ = InFolder(converter::ExtractionName(base_));
-    working_ = settings_.no_trim ? (is_ico ? extraction_ : source_) : InFolder(ProcessedName());
+    working_ = settings_.no_trim ? (is_ico_ ? files_.extraction : source_) : files_.processed;
 
-    if (const auto collision = converter::findSourceCollision(source_, PlannedPaths())) {
+    if (const auto collision = converter::FindSourceCollision(source_, files_.All())) {
       PrintLine("Hiba: A(z) '" + source_ + "' forrásfájlt felülírná a(z) '" + *collision +
                 "' kimeneti fájl! Adj meg másik kimeneti mappát a -output opcióval.");
       return 1;
     }
 
     PrintBanner();
-    if (is_ico && !ExtractIcon()) return 1;
+    if (is_ico_ && !ExtractIcon()) return 1;
     if (!settings_.no_trim && !Trim()) return 1;
-    if (!settings_.no_ico) MakeAppIcon();
-    if (!settings_.no_favicon) MakeFavicon();
-    if (!settings_.no_wizard) MakeWizardImages();
-    if (!settings_.no_small) MakeWizardSmallImages();
+    if (files_.outputs.app_icon) MakeAppIcon(*files_.outputs.app_icon);
+    if (files_.outputs.favicon) MakeFavicon(*files_.outputs.favicon);
+    if (!files_.outputs.wizard_images.empty()) MakeWizardImages(files_.outputs.wizard_images);
+    if (!files_.outputs.wizard_small_images.empty()) MakeWizardSmallImages(files_.outputs.wizard_small_images);
     CleanUp();
 
     PrintLine(kSeparatorLine);
     PrintLine("Összesen " + std::to_string(created_) + " fájl létrehozva.");
     PrintLine("");
-    platform::WriteStdout(innoSetupSnippet(base_));
+    platform::WriteStdout(InnoSetupSnippet(base_));
     return 0;
   }
 
  private:
-  std::string InFolder(const std::string& name) const { return platform::paths::Join(folder_, name); }
-
-  std::string ProcessedName() const {
-    return converter::ProcessedName(base_, converter::ProcessingExtension(source_));
-  }
-
-  // Every file this run would write.
-  std::vector<std::string> PlannedPaths() const {
-    std::vector<std::string> paths;
-    if (!extraction_.empty()) paths.push_back(extraction_);
-    if (!settings_.no_trim) paths.push_back(working_);
-    const std::vector<std::string> outputs = converter::OutputPaths(
-        folder_, base_, {!settings_.no_ico, !settings_.no_favicon, !settings_.no_wizard, !settings_.no_small});
-    paths.insert(paths.end(), outputs.begin(), outputs.end());
-    return paths;
-  }
-
   void PrintBanner() const {
     PrintLine(std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz");
     PrintLine(kSeparatorLine);
@@ -105,14 +87,14 @@ class ConversionRun {
   bool ExtractIcon() {
     PrintLine("ICO fájl detektálva, legnagyobb kép kinyerése...");
     const platform::Status status =
-        converter::extractLargestFromICO(context_, source_, extraction_, settings_.is_verbose());
+        converter::extractLargestFromICO(context_, source_, files_.extraction, settings_.is_verbose());
     if (!status.ok()) {
       PrintLine("Hiba az ICO feldolgozása során: " + status.message());
       return false;
     }
-    PrintLine("  Kinyerve: " + extraction_);
+    PrintLine("  Kinyerve: " + files_.extraction);
     PrintLine("");
-    source_ = extraction_;
+    source_ = files_.extraction;
     return true;
   }
 
@@ -129,22 +111,23 @@ class ConversionRun {
     return true;
   }
 
-  void MakeAppIcon() {
+  void MakeAppIcon(const converter::PlannedIcon& icon) {
     PrintLine("ICO fájl generálása (Inno Setup alkalmazás ikon)...");
     printIcoInfo();
-    WriteIcon(InFolder(converter::AppIconName(base_)), converter::appIconSizes);
+    WriteIcon(icon);
   }
 
-  void MakeFavicon() {
+  void MakeFavicon(const converter::PlannedIcon& icon) {
     PrintLine("Favicon generálása (weboldal ikon)...");
     printFaviconInfo();
-    WriteIcon(InFolder(converter::FaviconName()), converter::faviconSizes);
+    WriteIcon(icon);
   }
 
-  void WriteIcon(const std::string& target, std::span<const int64_t> sizes) {
-    const platform::Status status = converter::createICO(context_, working_, target, sizes, settings_.is_verbose());
+  void WriteIcon(const converter::PlannedIcon& icon) {
+    const platform::Status status =
+        converter::createICO(context_, working_, icon.path, icon.sizes, settings_.is_verbose());
     if (status.ok()) {
-      PrintLine("  Létrehozva: " + target);
+      PrintLine("  Létrehozva: " + icon.path);
       ++created_;
     } else {
       PrintLine("  Hiba: " + status.message());
@@ -152,46 +135,40 @@ class ConversionRun {
     PrintLine("");
   }
 
-  void MakePng(int64_t width, int64_t height, int64_t dpi, int64_t name_number) {
-    const std::string target = InFolder(converter::ScaledImageName(base_, name_number));
-    const platform::Status status =
-        converter::createPNG(context_, working_, target, width, height, settings_.is_verbose());
-    if (status.ok()) {
-      PrintLine("  " + DimensionsText(width, height) + " @ " + std::to_string(dpi) +
-                " DPI: " + platform::paths::Base(target));
-      ++created_;
-    } else {
-      PrintLine("  Hiba (" + DimensionsText(width, height) + "): " + status.message());
-    }
-  }
-
-  void MakeWizardImages() {
+  void MakeWizardImages(const std::vector<converter::PlannedBitmap>& bitmaps) {
     PrintLine("WizardImageFile képek generálása (bal oldali nagy kép)...");
     printWizardImageInfo();
-    for (const auto& row : converter::wizardImageSizes) MakePng(row.Width, row.Height, row.DPI, row.DPI);
-    PrintLine("");
+    WriteBitmaps(bitmaps);
   }
 
-  void MakeWizardSmallImages() {
+  void MakeWizardSmallImages(const std::vector<converter::PlannedBitmap>& bitmaps) {
     PrintLine("WizardSmallImageFile képek generálása (jobb felső sarok)...");
     printWizardSmallImageInfo();
-    for (const auto& row : converter::wizardSmallImageSizes) MakePng(row.Size, row.Size, row.DPI, row.Size);
+    WriteBitmaps(bitmaps);
+  }
+
+  void WriteBitmaps(const std::vector<converter::PlannedBitmap>& bitmaps) {
+    for (const converter::PlannedBitmap& bitmap : bitmaps) {
+      const converter::BitmapReport report = converter::MakeBitmap(context_, working_, bitmap, settings_.is_verbose());
+      PrintLine(report.line);
+      if (report.made) ++created_;
+    }
     PrintLine("");
   }
 
   // A failed removal is passed over: the outputs are what matters.
   void CleanUp() {
     if (working_ != source_) platform::RemoveFile(working_, nullptr);
-    if (!extraction_.empty()) platform::RemoveFile(extraction_, nullptr);
+    if (!files_.extraction.empty()) platform::RemoveFile(files_.extraction, nullptr);
   }
 
   const RunSettings& settings_;
-  const std::string kind_;
+  const bool is_ico_;
   std::string source_;  // the extraction file once an ICO source has been read
   const std::string folder_;
   const std::string base_;
   const converter::InvocationContext context_;
-  std::string extraction_;
+  const converter::RunFiles files_;
   std::string working_;
   int created_ = 0;
 };

@@ -1,26 +1,22 @@
 #include "cli/source_resolution.h"
 
+#include "cli/print.h"
 #include "converter/names.h"
-#include "platform/console.h"
+#include "platform/ascii.h"
 #include "platform/files.h"
 
 namespace cli {
-namespace {
-
-void PrintLine(const std::string& line) { platform::WriteStdout(line + "\n"); }
-
-}  // namespace
 
 bool ResolveSource(const std::string& argument, ResolvedSource* source) {
   source->path = argument;
-  source->kind = converter::LowerAscii(converter::Extension(argument));
+  source->lower_extension = platform::ToLowerAscii(converter::Extension(argument));
 
-  if (source->kind.empty()) {
+  if (source->lower_extension.empty()) {
     bool found = false;
     for (const char* candidate : {".svg", ".png", ".ico"}) {
       if (platform::StatPath(argument + candidate).exists) {
         source->path = argument + candidate;
-        source->kind = candidate;
+        source->lower_extension = candidate;
         found = true;
         break;
       }

@@ -7,7 +7,7 @@ namespace cli {
 
 struct ResolvedSource {
   std::string path;  // with ".svg", ".png" or ".ico" appended when it had no extension
-  std::string kind;  // the extension in lower case, dot included
+  std::string lower_extension;  // the extension in lower case, dot included: ".ico" marks an ICO source
 };
 
 // Resolves the first positional argument. On failure prints the "Hiba: ..."

@@ -23,7 +23,7 @@ std::string FindMagickFrom(const MagickSources& sources) {
   return sources.registry();
 }
 
-std::string findMagickInRegistryFrom(const RegistrySources& sources) {
+std::string FindMagickInRegistryFrom(const RegistrySources& sources) {
   for (const char* key : kRegistryKeys) {
     const std::optional<std::string> bin_path = sources.read_string(key, "BinPath");
     if (!bin_path || bin_path->empty()) continue;
@@ -35,7 +35,7 @@ std::string findMagickInRegistryFrom(const RegistrySources& sources) {
 }
 
 std::string findMagickInRegistry() {
-  return findMagickInRegistryFrom({
+  return FindMagickInRegistryFrom({
       .read_string = platform::ReadLocalMachineString,
       .exists = [](const std::string& path) { return platform::StatPath(path).exists; },
       .test = TestMagick,

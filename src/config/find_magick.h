@@ -31,7 +31,7 @@ struct RegistrySources {
 // and then SOFTWARE\WOW6432Node\ImageMagick\Current (a 32-bit one): the
 // BinPath of each, joined with "magick.exe", is the candidate. Returns the
 // first candidate that exists and passes `test`, or empty.
-std::string findMagickInRegistryFrom(const RegistrySources& sources);
+std::string FindMagickInRegistryFrom(const RegistrySources& sources);
 
 // The same over the real registry, file system and TestMagick.
 std::string findMagickInRegistry();

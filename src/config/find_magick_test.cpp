@@ -147,7 +147,7 @@ class FindMagickInRegistryTest : public testing::TestWithParam<RegistryCase> {};
 TEST_P(FindMagickInRegistryTest, TriesBothKeysInOrder) {
   const RegistryCase& c = GetParam();
   FakeMachine machine{c.bin_paths, c.files, c.passing, {}};
-  EXPECT_EQ(findMagickInRegistryFrom(machine.Make()), c.want);
+  EXPECT_EQ(FindMagickInRegistryFrom(machine.Make()), c.want);
   EXPECT_EQ(machine.calls, c.want_calls);
 }
 

@@ -32,7 +32,7 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   return command;
 }
 
-platform::Status runMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose) {
+platform::Status RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose) {
   if (context.EchoCommands && verbose) {
     std::string line = "  Parancs: " + context.DefaultProgram;
     for (const std::string& arg : args) line += " " + arg;
@@ -41,7 +41,10 @@ platform::Status runMagick(const InvocationContext& context, std::vector<std::st
   const MagickCommand command = magickCmd(context, std::move(args));
   const platform::ProcessResult result = platform::RunProcess(command.program, command.args, command.options);
   if (result.succeeded()) return platform::Status::Ok();
-  return platform::Status::Error(result.error_text + ": " + result.output);
+  const std::string reason = result.program_not_found
+                                 ? "a(z) \"" + command.program + "\" program nem található a keresési útvonalon"
+                                 : result.error_text;
+  return platform::Status::Error(reason + ": " + result.output);
 }
 
 }  // namespace converter

@@ -44,7 +44,9 @@ inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
 MagickCommand magickCmd(const InvocationContext& context, std::vector<std::string> args);
 
 // Runs one image step and waits for it. A failure reads "%v: %s": the
-// platform's text for the failed run, then the tool's captured output.
-platform::Status runMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
+// platform's text for the failed run (for a program the search did not find,
+// "a(z) "magick" program nem található a keresési útvonalon"), then the
+// tool's captured output.
+platform::Status RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
 
 }  // namespace converter

@@ -31,20 +31,7 @@ std::string BaseName(const std::string& source) {
   return file_name;
 }
 
-std::string LowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-std::string ProcessingExtension(const std::string& /*source*/) {
-  // The processed image carries the transparent margin, so it must be a
-  // format with an alpha channel that ImageMagick both writes and reads back
-  // as pixels: written as JPEG the margin turns black, and written as SVG
-  // ImageMagick 6 fails outright. PNG serves every source kind.
-  return ".png";
-}
+std::string SizeText(int64_t width, int64_t height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 std::string AppIconName(const std::string& base) { return base + ".ico"; }
 std::string FaviconName() { return "favicon.ico"; }
@@ -53,8 +40,6 @@ std::string ScaledImageName(const std::string& base, int64_t number) {
 }
 std::string ExtractionName(const std::string& base) { return base + "-ico-temp.png"; }
 std::string TransparentName(const std::string& base) { return base + "-transparent.png"; }
-std::string ProcessedName(const std::string& base, const std::string& processing_extension) {
-  return base + "-processed" + processing_extension;
-}
+std::string ProcessedName(const std::string& base) { return base + "-processed.png"; }
 
 }  // namespace converter

@@ -15,17 +15,18 @@ std::string Extension(const std::string& source);
 // case given: Logo.PNG gives Logo.
 std::string BaseName(const std::string& source);
 
-// The extension of the processed (trimmed and padded) file: ".png" for
-// every source kind.
-std::string ProcessingExtension(const std::string& source);
-
-std::string LowerAscii(std::string text);
+// "WxH": the size text of the report and ImageMagick's geometry argument.
+std::string SizeText(int64_t width, int64_t height);
 
 std::string AppIconName(const std::string& base);                         // logo.ico
 std::string FaviconName();                                                // favicon.ico
 std::string ScaledImageName(const std::string& base, int64_t number);     // logo-96.png
 std::string ExtractionName(const std::string& base);                      // logo-ico-temp.png
 std::string TransparentName(const std::string& base);                     // logo-transparent.png
-std::string ProcessedName(const std::string& base, const std::string& processing_extension);
+// The trimmed and padded image. It is a PNG for every source kind: it carries
+// the transparent margin, so it needs a format with an alpha channel that
+// ImageMagick both writes and reads back as pixels (as JPEG the margin turns
+// black, as SVG ImageMagick 6 fails outright).
+std::string ProcessedName(const std::string& base);                       // logo-processed.png
 
 }  // namespace converter

@@ -31,7 +31,7 @@ TEST(NamesTest, ExtensionAndBaseName) {
 
 TEST(NamesTest, TheProcessedFileIsAlwaysPng) {
   for (const char* source : {"logo.svg", "logo.ICO", "logo.png", "logo.jpg", "logo"}) {
-    EXPECT_EQ(ProcessingExtension(source), ".png") << source;
+    EXPECT_EQ(ProcessedName(BaseName(source)), "logo-processed.png") << source;
   }
 }
 
@@ -46,7 +46,7 @@ TEST(NamesTest, OutputsOfTheCatalogueInTheOrderMade) {
   EXPECT_EQ(OutputPaths("out", "logo", {false, false, false, true}).front(), platform::paths::Join("out", "logo-55.png"));
   EXPECT_EQ(ExtractionName("LOGO"), "LOGO-ico-temp.png");
   EXPECT_EQ(TransparentName("logo"), "logo-transparent.png");
-  EXPECT_EQ(ProcessedName("logo", ".png"), "logo-processed.png");
+  EXPECT_EQ(ProcessedName("logo"), "logo-processed.png");
 }
 
 }  // namespace

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "converter/ico_directory.h"
+#include "converter/names.h"
 #include "platform/paths.h"
 
 namespace converter {
 namespace {
-
-std::string Geometry(int64_t width, int64_t height) {
-  return std::to_string(width) + "x" + std::to_string(height);
-}
 
 // ImageMagick reads more than a file name in a file name: a leading "-" is
 // an option, a leading "@" names a list of files to read, and "png:" or any
@@ -55,19 +52,19 @@ std::vector<std::string> Concat(std::vector<std::string> head, const std::vector
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
-  return runMagick(context, {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)},
+  return RunMagick(context, {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)},
                    verbose);
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
                                  const std::string& output, bool verbose) {
-  return runMagick(context, {PathArgument(input), "-fuzz", "20%", "-transparent", "white", OutputPathArgument(output)},
+  return RunMagick(context, {PathArgument(input), "-fuzz", "20%", "-transparent", "white", OutputPathArgument(output)},
                    verbose);
 }
 
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
                                   const std::string& output, int64_t margin, bool verbose) {
-  return runMagick(context,
+  return RunMagick(context,
                    {"-background", "transparent", PathArgument(input), "-trim", "+repage", "-bordercolor", "transparent",
                     "-border", std::to_string(margin), OutputPathArgument(output)},
                    verbose);
@@ -82,19 +79,19 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
     if (i > 0) size_list += ",";
     size_list += std::to_string(sizes[i]);
   }
-  const std::string geometry = Geometry(largest, largest);
+  const std::string geometry = SizeText(largest, largest);
   const std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
                                          "-gravity", "center", "-extent", geometry,
                                          "-define", "icon:auto-resize=" + size_list};
-  return runMagick(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), verbose);
+  return RunMagick(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), verbose);
 }
 
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
                            int64_t width, int64_t height, bool verbose) {
-  const std::string geometry = Geometry(width, height);
+  const std::string geometry = SizeText(width, height);
   const std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
                                          "-gravity", "center", "-extent", geometry};
-  return runMagick(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), verbose);
+  return RunMagick(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), verbose);
 }
 
 }  // namespace converter

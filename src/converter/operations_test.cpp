@@ -116,6 +116,7 @@ TEST_F(OperationsTest, MissingProgramIsAFailureInTheSameForm) {
   EXPECT_FALSE(result.ok());
   EXPECT_NE(result.message().find("orvik-no-such-magick"), std::string::npos);
   EXPECT_EQ(result.message().substr(result.message().size() - 2), ": ");
+  EXPECT_EQ(result.message(), "a(z) \"orvik-no-such-magick\" program nem található a keresési útvonalon: ");
 }
 
 TEST_F(OperationsTest, ResolverIsAskedAnewForEveryRun) {

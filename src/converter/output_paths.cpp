@@ -6,19 +6,57 @@
 
 namespace converter {
 
-std::vector<std::string> OutputPaths(const std::string& folder, const std::string& base,
-                                     const OutputSelection& selection) {
-  const auto in_folder = [&](const std::string& name) { return platform::paths::Join(folder, name); };
+std::vector<std::string> PlannedOutputs::Paths() const {
   std::vector<std::string> paths;
-  if (selection.app_icon) paths.push_back(in_folder(AppIconName(base)));
-  if (selection.favicon) paths.push_back(in_folder(FaviconName()));
+  if (app_icon) paths.push_back(app_icon->path);
+  if (favicon) paths.push_back(favicon->path);
+  for (const PlannedBitmap& bitmap : wizard_images) paths.push_back(bitmap.path);
+  for (const PlannedBitmap& bitmap : wizard_small_images) paths.push_back(bitmap.path);
+  return paths;
+}
+
+PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, const OutputSelection& selection) {
+  const auto in_folder = [&](const std::string& name) { return platform::paths::Join(folder, name); };
+  PlannedOutputs outputs;
+  if (selection.app_icon) outputs.app_icon = PlannedIcon{appIconSizes, in_folder(AppIconName(base))};
+  if (selection.favicon) outputs.favicon = PlannedIcon{faviconSizes, in_folder(FaviconName())};
   if (selection.wizard_images) {
-    for (const auto& row : wizardImageSizes) paths.push_back(in_folder(ScaledImageName(base, row.DPI)));
+    for (const auto& row : wizardImageSizes) {
+      outputs.wizard_images.push_back({row.Width, row.Height, row.DPI, in_folder(ScaledImageName(base, row.DPI))});
+    }
   }
   if (selection.wizard_small_images) {
-    for (const auto& row : wizardSmallImageSizes) paths.push_back(in_folder(ScaledImageName(base, row.Size)));
+    for (const auto& row : wizardSmallImageSizes) {
+      outputs.wizard_small_images.push_back({row.Size, row.Size, row.DPI, in_folder(ScaledImageName(base, row.Size))});
+    }
   }
+  return outputs;
+}
+
+std::vector<std::string> OutputPaths(const std::string& folder, const std::string& base,
+                                     const OutputSelection& selection) {
+  return PlanOutputs(folder, base, selection).Paths();
+}
+
+std::vector<std::string> RunFiles::All() const {
+  std::vector<std::string> paths;
+  for (const std::string* intermediate : {&extraction, &transparent, &processed}) {
+    if (!intermediate->empty()) paths.push_back(*intermediate);
+  }
+  const std::vector<std::string> output_paths = outputs.Paths();
+  paths.insert(paths.end(), output_paths.begin(), output_paths.end());
   return paths;
+}
+
+RunFiles PlanRunFiles(const std::string& folder, const std::string& base, const IntermediateSteps& steps,
+                      const OutputSelection& selection) {
+  const auto in_folder = [&](const std::string& name) { return platform::paths::Join(folder, name); };
+  RunFiles files;
+  if (steps.extract_icon) files.extraction = in_folder(ExtractionName(base));
+  if (steps.make_transparent) files.transparent = in_folder(TransparentName(base));
+  if (steps.trim) files.processed = in_folder(ProcessedName(base));
+  files.outputs = PlanOutputs(folder, base, selection);
+  return files;
 }
 
 }  // namespace converter

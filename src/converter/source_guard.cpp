@@ -5,7 +5,7 @@
 
 namespace converter {
 
-std::optional<std::string> findSourceCollision(const std::string& source, const std::vector<std::string>& planned) {
+std::optional<std::string> FindSourceCollision(const std::string& source, const std::vector<std::string>& planned) {
   const std::string clean_source = platform::paths::Clean(source);
   for (const std::string& path : planned) {
     // The text comparison covers a source whose status cannot be read.

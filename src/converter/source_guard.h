@@ -11,6 +11,6 @@ namespace converter {
 
 // The first of `planned` that names the same file as `source`, compared as
 // the file system does (letter case, links), or nothing.
-std::optional<std::string> findSourceCollision(const std::string& source, const std::vector<std::string>& planned);
+std::optional<std::string> FindSourceCollision(const std::string& source, const std::vector<std::string>& planned);
 
 }  // namespace converter

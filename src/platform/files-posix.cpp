@@ -8,17 +8,13 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/status.h"
 
 namespace platform {
 namespace {
 
 std::string ErrnoText(const std::string& operation, const std::string& path, int error) {
   return operation + " " + path + ": " + std::strerror(error);
-}
-
-bool SetErr(std::string* err, std::string text) {
-  if (err != nullptr) *err = std::move(text);
-  return false;
 }
 
 }  // namespace
@@ -38,10 +34,8 @@ FileStatus StatPath(const std::string& path) {
 }
 
 bool MakeDirs(const std::string& path, std::string* err) {
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return true;
-    return SetErr(err, ErrnoText("mkdir", path, ENOTDIR));
+  if (const FileStatus status = StatPath(path); status.exists) {
+    return status.is_dir || SetErr(err, ErrnoText("mkdir", path, ENOTDIR));
   }
   const std::string parent = paths::DirPosix(path);
   if (parent != path && parent != "." && parent != "/") {
@@ -50,7 +44,7 @@ bool MakeDirs(const std::string& path, std::string* err) {
   if (mkdir(path.c_str(), 0755) != 0) {
     const int error = errno;
     // Another process may have made it meanwhile.
-    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    if (StatPath(path).is_dir) return true;
     return SetErr(err, ErrnoText("mkdir", path, error));
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/status.h"
 #include "platform/system_error-win32.h"
 #include "platform/utf16-win32.h"
 
@@ -13,18 +14,8 @@ namespace {
 using win32::PathErrorText;
 using win32::Widen;
 
-bool SetErr(std::string* err, std::string text) {
-  if (err != nullptr) *err = std::move(text);
-  return false;
-}
-
 bool IsNotExistError(DWORD code) {
   return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_BAD_NETPATH;
-}
-
-bool IsDirectory(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 // Closes a file handle on every way out.
@@ -82,18 +73,15 @@ FileStatus StatPath(const std::string& path) {
 }
 
 bool MakeDirs(const std::string& path, std::string* err) {
-  const std::wstring wide = Widen(path);
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return true;
-    return SetErr(err, PathErrorText("mkdir", path, ERROR_DIRECTORY));
+  if (const FileStatus status = StatPath(path); status.exists) {
+    return status.is_dir || SetErr(err, PathErrorText("mkdir", path, ERROR_DIRECTORY));
   }
   const std::string parent = paths::DirWindows(path);
   if (parent != path && parent != "." && !MakeDirs(parent, err)) return false;
-  if (!CreateDirectoryW(wide.c_str(), nullptr)) {
+  if (!CreateDirectoryW(Widen(path).c_str(), nullptr)) {
     const DWORD code = GetLastError();
     // Another process may have made it meanwhile.
-    if (IsDirectory(wide)) return true;
+    if (StatPath(path).is_dir) return true;
     return SetErr(err, PathErrorText("mkdir", path, code));
   }
   return true;

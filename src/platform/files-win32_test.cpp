@@ -148,12 +148,12 @@ TEST_F(FilesWin32Test, RemoveFileReportsAMissingFile) {
 TEST(FilesWin32ProcessTest, ExecutableAndWorkingFolderAreAbsolute) {
   std::string exe, dir, err;
   ASSERT_TRUE(ExecutablePath(&exe, &err)) << err;
-  EXPECT_TRUE(paths::IsAbs(exe)) << exe;
+  EXPECT_TRUE(paths::IsAbsWindows(exe)) << exe;
   EXPECT_EQ(paths::Base(exe), "platform_tests.exe");
   EXPECT_TRUE(StatPath(exe).exists);
 
   ASSERT_TRUE(GetWorkingDir(&dir, &err)) << err;
-  EXPECT_TRUE(paths::IsAbs(dir)) << dir;
+  EXPECT_TRUE(paths::IsAbsWindows(dir)) << dir;
   EXPECT_TRUE(StatPath(dir).is_dir);
 }
 

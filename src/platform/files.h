@@ -10,7 +10,7 @@ namespace platform {
 struct FileStatus {
   bool exists = false;
   bool not_exist = false;  // the file system said the path does not exist
-  bool is_dir = false;
+  bool is_dir = false;     // with `exists`: a folder
   std::string error;       // set when the query failed for any reason
 };
 

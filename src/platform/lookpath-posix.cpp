@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/lookpath.h"
 
 namespace platform {
@@ -22,11 +23,7 @@ class PosixSearchEnvironment : public SearchEnvironment {
     return S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
   }
 
-  bool SameFile(const std::string& a, const std::string& b) const override {
-    struct stat sa, sb;
-    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  }
+  bool SameFile(const std::string& a, const std::string& b) const override { return platform::SameFile(a, b); }
 };
 
 }  // namespace

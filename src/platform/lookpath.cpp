@@ -4,6 +4,8 @@
 
 namespace platform {
 
+bool HoldsPathSyntaxWindows(const std::string& name) { return name.find_first_of(":\\/") != std::string::npos; }
+
 std::optional<std::string> LookPathPosix(const std::string& name, const SearchEnvironment& env) {
   if (name.find('/') != std::string::npos) {
     if (env.IsExecutableFile(name)) return name;

@@ -26,6 +26,10 @@ class SearchEnvironment {
 // ".com", ".exe", ".bat", ".cmd" when PATHEXT is unset or empty.
 std::vector<std::string> PathExtensionsWindows(const SearchEnvironment& env);
 
+// Whether a program name holds ":", "\" or "/": by the Windows rules such a
+// name is a path and is not searched along PATH.
+bool HoldsPathSyntaxWindows(const std::string& name);
+
 // Windows rules. A name holding ":", "\" or "/" is not searched, only
 // completed with the extensions of PATHEXT. Otherwise the places are the
 // current folder (unless the variable NoDefaultCurrentDirectoryInExePath is

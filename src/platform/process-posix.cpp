@@ -11,9 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/files.h"
 #include "platform/lookpath.h"
-#include "platform/paths.h"
 #include "platform/process.h"
 
 extern char** environ;
@@ -119,15 +117,11 @@ int Reap(pid_t pid) {
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const ProcessOptions& options) {
   ProcessResult result;
-  std::optional<std::string> resolved = LookPath(program);
+  const std::optional<std::string> resolved = LookPath(program);
   if (!resolved) {
-    result.error_text = "a(z) \"" + program + "\" program nem található a keresési útvonalon";
+    result.program_not_found = true;
+    result.error_text = "exec: \"" + program + "\": executable file not found in $PATH";
     return result;
-  }
-  // The child may start in another folder: name the program absolutely.
-  std::string working_dir;
-  if (!paths::IsAbsPosix(*resolved) && GetWorkingDir(&working_dir, nullptr)) {
-    resolved = paths::JoinPosix(working_dir, *resolved);
   }
 
   std::vector<char*> argv;
@@ -153,9 +147,6 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   } else {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  }
-  if (!options.working_dir.empty()) {
-    posix_spawn_file_actions_addchdir_np(&actions, options.working_dir.c_str());
   }
 
   pid_t pid = 0;

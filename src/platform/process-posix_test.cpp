@@ -86,12 +86,5 @@ TEST(ProcessPosixTest, KeepsStandardErrorApartOnRequest) {
   EXPECT_EQ(r.error_output, "err\n");
 }
 
-TEST(ProcessPosixTest, StartsInTheGivenFolder) {
-  ProcessOptions options;
-  options.working_dir = "/tmp";
-  const ProcessResult r = RunProcess("pwd", {}, options);
-  EXPECT_EQ(r.output, "/tmp\n");
-}
-
 }  // namespace
 }  // namespace platform

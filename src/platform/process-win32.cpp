@@ -47,8 +47,6 @@ struct Launch {
   std::wstring command_line;
 };
 
-bool HoldsPathSyntax(const std::string& name) { return name.find_first_of(":\\/") != std::string::npos; }
-
 std::string SystemCmdPath() {
   wchar_t folder[MAX_PATH];
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
@@ -56,8 +54,7 @@ std::string SystemCmdPath() {
   return win32::Narrow(std::wstring(folder, length)) + "\\cmd.exe";
 }
 
-// A relative program path means this process's folder, also when the child
-// starts in another one.
+// A relative program path means this process's folder.
 std::wstring FullPath(const std::wstring& path) {
   const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (size == 0) return path;
@@ -80,12 +77,13 @@ std::string ShowCharacter(char c) {
 // Settles what to start. A bare name is searched by the Windows rules; a
 // batch file runs through cmd.exe, and only with arguments it cannot misread.
 bool PrepareLaunch(const std::string& program, const std::vector<std::string>& args, Launch* launch,
-                   std::string* err) {
+                   std::string* err, bool* not_found) {
   launch->path = program;
-  if (!HoldsPathSyntax(program)) {
+  if (!HoldsPathSyntaxWindows(program)) {
     const std::optional<std::string> found = LookPath(program);
     if (!found) {
-      *err = "a(z) \"" + program + "\" program nem található a keresési útvonalon";
+      *not_found = true;
+      *err = "exec: \"" + program + "\": executable file not found in %PATH%";
       return false;
     }
     launch->path = *found;
@@ -241,7 +239,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          const ProcessOptions& options) {
   ProcessResult result;
   Launch launch;
-  if (!PrepareLaunch(program, args, &launch, &result.error_text)) return result;
+  if (!PrepareLaunch(program, args, &launch, &result.error_text, &result.program_not_found)) return result;
 
   ChildStdio stdio;
   if (!OpenStdio(options.capture_output, options.separate_error_output, &stdio, &result.error_text)) return result;
@@ -269,9 +267,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   const DWORD flags = EXTENDED_STARTUPINFO_PRESENT | (job.valid() ? CREATE_SUSPENDED : 0);
 
   PROCESS_INFORMATION created{};
-  const std::wstring working_dir = Widen(options.working_dir);
   if (!CreateProcessW(launch.application.c_str(), launch.command_line.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                      working_dir.empty() ? nullptr : working_dir.c_str(), &info.StartupInfo, &created)) {
+                      nullptr, &info.StartupInfo, &created)) {
     result.error_text = "fork/exec " + launch.path + ": " + SystemErrorText(GetLastError());
     return result;
   }

@@ -173,14 +173,7 @@ TEST(ProcessWin32Test, LargeOutputOnBothStreamsIsReadWhole) {
   EXPECT_EQ(together.output, std::string(kCount, 'e') + std::string(kCount, 'o'));
 }
 
-TEST(ProcessWin32Test, ChildStartsInTheRequestedFolder) {
-  TempFolder folder;
-  ProcessOptions options;
-  options.working_dir = folder.path();
-  const ProcessResult r = RunTool({"cwd"}, options);
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
-  EXPECT_TRUE(SameFile(r.output, folder.path())) << r.output << " is not " << folder.path();
-
+TEST(ProcessWin32Test, ChildStartsInOurWorkingFolder) {
   const ProcessResult here = RunTool({"cwd"});
   std::string cwd, err;
   ASSERT_TRUE(GetWorkingDir(&cwd, &err)) << err;
@@ -269,7 +262,8 @@ TEST(ProcessWin32Test, BareNameIsSearchedAlongPathWithPathext) {
 TEST(ProcessWin32Test, ProgramThatCannotStartIsReportedNotStarted) {
   const ProcessResult missing = RunProcess("orvik-no-such-program", {"-version"}, {});
   EXPECT_FALSE(missing.started);
-  EXPECT_EQ(missing.error_text, "a(z) \"orvik-no-such-program\" program nem található a keresési útvonalon");
+  EXPECT_TRUE(missing.program_not_found);
+  EXPECT_EQ(missing.error_text, "exec: \"orvik-no-such-program\": executable file not found in %PATH%");
 
   const std::string path = "C:\\orvik-no-such-folder\\magick.exe";
   const ProcessResult bad_path = RunProcess(path, {"-version"}, {});

@@ -21,27 +21,32 @@ struct ProcessOptions {
   // waits, never by polling with sleeps.
   std::chrono::milliseconds timeout{0};
   std::string timeout_text;
-  // Folder the child starts in; empty means this process's working folder.
-  std::string working_dir;
   // With capture_output: keep standard error apart, in
-  // ProcessResult::error_output, instead of mixing it into `output`.
+  // ProcessResult::error_output, instead of mixing it into `output`. The
+  // image steps never ask for it (a second pipe, and on Windows a second
+  // reader thread, exist only when asked for); the end-to-end tests do, to
+  // check what a program writes to each stream.
   bool separate_error_output = false;
 };
 
 struct ProcessResult {
   bool started = false;    // the program was found and its process created
+  bool program_not_found = false;  // a bare name the search along PATH did not find
   bool timed_out = false;  // ended by us after ProcessOptions::timeout
   int exit_status = -1;    // valid when started and not timed out
   std::string output;        // captured standard output (and error, unless kept apart)
   std::string error_output;  // standard error when kept apart
-  // The platform's text for a failed run: why it did not start, "exit status
-  // N" for a non-zero status, or the time-out text. Empty on success.
+  // The platform's text for a failed run: why it did not start ("exec:
+  // "magick": executable file not found in $PATH", "fork/exec PATH: ..."),
+  // "exit status N" for a non-zero status, or the time-out text. Empty on
+  // success.
   std::string error_text;
 
   bool succeeded() const { return started && !timed_out && exit_status == 0; }
 };
 
 // Runs `program` with `args` (argv[1..], each one item) and waits for it.
+// The child starts in this process's working folder.
 // `program` is a path or a bare name; a bare name is searched along PATH
 // (and, on Windows, with the extensions of PATHEXT).
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,

@@ -28,4 +28,12 @@ class Status {
   bool failed_ = false;
 };
 
+// The other form of a failure as a value: a bool result with the message in
+// *err (which may be null when the caller needs no text). Returns false, so
+// that `return SetErr(err, text);` reports the failure.
+inline bool SetErr(std::string* err, std::string text) {
+  if (err != nullptr) *err = std::move(text);
+  return false;
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "test_support.h"
 
 namespace e2e {
 
@@ -9,9 +10,10 @@ std::string OrvikPath() { return ORVIK_EXE; }
 
 OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd,
                   const std::vector<std::string>& launcher, const std::string& program) {
+  // The child starts in our working folder.
+  const testing_support::ScopedCurrentFolder in_folder(testing_support::FromUtf8(cwd));
   platform::ProcessOptions options;
   options.separate_error_output = true;
-  options.working_dir = cwd;
   options.timeout = std::chrono::minutes(5);
   options.timeout_text = "orvik did not finish";
   const std::string orvik = program.empty() ? OrvikPath() : program;

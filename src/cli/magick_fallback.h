@@ -1,11 +1,11 @@
-// Platform facts about which programs may stand in for others.
+// The console program's choice of a stand-in for ImageMagick 7.
 #pragma once
 
-namespace platform {
+namespace cli {
 
 // Whether ImageMagick 6's "convert" may stand in for a missing "magick".
 // Many Linux distributions ship only version 6; on Windows convert.exe is
 // the system's file-system converter and must never be run.
 bool ConvertMayStandInForMagick();
 
-}  // namespace platform
+}  // namespace cli

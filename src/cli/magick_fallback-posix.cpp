@@ -1,0 +1,7 @@
+#include "cli/magick_fallback.h"
+
+namespace cli {
+
+bool ConvertMayStandInForMagick() { return true; }
+
+}  // namespace cli

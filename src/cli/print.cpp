@@ -1,0 +1,15 @@
+#include "cli/print.h"
+
+#include "platform/console.h"
+
+namespace cli {
+
+void PrintLine(const std::string& line) { platform::WriteStdout(line + "\n"); }
+
+void PrintLines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  platform::WriteStdout(text);
+}
+
+}  // namespace cli
