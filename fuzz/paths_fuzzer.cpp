@@ -1,0 +1,264 @@
+// The path rules in both styles, and the names derived from a source path.
+// Input: a path; after a NUL, a second element for the joins. A path of up
+// to 64 bytes is also cut in two at every place and the halves joined, so
+// that ".C:" checks Join(".", "C:").
+//
+// Properties, in each style:
+// - Clean gives a non-empty path that Clean leaves as it is (idempotent), in
+//   the style's own separator, without doubled separators, "." elements or
+//   a trailing separator (a root excepted);
+// - a relative path stays relative under Clean, under Dir and when joined
+//   (Windows: no drive or UNC root appears); an absolute one stays absolute;
+// - Join, Dir and Base results are clean, and Base never contains a
+//   separator (only a root's Base is the lone separator);
+// - Join(Dir(p), Base(p)) is Clean(p) for a path that is no root and has no
+//   trailing separator;
+// - a plain file name joined to a folder lies in that folder: its Dir is the
+//   cleaned folder and its Base the name;
+// - the source's base name and every output name derived from it contain no
+//   separator, and each output name joined to a folder lies in that folder.
+//
+// ORVIK_FUZZ_WINDOWS_RELATIVE_PATHS=0 skips (instead of failing on) inputs
+// whose Windows-style Clean, Dir or Join turns a relative path into a drive
+// or UNC path.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "check.h"
+#include "converter/names.h"
+#include "fuzz_input.h"
+#include "platform/paths.h"
+
+namespace {
+
+using fuzz::Check;
+using fuzz::Printable;
+
+constexpr bool kWindowsRelativePathsMustStayRelative = ORVIK_FUZZ_WINDOWS_RELATIVE_PATHS;
+constexpr size_t kLongestPathToCut = 64;
+
+struct Style {
+  const char* name;
+  bool windows;
+  char separator;
+  std::string (*clean)(const std::string&);
+  std::string (*join)(const std::string&, const std::string&);
+  std::string (*dir)(const std::string&);
+  std::string (*base)(const std::string&);
+  bool (*is_abs)(const std::string&);
+
+  bool IsSeparator(char c) const { return c == '/' || (windows && c == '\\'); }
+};
+
+const Style kStyles[] = {
+    {"windows", true, '\\', platform::paths::CleanWindows, platform::paths::JoinWindows,
+     platform::paths::DirWindows, platform::paths::BaseWindows, platform::paths::IsAbsWindows},
+    {"posix", false, '/', platform::paths::CleanPosix, platform::paths::JoinPosix,
+     platform::paths::DirPosix, platform::paths::BasePosix, platform::paths::IsAbsPosix},
+};
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Relative in the strict sense: no root and, in Windows style, no drive
+// ("C:") in front; the empty path counts as relative.
+bool IsPlainRelative(const Style& style, const std::string& path) {
+  if (path.empty()) return true;
+  if (style.IsSeparator(path[0])) return false;
+  return !(style.windows && path.size() >= 2 && IsLetter(path[0]) && path[1] == ':');
+}
+
+std::vector<std::string> Elements(const std::string& path, const Style& style) {
+  std::vector<std::string> elements(1);
+  for (char c : path) {
+    if (style.IsSeparator(c)) {
+      elements.emplace_back();
+    } else {
+      elements.back() += c;
+    }
+  }
+  return elements;
+}
+
+class StyleChecks {
+ public:
+  explicit StyleChecks(const Style& style) : style_(style) {}
+
+  // Clean, Base and Dir of one path.
+  void CheckPath(const std::string& path) {
+    const std::string cleaned = style_.clean(path);
+    if (!StaysRelative(path, cleaned, Details("Clean", path, cleaned))) return;
+    CheckClean(cleaned, Details("Clean", path, cleaned));
+    Check(style_.clean(cleaned) == cleaned, "Clean is idempotent", Details("Clean", path, cleaned));
+    Check(!style_.is_abs(path) || style_.is_abs(cleaned), "an absolute path stays absolute",
+          Details("Clean", path, cleaned));
+    Check(style_.is_abs(path) || !style_.is_abs(cleaned), "a relative path stays relative",
+          Details("Clean", path, cleaned));
+    if (style_.windows && path.size() >= 2 && IsLetter(path[0]) && path[1] == ':') {
+      Check(cleaned.compare(0, 2, path, 0, 2) == 0, "Clean keeps the drive",
+            Details("Clean", path, cleaned));
+    }
+
+    const std::string base = style_.base(path);
+    Check(!base.empty(), "Base is not empty", Details("Base", path, base));
+    if (base != std::string(1, style_.separator)) {
+      for (char c : base) {
+        Check(!style_.IsSeparator(c), "Base never contains a separator (a root's is the separator)",
+              Details("Base", path, base));
+      }
+    }
+
+    const std::string dir = style_.dir(path);
+    if (!StaysRelative(path, dir, Details("Dir", path, dir))) return;
+    Check(style_.clean(dir) == dir, "Dir gives a clean path", Details("Dir", path, dir));
+    // A root's Base is the separator, which Join would append again.
+    if (!path.empty() && !style_.IsSeparator(path.back()) &&
+        base != std::string(1, style_.separator)) {
+      const std::string rejoined = style_.join(dir, base);
+      Check(rejoined == cleaned, "Join(Dir(p), Base(p)) is Clean(p)",
+            Details("Join(Dir, Base)", path, rejoined) + "\nClean: " + Printable(cleaned));
+    }
+  }
+
+  void CheckJoin(const std::string& a, const std::string& b) {
+    const std::string joined = style_.join(a, b);
+    const std::string details = Details("Join", a, b, joined);
+    if (a.empty() && b.empty()) {
+      Check(joined.empty(), "joining two empty elements gives \"\"", details);
+      return;
+    }
+    // A non-empty relative folder keeps whatever is joined below it; an
+    // empty one is skipped, and the other element must be relative itself.
+    const bool relative = IsPlainRelative(style_, a) && (!a.empty() || IsPlainRelative(style_, b));
+    if (relative && !StaysRelative("", joined, details)) return;
+    Check(style_.clean(joined) == joined, "Join gives a clean path", details);
+    if (IsPlainName(b)) CheckNameInFolder(a, b);
+  }
+
+  // A plain file name joined to a folder lies in that folder. (An empty
+  // folder is skipped over by Join, which then gives the name as a path of
+  // its own.)
+  void CheckNameInFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return;
+    const std::string joined = style_.join(folder, name);
+    const std::string details = Details("Join", folder, name, joined);
+    if (!StaysRelative(folder, joined, details)) return;
+    Check(style_.dir(joined) == style_.clean(folder) && style_.base(joined) == name,
+          "a file name joined to a folder lies in that folder", details);
+  }
+
+  bool IsPlainName(const std::string& name) const {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+      if (style_.IsSeparator(c)) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::string Details(const std::string& operation, const std::string& in,
+                      const std::string& out) const {
+    return std::string("style: ") + style_.name + "\n" + operation + "(" + Printable(in) +
+           ") = " + Printable(out);
+  }
+  std::string Details(const std::string& operation, const std::string& a, const std::string& b,
+                      const std::string& out) const {
+    return std::string("style: ") + style_.name + "\n" + operation + "(" + Printable(a) + ", " +
+           Printable(b) + ") = " + Printable(out);
+  }
+
+  // Whether `out` is still relative when `in` was. In Windows style a drive
+  // or root appearing fails the check, or with the switch off makes the
+  // caller skip the input's remaining checks.
+  bool StaysRelative(const std::string& in, const std::string& out, const std::string& details) {
+    if (!IsPlainRelative(style_, in) || IsPlainRelative(style_, out)) return true;
+    Check(style_.windows && !kWindowsRelativePathsMustStayRelative,
+          "a relative path stays relative (no drive or root appears)", details);
+    return false;
+  }
+
+  void CheckClean(const std::string& path, const std::string& details) {
+    Check(!path.empty(), "a cleaned path is not empty", details);
+    if (style_.windows) {
+      Check(path.find('/') == std::string::npos, "a cleaned Windows path uses only '\\'", details);
+      Check(path.find("\\\\", 1) == std::string::npos, "a cleaned path has no doubled separator",
+            details);
+    } else {
+      Check(path.find("//") == std::string::npos, "a cleaned path has no doubled separator",
+            details);
+    }
+    if (style_.IsSeparator(path.back())) {
+      Check(style_.base(path) == std::string(1, style_.separator),
+            "only a root keeps its trailing separator", details);
+    }
+    if (!IsPlainRelative(style_, path) || path == ".") return;
+    bool names_started = false;
+    for (const std::string& element : Elements(path, style_)) {
+      Check(!element.empty() && element != ".", "a cleaned path has no empty or \".\" element",
+            details);
+      if (element == "..") {
+        Check(!names_started, "\"..\" elements only lead a cleaned relative path", details);
+      } else {
+        names_started = true;
+      }
+    }
+  }
+
+  const Style& style_;
+};
+
+void CheckNames(const std::string& source, const std::string& folder) {
+  const std::string details = "source: " + Printable(source) + "\nfolder: " + Printable(folder);
+  const std::string extension = converter::Extension(source);
+  const std::string base = converter::BaseName(source);
+  Check(extension.empty() ||
+            (extension[0] == '.' && extension.find_first_of("\\/") == std::string::npos &&
+             source.size() >= extension.size() &&
+             source.compare(source.size() - extension.size(), extension.size(), extension) == 0),
+        "the extension is empty or a separator-free suffix from a '.'",
+        details + "\nextension: " + Printable(extension));
+  Check(base.find_first_of("\\/") == std::string::npos, "the base name has no separator",
+        details + "\nbase name: " + Printable(base));
+  if (!source.empty() && source.back() != '/' && source.back() != '\\') {
+    const size_t separator = source.find_last_of("\\/");
+    const std::string last = separator == std::string::npos ? source : source.substr(separator + 1);
+    Check(base + extension == last, "base name and extension make the last element",
+          details + "\nbase name: " + Printable(base) + "\nextension: " + Printable(extension));
+  }
+
+  const std::string names[] = {
+      converter::AppIconName(base),           converter::FaviconName(),
+      converter::ScaledImageName(base, 96),   converter::ScaledImageName(base, 110),
+      converter::ExtractionName(base),        converter::TransparentName(base),
+      converter::ProcessedName(base, converter::ProcessingExtension(source)),
+  };
+  for (const Style& style : kStyles) {
+    StyleChecks checks(style);
+    for (const std::string& name : names) {
+      Check(checks.IsPlainName(name), "an output name is a plain file name",
+            details + "\nname: " + Printable(name));
+      checks.CheckNameInFolder(folder, name);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const fuzz::TwoTexts input = fuzz::SplitAtFirstNul(data, size);
+  for (const Style& style : kStyles) {
+    StyleChecks checks(style);
+    checks.CheckPath(input.first);
+    checks.CheckJoin(input.first, input.second);
+    // A short path is also joined from each of its cuts into two elements.
+    if (input.first.size() <= kLongestPathToCut) {
+      for (size_t cut = 1; cut < input.first.size(); ++cut) {
+        checks.CheckJoin(input.first.substr(0, cut), input.first.substr(cut));
+      }
+    }
+  }
+  CheckNames(input.first, input.second);
+  return 0;
+}
