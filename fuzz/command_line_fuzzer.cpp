@@ -4,11 +4,13 @@
 // Properties:
 // - a rejected command line writes exactly one line to standard error, in
 //   one of the parser's five forms and naming what was wrong, and then the
-//   full help (once) to standard output;
+//   full help (once) to standard output (an undefined or badly written flag
+//   is repeated as given, so a line feed inside it shows as such);
 // - an accepted one writes nothing; its positional arguments are the tail of
 //   the command line, starting at an argument that cannot be an option (or
 //   after "--"); and the settings, written back as a command line, parse to
 //   the same settings.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -70,8 +72,8 @@ void CheckRejection(const std::vector<std::string>& args) {
   const fuzz::ConsoleRecord& console = fuzz::Console();
   const std::string& line = console.err;
   const std::string details = Describe(args);
-  Check(!line.empty() && line.back() == '\n' && line.find('\n') == line.size() - 1,
-        "a rejected command line gives exactly one line on standard error", details);
+  Check(!line.empty() && line.back() == '\n',
+        "a rejected command line gives a line on standard error", details);
   Check(console.out == HelpText(), "a rejected command line prints the help once", details);
   Check(!console.writes.empty() && console.writes[0] == 'e' &&
             console.writes.find('e', 1) == std::string::npos,
@@ -80,10 +82,21 @@ void CheckRejection(const std::vector<std::string>& args) {
   const std::string undefined = "flag provided but not defined: -";
   const std::string needs_argument = "flag needs an argument: -";
   const std::string bad_syntax = "bad flag syntax: ";
+  // The line feeds in the line: its end, and any inside an argument that the
+  // line repeats unquoted.
+  size_t quoted_line_feeds = 0;
   if (StartsWith(line, undefined)) {
     const std::string name = After(line, undefined);
     Check(!kBoolFlags.count(name) && !kValueFlags.count(name) && name.find('=') == std::string::npos,
           "an undefined flag is named without its value", details);
+    bool given = false;
+    for (const std::string& arg : args) {
+      for (const std::string& dashes : {"-", "--"}) {
+        given = given || arg == dashes + name || StartsWith(arg, dashes + name + "=");
+      }
+    }
+    Check(given, "the undefined flag is one of the arguments", details);
+    quoted_line_feeds = std::count(name.begin(), name.end(), '\n');
   } else if (StartsWith(line, needs_argument)) {
     const std::string name = After(line, needs_argument);
     Check(kValueFlags.count(name) && !args.empty() &&
@@ -95,6 +108,7 @@ void CheckRejection(const std::vector<std::string>& args) {
     for (const std::string& a : args) given = given || a == arg;
     Check(given && (StartsWith(arg, "---") || StartsWith(arg, "-=") || StartsWith(arg, "--=")),
           "bad flag syntax names an argument with a third dash or a leading '='", details);
+    quoted_line_feeds = std::count(arg.begin(), arg.end(), '\n');
   } else if (StartsWith(line, "invalid boolean value \"")) {
     const std::string parse_error = ": parse error\n";
     const size_t for_flag = line.rfind(" for -");
@@ -111,6 +125,8 @@ void CheckRejection(const std::vector<std::string>& args) {
   } else {
     Check(false, "the error line has one of the parser's forms", details);
   }
+  Check(static_cast<size_t>(std::count(line.begin(), line.end(), '\n')) == 1 + quoted_line_feeds,
+        "a rejected command line gives exactly one line on standard error", details);
 }
 
 std::vector<std::string> WrittenBack(const cli::RunSettings& s) {

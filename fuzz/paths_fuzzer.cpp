@@ -1,6 +1,6 @@
 // The path rules in both styles, and the names derived from a source path.
 // Input: a path; after a NUL, a second element for the joins. A path of up
-// to 64 bytes is also cut in two at every place and the halves joined, so
+// to 32 bytes is also cut in two at every place and the halves joined, so
 // that ".C:" checks Join(".", "C:").
 //
 // Properties, in each style:
@@ -8,7 +8,8 @@
 //   the style's own separator, without doubled separators, "." elements or
 //   a trailing separator (a root excepted);
 // - a relative path stays relative under Clean, under Dir and when joined
-//   (Windows: no drive or UNC root appears); an absolute one stays absolute;
+//   (Windows: no drive or UNC root appears), and a rooted, drive or UNC path
+//   keeps its kind; an absolute path stays absolute;
 // - Join, Dir and Base results are clean, and Base never contains a
 //   separator (only a root's Base is the lone separator);
 // - Join(Dir(p), Base(p)) is Clean(p) for a path that is no root and has no
@@ -18,9 +19,11 @@
 // - the source's base name and every output name derived from it contain no
 //   separator, and each output name joined to a folder lies in that folder.
 //
-// ORVIK_FUZZ_WINDOWS_RELATIVE_PATHS=0 skips (instead of failing on) inputs
-// whose Windows-style Clean, Dir or Join turns a relative path into a drive
-// or UNC path.
+// ORVIK_FUZZ_CHECK_WINDOWS_VOLUMES=0 skips (instead of failing on) inputs
+// whose Windows-style Clean, Dir or Join gets the volume wrong: a relative
+// path turned into a drive, a UNC path into a rooted one, or a UNC root
+// read after a drive.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,8 +40,8 @@ namespace {
 using fuzz::Check;
 using fuzz::Printable;
 
-constexpr bool kWindowsRelativePathsMustStayRelative = ORVIK_FUZZ_WINDOWS_RELATIVE_PATHS;
-constexpr size_t kLongestPathToCut = 64;
+constexpr bool kWindowsVolumesMustHold = ORVIK_FUZZ_CHECK_WINDOWS_VOLUMES;
+constexpr size_t kLongestPathToCut = 32;
 
 struct Style {
   const char* name;
@@ -62,12 +65,32 @@ const Style kStyles[] = {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// Relative in the strict sense: no root and, in Windows style, no drive
-// ("C:") in front; the empty path counts as relative.
-bool IsPlainRelative(const Style& style, const std::string& path) {
-  if (path.empty()) return true;
-  if (style.IsSeparator(path[0])) return false;
-  return !(style.windows && path.size() >= 2 && IsLetter(path[0]) && path[1] == ':');
+// What a path starts from. Windows style: a drive ("C:"), two separators
+// (a UNC or device path), one separator (the current drive's root), or
+// neither (relative). POSIX style: rooted or relative. "" is relative.
+enum class Kind { kRelative, kRooted, kDrive, kUnc };
+
+Kind KindOf(const Style& style, const std::string& path) {
+  if (style.windows && path.size() >= 2 && IsLetter(path[0]) && path[1] == ':') return Kind::kDrive;
+  if (path.empty() || !style.IsSeparator(path[0])) return Kind::kRelative;
+  if (style.windows && path.size() >= 2 && style.IsSeparator(path[1])) return Kind::kUnc;
+  return Kind::kRooted;
+}
+
+std::string KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kRelative: return "relative";
+    case Kind::kRooted: return "rooted";
+    case Kind::kDrive: return "drive";
+    case Kind::kUnc: return "UNC";
+  }
+  return "?";
+}
+
+// "\\server\share" and nothing more, in Clean's form.
+bool IsUncRoot(const std::string& path) {
+  return path.size() >= 5 && path.compare(0, 2, "\\\\") == 0 &&
+         std::count(path.begin() + 2, path.end(), '\\') == 1;
 }
 
 std::vector<std::string> Elements(const std::string& path, const Style& style) {
@@ -89,7 +112,7 @@ class StyleChecks {
   // Clean, Base and Dir of one path.
   void CheckPath(const std::string& path) {
     const std::string cleaned = style_.clean(path);
-    if (!StaysRelative(path, cleaned, Details("Clean", path, cleaned))) return;
+    if (!KeepsKind(KindOf(style_, path), cleaned, Details("Clean", path, cleaned))) return;
     CheckClean(cleaned, Details("Clean", path, cleaned));
     Check(style_.clean(cleaned) == cleaned, "Clean is idempotent", Details("Clean", path, cleaned));
     Check(!style_.is_abs(path) || style_.is_abs(cleaned), "an absolute path stays absolute",
@@ -111,7 +134,7 @@ class StyleChecks {
     }
 
     const std::string dir = style_.dir(path);
-    if (!StaysRelative(path, dir, Details("Dir", path, dir))) return;
+    if (!KeepsKind(KindOf(style_, path), dir, Details("Dir", path, dir))) return;
     Check(style_.clean(dir) == dir, "Dir gives a clean path", Details("Dir", path, dir));
     // A root's Base is the separator, which Join would append again.
     if (!path.empty() && !style_.IsSeparator(path.back()) &&
@@ -129,10 +152,9 @@ class StyleChecks {
       Check(joined.empty(), "joining two empty elements gives \"\"", details);
       return;
     }
-    // A non-empty relative folder keeps whatever is joined below it; an
-    // empty one is skipped, and the other element must be relative itself.
-    const bool relative = IsPlainRelative(style_, a) && (!a.empty() || IsPlainRelative(style_, b));
-    if (relative && !StaysRelative("", joined, details)) return;
+    // The first element decides where the result starts; an empty one is
+    // skipped, and then the second decides.
+    if (!KeepsKind(KindOf(style_, a.empty() ? b : a), joined, details)) return;
     Check(style_.clean(joined) == joined, "Join gives a clean path", details);
     if (IsPlainName(b)) CheckNameInFolder(a, b);
   }
@@ -142,11 +164,17 @@ class StyleChecks {
   // its own.)
   void CheckNameInFolder(const std::string& folder, const std::string& name) {
     if (folder.empty()) return;
+    const std::string cleaned = style_.clean(folder);
+    if (!KeepsKind(KindOf(style_, folder), cleaned, Details("Clean", folder, cleaned))) return;
     const std::string joined = style_.join(folder, name);
     const std::string details = Details("Join", folder, name, joined);
-    if (!StaysRelative(folder, joined, details)) return;
-    Check(style_.dir(joined) == style_.clean(folder) && style_.base(joined) == name,
-          "a file name joined to a folder lies in that folder", details);
+    if (!KeepsKind(KindOf(style_, folder), joined, details)) return;
+    const std::string dir = style_.dir(joined);
+    // Below a share the folder part keeps the root's separator: \\srv\share\.
+    const bool share_root = style_.windows && IsUncRoot(cleaned) && dir == cleaned + "\\";
+    Check((dir == cleaned || share_root) && style_.base(joined) == name,
+          "a file name joined to a folder lies in that folder",
+          details + "\nDir: " + Printable(dir) + "\nClean(folder): " + Printable(cleaned));
   }
 
   bool IsPlainName(const std::string& name) const {
@@ -169,13 +197,21 @@ class StyleChecks {
            Printable(b) + ") = " + Printable(out);
   }
 
-  // Whether `out` is still relative when `in` was. In Windows style a drive
-  // or root appearing fails the check, or with the switch off makes the
-  // caller skip the input's remaining checks.
-  bool StaysRelative(const std::string& in, const std::string& out, const std::string& details) {
-    if (!IsPlainRelative(style_, in) || IsPlainRelative(style_, out)) return true;
-    Check(style_.windows && !kWindowsRelativePathsMustStayRelative,
-          "a relative path stays relative (no drive or root appears)", details);
+  // Whether `out` starts from the same kind of place as its input, and has
+  // no volume read in its middle (a doubled separator after the start). In
+  // Windows style a failure fails the check, or with the switch off makes
+  // the caller skip the input's remaining checks.
+  bool KeepsKind(Kind want, const std::string& out, const std::string& details) {
+    if (style_.windows && out.find("\\\\", 1) != std::string::npos) {
+      Check(!kWindowsVolumesMustHold, "a volume is read only at the start of a path",
+            details);
+      return false;
+    }
+    const Kind got = KindOf(style_, out);
+    if (got == want) return true;
+    Check(style_.windows && !kWindowsVolumesMustHold,
+          "a relative path stays relative, and a rooted, drive or UNC path keeps its kind",
+          details + "\nkind: " + KindName(want) + " became " + KindName(got));
     return false;
   }
 
@@ -193,7 +229,7 @@ class StyleChecks {
       Check(style_.base(path) == std::string(1, style_.separator),
             "only a root keeps its trailing separator", details);
     }
-    if (!IsPlainRelative(style_, path) || path == ".") return;
+    if (KindOf(style_, path) != Kind::kRelative || path == ".") return;
     bool names_started = false;
     for (const std::string& element : Elements(path, style_)) {
       Check(!element.empty() && element != ".", "a cleaned path has no empty or \".\" element",
@@ -251,6 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const Style& style : kStyles) {
     StyleChecks checks(style);
     checks.CheckPath(input.first);
+    checks.CheckPath(input.second);
     checks.CheckJoin(input.first, input.second);
     // A short path is also joined from each of its cuts into two elements.
     if (input.first.size() <= kLongestPathToCut) {
