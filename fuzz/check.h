@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace fuzz {
 
@@ -34,8 +35,16 @@ inline std::string Printable(std::string_view text) {
   std::abort();
 }
 
-inline void Check(bool holds, const std::string& property, const std::string& details = "") {
-  if (!holds) Fail(property, details);
+// `details` is the text to print on failure, or a function that makes it,
+// so that a check that holds costs no formatting.
+template <typename Details>
+void Check(bool holds, const char* property, const Details& details) {
+  if (holds) return;
+  if constexpr (std::is_invocable_v<const Details&>) {
+    Fail(property, details());
+  } else {
+    Fail(property, std::string(details));
+  }
 }
 
 }  // namespace fuzz

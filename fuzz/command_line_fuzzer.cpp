@@ -71,7 +71,7 @@ std::string After(const std::string& line, const std::string& prefix) {
 void CheckRejection(const std::vector<std::string>& args) {
   const fuzz::ConsoleRecord& console = fuzz::Console();
   const std::string& line = console.err;
-  const std::string details = Describe(args);
+  const auto details = [&] { return Describe(args); };
   Check(!line.empty() && line.back() == '\n',
         "a rejected command line gives a line on standard error", details);
   Check(console.out == HelpText(), "a rejected command line prints the help once", details);
@@ -154,7 +154,7 @@ bool SameSettings(const cli::RunSettings& a, const cli::RunSettings& b) {
 }
 
 void CheckAcceptance(const std::vector<std::string>& args, const cli::RunSettings& settings) {
-  const std::string details = Describe(args);
+  const auto details = [&] { return Describe(args); };
   Check(fuzz::Console().writes.empty(), "an accepted command line prints nothing", details);
 
   const std::vector<std::string>& positional = settings.positional;
@@ -173,10 +173,10 @@ void CheckAcceptance(const std::vector<std::string>& args, const cli::RunSetting
   fuzz::ClearConsole();
   const bool accepted = cli::ParseCommandLine(again, &reparsed);
   Check(accepted && fuzz::Console().writes.empty(),
-        "the settings written back as a command line are accepted", Describe(again));
+        "the settings written back as a command line are accepted", [&] { return Describe(again); });
   Check(SameSettings(settings, reparsed),
         "the settings written back as a command line parse to the same settings",
-        details + "\nwritten back as: " + Describe(again));
+        [&] { return details() + "\nwritten back as: " + Describe(again); });
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 void CheckDecoding(std::string_view bytes) {
   const Decoded decoded = Decode(bytes);
-  const std::string details = Describe(bytes, decoded);
+  const auto details = [&] { return Describe(bytes, decoded); };
   const std::string& error = decoded.status.message();
   Check(decoded.status.ok() ||
             (error.compare(0, kNotJsonPrefix.size(), kNotJsonPrefix) == 0 &&
@@ -117,16 +117,16 @@ void CheckDecoding(std::string_view bytes) {
   const std::string spaced = std::string(bytes) + " \t\r\n";
   const Decoded after_space = Decode(spaced);
   Check(after_space.status.ok() && after_space.path == decoded.path,
-        "whitespace after the object changes nothing", Describe(spaced, after_space));
+        "whitespace after the object changes nothing", [&] { return Describe(spaced, after_space); });
   const std::string stray = std::string(bytes) + "}";
   const Decoded after_stray = Decode(stray);
   Check(!after_stray.status.ok() && after_stray.path == decoded.path,
         "stray text after the object is an error that keeps the path",
-        Describe(stray, after_stray));
+        [&] { return Describe(stray, after_stray); });
 }
 
 void CheckEncodedForm(const std::string& path, const std::string& encoded) {
-  const std::string details = "path: " + Printable(path) + "\nfile: " + Printable(encoded);
+  const auto details = [&] { return "path: " + Printable(path) + "\nfile: " + Printable(encoded); };
   const std::string head = "{\n  \"magick_path\": \"";
   const std::string tail = "\"\n}";
   Check(encoded.compare(0, head.size(), head) == 0 && EndsWith(encoded, tail) &&
@@ -151,15 +151,15 @@ void CheckRoundTrip(const std::string& path, const std::string& after) {
 
   const Decoded decoded = Decode(encoded);
   Check(decoded.status.ok() && decoded.path == expected,
-        "an encoded path decodes to itself", Describe(encoded, decoded));
+        "an encoded path decodes to itself", [&] { return Describe(encoded, decoded); });
 
   const std::string followed = encoded + after;
   const Decoded partial = Decode(followed);
   Check(partial.path == expected, "text after an encoded file keeps its path",
-        Describe(followed, partial));
+        [&] { return Describe(followed, partial); });
   Check(partial.status.ok() == AllJsonSpace(after),
         "text after an encoded file is an error unless it is whitespace",
-        Describe(followed, partial));
+        [&] { return Describe(followed, partial); });
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ for target in command_line_fuzzer settings_file_fuzzer paths_fuzzer; do
     echo "$target: $(grep -E '^Done [0-9]+ runs' "$run/log" || echo done)"
   else
     echo "$target: FAILED, log in $run/log"
-    grep -E -A8 'property violated|ERROR: (Address|Leak|libFuzzer)|runtime error' "$run/log" | head -24
+    # The broken property with its values, or the sanitizer's summary.
+    awk '/^property violated/ { show = 1 } /^==[0-9]+==/ { show = 0 }
+         show || /runtime error|^SUMMARY:/' "$run/log" | head -20
     failed="$failed $target"
   fi
 done
