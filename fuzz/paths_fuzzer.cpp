@@ -64,16 +64,23 @@ const Style kStyles[] = {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// What a path starts from. Windows style: a drive ("C:"), two separators
-// (a UNC or device path), one separator (the current drive's root), or
-// neither (relative). POSIX style: rooted or relative. "" is relative.
-enum class Kind { kRelative, kRooted, kDrive, kUnc };
+// What a path starts from. Windows style: a drive ("C:"), a UNC root
+// ("\\server\share"), one separator (the current drive's root), or neither
+// (relative); two separators without both names, or with "." or "?" for
+// the server (device paths), are left open. POSIX style: rooted or
+// relative. "" is relative.
+enum class Kind { kRelative, kRooted, kDrive, kUnc, kOpen };
 
 Kind KindOf(const Style& style, const std::string& path) {
   if (style.windows && path.size() >= 2 && IsLetter(path[0]) && path[1] == ':') return Kind::kDrive;
   if (path.empty() || !style.IsSeparator(path[0])) return Kind::kRelative;
-  if (style.windows && path.size() >= 2 && style.IsSeparator(path[1])) return Kind::kUnc;
-  return Kind::kRooted;
+  if (!style.windows || path.size() < 2 || !style.IsSeparator(path[1])) return Kind::kRooted;
+  size_t server_end = 2;
+  while (server_end < path.size() && !style.IsSeparator(path[server_end])) ++server_end;
+  const std::string server = path.substr(2, server_end - 2);
+  const bool has_share = server_end + 1 < path.size() && !style.IsSeparator(path[server_end + 1]);
+  if (server.empty() || server == "." || server == "?" || !has_share) return Kind::kOpen;
+  return Kind::kUnc;
 }
 
 std::string KindName(Kind kind) {
@@ -82,6 +89,7 @@ std::string KindName(Kind kind) {
     case Kind::kRooted: return "rooted";
     case Kind::kDrive: return "drive";
     case Kind::kUnc: return "UNC";
+    case Kind::kOpen: return "incomplete UNC or device";
   }
   return "?";
 }
@@ -166,7 +174,7 @@ class StyleChecks {
   // folder is skipped over by Join, which then gives the name as a path of
   // its own.)
   void CheckNameInFolder(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return;
+    if (folder.empty() || KindOf(style_, folder) == Kind::kOpen) return;
     const std::string cleaned = style_.clean(folder);
     if (!KeepsKind(KindOf(style_, folder), cleaned, Details("Clean", folder, cleaned))) return;
     const std::string joined = style_.join(folder, name);
@@ -219,6 +227,7 @@ class StyleChecks {
   // Windows style a failure fails the check, or with the switch off makes
   // the caller skip the input's remaining checks.
   bool KeepsKind(Kind want, const std::string& out, const Call& details) {
+    if (want == Kind::kOpen) return true;
     if (style_.windows && out.find("\\\\", 1) != std::string::npos) {
       Check(!kWindowsVolumesMustHold, "a volume is read only at the start of a path",
             details);
