@@ -2,12 +2,15 @@
 # Installs what building and testing Orvik needs on Debian 12 (run as root).
 # Packages already present are skipped, so a second run is quick.
 #   scripts/setup.sh          the native build: compiler, CMake, GoogleTest, ImageMagick
-#   scripts/setup.sh --all    also the Windows cross build and Wine
+#   scripts/setup.sh --all    also the Windows cross build, Wine, and clang
+#                             with libFuzzer for scripts/fuzz.sh
 set -eu
 
 packages="g++ cmake ninja-build libgtest-dev nlohmann-json3-dev imagemagick libmagickcore-6.q16-6-extra"
 if [ "${1:-}" = "--all" ]; then
   packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool"
+  # Debian 12's clang keeps libFuzzer and the sanitizer runtimes apart.
+  packages="$packages clang libclang-rt-14-dev"
   # Node.js with npm and Python 3 often come from elsewhere: take Debian's
   # only when there are none.
   command -v npm >/dev/null 2>&1 || packages="$packages nodejs npm"

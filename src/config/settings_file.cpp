@@ -180,6 +180,12 @@ platform::Status DecodeSettings(std::string_view bytes, Config* config) {
   SettingsReader reader(config);
   nlohmann::json::sax_parse(text, &reader);
   if (!reader.syntax_error().empty()) return platform::Status::Error(reader.syntax_error());
+  // The parser takes a NUL byte for the end of the text. A NUL inside the
+  // object is already an error there; one after it is stray text.
+  if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+    return platform::Status::Error("a beállításfájl nem érvényes JSON (" + std::to_string(nul + 1) +
+                                   ". bájt)");
+  }
   if (!reader.type_error().empty()) return platform::Status::Error(reader.type_error());
   return platform::Status::Ok();
 }

@@ -45,6 +45,9 @@ const DecodeCase kDecodeCases[] = {
 
     {"stray text after a complete object", R"({"magick_path": "a"} junk)", "", "a", false},
     {"second object after the first", R"({"magick_path": "a"}{"magick_path": "b"})", "", "a", false},
+    {"NUL and stray text after a complete object",
+     std::string("{\"magick_path\": \"a\"}\0{\"magick_path\": \"b\"}", 41), "", "a", false},
+    {"NUL after a complete object", std::string("{}\0", 3), "old", "old", false},
     {"syntax error after the member", R"({"magick_path": "a",})", "", "a", false},
     {"syntax error before the member", R"({"x": tru, "magick_path": "a"})", "", "", false},
     {"number value", R"({"magick_path": 5})", "", "", false},

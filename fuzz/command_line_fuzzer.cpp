@@ -1,0 +1,195 @@
+// The console program's option parser with its real flag table.
+// Input: the arguments after the program name, separated by NUL bytes.
+//
+// Properties:
+// - a rejected command line writes exactly one line to standard error, in
+//   one of the parser's five forms and naming what was wrong, and then the
+//   full help (once) to standard output (an undefined or badly written flag
+//   is repeated as given, so a line feed inside it shows as such);
+// - an accepted one writes nothing; its positional arguments are the tail of
+//   the command line, starting at an argument that cannot be an option (or
+//   after "--"); and the settings, written back as a command line, parse to
+//   the same settings.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "cli/command_line.h"
+#include "cli/help.h"
+#include "fuzz_input.h"
+#include "recording_console.h"
+
+namespace {
+
+using fuzz::Check;
+using fuzz::Printable;
+
+const std::set<std::string> kBoolFlags = {"help",      "h",          "no-trim",   "no-ico",
+                                          "no-favicon", "no-wizard", "no-small", "verbose",
+                                          "v"};
+const std::set<std::string> kValueFlags = {"margin", "output"};
+
+std::string Describe(const std::vector<std::string>& args) {
+  std::string text = "args:";
+  for (const std::string& arg : args) text += " " + Printable(arg);
+  const fuzz::ConsoleRecord& console = fuzz::Console();
+  text += "\nstderr: " + Printable(console.err);
+  text += "\nstdout: " + std::to_string(console.out.size()) + " bytes, writes " + console.writes;
+  return text;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Whether the parser would try to read `arg` as an option.
+bool LooksLikeOption(const std::string& arg) { return arg.size() >= 2 && arg[0] == '-'; }
+
+const std::string& HelpText() {
+  static const std::string help = [] {
+    fuzz::ClearConsole();
+    cli::printHelp();
+    return fuzz::Console().out;
+  }();
+  return help;
+}
+
+// The text after `prefix` up to the end of the line.
+std::string After(const std::string& line, const std::string& prefix) {
+  return line.substr(prefix.size(), line.size() - prefix.size() - 1);
+}
+
+void CheckRejection(const std::vector<std::string>& args) {
+  const fuzz::ConsoleRecord& console = fuzz::Console();
+  const std::string& line = console.err;
+  const auto details = [&] { return Describe(args); };
+  Check(!line.empty() && line.back() == '\n',
+        "a rejected command line gives a line on standard error", details);
+  Check(console.out == HelpText(), "a rejected command line prints the help once", details);
+  Check(!console.writes.empty() && console.writes[0] == 'e' &&
+            console.writes.find('e', 1) == std::string::npos,
+        "the error line comes before the help", details);
+
+  const std::string undefined = "flag provided but not defined: -";
+  const std::string needs_argument = "flag needs an argument: -";
+  const std::string bad_syntax = "bad flag syntax: ";
+  // The line feeds in the line: its end, and any inside an argument that the
+  // line repeats unquoted.
+  size_t quoted_line_feeds = 0;
+  if (StartsWith(line, undefined)) {
+    const std::string name = After(line, undefined);
+    Check(!kBoolFlags.count(name) && !kValueFlags.count(name) && name.find('=') == std::string::npos,
+          "an undefined flag is named without its value", details);
+    bool given = false;
+    for (const std::string& arg : args) {
+      for (const std::string& dashes : {"-", "--"}) {
+        given = given || arg == dashes + name || StartsWith(arg, dashes + name + "=");
+      }
+    }
+    Check(given, "the undefined flag is one of the arguments", details);
+    quoted_line_feeds = std::count(name.begin(), name.end(), '\n');
+  } else if (StartsWith(line, needs_argument)) {
+    const std::string name = After(line, needs_argument);
+    Check(kValueFlags.count(name) && !args.empty() &&
+              (args.back() == "-" + name || args.back() == "--" + name),
+          "only a value flag given last lacks its argument", details);
+  } else if (StartsWith(line, bad_syntax)) {
+    const std::string arg = After(line, bad_syntax);
+    bool given = false;
+    for (const std::string& a : args) given = given || a == arg;
+    Check(given && (StartsWith(arg, "---") || StartsWith(arg, "-=") || StartsWith(arg, "--=")),
+          "bad flag syntax names an argument with a third dash or a leading '='", details);
+    quoted_line_feeds = std::count(arg.begin(), arg.end(), '\n');
+  } else if (StartsWith(line, "invalid boolean value \"")) {
+    const std::string parse_error = ": parse error\n";
+    const size_t for_flag = line.rfind(" for -");
+    Check(for_flag != std::string::npos && EndsWith(line, parse_error),
+          "an invalid boolean value is a parse error", details);
+    const size_t name_start = for_flag + 6;
+    const std::string name =
+        line.substr(name_start, line.size() - parse_error.size() - name_start);
+    Check(kBoolFlags.count(name) == 1, "only a boolean flag rejects a boolean value", details);
+  } else if (StartsWith(line, "invalid value \"")) {
+    Check(EndsWith(line, "\" for flag -margin: parse error\n") ||
+              EndsWith(line, "\" for flag -margin: value out of range\n"),
+          "only -margin rejects a value, as a parse or range error", details);
+  } else {
+    Check(false, "the error line has one of the parser's forms", details);
+  }
+  Check(static_cast<size_t>(std::count(line.begin(), line.end(), '\n')) == 1 + quoted_line_feeds,
+        "a rejected command line gives exactly one line on standard error", details);
+}
+
+std::vector<std::string> WrittenBack(const cli::RunSettings& s) {
+  std::vector<std::string> args;
+  const std::pair<const char*, bool> switches[] = {
+      {"-help", s.help},         {"-h", s.h},           {"-no-trim", s.no_trim},
+      {"-no-ico", s.no_ico},     {"-no-favicon", s.no_favicon}, {"-no-wizard", s.no_wizard},
+      {"-no-small", s.no_small}, {"-verbose", s.verbose}, {"-v", s.v}};
+  for (const auto& [flag, set] : switches) {
+    if (set) args.push_back(flag);
+  }
+  args.push_back("-margin=" + std::to_string(s.margin));
+  args.push_back("-output");
+  args.push_back(s.output);
+  args.push_back("--");
+  args.insert(args.end(), s.positional.begin(), s.positional.end());
+  return args;
+}
+
+bool SameSettings(const cli::RunSettings& a, const cli::RunSettings& b) {
+  return a.help == b.help && a.h == b.h && a.margin == b.margin && a.no_trim == b.no_trim &&
+         a.output == b.output && a.no_ico == b.no_ico && a.no_favicon == b.no_favicon &&
+         a.no_wizard == b.no_wizard && a.no_small == b.no_small && a.verbose == b.verbose &&
+         a.v == b.v && a.positional == b.positional;
+}
+
+void CheckAcceptance(const std::vector<std::string>& args, const cli::RunSettings& settings) {
+  const auto details = [&] { return Describe(args); };
+  Check(fuzz::Console().writes.empty(), "an accepted command line prints nothing", details);
+
+  const std::vector<std::string>& positional = settings.positional;
+  Check(positional.size() <= args.size(), "positional arguments come from the command line",
+        details);
+  const size_t first = args.size() - positional.size();
+  Check(std::equal(positional.begin(), positional.end(), args.begin() + first),
+        "the positional arguments are the tail of the command line", details);
+  if (!positional.empty()) {
+    Check(!LooksLikeOption(positional[0]) || (first > 0 && args[first - 1] == "--"),
+          "options end at an argument that is no option, or after \"--\"", details);
+  }
+
+  const std::vector<std::string> again = WrittenBack(settings);
+  cli::RunSettings reparsed;
+  fuzz::ClearConsole();
+  const bool accepted = cli::ParseCommandLine(again, &reparsed);
+  Check(accepted && fuzz::Console().writes.empty(),
+        "the settings written back as a command line are accepted", [&] { return Describe(again); });
+  Check(SameSettings(settings, reparsed),
+        "the settings written back as a command line parse to the same settings",
+        [&] { return details() + "\nwritten back as: " + Describe(again); });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::vector<std::string> args = fuzz::SplitAtNul(data, size);
+  HelpText();  // recorded once, before the first parse
+  cli::RunSettings settings;
+  fuzz::ClearConsole();
+  if (cli::ParseCommandLine(args, &settings)) {
+    CheckAcceptance(args, settings);
+  } else {
+    CheckRejection(args);
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+#include "recording_console.h"
+
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace fuzz {
+namespace {
+
+ConsoleRecord& Record() {
+  static ConsoleRecord record;
+  return record;
+}
+
+}  // namespace
+
+const ConsoleRecord& Console() { return Record(); }
+
+void ClearConsole() { Record() = ConsoleRecord{}; }
+
+}  // namespace fuzz
+
+namespace platform {
+
+void WriteStdout(std::string_view utf8) {
+  fuzz::Record().out.append(utf8);
+  fuzz::Record().writes += 'o';
+}
+
+void WriteStderr(std::string_view utf8) {
+  fuzz::Record().err.append(utf8);
+  fuzz::Record().writes += 'e';
+}
+
+}  // namespace platform
