@@ -132,9 +132,9 @@ void CheckRejection(const std::vector<std::string>& args) {
 std::vector<std::string> WrittenBack(const cli::RunSettings& s) {
   std::vector<std::string> args;
   const std::pair<const char*, bool> switches[] = {
-      {"-help", s.help},         {"-h", s.h},           {"-no-trim", s.no_trim},
+      {"-help", s.help},         {"-h", s.short_help},           {"-no-trim", s.no_trim},
       {"-no-ico", s.no_ico},     {"-no-favicon", s.no_favicon}, {"-no-wizard", s.no_wizard},
-      {"-no-small", s.no_small}, {"-verbose", s.verbose}, {"-v", s.v}};
+      {"-no-small", s.no_small}, {"-verbose", s.verbose}, {"-v", s.short_verbose}};
   for (const auto& [flag, set] : switches) {
     if (set) args.push_back(flag);
   }
@@ -147,10 +147,10 @@ std::vector<std::string> WrittenBack(const cli::RunSettings& s) {
 }
 
 bool SameSettings(const cli::RunSettings& a, const cli::RunSettings& b) {
-  return a.help == b.help && a.h == b.h && a.margin == b.margin && a.no_trim == b.no_trim &&
+  return a.help == b.help && a.short_help == b.short_help && a.margin == b.margin && a.no_trim == b.no_trim &&
          a.output == b.output && a.no_ico == b.no_ico && a.no_favicon == b.no_favicon &&
          a.no_wizard == b.no_wizard && a.no_small == b.no_small && a.verbose == b.verbose &&
-         a.v == b.v && a.positional == b.positional;
+         a.short_verbose == b.short_verbose && a.positional == b.positional;
 }
 
 void CheckAcceptance(const std::vector<std::string>& args, const cli::RunSettings& settings) {

@@ -320,7 +320,7 @@ void CheckNames(const std::string& source, const std::string& folder) {
       converter::AppIconName(base),           converter::FaviconName(),
       converter::ScaledImageName(base, 96),   converter::ScaledImageName(base, 110),
       converter::ExtractionName(base),        converter::TransparentName(base),
-      converter::ProcessedName(base, converter::ProcessingExtension(source)),
+      converter::ProcessedName(base),
   };
   for (const Style& style : kStyles) {
     StyleChecks checks(style);
