@@ -77,19 +77,21 @@ std::string ShowCharacter(char c) {
   }
 }
 
-// Settles what to start. A bare name is searched by the Windows rules; a
-// batch file runs through cmd.exe, and only with arguments it cannot misread.
+// Settles what to start: the file LookPath() names, a bare name searched and
+// a path completed by the Windows rules. A batch file runs through cmd.exe,
+// with its arguments escaped so that cmd.exe runs and expands nothing in them.
 bool PrepareLaunch(const std::string& program, const std::vector<std::string>& args, Launch* launch,
                    std::string* err) {
-  launch->path = program;
-  if (!HoldsPathSyntax(program)) {
-    const std::optional<std::string> found = LookPath(program);
-    if (!found) {
+  const std::optional<std::string> found = LookPath(program);
+  if (!found) {
+    if (HoldsPathSyntax(program)) {
+      *err = "fork/exec " + program + ": " + SystemErrorText(ERROR_FILE_NOT_FOUND);
+    } else {
       *err = "a(z) \"" + program + "\" program nem található a keresési útvonalon";
-      return false;
     }
-    launch->path = *found;
+    return false;
   }
+  launch->path = *found;
   if (!IsBatchFileWindows(launch->path)) {
     launch->application = FullPath(Widen(launch->path));
     launch->command_line = Widen(CommandLineWindows(launch->path, args));

@@ -1,6 +1,4 @@
-#include "config/test_magick.h"
-
-#include <vector>
+#include "config/version_query.h"
 
 #include "config/config.h"
 #include "platform/process.h"
@@ -8,13 +6,11 @@
 namespace config {
 
 bool testMagickWithin(const std::string& path, std::chrono::milliseconds bound) {
-  // An empty path and "magick" (letter for letter) mean the bare name.
-  std::string program = "magick";
-  if (!path.empty() && path != "magick") {
-    const std::optional<std::string> resolved = programForTest(path);
-    if (!resolved) return false;
-    program = *resolved;
-  }
+  // An empty path and "magick" (letter for letter) mean the bare name. The
+  // process layer resolves the program by the rules every image step's run
+  // goes through too (on Windows a path is completed with PATHEXT), so what
+  // this query approves is what the conversion starts.
+  const std::string program = path.empty() ? "magick" : path;
   platform::ProcessOptions options;
   options.hidden_window = true;
   options.capture_output = false;

@@ -1,4 +1,4 @@
-#include "config/test_magick.h"
+#include "config/version_query.h"
 
 #include <chrono>
 #include <string>
