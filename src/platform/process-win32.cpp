@@ -100,13 +100,15 @@ bool PrepareLaunch(const std::string& program, const std::vector<std::string>& a
   for (size_t i = 0; i < args.size(); ++i) {
     if (const std::optional<char> c = BatchUnsafeCharacter(args[i])) {
       *err = "a(z) \"" + launch->path + "\" parancsfájl nem indítható: a(z) " + std::to_string(i + 1) +
-             ". argumentuma a parancsértelmező számára különleges karaktert tartalmaz (" + ShowCharacter(*c) + ")";
+             ". argumentuma olyan karaktert tartalmaz, amelyet a parancsértelmező nem tud átadni (" +
+             ShowCharacter(*c) + ")";
       return false;
     }
   }
   const std::string cmd = SystemCmdPath();
   launch->application = Widen(cmd);
-  launch->command_line = Widen(BatchCommandLineWindows(cmd, launch->path, args));
+  launch->command_line =
+      Widen(BatchCommandLineWindows(cmd, win32::Narrow(FullPath(Widen(launch->path))), args));
   return true;
 }
 
