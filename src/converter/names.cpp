@@ -3,11 +3,17 @@
 namespace converter {
 namespace {
 
-// The last element of the path; "\\" and "/" both separate, as in Extension().
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The last element of the path; "\\" and "/" both separate, as in Extension(),
+// and a leading drive ("C:logo.svg", relative to that drive's folder) is no
+// part of it.
 std::string LastElement(std::string path) {
   while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
   const size_t separator = path.find_last_of("\\/");
-  return separator == std::string::npos ? path : path.substr(separator + 1);
+  if (separator != std::string::npos) return path.substr(separator + 1);
+  if (path.size() >= 2 && path[1] == ':' && IsAsciiLetter(path[0])) return path.substr(2);
+  return path;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace converter {
 std::string Extension(const std::string& source);
 
 // The last element of the source path without its extension, in the letter
-// case given: Logo.PNG gives Logo.
+// case given: Logo.PNG gives Logo. A leading drive is dropped, as Windows
+// reads it: C:logo.svg gives logo.
 std::string BaseName(const std::string& source);
 
 // "WxH": the size text of the report and ImageMagick's geometry argument.

@@ -22,11 +22,26 @@ TEST(NamesTest, ExtensionAndBaseName) {
       {"dir/.hidden", ".hidden", ""},
       {"my logo.svg", ".svg", "my logo"},
       {"árvíztűrő.ico", ".ico", "árvíztűrő"},
+      // A drive-relative source: the drive is no part of the file name.
+      {"C:logo.svg", ".svg", "logo"},
+      {"c:Logo.PNG", ".PNG", "Logo"},
+      {"C:\\logo.svg", ".svg", "logo"},
+      {"C:sub\\logo.svg", ".svg", "logo"},
+      {"C:logo", "", "logo"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Extension(c.source), c.extension) << c.source;
     EXPECT_EQ(BaseName(c.source), c.base) << c.source;
   }
+}
+
+TEST(NamesTest, DriveRelativeSourceGivesOutputsBesideIt) {
+  // The source's folder is the drive's current folder, "C:."; the outputs
+  // land there under the plain base name.
+  const std::string source = "C:logo.svg";
+  const std::string folder = platform::paths::DirWindows(source);
+  EXPECT_EQ(platform::paths::JoinWindows(folder, AppIconName(BaseName(source))), "C:logo.ico");
+  EXPECT_EQ(platform::paths::JoinWindows(folder, ScaledImageName(BaseName(source), 96)), "C:logo-96.png");
 }
 
 TEST(NamesTest, TheProcessedFileIsAlwaysPng) {

@@ -25,17 +25,32 @@ std::string CommandLineWindows(const std::string& program, const std::vector<std
 // which Windows runs through cmd.exe.
 bool IsBatchFileWindows(const std::string& path);
 
-// cmd.exe gives some characters a meaning of its own even inside quotation
-// marks (variables, escapes, pipes and redirection, command separators), so
-// an argument holding one could run another command. Returns the first such
-// character of `arg`, or nothing when the argument is safe for a batch file.
+// cmd.exe cannot be handed a line break (it ends the command there) or a
+// NUL (it ends the command line) in any form. Returns the first such
+// character of `arg`, or nothing when the argument can go to a batch file.
 std::optional<char> BatchUnsafeCharacter(const std::string& arg);
 
-// The command line that has `cmd` run `batch_file` with `args`, none of
-// which may hold a character that BatchUnsafeCharacter() reports: AutoRun
-// commands and delayed expansion off, the batch file and each argument that
-// holds a blank, a tab or one of cmd.exe's argument delimiters (",;=") in
-// quotation marks, backslashes as they are.
+// One argument for a batch file, escaped the way language runtimes do since
+// CVE-2024-24576 (Rust's std among them), so that cmd.exe neither runs nor
+// expands anything in it and a batch file that hands %* on to a program
+// built with the C runtime passes the argument on unchanged:
+// - it is put in quotation marks when it is empty, ends with "\", or holds a
+//   control character or an ASCII character other than a letter, a digit
+//   and #$*+-./:?@\_ (so every character cmd.exe treats specially, such as
+//   &|<>()^!,;= and blanks, stands between quotation marks);
+// - a quotation mark is doubled, and the backslashes in front of it are
+//   doubled too; backslashes before the closing mark are doubled;
+// - each "%" is written as "%%cd:~,%": cmd.exe reads "%" and then an empty
+//   substring of the variable CD, so no %NAME% can expand.
+// The argument must hold nothing that BatchUnsafeCharacter() reports.
+std::string QuoteBatchArgumentWindows(const std::string& arg);
+
+// The command line that has `cmd` run `batch_file` with `args`: AutoRun
+// commands and delayed expansion off, command extensions on (the "%"
+// escape needs them), the batch file in quotation marks (with each "%" of
+// its path escaped as above) and each argument escaped by
+// QuoteBatchArgumentWindows(); "/s /c" and the outer quotation marks make
+// cmd.exe run the rest as it stands.
 std::string BatchCommandLineWindows(const std::string& cmd, const std::string& batch_file,
                                     const std::vector<std::string>& args);
 

@@ -26,12 +26,18 @@ class SearchEnvironment {
 // ".com", ".exe", ".bat", ".cmd" when PATHEXT is unset or empty.
 std::vector<std::string> PathExtensionsWindows(const SearchEnvironment& env);
 
-// Whether a program name holds ":", "\" or "/": by the Windows rules such a
+// Whether a program name holds ":", "\\" or "/": by the Windows rules such a
 // name is a path and is not searched along PATH.
 bool HoldsPathSyntaxWindows(const std::string& name);
 
-// Windows rules. A name holding ":", "\" or "/" is not searched, only
-// completed with the extensions of PATHEXT. Otherwise the places are the
+// Windows rules for a name that is a path (it holds ":", "\" or "/"): the
+// path as it stands when it has an extension and names an existing file,
+// else the first existing path + extension of PATHEXT ("C:\IM\magick" gives
+// "C:\IM\magick.exe"); nothing when none exists.
+std::optional<std::string> CompletePathWindows(const std::string& path, const SearchEnvironment& env);
+
+// Windows rules. A name that is a path is not searched, only completed by
+// CompletePathWindows(). Otherwise the places are the
 // current folder (unless the variable NoDefaultCurrentDirectoryInExePath is
 // set) and then every PATH entry (split on ";" outside quotation marks, the
 // quotation marks removed, empty entries skipped); each place is tried with
@@ -49,7 +55,9 @@ std::optional<std::string> LookPathPosix(const std::string& name, const SearchEn
 // The real environment of this process.
 const SearchEnvironment& SystemSearchEnvironment();
 
-// The build's native rules over the real environment.
+// The build's native rules over the real environment: the file that a run of
+// `name` starts. RunProcess() resolves every program through it, so that a
+// program which answered its version query is the one that later runs.
 std::optional<std::string> LookPath(const std::string& name);
 
 }  // namespace platform

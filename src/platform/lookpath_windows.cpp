@@ -5,20 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/lookpath.h"
 #include "platform/paths.h"
 
 namespace platform {
 namespace {
-
-std::string ToLowerAscii(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool HoldsPathSyntax(const std::string& name) {
-  return name.find_first_of(":\\/") != std::string::npos;
-}
 
 // The extension of the last element of `path` ("" when it has none).
 std::string ExtensionOf(const std::string& path) {
@@ -57,19 +49,26 @@ std::vector<std::string> SplitPathList(const std::string& list) {
   return entries;
 }
 
-// `file` as it stands when its extension is one of `extensions`, else the
-// first of `file` + extension that names an executable file.
-std::optional<std::string> FindExecutable(const std::string& file,
-                                          const std::vector<std::string>& extensions,
-                                          const SearchEnvironment& env) {
-  if (Contains(extensions, ToLowerAscii(ExtensionOf(file))) && env.IsExecutableFile(file)) {
-    return file;
-  }
+// The first of `file` + extension, in the order of `extensions`, that names
+// an executable file.
+std::optional<std::string> AppendPathExtension(const std::string& file,
+                                               const std::vector<std::string>& extensions,
+                                               const SearchEnvironment& env) {
   for (const std::string& extension : extensions) {
     std::string candidate = file + extension;
     if (env.IsExecutableFile(candidate)) return candidate;
   }
   return std::nullopt;
+}
+
+// A place of the search: `file` as it stands when its extension is one of
+// `extensions`, else completed with them.
+std::optional<std::string> FindInPlace(const std::string& file, const std::vector<std::string>& extensions,
+                                       const SearchEnvironment& env) {
+  if (Contains(extensions, ToLowerAscii(ExtensionOf(file))) && env.IsExecutableFile(file)) {
+    return file;
+  }
+  return AppendPathExtension(file, extensions, env);
 }
 
 }  // namespace
@@ -92,22 +91,27 @@ std::vector<std::string> PathExtensionsWindows(const SearchEnvironment& env) {
   return extensions;
 }
 
+std::optional<std::string> CompletePathWindows(const std::string& path, const SearchEnvironment& env) {
+  if (!ExtensionOf(path).empty() && env.IsExecutableFile(path)) return path;
+  return AppendPathExtension(path, PathExtensionsWindows(env), env);
+}
+
 std::optional<std::string> LookPathWindows(const std::string& name, const SearchEnvironment& env) {
   if (name.empty()) return std::nullopt;
+  if (HoldsPathSyntaxWindows(name)) return CompletePathWindows(name, env);
   const std::vector<std::string> extensions = PathExtensionsWindows(env);
-  if (HoldsPathSyntax(name)) return FindExecutable(name, extensions, env);
 
   // A match that may not be returned by itself: one in the current folder,
   // or one reached through a relative PATH entry. It stands only when the
   // first later match is the same file.
   std::optional<std::string> remembered;
   if (!env.Getenv("NoDefaultCurrentDirectoryInExePath")) {
-    remembered = FindExecutable(paths::JoinWindows(".", name), extensions, env);
+    remembered = FindInPlace(paths::JoinWindows(".", name), extensions, env);
   }
 
   for (const std::string& dir : SplitPathList(env.Getenv("PATH").value_or(""))) {
     if (dir.empty()) continue;
-    std::optional<std::string> found = FindExecutable(paths::JoinWindows(dir, name), extensions, env);
+    std::optional<std::string> found = FindInPlace(paths::JoinWindows(dir, name), extensions, env);
     if (!found) continue;
     if (!remembered && !paths::IsAbsWindows(*found)) {
       remembered = found;

@@ -43,6 +43,20 @@ std::string NormalizeSeparators(std::string text, const Style& style) {
   return text;
 }
 
+// Whether a relative path's cleaned form needs ".\" in front to stay
+// relative. Cleaning can bring to the front an element that holds a ":"
+// ("a\..\c:\b", ".\b:"): standing first, Windows would read it as a drive.
+// An element that was first already is left as it was given.
+bool KeepsRelative(const std::string& path, size_t volume_length, bool rooted,
+                   const std::vector<std::string>& elements, const Style& style) {
+  if (!style.volumes || volume_length > 0 || rooted || elements.empty()) return false;
+  const std::string& first = elements.front();
+  if (first.find(':') == std::string::npos) return false;
+  const bool was_first = path.compare(0, first.size(), first) == 0 &&
+                         (path.size() == first.size() || style.IsSeparator(path[first.size()]));
+  return !was_first;
+}
+
 std::string CleanIn(const std::string& path, const Style& style) {
   const size_t volume_length = VolumeLength(path, style);
   const std::string volume = NormalizeSeparators(path.substr(0, volume_length), style);
@@ -76,6 +90,10 @@ std::string CleanIn(const std::string& path, const Style& style) {
 
   std::string out = volume;
   if (rooted) out += style.separator;
+  if (KeepsRelative(path, volume_length, rooted, elements, style)) {
+    out += '.';
+    out += style.separator;
+  }
   for (size_t i = 0; i < elements.size(); ++i) {
     if (i > 0) out += style.separator;
     out += elements[i];
@@ -92,7 +110,17 @@ std::string JoinIn(const std::string& a, const std::string& b, const Style& styl
   if (style.volumes && a.size() == 2 && VolumeLength(a, style) == 2) {
     return CleanIn(a + b, style);
   }
-  return CleanIn(a + style.separator + b, style);
+  const std::string joined = CleanIn(a + style.separator + b, style);
+  // Two elements that are no network path ("\" and "srv\share") must not
+  // make one by meeting; a first element that begins one ("\\srv") may.
+  const bool a_begins_network_path =
+      a.size() >= 3 && style.IsSeparator(a[0]) && style.IsSeparator(a[1]) && !style.IsSeparator(a[2]);
+  if (VolumeLength(joined, style) > 2 && !a_begins_network_path) {
+    const std::string head = CleanIn(a, style);
+    const std::string tail = CleanIn(b, style);
+    return style.IsSeparator(head.back()) ? head + tail : head + style.separator + tail;
+  }
+  return joined;
 }
 
 size_t LastSeparator(const std::string& path, const Style& style) {

@@ -12,11 +12,17 @@ namespace platform::paths {
 
 // Lexical clean-up: doubled separators, "." elements, ".." after a normal
 // element and a trailing separator are removed; an empty result becomes ".".
+// Cleaning twice gives what cleaning once gave, and a relative path stays
+// relative: in Windows style, when cleaning brings an element holding ":" to
+// the front of a relative path, ".\" stays before it ("a/../c:/b" gives
+// ".\c:\b", not the drive path "c:\b").
 std::string CleanWindows(const std::string& path);
 std::string CleanPosix(const std::string& path);
 
 // Joins two elements with one separator and cleans the result. An empty
-// element is skipped; both empty gives "".
+// element is skipped; both empty gives "". In Windows style a lone drive
+// ("C:") keeps the second element relative to that drive's folder ("C:x"),
+// and two elements that are no network path never make one.
 std::string JoinWindows(const std::string& a, const std::string& b);
 std::string JoinPosix(const std::string& a, const std::string& b);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace platform::paths {
 namespace {
 
@@ -27,6 +29,67 @@ TEST(PathsTest, CleanWindows) {
   for (const Case& c : cases) EXPECT_EQ(CleanWindows(c.in), c.want) << c.in;
 }
 
+TEST(PathsTest, CleanWindowsKeepsARelativePathRelative) {
+  const Case cases[] = {
+      // An element with ":" brought to the front would read as a drive.
+      {"./b:", ".\\b:"},
+      {".\\b:", ".\\b:"},
+      {"a/../c:/b", ".\\c:\\b"},
+      {"a\\..\\c:", ".\\c:"},
+      {"./ab:c", ".\\ab:c"},
+      {"x/../ab:c/d", ".\\ab:c\\d"},
+      // An element that stands first as given is left alone.
+      {"ab:c", "ab:c"},
+      {"ab:c/./d/", "ab:c\\d"},
+      {".C:", ".C:"},
+      {".C:/x/..", ".C:"},
+      {"./.C:", ".\\.C:"},
+      // Drives, rooted paths and network paths keep what they are.
+      {"C:a/../b:", "C:b:"},
+      {"C:\\a\\..\\b:", "C:\\b:"},
+      {"\\a\\..\\c:", "\\c:"},
+      {"\\\\srv\\share\\a\\..\\c:", "\\\\srv\\share\\c:"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CleanWindows(c.in), c.want) << c.in;
+}
+
+// Every path of up to six characters from a small alphabet that makes
+// drives, separators, dots and colons: cleaning is idempotent, a relative
+// path stays relative, and a drive or network root stays the same.
+TEST(PathsTest, CleanWindowsIsIdempotentAndKeepsThePathsKind) {
+  const std::string alphabet = "aC:./\\";
+  auto volume = [](const std::string& path) {
+    // The volume as Windows reads it, in the separators Clean writes.
+    const bool drive = path.size() >= 2 && path[1] == ':' && (path[0] == 'a' || path[0] == 'C');
+    std::string head = path.substr(0, drive ? 2 : 0);
+    if (path.size() >= 2 && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/')) head = "unc";
+    return head;
+  };
+  auto rooted = [](const std::string& path) { return !path.empty() && (path[0] == '\\' || path[0] == '/'); };
+  std::vector<std::string> paths = {""};
+  size_t checked = 0;
+  for (size_t length = 1; length <= 6; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& path : paths) {
+      for (char c : alphabet) longer.push_back(path + c);
+    }
+    paths = std::move(longer);
+    for (const std::string& path : paths) {
+      const std::string once = CleanWindows(path);
+      ASSERT_EQ(CleanWindows(once), once) << "[" << path << "]";
+      const std::string kind = volume(path);
+      if (kind.empty() && !rooted(path)) {
+        ASSERT_EQ(volume(once), "") << "[" << path << "] gave [" << once << "]";
+        ASSERT_FALSE(rooted(once)) << "[" << path << "] gave [" << once << "]";
+      } else if (kind != "unc") {
+        ASSERT_EQ(volume(once), kind) << "[" << path << "] gave [" << once << "]";
+      }
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 6u + 36 + 216 + 1296 + 7776 + 46656);
+}
+
 TEST(PathsTest, CleanPosix) {
   const Case cases[] = {
       {"", "."},         {"/a//b/./c/", "/a/b/c"}, {"/../a", "/a"},
@@ -44,6 +107,14 @@ TEST(PathsTest, JoinCleansAndNeverDoublesTheSeparator) {
   EXPECT_EQ(JoinWindows("", "x"), "x");
   EXPECT_EQ(JoinWindows("", ""), "");
   EXPECT_EQ(JoinWindows(".", "logo.png"), "logo.png");
+  // Joining never turns a relative name into a drive or a network path.
+  EXPECT_EQ(JoinWindows(".", "C:"), ".\\C:");
+  EXPECT_EQ(JoinWindows("a", "../c:/b"), ".\\c:\\b");
+  EXPECT_EQ(JoinWindows("out", "C:logo.ico"), "out\\C:logo.ico");
+  EXPECT_EQ(JoinWindows("\\", "srv\\share"), "\\srv\\share");
+  EXPECT_EQ(JoinWindows("/", "/srv/share/x"), "\\srv\\share\\x");
+  EXPECT_EQ(JoinWindows("\\\\srv\\share", "x"), "\\\\srv\\share\\x");
+  EXPECT_EQ(JoinWindows("\\\\srv", "share"), "\\\\srv\\share");
   EXPECT_EQ(JoinPosix("/usr/bin/", "magick"), "/usr/bin/magick");
   EXPECT_EQ(JoinPosix("out/a/b", "logo.ico"), "out/a/b/logo.ico");
   EXPECT_EQ(JoinPosix("a", "../b"), "b");

@@ -74,20 +74,22 @@ std::string ShowCharacter(char c) {
   }
 }
 
-// Settles what to start. A bare name is searched by the Windows rules; a
-// batch file runs through cmd.exe, and only with arguments it cannot misread.
+// Settles what to start: the file LookPath() names, a bare name searched and
+// a path completed by the Windows rules. A batch file runs through cmd.exe,
+// with its arguments escaped so that cmd.exe runs and expands nothing in them.
 bool PrepareLaunch(const std::string& program, const std::vector<std::string>& args, Launch* launch,
                    std::string* err, bool* not_found) {
-  launch->path = program;
-  if (!HoldsPathSyntaxWindows(program)) {
-    const std::optional<std::string> found = LookPath(program);
-    if (!found) {
+  const std::optional<std::string> found = LookPath(program);
+  if (!found) {
+    if (HoldsPathSyntaxWindows(program)) {
+      *err = "fork/exec " + program + ": " + SystemErrorText(ERROR_FILE_NOT_FOUND);
+    } else {
       *not_found = true;
       *err = "exec: \"" + program + "\": executable file not found in %PATH%";
-      return false;
     }
-    launch->path = *found;
+    return false;
   }
+  launch->path = *found;
   if (!IsBatchFileWindows(launch->path)) {
     launch->application = FullPath(Widen(launch->path));
     launch->command_line = Widen(CommandLineWindows(launch->path, args));
@@ -96,13 +98,15 @@ bool PrepareLaunch(const std::string& program, const std::vector<std::string>& a
   for (size_t i = 0; i < args.size(); ++i) {
     if (const std::optional<char> c = BatchUnsafeCharacter(args[i])) {
       *err = "a(z) \"" + launch->path + "\" parancsfájl nem indítható: a(z) " + std::to_string(i + 1) +
-             ". argumentuma a parancsértelmező számára különleges karaktert tartalmaz (" + ShowCharacter(*c) + ")";
+             ". argumentuma olyan karaktert tartalmaz, amelyet a parancsértelmező nem tud átadni (" +
+             ShowCharacter(*c) + ")";
       return false;
     }
   }
   const std::string cmd = SystemCmdPath();
   launch->application = Widen(cmd);
-  launch->command_line = Widen(BatchCommandLineWindows(cmd, launch->path, args));
+  launch->command_line =
+      Widen(BatchCommandLineWindows(cmd, win32::Narrow(FullPath(Widen(launch->path))), args));
   return true;
 }
 

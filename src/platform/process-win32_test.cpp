@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "platform/cmdline_windows.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -275,39 +276,188 @@ TEST(ProcessWin32Test, ProgramThatCannotStartIsReportedNotStarted) {
   EXPECT_NE(bad_path.error_text.back(), '.');
 }
 
-TEST(ProcessWin32Test, BatchFileRunsWithHarmlessArguments) {
+TEST(ProcessWin32Test, BatchFileRunsWithPlainArguments) {
   TempFolder folder;
   const std::string batch =
       folder.Write("run.bat", "@echo off\r\necho [%~1][%~2][%~3][%~4]\r\nexit /b 7\r\n");
+  // A trailing backslash goes in doubled, so that a program the batch file
+  // hands it on to reads one: %~3 shows both.
   const ProcessResult r = RunProcess(batch, {"a b", "", "C:\\x y\\", "in.ico[0]"}, {});
   EXPECT_TRUE(r.started) << r.error_text;
   EXPECT_EQ(r.exit_status, 7);
-  EXPECT_EQ(r.output, "[a b][][C:\\x y\\][in.ico[0]]\r\n");
+  EXPECT_EQ(r.output, "[a b][][C:\\x y\\\\][in.ico[0]]\r\n");
 }
 
-TEST(ProcessWin32Test, BatchFileIsRefusedArgumentsCmdWouldInterpret) {
+// Arguments that cmd.exe would otherwise expand, run or split.
+const std::vector<std::string> kCmdArguments = {
+    "R&D (2).png",
+    "a&b",
+    "a|b",
+    "<in",
+    ">out",
+    "(x",
+    ")",
+    "say \"hi\"",
+    "\"",
+    "\"\"",
+    "a^b",
+    "^",
+    "wow!",
+    "!PATH!",
+    "& calc.exe",
+    "\" & echo injected & \"",
+    "",
+    "plain",
+    "two words",
+    "a,b;c=d",
+    "C:\\Program Files\\ImageMagick\\",
+    "a\\\\\"b",
+    "in.ico[0]",
+    "-fuzz",
+    "icon:auto-resize=256,128,64,48,32,16",
+    "Árvíztűrő tükörfúrógép",
+};
+
+// Arguments with "%", which cmd.exe must not expand.
+const std::vector<std::string> kPercentArguments = {
+    "20%", "%PATH%", "%%", "100%%", "%COMSPEC% /c", "\"%PATH%\" & echo %PATH%", "%~1", "%*",
+};
+
+// Runs `command_line` with `application` and returns what it wrote.
+std::string RunCommandLine(const std::string& application, const std::string& command_line) {
+  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE read_end = nullptr;
+  HANDLE write_end = nullptr;
+  EXPECT_TRUE(CreatePipe(&read_end, &write_end, &inheritable, 0));
+  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW info{};
+  info.cb = sizeof info;
+  info.dwFlags = STARTF_USESTDHANDLES;
+  info.hStdOutput = write_end;
+  info.hStdError = write_end;
+  PROCESS_INFORMATION created{};
+  std::wstring line = win32::Widen(command_line);
+  const bool started = CreateProcessW(win32::Widen(application).c_str(), line.data(), nullptr, nullptr, TRUE, 0,
+                                      nullptr, nullptr, &info, &created);
+  EXPECT_TRUE(started) << command_line;
+  CloseHandle(write_end);
+  std::string output;
+  char buffer[4096];
+  DWORD read = 0;
+  while (started && ReadFile(read_end, buffer, sizeof buffer, &read, nullptr) && read > 0) output.append(buffer, read);
+  CloseHandle(read_end);
+  if (started) {
+    WaitForSingleObject(created.hProcess, INFINITE);
+    CloseHandle(created.hProcess);
+    CloseHandle(created.hThread);
+  }
+  return output;
+}
+
+std::string CmdPath() {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  return paths::Join(win32::Narrow(std::wstring(folder, length)), "cmd.exe");
+}
+
+TEST(ProcessWin32Test, CmdExpandsAndRunsNothingInEscapedArguments) {
+  // The command line a batch file gets, with a program in the batch file's
+  // place: what real cmd.exe hands on is what a batch file's %* hands on.
+  std::vector<std::string> all = kCmdArguments;
+  all.insert(all.end(), kPercentArguments.begin(), kPercentArguments.end());
+  const std::string cmd = CmdPath();
+  std::vector<std::string> args = {"args"};
+  args.insert(args.end(), all.begin(), all.end());
+  EXPECT_EQ(Echoed(RunCommandLine(cmd, BatchCommandLineWindows(cmd, ToolPath(), args))), all);
+
+  for (const std::string& arg : all) {
+    SCOPED_TRACE("argument [" + arg + "]");
+    EXPECT_EQ(Echoed(RunCommandLine(cmd, BatchCommandLineWindows(cmd, ToolPath(), {"args", arg}))),
+              std::vector<std::string>{arg});
+  }
+}
+
+TEST(ProcessWin32Test, BatchFileHandsItsArgumentsOnUnchanged) {
+  // A wrapper as people write them: the real program with every argument.
+  // (Wine's cmd.exe, unlike Windows', expands "%" once more in what %* and
+  // %1 stand for; the test above covers those arguments.)
+  TempFolder folder;
+  for (const char* name : {"wrap.bat", "WRAP2.CMD"}) {
+    SCOPED_TRACE(name);
+    const std::string wrapper = folder.Write(name, "@\"" + ToolPath() + "\" args %*\r\n");
+    const ProcessResult all = RunProcess(wrapper, kCmdArguments, {});
+    ASSERT_TRUE(all.succeeded()) << all.error_text << "\n" << all.output;
+    EXPECT_EQ(Echoed(all.output), kCmdArguments);
+
+  }
+  // Each one alone as well, so that it also stands last on the command line.
+  const std::string wrapper = paths::Join(folder.path(), "wrap.bat");
+  for (const std::string& arg : kCmdArguments) {
+    SCOPED_TRACE("argument [" + arg + "]");
+    const ProcessResult one = RunProcess(wrapper, {arg}, {});
+    ASSERT_TRUE(one.succeeded()) << one.error_text << "\n" << one.output;
+    EXPECT_EQ(Echoed(one.output), std::vector<std::string>{arg});
+  }
+}
+
+TEST(ProcessWin32Test, BatchFileTakesTheImageStepsFixedArgument) {
+  // makeTransparent's "20%" used to be refused outright.
+  TempFolder folder;
+  const std::string batch = folder.Write("run.bat", "@echo off\r\necho [%1]\r\n");
+  const ProcessResult r = RunProcess(batch, {"20%"}, {});
+  EXPECT_TRUE(r.succeeded()) << r.error_text;
+}
+
+TEST(ProcessWin32Test, BatchFileFoundByItsBareNameOrByAPathWithoutExtension) {
+  TempFolder folder;
+  folder.Write("run.bat", "@\"" + ToolPath() + "\" args %*\r\n");
+  const ProcessResult by_path = RunProcess(paths::Join(folder.path(), "run"), {"R&D (2).png", "a^b!"}, {});
+  ASSERT_TRUE(by_path.succeeded()) << by_path.error_text;
+  EXPECT_EQ(Echoed(by_path.output), (std::vector<std::string>{"R&D (2).png", "a^b!"}));
+
+  const PathPrefix prefix(folder.path());
+  const ProcessResult by_name = RunProcess("run", {"say \"hi\" & more"}, {});
+  ASSERT_TRUE(by_name.succeeded()) << by_name.error_text;
+  EXPECT_EQ(Echoed(by_name.output), std::vector<std::string>{"say \"hi\" & more"});
+}
+
+TEST(ProcessWin32Test, BatchFileIsRefusedLineBreaksAndNul) {
   TempFolder folder;
   const std::string bat = folder.Write("run.bat", "@echo off\r\necho ran\r\n");
   const std::string cmd = folder.Write("RUN2.CMD", "@echo off\r\necho ran\r\n");
-  const std::vector<std::string> unsafe = {"a&b",   "a|b",  "50%",       "wow!",         "a^b",
-                                           "<in",   ">out", "(x",        ")",            "say \"hi\"",
-                                           "a\nb", "a\rb", "& calc.exe", "%COMSPEC% /c"};
+  struct Case {
+    std::string arg;
+    const char* shown;
+  };
+  const Case cases[] = {{"a\nb", "LF"}, {"a\rb", "CR"}, {"x\r\n& calc.exe", "CR"}, {std::string("a\0b", 3), "NUL"}};
   for (const std::string& program : {bat, cmd}) {
-    for (const std::string& arg : unsafe) {
-      SCOPED_TRACE(program + " with [" + arg + "]");
-      const ProcessResult r = RunProcess(program, {"harmless", arg}, {});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program + " with " + c.shown);
+      const ProcessResult r = RunProcess(program, {"harmless", c.arg}, {});
       EXPECT_FALSE(r.started);
       EXPECT_EQ(r.output, "");
-      EXPECT_NE(r.error_text.find("parancsfájl nem indítható: a(z) 2. argumentuma"), std::string::npos)
-          << r.error_text;
+      EXPECT_EQ(r.error_text, "a(z) \"" + program +
+                                  "\" parancsfájl nem indítható: a(z) 2. argumentuma olyan karaktert tartalmaz, "
+                                  "amelyet a parancsértelmező nem tud átadni (" + c.shown + ")");
     }
   }
+}
 
-  // Found by its bare name through PATH and PATHEXT, it is refused all the same.
-  const PathPrefix prefix(folder.path());
-  const ProcessResult by_name = RunProcess("run", {"a&b"}, {});
-  EXPECT_FALSE(by_name.started);
-  EXPECT_NE(by_name.error_text.find("run.bat\" parancsfájl nem indítható"), std::string::npos) << by_name.error_text;
+TEST(ProcessWin32Test, PathWithoutExtensionRunsTheProgramPathextNames) {
+  // "C:\IM\magick" starts C:\IM\magick.exe: the same file a version query
+  // of that path approves.
+  std::string tool = ToolPath();
+  tool.resize(tool.size() - 4);  // without ".exe"
+  const ProcessResult r = RunProcess(tool, {"args", "x y"}, {});
+  ASSERT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_EQ(Echoed(r.output), std::vector<std::string>{"x y"});
+
+  const std::string missing = paths::Join(TestFolder(), "orvik-no-such-program");
+  const ProcessResult none = RunProcess(missing, {}, {});
+  EXPECT_FALSE(none.started);
+  const std::string prefix = "fork/exec " + missing + ": ";
+  ASSERT_GT(none.error_text.size(), prefix.size()) << none.error_text;
+  EXPECT_EQ(none.error_text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "config/test_magick.h"
+#include "config/version_query.h"
 
 #include <chrono>
 #include <string>
@@ -35,7 +35,7 @@ TEST(TestMagick, AnswersNoWhenNothingRuns) {
 TEST(TestMagick, EndsAVersionQueryThatDoesNotEnd) {
   TempDir dir;
   // A short bound in place of the 15 seconds of TestMagick.
-  EXPECT_FALSE(testMagickWithin(CopyStub(dir, "hang-magick"), std::chrono::milliseconds(300)));
+  EXPECT_FALSE(TestMagickWithin(CopyStub(dir, "hang-magick"), std::chrono::milliseconds(300)));
 }
 
 }  // namespace
