@@ -23,6 +23,7 @@
 // whose Windows-style Clean, Dir or Join gets the volume wrong: a relative
 // path turned into a drive, a UNC path into a rooted one, or a drive or UNC
 // root read again after the volume.
+#include <cctype>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -79,7 +80,8 @@ Kind KindOf(const Style& style, const std::string& path) {
   while (server_end < path.size() && !style.IsSeparator(path[server_end])) ++server_end;
   const std::string server = path.substr(2, server_end - 2);
   const bool has_share = server_end + 1 < path.size() && !style.IsSeparator(path[server_end + 1]);
-  if (server.empty() || server == "." || server == "?" || !has_share) return Kind::kOpen;
+  // A server name that begins with "." (".", "..") is a device or nothing: left open.
+  if (server.empty() || server[0] == '.' || server == "?" || !has_share) return Kind::kOpen;
   return Kind::kUnc;
 }
 
@@ -150,7 +152,13 @@ class StyleChecks {
     if (!path.empty() && !style_.IsSeparator(path.back()) &&
         base != std::string(1, style_.separator)) {
       const std::string rejoined = style_.join(dir, base);
-      HoldsUnlessVolumeInside(rejoined == cleaned, "Join(Dir(p), Base(p)) is Clean(p)", path, [&] {
+      // Windows: a relative path whose first element holds ":" may come back
+      // with ".\" in front (it keeps that element from reading as a drive);
+      // both name the same file.
+      const std::string guarded = std::string(".") + style_.separator + cleaned;
+      const bool same = rejoined == cleaned || (rejoined == guarded && style_.separator == '\\' &&
+                                                cleaned.substr(0, cleaned.find('\\')).find(':') != std::string::npos);
+      HoldsUnlessVolumeInside(same, "Join(Dir(p), Base(p)) is Clean(p)", path, [&] {
         return Details("Join(Dir, Base)", path, rejoined)() + "\nClean: " + Printable(cleaned);
       });
     }
@@ -281,8 +289,14 @@ class StyleChecks {
     }
     if (KindOf(style_, path) != Kind::kRelative || path == ".") return;
     bool names_started = false;
-    for (const std::string& element : Elements(path, style_)) {
-      Check(!element.empty() && element != ".", "a cleaned path has no empty or \".\" element",
+    const std::vector<std::string> elements = Elements(path, style_);
+    for (size_t i = 0; i < elements.size(); ++i) {
+      const std::string& element = elements[i];
+      // Windows: a leading "." guards a next element that holds ":" from
+      // reading as a drive.
+      const bool guard = style_.windows && i == 0 && element == "." && elements.size() > 1 &&
+                         elements[1].find(':') != std::string::npos;
+      Check(!element.empty() && (element != "." || guard), "a cleaned path has no empty or \".\" element",
             details);
       if (element == "..") {
         Check(!names_started, "\"..\" elements only lead a cleaned relative path", details);
@@ -309,7 +323,11 @@ void CheckNames(const std::string& source, const std::string& folder) {
         [&] { return details() + "\nbase name: " + Printable(base); });
   if (!source.empty() && source.back() != '/' && source.back() != '\\') {
     const size_t separator = source.find_last_of("\\/");
-    const std::string last = separator == std::string::npos ? source : source.substr(separator + 1);
+    std::string last = separator == std::string::npos ? source : source.substr(separator + 1);
+    // A leading drive ("C:logo.svg") is no part of the file name.
+    if (separator == std::string::npos && last.size() >= 2 && last[1] == ':' && std::isalpha(static_cast<unsigned char>(last[0]))) {
+      last = last.substr(2);
+    }
     Check(base + extension == last, "base name and extension make the last element",
           [&] {
             return details() + "\nbase name: " + Printable(base) + "\nextension: " + Printable(extension);

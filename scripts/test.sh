@@ -10,11 +10,8 @@ cmake --preset native
 cmake --build --preset native
 ctest --preset native
 
-# The fuzz targets, 25 s each. The path target's Windows volume properties
-# stay off while CleanWindows, JoinWindows and DirWindows can still turn a
-# relative path into a drive or read a UNC root after a drive; drop the
-# variable once they hold.
-ORVIK_FUZZ_CHECK_WINDOWS_VOLUMES=OFF scripts/fuzz.sh 25
+# The fuzz targets, 25 s each, over their seeds (regressions included).
+scripts/fuzz.sh 25
 
 if [ -x scripts/test-windows.sh ]; then
   scripts/test-windows.sh

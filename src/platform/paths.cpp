@@ -117,8 +117,11 @@ std::string JoinIn(const std::string& a, const std::string& b, const Style& styl
       a.size() >= 3 && style.IsSeparator(a[0]) && style.IsSeparator(a[1]) && !style.IsSeparator(a[2]);
   if (VolumeLength(joined, style) > 2 && !a_begins_network_path) {
     const std::string head = CleanIn(a, style);
-    const std::string tail = CleanIn(b, style);
-    return style.IsSeparator(head.back()) ? head + tail : head + style.separator + tail;
+    std::string tail = CleanIn(b, style);
+    while (!tail.empty() && style.IsSeparator(tail.front())) tail.erase(0, 1);
+    // Cleaned once more, as one path: a ".." that the tail kept climbs out
+    // of the head ("\\" and "x\..\.." give "\\").
+    return CleanIn(style.IsSeparator(head.back()) ? head + tail : head + style.separator + tail, style);
   }
   return joined;
 }
@@ -134,10 +137,14 @@ std::string DirIn(const std::string& path, const Style& style) {
   const size_t volume_length = VolumeLength(path, style);
   const std::string volume = NormalizeSeparators(path.substr(0, volume_length), style);
   const size_t last = LastSeparator(path, style);
-  const size_t cut = (last == std::string::npos || last < volume_length) ? volume_length : last + 1;
-  const std::string dir = CleanIn(path.substr(volume_length, cut - volume_length), style);
-  if (dir == "." && volume_length > 2) return volume;
-  return volume + dir;
+  if (last == std::string::npos || last < volume_length) {
+    // Nothing but a name after the volume: a UNC root is its own folder, a
+    // drive's folder is its current one ("C:."), no volume gives ".".
+    return volume_length > 2 ? volume : volume + ".";
+  }
+  // Cleaned together with its volume, so that what follows the volume is
+  // never read as a volume of its own ("b:C:\\x" lies in "b:C:").
+  return CleanIn(path.substr(0, last + 1), style);
 }
 
 std::string BaseIn(std::string path, const Style& style) {

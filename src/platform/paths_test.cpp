@@ -115,6 +115,7 @@ TEST(PathsTest, JoinCleansAndNeverDoublesTheSeparator) {
   EXPECT_EQ(JoinWindows("/", "/srv/share/x"), "\\srv\\share\\x");
   EXPECT_EQ(JoinWindows("\\\\srv\\share", "x"), "\\\\srv\\share\\x");
   EXPECT_EQ(JoinWindows("\\\\srv", "share"), "\\\\srv\\share");
+  EXPECT_EQ(JoinWindows("/", "srv/..//../"), "\\");
   EXPECT_EQ(JoinPosix("/usr/bin/", "magick"), "/usr/bin/magick");
   EXPECT_EQ(JoinPosix("out/a/b", "logo.ico"), "out/a/b/logo.ico");
   EXPECT_EQ(JoinPosix("a", "../b"), "b");
@@ -133,6 +134,10 @@ TEST(PathsTest, DirAndBase) {
       {"C:logo.svg", "C:.", "logo.svg"},
       {"C:\\logo.svg", "C:\\", "logo.svg"},
       {"\\\\srv\\share\\logo.svg", "\\\\srv\\share\\", "logo.svg"},
+      {"\\\\srv\\share", "\\\\srv\\share", "\\"},
+      // What follows a volume is never read as a volume of its own.
+      {"b:C:\\lK", "b:C:", "lK"},
+      {"C:\\\\srv\\share\\f", "C:\\srv\\share", "f"},
       {"", ".", "."},
   };
   for (const DirBase& c : windows) {
