@@ -193,6 +193,66 @@ TEST_F(CliFakeMagickTest, FailedOutputsAreReportedAndSkipped) {
   EXPECT_EQ(icon.status, 0);
 }
 
+TEST_F(CliFakeMagickTest, BrokenFilesFromASuccessfulRunAreFailuresAndRemoved) {
+  Touch("logo.svg");
+  const std::string broken = "az ImageMagick hibás fájlt írt: '";
+  struct Case {
+    std::string break_on, break_as;
+    std::string success_line, failure_line;
+  };
+  const Case cases[] = {
+      {"logo-120.png", "empty", "  205x392 @ 120 DPI: logo-120.png\n",
+       "  Hiba (205x392): " + broken + In("logo-120.png") + "' (a fájl üres), ezért töröltük\n"},
+      {"logo-55.png", "cut", "  55x55 @ 96 DPI: logo-55.png\n",
+       "  Hiba (55x55): " + broken + In("logo-55.png") + "' (a PNG fájl csonka), ezért töröltük\n"},
+      {"favicon.ico", "cut", "  Létrehozva: " + In("favicon.ico") + "\n",
+       "  Hiba: " + broken + In("favicon.ico") +
+           "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük\n"},
+      {"logo.ico", "missing", "  Létrehozva: " + In("logo.ico") + "\n",
+       "  Hiba: az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo.ico") + "' fájlt\n"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", c.break_on);
+    ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", c.break_as);
+    const OrvikRun run = Run({"logo.svg"});
+    EXPECT_EQ(run.status, 0) << c.break_on;
+    EXPECT_EQ(run.out, Replace(Replace(SampleReport("logo.svg", work_.str()), c.success_line, c.failure_line),
+                               "Összesen 10 fájl", "Összesen 9 fájl"))
+        << c.break_on;
+    std::vector<std::string> want = {"logo.svg"};
+    for (const std::string& name : kAllOutputs) {
+      if (name != c.break_on) want.push_back(name);
+    }
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Files(), want) << c.break_on;
+    for (const std::string& name : kAllOutputs) std::filesystem::remove(work_.path() / name);
+  }
+}
+
+TEST_F(CliFakeMagickTest, ABrokenIntermediateStopsTheRun) {
+  Touch("logo.svg");
+  Touch("app.ico");
+  ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", "cut");
+  {
+    ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "-trim");
+    const OrvikRun run = Run({"logo.svg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.ends_with("Hiba a margó módosítás során: az ImageMagick hibás fájlt írt: '" +
+                                  In("logo-processed.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
+        << run.out;
+  }
+  {
+    ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "[0]");
+    const OrvikRun run = Run({"-output", "out", "app.ico"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.ends_with("Hiba az ICO feldolgozása során: az ImageMagick hibás fájlt írt: '" +
+                                  Join("out", "app-ico-temp.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
+        << run.out;
+    EXPECT_TRUE(ListFolder(work_.path() / "out").empty());
+  }
+  EXPECT_EQ(Files(), (std::vector<std::string>{"app.ico", "logo.svg", "out"}));
+}
+
 TEST_F(CliFakeMagickTest, HelpWinsOverEverythingElse) {
   EXPECT_EQ(Run({"-h", "missing.svg"}).out, HelpText());
   const OrvikRun run = Run({"-margin", "20", "-help"});
