@@ -264,6 +264,24 @@ TEST_F(ConvertTest, TheSourceIsNeverAnOutput) {
   EXPECT_EQ(testing_support::ReadFile(work_.path() / "app.ico"), "source");
 }
 
+TEST_F(ConvertTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
+  Touch("favicon.png");
+  const Result result = Convert(OptionsFor(In("favicon.png")));
+  EXPECT_EQ(result.Error.message(), "a(z) '" + In("favicon.ico") + "' és a(z) '" + In("favicon.ico") +
+                                        "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a "
+                                        "'Favicon kihagyása' beállítást, vagy nevezd át a forrásfájlt");
+  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(ImageMagickRuns(), 1u);  // the version query only
+  EXPECT_EQ(ListFolder(work_.path()), Lines{"favicon.png"});
+
+  Options options = OptionsFor(In("favicon.png"));
+  options.NoFavicon = true;
+  const Result without_favicon = Convert(options);
+  EXPECT_TRUE(without_favicon.Error.ok()) << without_favicon.Error.message();
+  EXPECT_EQ(without_favicon.GeneratedFiles.front(), In("favicon.ico"));
+  EXPECT_EQ(without_favicon.GeneratedFiles.size(), 9u);
+}
+
 TEST_F(ConvertTest, APathSavedDuringARunTakesEffectAtTheNextImageStep) {
   Touch("logo.png");
   Options options = OptionsFor(In("logo.png"));

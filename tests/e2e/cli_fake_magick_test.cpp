@@ -391,5 +391,31 @@ TEST_F(CliFakeMagickTest, NeverWritesOverTheSource) {
   EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), "the user's icon");
 }
 
+TEST_F(CliFakeMagickTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
+  Touch("favicon.png", "the user's picture");
+  Touch("favicon.ico", "an older favicon");
+  const OrvikRun run = Run({"favicon.png"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "Hiba: A(z) '" + In("favicon.ico") + "' és a(z) '" + In("favicon.ico") +
+                         "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat! Hagyd ki a favicont a "
+                         "-no-favicon opcióval, vagy nevezd át a forrásfájlt.\n");
+  for (const Vector& args : Runs()) EXPECT_EQ(args, Vector{"-version"});  // no image step ran
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.ico"), "an older favicon");
+
+  // Letter case counts as the file system counts it: FAVICON.ico and
+  // favicon.ico are one file on Windows, two elsewhere.
+  Touch("FAVICON.svg");
+  const bool folds_case = std::filesystem::exists(work_.path() / "favicon.SVG");
+  const OrvikRun upper = Run({"-no-wizard", "-no-small", "FAVICON.svg"});
+  EXPECT_EQ(upper.status, folds_case ? 1 : 0) << upper.out;
+  EXPECT_EQ(upper.out.find("ugyanaz a fájl") != std::string::npos, folds_case) << upper.out;
+
+  const OrvikRun without_favicon = Run({"-no-favicon", "favicon.png"});
+  EXPECT_EQ(without_favicon.status, 0);
+  EXPECT_NE(without_favicon.out.find("  Létrehozva: " + In("favicon.ico") + "\n"), std::string::npos);
+  EXPECT_NE(without_favicon.out.find("Összesen 9 fájl létrehozva."), std::string::npos);
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), "the user's picture");
+}
+
 }  // namespace
 }  // namespace e2e
