@@ -9,6 +9,7 @@
 #include "converter/bitmap_step.h"
 #include "converter/names.h"
 #include "converter/operations.h"
+#include "converter/output_clash.h"
 #include "converter/output_paths.h"
 #include "converter/source_guard.h"
 #include "orvik/version.h"
@@ -56,6 +57,12 @@ class ConversionRun {
     if (const auto collision = converter::FindSourceCollision(source_, files_.All())) {
       PrintLine("Hiba: A(z) '" + source_ + "' forrásfájlt felülírná a(z) '" + *collision +
                 "' kimeneti fájl! Adj meg másik kimeneti mappát a -output opcióval.");
+      return 1;
+    }
+    if (const auto clash = converter::FindOutputClash(files_.All())) {
+      PrintLine("Hiba: A(z) '" + clash->first + "' és a(z) '" + clash->second +
+                "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat! Hagyd ki a favicont a -no-favicon "
+                "opcióval, vagy nevezd át a forrásfájlt.");
       return 1;
     }
 

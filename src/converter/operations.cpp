@@ -6,6 +6,7 @@
 
 #include "converter/ico_directory.h"
 #include "converter/names.h"
+#include "converter/written_image.h"
 #include "platform/paths.h"
 
 namespace converter {
@@ -47,27 +48,39 @@ std::vector<std::string> Concat(std::vector<std::string> head, const std::vector
   return head;
 }
 
+// Runs one image step that writes `output`. A run that ended well counts
+// only when the file is there and whole: a full disk lets ImageMagick end
+// with status 0 and leave an empty or cut-off file, which is removed.
+platform::Status RunImageStep(const InvocationContext& context, std::vector<std::string> args,
+                              const std::string& output, bool verbose) {
+  const platform::Status ran = RunMagick(context, std::move(args), verbose);
+  if (!ran.ok()) return ran;
+  return CheckWrittenImage(output);
+}
+
 }  // namespace
 
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
-  return RunMagick(context, {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)},
-                   verbose);
+  return RunImageStep(context,
+                      {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)}, output,
+                      verbose);
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
                                  const std::string& output, bool verbose) {
-  return RunMagick(context, {PathArgument(input), "-fuzz", "20%", "-transparent", "white", OutputPathArgument(output)},
-                   verbose);
+  return RunImageStep(context,
+                      {PathArgument(input), "-fuzz", "20%", "-transparent", "white", OutputPathArgument(output)},
+                      output, verbose);
 }
 
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
                                   const std::string& output, int64_t margin, bool verbose) {
-  return RunMagick(context,
-                   {"-background", "transparent", PathArgument(input), "-trim", "+repage", "-bordercolor", "transparent",
-                    "-border", std::to_string(margin), OutputPathArgument(output)},
-                   verbose);
+  return RunImageStep(context,
+                      {"-background", "transparent", PathArgument(input), "-trim", "+repage", "-bordercolor",
+                       "transparent", "-border", std::to_string(margin), OutputPathArgument(output)},
+                      output, verbose);
 }
 
 platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
@@ -83,7 +96,7 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
   const std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
                                          "-gravity", "center", "-extent", geometry,
                                          "-define", "icon:auto-resize=" + size_list};
-  return RunMagick(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), verbose);
+  return RunImageStep(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), output, verbose);
 }
 
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
@@ -91,7 +104,7 @@ platform::Status createPNG(const InvocationContext& context, const std::string& 
   const std::string geometry = SizeText(width, height);
   const std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
                                          "-gravity", "center", "-extent", geometry};
-  return RunMagick(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), verbose);
+  return RunImageStep(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), output, verbose);
 }
 
 }  // namespace converter

@@ -1,5 +1,8 @@
 // The five image operations. Each is one run of ImageMagick with a fixed
-// argument vector; the paths enter the vector exactly as given.
+// argument vector; the paths enter the vector exactly as given. A run that
+// ends well is followed by a check of the file it wrote (CheckWrittenImage):
+// a missing, empty or cut-off file fails the operation, and a broken one is
+// removed.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "converter/bitmap_step.h"
 #include "converter/names.h"
 #include "converter/operations.h"
+#include "converter/output_clash.h"
 #include "converter/output_paths.h"
 #include "converter/source_guard.h"
 #include "platform/ascii.h"
@@ -57,6 +58,11 @@ class Conversion {
     if (const auto collision = FindSourceCollision(options_.Source, files_.All())) {
       return Stop(platform::Status::Error("a(z) '" + options_.Source + "' forrásfájlt felülírná a(z) '" +
                                           *collision + "' kimeneti fájl; válassz másik kimeneti mappát"));
+    }
+    if (const auto clash = FindOutputClash(files_.All())) {
+      return Stop(platform::Status::Error("a(z) '" + clash->first + "' és a(z) '" + clash->second +
+                                          "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold "
+                                          "be a 'Favicon kihagyása' beállítást, vagy nevezd át a forrásfájlt"));
     }
 
     options_.log("Forrásfájl: " + options_.Source);

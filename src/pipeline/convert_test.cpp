@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -156,6 +157,46 @@ TEST_F(ConvertTest, OneFailedOutputIsLoggedAndTheRestAreMade) {
   EXPECT_EQ(log_.back(), "Összesen 9 fájl létrehozva.");
 }
 
+TEST_F(ConvertTest, BrokenFilesFromASuccessfulRunAreLoggedAsFailuresAndRemoved) {
+  Touch("logo.png");
+  ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", "cut");
+  struct Case {
+    std::string break_on;
+    size_t log_line;
+    std::string line;
+  };
+  const std::string broken = "az ImageMagick hibás fájlt írt: '";
+  const Case cases[] = {
+      {"logo.ico", 5,
+       "  Hiba: " + broken + In("logo.ico") + "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük"},
+      {"logo-144.png", 11, "  Hiba (246x471): " + broken + In("logo-144.png") + "' (a PNG fájl csonka), ezért töröltük"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", c.break_on);
+    log_.clear();
+    const Result result = Convert(OptionsFor(In("logo.png")));
+    EXPECT_TRUE(result.Error.ok()) << c.break_on;
+    EXPECT_EQ(result.GeneratedFiles.size(), 9u) << c.break_on;
+    EXPECT_EQ(std::count(result.GeneratedFiles.begin(), result.GeneratedFiles.end(), In(c.break_on)), 0);
+    ASSERT_EQ(log_.size(), 19u) << c.break_on;
+    EXPECT_EQ(log_[c.log_line], c.line);
+    EXPECT_EQ(log_.back(), "Összesen 9 fájl létrehozva.");
+    EXPECT_FALSE(std::filesystem::exists(work_.path() / c.break_on));
+    EXPECT_EQ(ListFolder(work_.path()).size(), 10u);  // the source and nine outputs
+  }
+}
+
+TEST_F(ConvertTest, ABrokenIntermediateStopsTheRun) {
+  Touch("logo.png");
+  ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "-fuzz");
+  ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", "empty");
+  const Result result = Convert(OptionsFor(In("logo.png")));
+  EXPECT_EQ(result.Error.message(), "hiba a transzparencia létrehozása során: " + std::string("az ImageMagick hibás ") +
+                                        "fájlt írt: '" + In("logo-transparent.png") + "' (a fájl üres), ezért töröltük");
+  EXPECT_TRUE(result.GeneratedFiles.empty());
+  EXPECT_EQ(ListFolder(work_.path()), Lines{"logo.png"});
+}
+
 TEST_F(ConvertTest, AllOutputsSwitchedOffStillRunsWhiteAndTrim) {
   Touch("logo.png");
   Options options = OptionsFor(In("logo.png"));
@@ -221,6 +262,24 @@ TEST_F(ConvertTest, TheSourceIsNeverAnOutput) {
   EXPECT_TRUE(log_.empty());
   EXPECT_EQ(ImageMagickRuns(), 1u);  // the version query only
   EXPECT_EQ(testing_support::ReadFile(work_.path() / "app.ico"), "source");
+}
+
+TEST_F(ConvertTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
+  Touch("favicon.png");
+  const Result result = Convert(OptionsFor(In("favicon.png")));
+  EXPECT_EQ(result.Error.message(), "a(z) '" + In("favicon.ico") + "' és a(z) '" + In("favicon.ico") +
+                                        "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a "
+                                        "'Favicon kihagyása' beállítást, vagy nevezd át a forrásfájlt");
+  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(ImageMagickRuns(), 1u);  // the version query only
+  EXPECT_EQ(ListFolder(work_.path()), Lines{"favicon.png"});
+
+  Options options = OptionsFor(In("favicon.png"));
+  options.NoFavicon = true;
+  const Result without_favicon = Convert(options);
+  EXPECT_TRUE(without_favicon.Error.ok()) << without_favicon.Error.message();
+  EXPECT_EQ(without_favicon.GeneratedFiles.front(), In("favicon.ico"));
+  EXPECT_EQ(without_favicon.GeneratedFiles.size(), 9u);
 }
 
 TEST_F(ConvertTest, APathSavedDuringARunTakesEffectAtTheNextImageStep) {

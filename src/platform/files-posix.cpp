@@ -61,6 +61,8 @@ bool SameFile(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool SameFileName(const std::string& a, const std::string& b) { return paths::Clean(a) == paths::Clean(b); }
+
 bool GetWorkingDir(std::string* dir, std::string* err) {
   char buffer[PATH_MAX];
   if (getcwd(buffer, sizeof buffer) == nullptr) return SetErr(err, std::string("getwd: ") + std::strerror(errno));

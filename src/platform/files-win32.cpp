@@ -104,6 +104,14 @@ bool SameFile(const std::string& a, const std::string& b) {
          ia.nFileIndexLow == ib.nFileIndexLow;
 }
 
+bool SameFileName(const std::string& a, const std::string& b) {
+  const std::wstring first = Widen(paths::Clean(a));
+  const std::wstring second = Widen(paths::Clean(b));
+  // Ordinal comparison with the upper-case table: what NTFS does with names.
+  return CompareStringOrdinal(first.data(), static_cast<int>(first.size()), second.data(),
+                              static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
+}
+
 bool GetWorkingDir(std::string* dir, std::string* err) {
   std::wstring wide;
   if (!FillBuffer(&wide, [](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); })) {

@@ -145,6 +145,21 @@ TEST_F(FilesWin32Test, RemoveFileReportsAMissingFile) {
   EXPECT_NE(err.find("temp.png"), std::string::npos) << err;
 }
 
+TEST(FilesWin32NameTest, SameFileNameIgnoresLetterCaseAsWindowsDoes) {
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"C:\\out\\favicon.ico", "c:/OUT/FAVICON.ICO", true},
+      {"out\\FAVICON.ico", "out\\.\\favicon.ico", true},
+      {"out\\\xc3\x81rv\xc3\xadz.ico", "out\\\xc3\xa1rv\xc3\x8dz.ico", true},  // Árvíz, árvÍz
+      {"out\\logo.ico", "out\\logo-96.png", false},
+      {"a\\favicon.ico", "b\\favicon.ico", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SameFileName(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 TEST(FilesWin32ProcessTest, ExecutableAndWorkingFolderAreAbsolute) {
   std::string exe, dir, err;
   ASSERT_TRUE(ExecutablePath(&exe, &err)) << err;

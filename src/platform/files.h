@@ -28,6 +28,12 @@ bool RemoveFile(const std::string& path, std::string* err);
 // (case-insensitive names, links). False when either does not exist.
 bool SameFile(const std::string& a, const std::string& b);
 
+// Whether two paths spell one file by the platform's rule for letter case in
+// file names: Windows ignores it (as its file systems compare names), POSIX
+// keeps it. Both are cleaned first; the file system is not asked, so this
+// also holds for files that do not exist yet.
+bool SameFileName(const std::string& a, const std::string& b);
+
 bool GetWorkingDir(std::string* dir, std::string* err);
 
 // Full path of the running executable.

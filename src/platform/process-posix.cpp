@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <condition_variable>
+#include <algorithm>
 #include <cstring>
-#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/lookpath.h"
@@ -19,46 +19,106 @@ extern char** environ;
 namespace platform {
 namespace {
 
-// Ends the child when the time bound passes before Finish() is called. The
-// wait is a blocking condition-variable wait, not a polling loop.
-class Watchdog {
+// How long output is still read after the tool itself has ended: a child it
+// left behind may hold the pipe open for as long as it runs.
+constexpr std::chrono::seconds kOutputGraceAfterEnd{2};
+
+using Clock = std::chrono::steady_clock;
+
+void ClosePipe(int fds[2]) {
+  for (int i = 0; i < 2; ++i) {
+    if (fds[i] >= 0) close(fds[i]);
+    fds[i] = -1;
+  }
+}
+
+// Tells the reading loop, through a pipe it polls, that the child has ended.
+// The child is not reaped here, so neither its number nor its process group
+// can be taken by another process until RunProcess reaps it.
+class EndWatcher {
  public:
-  Watchdog(pid_t pid, std::chrono::milliseconds timeout) : pid_(pid) {
-    if (timeout.count() > 0) {
-      thread_ = std::thread([this, timeout] { Run(timeout); });
-    }
-  }
-  ~Watchdog() { Finish(); }
-
-  // Called once the child has ended but before it is reaped, so the pid
-  // cannot have been reused when the watchdog kills it.
-  void Finish() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      finished_ = true;
-    }
-    changed_.notify_all();
+  EndWatcher() = default;
+  ~EndWatcher() {
     if (thread_.joinable()) thread_.join();
+    ClosePipe(fds_);
+  }
+  EndWatcher(const EndWatcher&) = delete;
+  EndWatcher& operator=(const EndWatcher&) = delete;
+
+  // Made before the child starts, so that a failure starts nothing.
+  bool Open() { return pipe2(fds_, O_CLOEXEC) == 0; }
+
+  void Watch(pid_t pid) {
+    thread_ = std::thread([this, pid] {
+      siginfo_t info;
+      while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+      }
+      const char byte = 0;
+      while (write(fds_[1], &byte, 1) < 0 && errno == EINTR) {
+      }
+    });
   }
 
-  bool fired() const { return fired_; }
+  int fd() const { return fds_[0]; }
 
  private:
-  void Run(std::chrono::milliseconds timeout) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (!changed_.wait_for(lock, timeout, [this] { return finished_; })) {
-      kill(pid_, SIGKILL);
-      fired_ = true;
-    }
-  }
-
-  pid_t pid_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool finished_ = false;
-  bool fired_ = false;
+  int fds_[2] = {-1, -1};
   std::thread thread_;
 };
+
+constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
+
+// Milliseconds from now until `deadline` for poll(), at least 0; -1 for none.
+int PollTimeout(Clock::time_point deadline) {
+  if (deadline == kNoDeadline) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 1 << 30));
+}
+
+// Reads the output pipes until they close and the child has ended; returns
+// whether the time bound ended the child. The child leads its own process
+// group, and the whole group, grandchildren included, is ended when the
+// bound passes, and also when the pipes are still held open a short while
+// after the child itself has ended. Every wait is a blocking poll().
+bool ReadUntilEnd(pid_t pid, int end_fd, std::vector<std::pair<int, std::string*>> pipes,
+                  std::chrono::milliseconds timeout) {
+  Clock::time_point deadline = timeout.count() > 0 ? Clock::now() + timeout : kNoDeadline;
+  bool ended = false;
+  bool fired = false;
+  char buffer[16384];
+  while (!ended || !pipes.empty()) {
+    std::vector<pollfd> fds;
+    for (const auto& pipe : pipes) fds.push_back({pipe.first, POLLIN, 0});
+    if (!ended) fds.push_back({end_fd, POLLIN, 0});
+    const int ready = poll(fds.data(), fds.size(), PollTimeout(deadline));
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      kill(-pid, SIGKILL);  // cannot wait any further: leave nothing running
+      break;
+    }
+    if (ready == 0) {
+      kill(-pid, SIGKILL);
+      if (ended) break;  // the grace after the end is over
+      fired = true;      // the bound: the child ends now, its pipes soon after
+      deadline = kNoDeadline;
+      continue;
+    }
+    if (!ended && fds.back().revents != 0) {
+      ended = true;
+      deadline = Clock::now() + kOutputGraceAfterEnd;
+    }
+    for (size_t i = pipes.size(); i > 0; --i) {
+      if (fds[i - 1].revents == 0) continue;
+      const ssize_t n = read(pipes[i - 1].first, buffer, sizeof buffer);
+      if (n > 0) {
+        pipes[i - 1].second->append(buffer, static_cast<size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        pipes.erase(pipes.begin() + static_cast<std::ptrdiff_t>(i - 1));
+      }
+    }
+  }
+  return fired;
+}
 
 std::string StatusText(int status) {
   if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
@@ -69,48 +129,32 @@ std::string StatusText(int status) {
   return "wait status " + std::to_string(status);
 }
 
-// Reads every pipe to its end, blocking in poll() until one has data.
-void ReadAll(std::vector<std::pair<int, std::string*>> pipes) {
-  char buffer[16384];
-  while (!pipes.empty()) {
-    std::vector<pollfd> fds;
-    for (const auto& pipe : pipes) fds.push_back({pipe.first, POLLIN, 0});
-    if (poll(fds.data(), fds.size(), -1) < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    for (size_t i = fds.size(); i > 0; --i) {
-      if (fds[i - 1].revents == 0) continue;
-      const ssize_t n = read(pipes[i - 1].first, buffer, sizeof buffer);
-      if (n > 0) {
-        pipes[i - 1].second->append(buffer, static_cast<size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        pipes.erase(pipes.begin() + static_cast<std::ptrdiff_t>(i - 1));
-      }
-    }
-  }
-}
-
-void ClosePipe(int fds[2]) {
-  for (int i = 0; i < 2; ++i) {
-    if (fds[i] >= 0) close(fds[i]);
-    fds[i] = -1;
-  }
-}
-
-// Waits until the child has ended without reaping it.
-void WaitForEnd(pid_t pid) {
-  siginfo_t info;
-  while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
-  }
-}
-
 int Reap(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   return status;
 }
+
+// The child leads a process group of its own, so that a time bound can end
+// whatever it starts; and SIGPIPE, which the console program ignores, is
+// back to its default in the child.
+struct SpawnAttributes {
+  SpawnAttributes() {
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+  }
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attr); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+  posix_spawnattr_t attr;
+};
 
 }  // namespace
 
@@ -132,9 +176,12 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   const bool separate = options.capture_output && options.separate_error_output;
   int out_pipe[2] = {-1, -1};
   int err_pipe[2] = {-1, -1};
-  if ((options.capture_output && pipe2(out_pipe, O_CLOEXEC) != 0) || (separate && pipe2(err_pipe, O_CLOEXEC) != 0)) {
+  EndWatcher end_watcher;
+  if ((options.capture_output && pipe2(out_pipe, O_CLOEXEC) != 0) || (separate && pipe2(err_pipe, O_CLOEXEC) != 0) ||
+      !end_watcher.Open()) {
     result.error_text = std::string("pipe: ") + std::strerror(errno);
     ClosePipe(out_pipe);
+    ClosePipe(err_pipe);
     return result;
   }
 
@@ -149,8 +196,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   }
 
+  const SpawnAttributes attributes;
   pid_t pid = 0;
-  const int spawn_error = posix_spawn(&pid, resolved->c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawn_error = posix_spawn(&pid, resolved->c_str(), &actions, &attributes.attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (out_pipe[1] >= 0) close(out_pipe[1]);
   if (err_pipe[1] >= 0) close(err_pipe[1]);
@@ -163,19 +211,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   }
   result.started = true;
 
-  Watchdog watchdog(pid, options.timeout);
-  if (options.capture_output) {
-    std::vector<std::pair<int, std::string*>> pipes = {{out_pipe[0], &result.output}};
-    if (separate) pipes.push_back({err_pipe[0], &result.error_output});
-    ReadAll(pipes);
-    ClosePipe(out_pipe);
-    ClosePipe(err_pipe);
-  }
-  WaitForEnd(pid);
-  watchdog.Finish();
+  end_watcher.Watch(pid);
+  std::vector<std::pair<int, std::string*>> pipes;
+  if (options.capture_output) pipes.push_back({out_pipe[0], &result.output});
+  if (separate) pipes.push_back({err_pipe[0], &result.error_output});
+  const bool timed_out = ReadUntilEnd(pid, end_watcher.fd(), pipes, options.timeout);
+  ClosePipe(out_pipe);
+  ClosePipe(err_pipe);
   const int status = Reap(pid);
 
-  if (watchdog.fired()) {
+  if (timed_out) {
     result.timed_out = true;
     result.error_text = options.timeout_text;
     return result;

@@ -1,4 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "platform/process.h"
 
@@ -84,6 +93,108 @@ TEST(ProcessPosixTest, KeepsStandardErrorApartOnRequest) {
   const ProcessResult r = Sh("echo out; echo err >&2; echo more", options);
   EXPECT_EQ(r.output, "out\nmore\n");
   EXPECT_EQ(r.error_output, "err\n");
+}
+
+// A "magick" that is a shell script, in a folder of its own.
+class ScriptMagick {
+ public:
+  explicit ScriptMagick(const std::string& body) {
+    char folder[] = "/tmp/orvik-process-XXXXXX";
+    folder_ = mkdtemp(folder);
+    path_ = folder_ + "/magick";
+    std::ofstream(path_) << "#!/bin/sh\n" << body << "\n";
+    chmod(path_.c_str(), 0755);
+  }
+  ~ScriptMagick() { std::filesystem::remove_all(folder_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+// The process state letter from /proc, or "" once the process is gone.
+std::string ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return "";
+  const size_t name_end = line.rfind(')');
+  return name_end == std::string::npos || name_end + 2 >= line.size() ? "" : line.substr(name_end + 2, 1);
+}
+
+// Whether the process has ended (gone, or a zombie not yet reaped by its new
+// parent) within a generous while; killing is not instant.
+bool EndsSoon(pid_t pid) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < give_up) {
+    const std::string state = ProcessState(pid);
+    if (state.empty() || state == "Z" || state == "X") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// The first line of `output` as a process number.
+pid_t FirstLinePid(const std::string& output) {
+  std::istringstream lines(output);
+  long pid = 0;
+  lines >> pid;
+  return static_cast<pid_t>(pid);
+}
+
+TEST(ProcessPosixTest, AToolThatEndsWhileItsChildHoldsTheOutputReturns) {
+  // Without a time bound, reading to the pipe's end would wait for the
+  // sleeping grandchild, five minutes.
+  const ScriptMagick magick("sleep 300 &\necho $!\necho done >&2");
+  const ProcessResult r = RunProcess(magick.path(), {}, {});
+  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  const pid_t grandchild = FirstLinePid(r.output);
+  EXPECT_EQ(r.output, std::to_string(grandchild) + "\ndone\n");
+  ASSERT_GT(grandchild, 0);
+  EXPECT_TRUE(EndsSoon(grandchild));
+}
+
+TEST(ProcessPosixTest, TheTimeBoundEndsTheToolAndWhatItStarted) {
+  for (bool capture : {true, false}) {
+    ScriptMagick magick("sleep 300 &\necho $! > \"$(dirname \"$0\")/grandchild\"\necho started\nexec sleep 300");
+    ProcessOptions options;
+    options.capture_output = capture;
+    options.timeout = std::chrono::milliseconds(300);
+    options.timeout_text = "túllépte az időkorlátot";
+    const ProcessResult r = RunProcess(magick.path(), {}, options);
+    EXPECT_TRUE(r.timed_out) << capture;
+    EXPECT_EQ(r.error_text, "túllépte az időkorlátot");
+    EXPECT_EQ(r.output, capture ? "started\n" : "");
+    std::ifstream pid_file(std::filesystem::path(magick.path()).parent_path() / "grandchild");
+    pid_t grandchild = 0;
+    pid_file >> grandchild;
+    ASSERT_GT(grandchild, 0) << capture;
+    EXPECT_TRUE(EndsSoon(grandchild)) << capture;
+  }
+}
+
+TEST(ProcessPosixTest, TheChildLeadsItsOwnGroupWithSigpipeAtItsDefault) {
+  if (ProcessState(getpid()).empty()) GTEST_SKIP() << "no /proc";
+  // The console program ignores SIGPIPE; its children must not inherit that.
+  struct sigaction ignore {}, old {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &old);
+  const ProcessResult status = RunProcess("cat", {"/proc/self/status"}, {});
+  const ProcessResult stat = RunProcess("cat", {"/proc/self/stat"}, {});
+  sigaction(SIGPIPE, &old, nullptr);
+
+  const size_t ignored_at = status.output.find("\nSigIgn:\t");
+  ASSERT_NE(ignored_at, std::string::npos) << status.output;
+  const unsigned long long ignored = std::stoull(status.output.substr(ignored_at + 9, 16), nullptr, 16);
+  EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << status.output.substr(ignored_at, 26);
+
+  // "pid (cat) state ppid pgrp ...": the child is its group's leader.
+  std::istringstream fields(stat.output.substr(stat.output.rfind(')') + 2));
+  std::string state;
+  long parent = 0, group = 0;
+  fields >> state >> parent >> group;
+  EXPECT_EQ(group, FirstLinePid(stat.output));
+  EXPECT_EQ(parent, static_cast<long>(getpid()));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct ProcessOptions {
   bool capture_output = true;
   // When non-zero, a child still running after this long is ended and the
   // run fails with `timeout_text` as its error text. Enforced by blocking
-  // waits, never by polling with sleeps.
+  // waits, never by polling with sleeps. What the child started goes with
+  // it (POSIX: its process group; Windows: its job).
   std::chrono::milliseconds timeout{0};
   std::string timeout_text;
   // With capture_output: keep standard error apart, in
@@ -46,7 +47,10 @@ struct ProcessResult {
 };
 
 // Runs `program` with `args` (argv[1..], each one item) and waits for it.
-// The child starts in this process's working folder.
+// The child starts in this process's working folder. On POSIX the child
+// leads a process group of its own, and output is read until the child has
+// ended and at most a short while more: a child it left behind that still
+// holds the pipe keeps no one waiting, and is ended with the group.
 // `program` is a path or a bare name; a bare name is searched along PATH
 // (and, on Windows, with the extensions of PATHEXT).
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,

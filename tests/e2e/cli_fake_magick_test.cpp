@@ -193,6 +193,66 @@ TEST_F(CliFakeMagickTest, FailedOutputsAreReportedAndSkipped) {
   EXPECT_EQ(icon.status, 0);
 }
 
+TEST_F(CliFakeMagickTest, BrokenFilesFromASuccessfulRunAreFailuresAndRemoved) {
+  Touch("logo.svg");
+  const std::string broken = "az ImageMagick hibás fájlt írt: '";
+  struct Case {
+    std::string break_on, break_as;
+    std::string success_line, failure_line;
+  };
+  const Case cases[] = {
+      {"logo-120.png", "empty", "  205x392 @ 120 DPI: logo-120.png\n",
+       "  Hiba (205x392): " + broken + In("logo-120.png") + "' (a fájl üres), ezért töröltük\n"},
+      {"logo-55.png", "cut", "  55x55 @ 96 DPI: logo-55.png\n",
+       "  Hiba (55x55): " + broken + In("logo-55.png") + "' (a PNG fájl csonka), ezért töröltük\n"},
+      {"favicon.ico", "cut", "  Létrehozva: " + In("favicon.ico") + "\n",
+       "  Hiba: " + broken + In("favicon.ico") +
+           "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük\n"},
+      {"logo.ico", "missing", "  Létrehozva: " + In("logo.ico") + "\n",
+       "  Hiba: az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo.ico") + "' fájlt\n"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", c.break_on);
+    ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", c.break_as);
+    const OrvikRun run = Run({"logo.svg"});
+    EXPECT_EQ(run.status, 0) << c.break_on;
+    EXPECT_EQ(run.out, Replace(Replace(SampleReport("logo.svg", work_.str()), c.success_line, c.failure_line),
+                               "Összesen 10 fájl", "Összesen 9 fájl"))
+        << c.break_on;
+    std::vector<std::string> want = {"logo.svg"};
+    for (const std::string& name : kAllOutputs) {
+      if (name != c.break_on) want.push_back(name);
+    }
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Files(), want) << c.break_on;
+    for (const std::string& name : kAllOutputs) std::filesystem::remove(work_.path() / name);
+  }
+}
+
+TEST_F(CliFakeMagickTest, ABrokenIntermediateStopsTheRun) {
+  Touch("logo.svg");
+  Touch("app.ico");
+  ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", "cut");
+  {
+    ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "-trim");
+    const OrvikRun run = Run({"logo.svg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.ends_with("Hiba a margó módosítás során: az ImageMagick hibás fájlt írt: '" +
+                                  In("logo-processed.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
+        << run.out;
+  }
+  {
+    ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "[0]");
+    const OrvikRun run = Run({"-output", "out", "app.ico"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.ends_with("Hiba az ICO feldolgozása során: az ImageMagick hibás fájlt írt: '" +
+                                  Join("out", "app-ico-temp.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
+        << run.out;
+    EXPECT_TRUE(ListFolder(work_.path() / "out").empty());
+  }
+  EXPECT_EQ(Files(), (std::vector<std::string>{"app.ico", "logo.svg", "out"}));
+}
+
 TEST_F(CliFakeMagickTest, HelpWinsOverEverythingElse) {
   EXPECT_EQ(Run({"-h", "missing.svg"}).out, HelpText());
   const OrvikRun run = Run({"-margin", "20", "-help"});
@@ -329,6 +389,32 @@ TEST_F(CliFakeMagickTest, NeverWritesOverTheSource) {
   // Without the application icon the ICO source is safe in its own folder.
   EXPECT_EQ(Run({"-no-ico", "logo.ico"}).status, 0);
   EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), "the user's icon");
+}
+
+TEST_F(CliFakeMagickTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
+  Touch("favicon.png", "the user's picture");
+  Touch("favicon.ico", "an older favicon");
+  const OrvikRun run = Run({"favicon.png"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "Hiba: A(z) '" + In("favicon.ico") + "' és a(z) '" + In("favicon.ico") +
+                         "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat! Hagyd ki a favicont a "
+                         "-no-favicon opcióval, vagy nevezd át a forrásfájlt.\n");
+  for (const Vector& args : Runs()) EXPECT_EQ(args, Vector{"-version"});  // no image step ran
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.ico"), "an older favicon");
+
+  // Letter case counts as the file system counts it: FAVICON.ico and
+  // favicon.ico are one file on Windows, two elsewhere.
+  Touch("FAVICON.svg");
+  const bool folds_case = std::filesystem::exists(work_.path() / "favicon.SVG");
+  const OrvikRun upper = Run({"-no-wizard", "-no-small", "FAVICON.svg"});
+  EXPECT_EQ(upper.status, folds_case ? 1 : 0) << upper.out;
+  EXPECT_EQ(upper.out.find("ugyanaz a fájl") != std::string::npos, folds_case) << upper.out;
+
+  const OrvikRun without_favicon = Run({"-no-favicon", "favicon.png"});
+  EXPECT_EQ(without_favicon.status, 0);
+  EXPECT_NE(without_favicon.out.find("  Létrehozva: " + In("favicon.ico") + "\n"), std::string::npos);
+  EXPECT_NE(without_favicon.out.find("Összesen 9 fájl létrehozva."), std::string::npos);
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), "the user's picture");
 }
 
 }  // namespace

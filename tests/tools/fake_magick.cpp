@@ -5,7 +5,15 @@
 //   an argument holding FAKE_MAGICK_FAIL_ON
 //                       prints FAKE_MAGICK_FAIL_OUTPUT (default "fake magick: failed\n")
 //                       to standard error, exits with FAKE_MAGICK_FAIL_STATUS (default 1);
-//   otherwise           writes a small file at the path of its last argument.
+//   otherwise           writes a small file at the path of its last argument:
+//                       a valid 1x1 PNG for a .png name, an icon holding that
+//                       PNG for a .ico name, a line of text for any other;
+//                       but when an argument holds FAKE_MAGICK_BREAK_ON, it
+//                       still exits with 0 and leaves what a full disk would,
+//                       by FAKE_MAGICK_BREAK_AS: "cut" (default, the first
+//                       half of the file), "empty" (0 bytes) or "missing"
+//                       (no file at all).
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,6 +46,70 @@ FILE* OpenUtf8(const std::string& path, const char* mode) {
 #endif
 }
 
+std::string Be32(uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+std::string Le(uint32_t value, int width) {
+  std::string bytes;
+  for (int i = 0; i < width; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+uint32_t Crc32(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (const char c : bytes) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+  return Be32(static_cast<uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
+}
+
+// One transparent pixel, 8-bit RGBA.
+std::string Png() {
+  const std::string ihdr = Be32(1) + Be32(1) + std::string("\x08\x06\0\0\0", 5);
+  // A zlib stream with one stored block: filter byte 0 and four zero bytes,
+  // then the Adler-32 of those five bytes.
+  const std::string idat = std::string("\x78\x01\x01\x05\x00\xfa\xff\0\0\0\0\0", 12) + Be32(0x00050001u);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) + PngChunk("IDAT", idat) +
+         PngChunk("IEND", "");
+}
+
+// An icon with the PNG above as its one 1x1 image.
+std::string Ico() {
+  const std::string png = Png();
+  return Le(0, 2) + Le(1, 2) + Le(1, 2) + std::string("\x01\x01\0\0", 4) + Le(1, 2) + Le(32, 2) +
+         Le(static_cast<uint32_t>(png.size()), 4) + Le(6 + 16, 4) + png;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  if (text.size() < suffix.size()) return false;
+  for (size_t i = 0; i < suffix.size(); ++i) {
+    const char c = text[text.size() - suffix.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != suffix[i]) return false;
+  }
+  return true;
+}
+
+std::string ImageFor(const std::string& path) {
+  if (EndsWith(path, ".png")) return Png();
+  if (EndsWith(path, ".ico")) return Ico();
+  return "fake image\n";
+}
+
+bool AnyHolds(const std::vector<std::string>& args, const std::string& text) {
+  if (text.empty()) return false;
+  for (const std::string& arg : args) {
+    if (arg.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 int Run(const std::vector<std::string>& args) {
 #ifdef _WIN32
   // The real tool's messages carry no CR added by the C runtime.
@@ -60,24 +132,25 @@ int Run(const std::vector<std::string>& args) {
     return std::atoi(Env("FAKE_MAGICK_VERSION_STATUS", "0").c_str());
   }
 
-  const std::string fail_on = Env("FAKE_MAGICK_FAIL_ON");
-  if (!fail_on.empty()) {
-    for (const std::string& arg : args) {
-      if (arg.find(fail_on) != std::string::npos) {
-        const std::string output = Env("FAKE_MAGICK_FAIL_OUTPUT", "fake magick: failed\n");
-        std::fwrite(output.data(), 1, output.size(), stderr);
-        return std::atoi(Env("FAKE_MAGICK_FAIL_STATUS", "1").c_str());
-      }
-    }
+  if (AnyHolds(args, Env("FAKE_MAGICK_FAIL_ON"))) {
+    const std::string output = Env("FAKE_MAGICK_FAIL_OUTPUT", "fake magick: failed\n");
+    std::fwrite(output.data(), 1, output.size(), stderr);
+    return std::atoi(Env("FAKE_MAGICK_FAIL_STATUS", "1").c_str());
   }
 
   if (!args.empty()) {
+    std::string image = ImageFor(args.back());
+    if (AnyHolds(args, Env("FAKE_MAGICK_BREAK_ON"))) {
+      const std::string as = Env("FAKE_MAGICK_BREAK_AS", "cut");
+      if (as == "missing") return 0;
+      image = as == "empty" ? std::string() : image.substr(0, image.size() / 2);
+    }
     FILE* out = OpenUtf8(args.back(), "wb");
     if (out == nullptr) {
       std::fprintf(stderr, "fake magick: cannot write %s\n", args.back().c_str());
       return 1;
     }
-    std::fputs("fake image\n", out);
+    std::fwrite(image.data(), 1, image.size(), out);
     std::fclose(out);
   }
   return 0;

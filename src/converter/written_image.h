@@ -1,0 +1,28 @@
+// Whether a file that ImageMagick reported as written is there and whole.
+// A disk that fills up mid-write can leave an empty or cut-off file behind a
+// run that ended with status 0; such a file must not count as made.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/status.h"
+
+namespace converter {
+
+// Checks the bytes of a written image. Empty data is broken. Data that
+// begins with the PNG signature must be a whole chunk sequence: IHDR first,
+// every chunk inside the data, IEND ending it exactly. Data that begins
+// with an ICO header (reserved 0, type 1) must list at least one image, and
+// every listed image must lie inside the data. Data cut off inside either
+// signature or header counts as cut off. Anything else is accepted as it is:
+// the image's pixels and dimensions are not looked at.
+// On failure the message says, in Hungarian, what is wrong.
+platform::Status CheckImageBytes(std::string_view bytes);
+
+// Reads the file at `path` and checks it as above. A missing file fails; so
+// does a file that cannot be read. When the file is there but broken it is
+// removed, and the message says so.
+platform::Status CheckWrittenImage(const std::string& path);
+
+}  // namespace converter

@@ -1,0 +1,70 @@
+// The console program with its standard output a pipe that nobody reads
+// any more, as in "orvik logo.svg | head -1" once head has ended.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "test_support.h"
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+using testing_support::TempDir;
+
+// Runs orvik in `folder` with standard output a pipe whose reading end is
+// closed before the start; returns the raw wait status.
+int RunWithClosedOutput(const std::vector<std::string>& args, const TempDir& folder) {
+  const testing_support::ScopedCurrentFolder in_folder(folder.path());
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv = {const_cast<char*>(ORVIK_EXE)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, ORVIK_EXE, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  EXPECT_EQ(error, 0);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+TEST(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
+  TempDir work;
+  TempDir logs;
+  testing_support::WriteFile(work.path() / "logo.svg", "source");
+  const testing_support::ScopedEnv path(
+      "PATH", std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path().string() + ":" +
+                  testing_support::GetEnv("PATH").value_or(""));
+  const testing_support::ScopedEnv log("FAKE_MAGICK_LOG", logs.str("runs.log"));
+
+  const int converted = RunWithClosedOutput({"logo.svg"}, work);
+  ASSERT_TRUE(WIFEXITED(converted)) << "ended by signal " << WTERMSIG(converted);
+  EXPECT_EQ(WEXITSTATUS(converted), 0);
+  // Every output made, the intermediate removed.
+  EXPECT_EQ(testing_support::ListFolder(work.path()),
+            (std::vector<std::string>{"favicon.ico", "logo-110.png", "logo-120.png", "logo-144.png", "logo-192.png",
+                                      "logo-55.png", "logo-68.png", "logo-80.png", "logo-96.png", "logo.ico",
+                                      "logo.svg"}));
+  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 12u);
+
+  const int stopped = RunWithClosedOutput({}, work);
+  ASSERT_TRUE(WIFEXITED(stopped)) << "ended by signal " << WTERMSIG(stopped);
+  EXPECT_EQ(WEXITSTATUS(stopped), 1);
+}
+
+}  // namespace
+}  // namespace e2e
