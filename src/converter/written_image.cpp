@@ -1,6 +1,9 @@
 #include "converter/written_image.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "converter/ico_directory.h"
 
 #include "platform/files.h"
 
@@ -28,40 +31,85 @@ uint64_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
   return value;
 }
 
-// `bytes` is shorter than `start` and matches it as far as it goes.
-bool IsCutInside(std::string_view bytes, std::string_view start) {
-  return bytes.size() < start.size() && start.substr(0, bytes.size()) == bytes;
-}
+// Reads ahead in blocks, so that walking a large image's chunks costs few
+// reads and little memory.
+class BlockReader {
+ public:
+  explicit BlockReader(const ByteReader& read) : read_(read) {}
 
-platform::Status CheckPng(std::string_view bytes) {
-  const uint64_t size = bytes.size();
+  // Up to `length` bytes from `offset` on; fewer at the end of the data.
+  // False when the data cannot be read.
+  bool Read(uint64_t offset, size_t length, std::string* bytes) {
+    if (offset < block_start_ || offset + length > block_start_ + block_.size()) {
+      if (block_end_seen_ && offset >= block_start_ && offset <= block_start_ + block_.size()) {
+        *bytes = block_.substr(static_cast<size_t>(offset - block_start_), length);
+        return true;
+      }
+      if (!read_(offset, std::max(length, kBlockSize), &block_)) return false;
+      block_start_ = offset;
+      block_end_seen_ = block_.size() < std::max(length, kBlockSize);
+    }
+    *bytes = block_.substr(static_cast<size_t>(offset - block_start_), length);
+    return true;
+  }
+
+  // Whether the data holds a byte at `offset`.
+  bool HasByteAt(uint64_t offset, bool* readable) {
+    std::string byte;
+    *readable = Read(offset, 1, &byte);
+    return byte.size() == 1;
+  }
+
+ private:
+  static constexpr size_t kBlockSize = 64 * 1024;
+  const ByteReader& read_;
+  std::string block_;
+  uint64_t block_start_ = 0;
+  bool block_end_seen_ = false;
+};
+
+platform::Status Unreadable() { return platform::Status::Error("a fájl nem olvasható"); }
+
+platform::Status CheckPng(BlockReader& data) {
   uint64_t at = kPngSignature.size();
   bool first = true;
+  bool readable = true;
   while (true) {
-    if (size - at < kChunkOverhead) return platform::Status::Error("a PNG fájl csonka");
-    const uint64_t length = BigEndian32(bytes, at);
-    const std::string_view type = bytes.substr(at + 4, 4);
-    if (length > size - at - kChunkOverhead) return platform::Status::Error("a PNG fájl csonka");
+    std::string header;
+    if (!data.Read(at, kChunkHeaderSize, &header)) return Unreadable();
+    if (header.size() < kChunkHeaderSize) return platform::Status::Error("a PNG fájl csonka");
+    const uint64_t length = BigEndian32(header, 0);
+    const std::string type = header.substr(4, 4);
+    const uint64_t end = at + kChunkOverhead + length;  // past the chunk's CRC
+    if (!data.HasByteAt(end - 1, &readable)) {
+      return readable ? platform::Status::Error("a PNG fájl csonka") : Unreadable();
+    }
     if (first && type != "IHDR") return platform::Status::Error("a PNG fájl nem IHDR blokkal kezdődik");
     first = false;
-    at += kChunkHeaderSize + length + 4;
+    at = end;
     if (type == "IEND") break;
   }
-  if (at != size) return platform::Status::Error("a PNG fájlban adat áll az IEND blokk után");
-  return platform::Status::Ok();
+  if (data.HasByteAt(at, &readable)) return platform::Status::Error("a PNG fájlban adat áll az IEND blokk után");
+  return readable ? platform::Status::Ok() : Unreadable();
 }
 
-platform::Status CheckIco(std::string_view bytes) {
-  const uint64_t count = LittleEndian(bytes, 4, 2);
+platform::Status CheckIco(BlockReader& data) {
+  std::string header;
+  if (!data.Read(0, kIcoHeaderSize, &header)) return Unreadable();
+  if (header.size() < kIcoHeaderSize) return platform::Status::Error("az ICO fájl csonka");
+  const uint64_t count = LittleEndian(header, 4, 2);
   if (count == 0) return platform::Status::Error("az ICO fájl egy képet sem tartalmaz");
-  if (bytes.size() < kIcoHeaderSize + count * kIcoEntrySize) {
+  std::string directory;
+  if (!data.Read(kIcoHeaderSize, static_cast<size_t>(count * kIcoEntrySize), &directory)) return Unreadable();
+  if (directory.size() < count * kIcoEntrySize) {
     return platform::Status::Error("az ICO fájl csonka: a képek listája nem fér el benne");
   }
+  bool readable = true;
   for (uint64_t i = 0; i < count; ++i) {
-    const size_t entry = kIcoHeaderSize + static_cast<size_t>(i) * kIcoEntrySize;
-    const uint64_t length = LittleEndian(bytes, entry + 8, 4);
-    const uint64_t offset = LittleEndian(bytes, entry + 12, 4);
-    if (offset > bytes.size() || length > bytes.size() - offset) {
+    const size_t entry = static_cast<size_t>(i) * kIcoEntrySize;
+    const uint64_t end = LittleEndian(directory, entry + 12, 4) + LittleEndian(directory, entry + 8, 4);
+    if (end > 0 && !data.HasByteAt(end - 1, &readable)) {
+      if (!readable) return Unreadable();
       return platform::Status::Error("az ICO fájl csonka: a(z) " + std::to_string(i + 1) +
                                      ". kép túlnyúlik a fájl végén");
     }
@@ -69,31 +117,43 @@ platform::Status CheckIco(std::string_view bytes) {
   return platform::Status::Ok();
 }
 
+// `head` is shorter than `start` and matches it as far as it goes.
+bool IsCutInside(std::string_view head, std::string_view start) {
+  return head.size() < start.size() && start.substr(0, head.size()) == head;
+}
+
+platform::Status CheckImage(const ByteReader& read) {
+  BlockReader data(read);
+  std::string head;
+  if (!data.Read(0, kPngSignature.size(), &head)) return Unreadable();
+  if (head.empty()) return platform::Status::Error("a fájl üres");
+  if (IsCutInside(head, kPngSignature)) return platform::Status::Error("a PNG fájl csonka");
+  if (head == kPngSignature) return CheckPng(data);
+  const std::string_view ico_head = std::string_view(head).substr(0, kIcoStart.size());
+  if (IsCutInside(ico_head, kIcoStart)) return platform::Status::Error("az ICO fájl csonka");
+  if (ico_head == kIcoStart) return CheckIco(data);
+  return platform::Status::Ok();
+}
+
 }  // namespace
 
 platform::Status CheckImageBytes(std::string_view bytes) {
-  if (bytes.empty()) return platform::Status::Error("a fájl üres");
-  if (IsCutInside(bytes, kPngSignature)) return platform::Status::Error("a PNG fájl csonka");
-  if (bytes.substr(0, kPngSignature.size()) == kPngSignature) return CheckPng(bytes);
-  if (IsCutInside(bytes, kIcoStart)) return platform::Status::Error("az ICO fájl csonka");
-  if (bytes.substr(0, kIcoStart.size()) == kIcoStart) {
-    if (bytes.size() < kIcoHeaderSize) return platform::Status::Error("az ICO fájl csonka");
-    return CheckIco(bytes);
-  }
-  return platform::Status::Ok();
+  return CheckImage([bytes](uint64_t offset, size_t length, std::string* out) {
+    *out = offset < bytes.size() ? std::string(bytes.substr(static_cast<size_t>(offset), length)) : "";
+    return true;
+  });
 }
 
 platform::Status CheckWrittenImage(const std::string& path) {
   if (platform::StatPath(path).not_exist) {
     return platform::Status::Error("az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + path + "' fájlt");
   }
-  std::string bytes;
   std::string err;
-  if (!platform::ReadWholeFile(path, &bytes, &err)) {
-    return platform::Status::Error("a(z) '" + path + "' fájl nem olvasható vissza: " + err);
-  }
-  const platform::Status whole = CheckImageBytes(bytes);
+  const platform::Status whole = CheckImage([&](uint64_t offset, size_t length, std::string* bytes) {
+    return platform::ReadFileAt(path, offset, length, bytes, &err);
+  });
   if (whole.ok()) return whole;
+  if (!err.empty()) return platform::Status::Error("a(z) '" + path + "' fájl nem olvasható vissza: " + err);
   const std::string what = "az ImageMagick hibás fájlt írt: '" + path + "' (" + whole.message() + ")";
   if (!platform::RemoveFile(path, &err)) return platform::Status::Error(what + "; törölni sem sikerült: " + err);
   return platform::Status::Error(what + ", ezért töröltük");
