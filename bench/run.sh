@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Measures what orvik's own work costs next to ImageMagick's: for a PNG and
-# an SVG source of its own it times (a) orvik converting the source with
+# Measures orvik's whole run against the bare ImageMagick commands: for a PNG
+# and an SVG source of its own it times (a) orvik converting the source with
 # default options against (b) a plain sh script that runs the very argument
-# vectors orvik runs, alternating the two; then it measures orvik's own peak
-# resident memory and runs the micro-benchmarks. See bench/README.md.
+# vectors orvik runs, one after another, and (c) the same script with the ten
+# output commands started side by side, taking turns; then it measures
+# orvik's own peak resident memory and runs the micro-benchmarks. See
+# bench/README.md.
 #
 # Settings (environment):
 #   ORVIK_BENCH_RUNS       timed runs of each side per source (default 30, at least 10)
@@ -16,7 +18,7 @@ build=${ORVIK_BENCH_BUILD_DIR:-$repo/build/bench-release}
 [[ $build == /* ]] || build=$PWD/$build
 runs=${ORVIK_BENCH_RUNS:-30}
 jobs=${ORVIK_BENCH_JOBS:-2}
-target_ratio=1.03
+target_ratio=0.8
 target_rss_kb=$((8 * 1024))
 
 fail() {
@@ -91,6 +93,28 @@ write_plain_script() {
   } >"$script"
 }
 
+# The side-by-side form of a plain script: the version query and the trim
+# as they are, then every output command started at once and each waited
+# for, then the removal.
+write_side_by_side_script() {
+  local plain=$1 script=$2 line outputs=0
+  {
+    echo '#!/bin/sh'
+    echo "# The commands of one orvik run, the output steps started side by side."
+    echo 'pids='
+    while IFS= read -r line; do
+      if ((outputs)) && [[ $line == *" || exit 1" ]]; then
+        echo "${line% || exit 1} & pids=\"\$pids \$!\""
+      else
+        echo "$line"
+      fi
+      [[ $line != *"'-trim'"* ]] || outputs=1
+    done < <(sed -n '3,$p' "$plain" | grep -v '^rm -f')
+    echo 'for pid in $pids; do wait "$pid" || exit 1; done'
+    grep '^rm -f' "$plain" || true
+  } >"$script"
+}
+
 check_outputs() {  # every output is there and the intermediate file is gone
   local list=$1 file
   [[ $(wc -l <"$list") -eq 10 ]] || fail "az orvik $(wc -l <"$list") kimeneti lépést futtatott, nem 10-et"
@@ -124,47 +148,57 @@ measure_memory() {
   echo "$self $with_children"
 }
 
-# One source: (a) and (b) alternating (a b, b a, a b, ...) after a warm-up
-# run of each, which also checks what they leave behind.
+# One source: (a), (b) and (c) taking turns (a b c, b c a, c a b, ...) after
+# a warm-up run of each, which also checks what they leave behind.
 compare_source() {
-  local source_path=$1 dir name plain i a_med b_med pair_med memory self_kb children_kb
+  local source_path=$1 dir name plain side i a_med b_med c_med pair_med memory self_kb children_kb
   dir=$(dirname "$source_path")
   name=$(basename "$source_path")
   plain=$dir/plain.sh
+  side=$dir/side-by-side.sh
   cd "$dir"
   "$orvik" -v "$name" >"$dir/verbose.txt" || fail "sikertelen: orvik -v $name"
   write_plain_script "$dir/verbose.txt" "$plain"
+  write_side_by_side_script "$plain" "$side"
   check_outputs "$plain.outputs" "az orvik"
   time_run sh "$plain"
   check_outputs "$plain.outputs" "a sima szkript"
+  time_run sh "$side"
+  check_outputs "$plain.outputs" "a párhuzamos szkript"
   time_run "$orvik" "$name"
 
   : >"$dir/a.us"
   : >"$dir/b.us"
-  for ((i = 1; i <= runs; i++)); do
-    if ((i % 2)); then
-      time_run "$orvik" "$name" && echo "$REPLY" >>"$dir/a.us"
-      time_run sh "$plain" && echo "$REPLY" >>"$dir/b.us"
-    else
-      time_run sh "$plain" && echo "$REPLY" >>"$dir/b.us"
-      time_run "$orvik" "$name" && echo "$REPLY" >>"$dir/a.us"
-    fi
+  : >"$dir/c.us"
+  local -a sides=(a b c)
+  local k s
+  for ((i = 0; i < runs; i++)); do
+    for ((k = 0; k < 3; k++)); do
+      s=${sides[(i + k) % 3]}
+      case $s in
+        a) time_run "$orvik" "$name" ;;
+        b) time_run sh "$plain" ;;
+        c) time_run sh "$side" ;;
+      esac
+      echo "$REPLY" >>"$dir/$s.us"
+    done
   done
   check_outputs "$plain.outputs" "az utolsó futás"
   a_med=$(median <"$dir/a.us")
   b_med=$(median <"$dir/b.us")
-  # Run i of (a) and run i of (b) ran back to back: their ratio is immune
+  c_med=$(median <"$dir/c.us")
+  # Run i of (a) and run i of (b) ran close together: their ratio is immune
   # to load that changes slowly over the whole loop.
   pair_med=$(paste "$dir/a.us" "$dir/b.us" | awk '{print $1 / $2}' | median)
   memory=$(measure_memory "$dir/rss.txt" "$name")
   read -r self_kb children_kb <<<"$memory"
   cd "$repo"
 
-  awk -v src="$name" -v a="$a_med" -v b="$b_med" -v pair="$pair_med" -v self="$self_kb" -v kids="$children_kb" \
-    -v tr="$target_ratio" -v tm="$target_rss_kb" 'BEGIN {
+  awk -v src="$name" -v a="$a_med" -v b="$b_med" -v c="$c_med" -v pair="$pair_med" -v self="$self_kb" \
+    -v kids="$children_kb" -v tr="$target_ratio" -v tm="$target_rss_kb" 'BEGIN {
       ratio = a / b
-      printf "| %s | %.1f | %.1f | %+.1f | %.3f %s | %.3f | %.1f %s | %.1f |\n", src, a / 1000, b / 1000,
-        (a - b) / 1000, ratio, (ratio <= tr ? "ok" : "NEM TELJESÜL"), pair, self / 1024,
+      printf "| %s | %.1f | %.1f | %.1f | %.3f %s | %.3f | %.3f | %.1f %s | %.1f |\n", src, a / 1000, b / 1000,
+        c / 1000, ratio, (ratio <= tr ? "ok" : "NEM TELJESÜL"), pair, c / b, self / 1024,
         (self <= tm ? "ok" : "NEM TELJESÜL"), kids / 1024
     }' >>"$summary"
 }
@@ -193,8 +227,8 @@ echo "Futások oldalanként és forrásonként: $runs"
 echo
 
 {
-  echo "| forrás | (a) orvik medián ms | (b) sima sh medián ms | a-b ms | a/b arány (cél <= $target_ratio) | páronkénti a/b medián | az orvik saját csúcs-RSS-e MB (cél <= 8) | gyerekeivel együtt (/usr/bin/time szerint) MB |"
-  echo "|---|---|---|---|---|---|---|---|"
+  echo "| forrás | (a) orvik medián ms | (b) sima sh egymás után, medián ms | (c) sima sh egymás mellett, medián ms | a/b arány (cél <= $target_ratio) | páronkénti a/b medián | c/b arány | az orvik saját csúcs-RSS-e MB (cél <= 8) | gyerekeivel együtt (/usr/bin/time szerint) MB |"
+  echo "|---|---|---|---|---|---|---|---|---|"
 } >"$summary"
 compare_source "$scratch/png/logo.png"
 compare_source "$scratch/svg/logo.svg"

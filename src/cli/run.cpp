@@ -1,5 +1,8 @@
 #include "cli/run.h"
 
+#include <functional>
+#include <vector>
+
 #include "cli/check_magick.h"
 #include "cli/command_line.h"
 #include "cli/help.h"
@@ -12,6 +15,7 @@
 #include "converter/output_clash.h"
 #include "converter/output_paths.h"
 #include "converter/source_guard.h"
+#include "converter/step_runner.h"
 #include "orvik/version.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -69,10 +73,7 @@ class ConversionRun {
     PrintBanner();
     if (is_ico_ && !ExtractIcon()) return 1;
     if (!settings_.no_trim && !Trim()) return 1;
-    if (files_.outputs.app_icon) MakeAppIcon(*files_.outputs.app_icon);
-    if (files_.outputs.favicon) MakeFavicon(*files_.outputs.favicon);
-    if (!files_.outputs.wizard_images.empty()) MakeWizardImages(files_.outputs.wizard_images);
-    if (!files_.outputs.wizard_small_images.empty()) MakeWizardSmallImages(files_.outputs.wizard_small_images);
+    MakeOutputs();
     CleanUp();
 
     PrintLine(kSeparatorLine);
@@ -118,21 +119,44 @@ class ConversionRun {
     return true;
   }
 
-  void MakeAppIcon(const converter::PlannedIcon& icon) {
-    PrintLine("ICO fájl generálása (Inno Setup alkalmazás ikon)...");
-    printIcoInfo();
-    WriteIcon(icon);
+  // The outputs render side by side (one after another under -verbose,
+  // whose echo must show when each command starts); the report comes out in
+  // catalogue order all the same.
+  void MakeOutputs() {
+    const converter::PlannedOutputs& outputs = files_.outputs;
+    std::vector<converter::IndependentStep> steps;
+    if (outputs.app_icon) {
+      steps.push_back(IconStep(*outputs.app_icon, [] {
+        PrintLine("ICO fájl generálása (Inno Setup alkalmazás ikon)...");
+        printIcoInfo();
+      }));
+    }
+    if (outputs.favicon) {
+      steps.push_back(IconStep(*outputs.favicon, [] {
+        PrintLine("Favicon generálása (weboldal ikon)...");
+        printFaviconInfo();
+      }));
+    }
+    AddBitmapSteps(outputs.wizard_images, [] {
+      PrintLine("WizardImageFile képek generálása (bal oldali nagy kép)...");
+      printWizardImageInfo();
+    }, &steps);
+    AddBitmapSteps(outputs.wizard_small_images, [] {
+      PrintLine("WizardSmallImageFile képek generálása (jobb felső sarok)...");
+      printWizardSmallImageInfo();
+    }, &steps);
+    converter::RunSteps(steps, settings_.is_verbose() ? 1 : converter::ParallelStepLimit());
   }
 
-  void MakeFavicon(const converter::PlannedIcon& icon) {
-    PrintLine("Favicon generálása (weboldal ikon)...");
-    printFaviconInfo();
-    WriteIcon(icon);
+  converter::IndependentStep IconStep(const converter::PlannedIcon& icon, std::function<void()> heading) {
+    return {.announce = std::move(heading), .run = [this, icon]() -> converter::StepRelease {
+              const platform::Status status =
+                  converter::createICO(context_, working_, icon.path, icon.sizes, settings_.is_verbose());
+              return [this, icon, status] { ReportIcon(icon, status); };
+            }};
   }
 
-  void WriteIcon(const converter::PlannedIcon& icon) {
-    const platform::Status status =
-        converter::createICO(context_, working_, icon.path, icon.sizes, settings_.is_verbose());
+  void ReportIcon(const converter::PlannedIcon& icon, const platform::Status& status) {
     if (status.ok()) {
       PrintLine("  Létrehozva: " + icon.path);
       ++created_;
@@ -142,25 +166,25 @@ class ConversionRun {
     PrintLine("");
   }
 
-  void MakeWizardImages(const std::vector<converter::PlannedBitmap>& bitmaps) {
-    PrintLine("WizardImageFile képek generálása (bal oldali nagy kép)...");
-    printWizardImageInfo();
-    WriteBitmaps(bitmaps);
-  }
-
-  void MakeWizardSmallImages(const std::vector<converter::PlannedBitmap>& bitmaps) {
-    PrintLine("WizardSmallImageFile képek generálása (jobb felső sarok)...");
-    printWizardSmallImageInfo();
-    WriteBitmaps(bitmaps);
-  }
-
-  void WriteBitmaps(const std::vector<converter::PlannedBitmap>& bitmaps) {
-    for (const converter::PlannedBitmap& bitmap : bitmaps) {
-      const converter::BitmapReport report = converter::MakeBitmap(context_, working_, bitmap, settings_.is_verbose());
-      PrintLine(report.line);
-      if (report.made) ++created_;
+  // One step per bitmap: the section's heading in front of the first, an
+  // empty line after the last.
+  void AddBitmapSteps(const std::vector<converter::PlannedBitmap>& bitmaps, const std::function<void()>& heading,
+                      std::vector<converter::IndependentStep>* steps) {
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+      const bool last = i + 1 == bitmaps.size();
+      steps->push_back({.announce = i == 0 ? heading : nullptr,
+                        .run = [this, bitmap = bitmaps[i], last]() -> converter::StepRelease {
+                          const converter::BitmapReport report =
+                              converter::MakeBitmap(context_, working_, bitmap, settings_.is_verbose());
+                          return [this, report, last] { ReportBitmap(report, last); };
+                        }});
     }
-    PrintLine("");
+  }
+
+  void ReportBitmap(const converter::BitmapReport& report, bool last_of_section) {
+    PrintLine(report.line);
+    if (report.made) ++created_;
+    if (last_of_section) PrintLine("");
   }
 
   // A failed removal is passed over: the outputs are what matters.

@@ -1,5 +1,8 @@
 #include "pipeline/convert.h"
 
+#include <functional>
+#include <vector>
+
 #include "config/config.h"
 #include "converter/bitmap_step.h"
 #include "converter/names.h"
@@ -7,6 +10,7 @@
 #include "converter/output_clash.h"
 #include "converter/output_paths.h"
 #include "converter/source_guard.h"
+#include "converter/step_runner.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -94,23 +98,7 @@ class Conversion {
       working_ = files_.processed;
     }
 
-    const PlannedOutputs& outputs = files_.outputs;
-    if (outputs.app_icon) {
-      options_.log("ICO fájl generálása...");
-      MakeIcon(*outputs.app_icon);
-    }
-    if (outputs.favicon) {
-      options_.log("Favicon generálása...");
-      MakeIcon(*outputs.favicon);
-    }
-    if (!outputs.wizard_images.empty()) {
-      options_.log("WizardImageFile képek generálása...");
-      MakeBitmaps(outputs.wizard_images);
-    }
-    if (!outputs.wizard_small_images.empty()) {
-      options_.log("WizardSmallImageFile képek generálása...");
-      MakeBitmaps(outputs.wizard_small_images);
-    }
+    MakeOutputs();
 
     if (working_ != files_.transparent) platform::RemoveFile(working_, nullptr);
     RemoveIntermediates();
@@ -125,8 +113,27 @@ class Conversion {
     return stopped;
   }
 
-  void MakeIcon(const PlannedIcon& icon) {
-    const platform::Status status = createICO(context_, working_, icon.path, icon.sizes, options_.Verbose);
+  // The outputs render side by side; their lines reach OnLog on this
+  // thread in catalogue order, as each output and every one before it ends.
+  void MakeOutputs() {
+    const PlannedOutputs& outputs = files_.outputs;
+    std::vector<IndependentStep> steps;
+    if (outputs.app_icon) steps.push_back(IconStep(*outputs.app_icon, "ICO fájl generálása..."));
+    if (outputs.favicon) steps.push_back(IconStep(*outputs.favicon, "Favicon generálása..."));
+    AddBitmapSteps(outputs.wizard_images, "WizardImageFile képek generálása...", &steps);
+    AddBitmapSteps(outputs.wizard_small_images, "WizardSmallImageFile képek generálása...", &steps);
+    RunSteps(steps, ParallelStepLimit());
+  }
+
+  IndependentStep IconStep(const PlannedIcon& icon, const std::string& heading) {
+    return {.announce = [this, heading] { options_.log(heading); },
+            .run = [this, icon]() -> StepRelease {
+              const platform::Status status = createICO(context_, working_, icon.path, icon.sizes, options_.Verbose);
+              return [this, icon, status] { ReportIcon(icon, status); };
+            }};
+  }
+
+  void ReportIcon(const PlannedIcon& icon, const platform::Status& status) {
     if (!status.ok()) {
       options_.log("  Hiba: " + status.message());
       return;
@@ -135,12 +142,22 @@ class Conversion {
     result_.GeneratedFiles.push_back(icon.path);
   }
 
-  void MakeBitmaps(const std::vector<PlannedBitmap>& bitmaps) {
-    for (const PlannedBitmap& bitmap : bitmaps) {
-      const BitmapReport report = MakeBitmap(context_, working_, bitmap, options_.Verbose);
-      options_.log(report.line);
-      if (report.made) result_.GeneratedFiles.push_back(bitmap.path);
+  // One step per bitmap, the section's heading in front of the first.
+  void AddBitmapSteps(const std::vector<PlannedBitmap>& bitmaps, const std::string& heading,
+                      std::vector<IndependentStep>* steps) {
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+      steps->push_back({.announce = i == 0 ? std::function<void()>([this, heading] { options_.log(heading); })
+                                           : nullptr,
+                        .run = [this, bitmap = bitmaps[i]]() -> StepRelease {
+                          const BitmapReport report = MakeBitmap(context_, working_, bitmap, options_.Verbose);
+                          return [this, bitmap, report] { ReportBitmap(bitmap, report); };
+                        }});
     }
+  }
+
+  void ReportBitmap(const PlannedBitmap& bitmap, const BitmapReport& report) {
+    options_.log(report.line);
+    if (report.made) result_.GeneratedFiles.push_back(bitmap.path);
   }
 
   // A failed removal is ignored.

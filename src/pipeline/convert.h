@@ -38,8 +38,9 @@ struct Result {
 // Whether an ImageMagick can be found and answers its version query.
 bool CheckImageMagick();
 
-// Runs one conversion on the caller's thread and returns when it is over.
-// OnLog is called synchronously, once per line, in order.
+// Runs one conversion and returns when it is over. The outputs render side
+// by side on worker threads; OnLog is called on the caller's thread,
+// synchronously, once per line, in the catalogue's order.
 Result Convert(Options options);
 
 }  // namespace converter

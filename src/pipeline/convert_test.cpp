@@ -35,6 +35,30 @@ class ConvertTest : public ::testing::Test {
   }
   std::string In(const std::string& name) const { return work_.str(name); }
   void Touch(const std::string& name) { testing_support::WriteFile(work_.path() / name, "source"); }
+  // The log of a complete run from Logo.PNG in the work folder.
+  Lines CompleteLog() const {
+    return {
+        "Forrásfájl: " + In("Logo.PNG"),
+        "Kimeneti mappa: " + work_.str(),
+        "Fehér háttér eltávolítása...",
+        "Margó módosítás: trim + 13 px keret",
+        "ICO fájl generálása...",
+        "  Létrehozva: Logo.ico",
+        "Favicon generálása...",
+        "  Létrehozva: favicon.ico",
+        "WizardImageFile képek generálása...",
+        "  164x314 @ 96 DPI: Logo-96.png",
+        "  205x392 @ 120 DPI: Logo-120.png",
+        "  246x471 @ 144 DPI: Logo-144.png",
+        "  328x628 @ 192 DPI: Logo-192.png",
+        "WizardSmallImageFile képek generálása...",
+        "  55x55 @ 96 DPI: Logo-55.png",
+        "  68x68 @ 120 DPI: Logo-68.png",
+        "  80x80 @ 144 DPI: Logo-80.png",
+        "  110x110 @ 192 DPI: Logo-110.png",
+        "Összesen 10 fájl létrehozva.",
+    };
+  }
   size_t ImageMagickRuns() const { return ReadFakeMagickLog(logs_.path() / "runs.log").size(); }
 
   TempDir work_;
@@ -47,27 +71,7 @@ TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   Touch("Logo.PNG");
   const Result result = Convert(OptionsFor(In("Logo.PNG")));
   EXPECT_TRUE(result.Error.ok()) << result.Error.message();
-  const Lines want_log = {
-      "Forrásfájl: " + In("Logo.PNG"),
-      "Kimeneti mappa: " + work_.str(),
-      "Fehér háttér eltávolítása...",
-      "Margó módosítás: trim + 13 px keret",
-      "ICO fájl generálása...",
-      "  Létrehozva: Logo.ico",
-      "Favicon generálása...",
-      "  Létrehozva: favicon.ico",
-      "WizardImageFile képek generálása...",
-      "  164x314 @ 96 DPI: Logo-96.png",
-      "  205x392 @ 120 DPI: Logo-120.png",
-      "  246x471 @ 144 DPI: Logo-144.png",
-      "  328x628 @ 192 DPI: Logo-192.png",
-      "WizardSmallImageFile képek generálása...",
-      "  55x55 @ 96 DPI: Logo-55.png",
-      "  68x68 @ 120 DPI: Logo-68.png",
-      "  80x80 @ 144 DPI: Logo-80.png",
-      "  110x110 @ 192 DPI: Logo-110.png",
-      "Összesen 10 fájl létrehozva.",
-  };
+  const Lines want_log = CompleteLog();
   EXPECT_EQ(log_, want_log);
   Lines want_files;
   for (const char* name : {"Logo.ico", "favicon.ico", "Logo-96.png", "Logo-120.png", "Logo-144.png", "Logo-192.png",
@@ -84,6 +88,36 @@ TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(runs[2][2], In("Logo-transparent.png"));
   EXPECT_EQ(runs[2].back(), In("Logo-processed.png"));
   EXPECT_EQ(runs[3][2], In("Logo-processed.png"));
+}
+
+// The outputs render side by side and end in another order than the
+// catalogue's (the fake holds some back), one in the middle failing: the log,
+// its thread and GeneratedFiles are those of a run made one step at a time.
+TEST_F(ConvertTest, OutputsEndingOutOfOrderAreLoggedInCatalogueOrder) {
+  Touch("Logo.PNG");
+  ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "Logo.ico=400,Logo-96.png=250,Logo-144.png=100,Logo-55.png=150");
+  ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "Logo-120.png");
+  Options options = OptionsFor(In("Logo.PNG"));
+  const std::thread::id caller = std::this_thread::get_id();
+  options.OnLog = [&](const std::string& line) {
+    EXPECT_EQ(std::this_thread::get_id(), caller);
+    log_.push_back(line);
+  };
+  const Result result = Convert(options);
+  EXPECT_TRUE(result.Error.ok()) << result.Error.message();
+
+  Lines want_log = CompleteLog();
+  want_log[10] = "  Hiba (205x392): " + kFailed;
+  want_log.back() = "Összesen 9 fájl létrehozva.";
+  EXPECT_EQ(log_, want_log);
+  Lines want_files;
+  for (const char* name : {"Logo.ico", "favicon.ico", "Logo-96.png", "Logo-144.png", "Logo-192.png", "Logo-55.png",
+                           "Logo-68.png", "Logo-80.png", "Logo-110.png"}) {
+    want_files.push_back(In(name));
+  }
+  EXPECT_EQ(result.GeneratedFiles, want_files);
+  EXPECT_EQ(ListFolder(work_.path()).size(), 10u);  // nine outputs and the source: clean-up waited for every step
+  EXPECT_EQ(ImageMagickRuns(), 13u);
 }
 
 TEST_F(ConvertTest, StoppingErrorsAndWhatTheyLeave) {
@@ -282,20 +316,22 @@ TEST_F(ConvertTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
   EXPECT_EQ(without_favicon.GeneratedFiles.size(), 9u);
 }
 
+// Every image step asks the settings for the program when it starts: a path
+// saved while the run is logging takes effect at the next step to start.
 TEST_F(ConvertTest, APathSavedDuringARunTakesEffectAtTheNextImageStep) {
   Touch("logo.png");
   Options options = OptionsFor(In("logo.png"));
-  options.NoWizard = options.NoSmall = true;
   const std::thread::id caller = std::this_thread::get_id();
   options.OnLog = [&](const std::string& line) {
     EXPECT_EQ(std::this_thread::get_id(), caller);  // synchronous, on the caller's thread
     log_.push_back(line);
-    if (line == "  Létrehozva: logo.ico") config::SetMagickPath(In("no-such-magick"));
+    if (line == "Margó módosítás: trim + 13 px keret") config::SetMagickPath(In("no-such-magick"));
   };
   const Result result = Convert(options);
-  EXPECT_EQ(result.GeneratedFiles, Lines{In("logo.ico")});
-  EXPECT_EQ(log_[log_.size() - 2].rfind("  Hiba: ", 0), 0u) << log_[log_.size() - 2];
-  EXPECT_NE(log_[log_.size() - 2].find("no-such-magick"), std::string::npos);
+  EXPECT_EQ(result.Error.message().rfind("hiba a margó módosítás során: ", 0), 0u) << result.Error.message();
+  EXPECT_NE(result.Error.message().find("no-such-magick"), std::string::npos) << result.Error.message();
+  EXPECT_EQ(ImageMagickRuns(), 2u);  // the version query and the white step, both before the change
+  EXPECT_TRUE(result.GeneratedFiles.empty());
 }
 
 TEST_F(ConvertTest, EachRunStartsAfresh) {

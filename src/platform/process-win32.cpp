@@ -230,6 +230,18 @@ class TimeBound {
   std::atomic<bool> fired_{false};
 };
 
+// A job whose processes end when its last handle closes: ours is the only
+// one (not inheritable), so a child still running when this process ends,
+// however it ends, goes with it.
+HANDLE CreateKillOnCloseJob() {
+  const HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return nullptr;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  return job;
+}
+
 void ReadAll(HANDLE pipe, std::string* output) {
   char buffer[16384];
   DWORD read = 0;
@@ -267,7 +279,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   // Under a time bound the child starts suspended and joins a job first, so
   // that ending it also ends what it started (cmd.exe's children, say).
   Handle job;
-  if (options.timeout.count() > 0) job.reset(CreateJobObjectW(nullptr, nullptr));
+  if (options.timeout.count() > 0) job.reset(CreateKillOnCloseJob());
   const DWORD flags = EXTENDED_STARTUPINFO_PRESENT | (job.valid() ? CREATE_SUSPENDED : 0);
 
   PROCESS_INFORMATION created{};

@@ -238,6 +238,30 @@ TEST(ProcessWin32Test, HangingChildIsEndedAtTheTimeBound) {
   }
 }
 
+// Children started side by side, each under a time bound, do not outlive
+// the process that started them, however it ends: the echo_args tool starts
+// two that never end and then ends itself without waiting for them.
+TEST(ProcessWin32Test, ChildrenRunningSideBySideEndWhenTheirStarterEnds) {
+  TempFolder folder;
+  const std::string notes = paths::Join(folder.path(), "child");
+  // No time bound here: its job would take the children along and hide
+  // whether their own jobs do.
+  const ProcessResult r = RunTool({"die-mid-run", "2", notes});
+  ASSERT_TRUE(r.started) << r.error_text;
+  EXPECT_EQ(r.exit_status, 7) << r.output;
+  for (int i = 0; i < 2; ++i) {
+    const std::string note = notes + std::to_string(i);
+    std::string pid, err;
+    ASSERT_TRUE(ReadWholeFile(note, &pid, &err)) << err;
+    RemoveFile(note, nullptr);
+    const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(std::stoul(pid)));
+    if (child == nullptr) continue;  // gone already
+    // Ending is asynchronous: a generous bound for a loaded machine, not a measurement.
+    EXPECT_EQ(WaitForSingleObject(child, 60000), WAIT_OBJECT_0) << "child " << pid << " still runs";
+    CloseHandle(child);
+  }
+}
+
 TEST(ProcessWin32Test, ChildEndingWithinTheTimeBoundKeepsItsStatus) {
   ProcessOptions options;
   options.timeout = std::chrono::seconds(60);

@@ -2,6 +2,7 @@
 // vectors, exit statuses and what is left in the folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "orvik_runner.h"
@@ -44,6 +45,13 @@ class CliFakeMagickTest : public ::testing::Test {
     WriteFile(work_.path() / testing_support::FromUtf8(name), content);
   }
   std::vector<std::string> Files() const { return ListFolder(work_.path()); }
+  // The full paths of every output, sorted.
+  std::vector<std::string> OutputPaths() const {
+    std::vector<std::string> paths;
+    for (const std::string& name : kAllOutputs) paths.push_back(In(name));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+  }
 
   TempDir work_;
   TempDir logs_;
@@ -68,9 +76,42 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   EXPECT_EQ(runs[0], Vector{"-version"});
   EXPECT_EQ(runs[1], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
                              "transparent", "-border", "13", In("logo-processed.png")}));
-  EXPECT_EQ(runs[2].back(), In("logo.ico"));
-  EXPECT_EQ(runs[2][2], In("logo-processed.png"));
-  EXPECT_EQ(runs[11].back(), In("logo-110.png"));
+  // The ten outputs, after the trim, each rendered from the processed file
+  // (side by side, so in no fixed order).
+  std::vector<std::string> written;
+  for (size_t i = 2; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i][2], In("logo-processed.png")) << i;
+    written.push_back(runs[i].back());
+  }
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, OutputPaths());
+}
+
+// The report does not depend on the order in which the outputs end: the fake
+// holds some back so that they end out of catalogue order, one in the middle
+// fails, and the report is the one-step-at-a-time report of -v without its
+// echo lines.
+TEST_F(CliFakeMagickTest, OutputsEndingOutOfOrderReportAsARunOneStepAtATime) {
+  Touch("logo.svg");
+  ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "logo.ico=400,-96.png=250,-144.png=100,-55.png=150");
+  ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "logo-120.png");
+  const OrvikRun side_by_side = Run({"logo.svg"});
+  const OrvikRun one_by_one = Run({"-v", "logo.svg"});
+  std::string want = Replace(SampleReport("logo.svg", work_.str()), "  205x392 @ 120 DPI: logo-120.png\n",
+                             "  Hiba (205x392): exit status 1: fake magick: failed\n\n");
+  want = Replace(want, "Összesen 10 fájl", "Összesen 9 fájl");
+  EXPECT_EQ(side_by_side.status, 0);
+  EXPECT_EQ(side_by_side.out, want);
+  EXPECT_EQ(one_by_one.status, 0);
+  size_t echoes = 0;
+  const std::string without_echo = WithoutEchoLines(one_by_one.out, &echoes);
+  EXPECT_EQ(echoes, 11u);
+  EXPECT_EQ(without_echo, side_by_side.out);
+  std::vector<std::string> want_files(std::begin(kAllOutputs), std::end(kAllOutputs));
+  want_files.erase(std::find(want_files.begin(), want_files.end(), "logo-120.png"));
+  want_files.push_back("logo.svg");
+  std::sort(want_files.begin(), want_files.end());
+  EXPECT_EQ(Files(), want_files);  // clean-up came after every output had ended
 }
 
 TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
@@ -107,6 +148,12 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   EXPECT_NE(run.out.find(want.substr(0, want.find("  205x392 @"))), std::string::npos);
   EXPECT_NE(run.out.find(png("328x628", "logo-192.png") + "  328x628 @ 192 DPI: logo-192.png\n"), std::string::npos);
   EXPECT_NE(run.out.find(png("55x55", "logo-55.png") + "  55x55 @ 96 DPI: logo-55.png\n"), std::string::npos);
+  // Under -v the outputs run one after another, in catalogue order.
+  const std::vector<Vector> runs = Runs();
+  ASSERT_EQ(runs.size(), 12u);
+  const char* order[] = {"logo.ico",    "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
+                         "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
+  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 2].back(), In(order[i])) << i;
 }
 
 TEST_F(CliFakeMagickTest, StoppingErrors) {
@@ -297,7 +344,10 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
   EXPECT_EQ(runs[1], (Vector{"LOGO.ICO[0]", Join("out", "LOGO-ico-temp.png")}));
   EXPECT_EQ(runs[2][2], Join("out", "LOGO-ico-temp.png"));
   EXPECT_EQ(runs[2].back(), Join("out", "LOGO-processed.png"));
-  EXPECT_EQ(runs[3].back(), Join("out", "LOGO.ico"));
+  ASSERT_EQ(runs.size(), 13u);
+  size_t icons = 0;
+  for (size_t i = 3; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
+  EXPECT_EQ(icons, 1u);
   const std::vector<std::string> files = ListFolder(testing_support::FromUtf8(out));
   EXPECT_EQ(files.size(), 10u);
   EXPECT_EQ(std::count(files.begin(), files.end(), "LOGO-ico-temp.png"), 0);
@@ -354,8 +404,17 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
     Touch(name);
     const OrvikRun run = Run({name});
     EXPECT_EQ(run.status, 0) << name;
-    EXPECT_EQ(Runs().back().size(), 14u);
-    EXPECT_EQ(Runs()[Runs().size() - 11][2], name);
+    const std::vector<Vector> runs = Runs();
+    ASSERT_GE(runs.size(), 11u);
+    // Every bitmap step of this run holds 14 arguments, the name one of them.
+    size_t bitmaps = 0;
+    for (size_t i = runs.size() - 10; i < runs.size(); ++i) {
+      if (!runs[i].back().ends_with(".png")) continue;
+      ++bitmaps;
+      EXPECT_EQ(runs[i].size(), 14u) << runs[i].back();
+    }
+    EXPECT_EQ(bitmaps, 8u);
+    EXPECT_EQ(runs[runs.size() - 11][2], name);
   }
   Touch("-dash.svg");
   const OrvikRun dash = Run({"--", "-dash.svg"});

@@ -76,6 +76,31 @@ TEST_F(CliImageMagickTest, PngSvgAndJpegSourcesGiveTheWholeSet) {
   }
 }
 
+// The outputs render side by side; the report is byte for byte the one of a
+// run made one step at a time (-v, without its echo lines), also with an
+// output in the middle that ImageMagick cannot write (a folder in its way).
+TEST_F(CliImageMagickTest, ReportSideBySideEqualsTheReportOneStepAtATime) {
+  MakeSource("logo.svg");
+  std::filesystem::create_directory(work_.path() / "logo-120.png");
+  const OrvikRun side_by_side = RunOrvik({"logo.svg"}, work_.str());
+  const OrvikRun one_by_one = RunOrvik({"-v", "logo.svg"}, work_.str());
+  EXPECT_EQ(side_by_side.status, 0) << side_by_side.out;
+  EXPECT_EQ(one_by_one.status, 0) << one_by_one.out;
+  size_t echoes = 0;
+  EXPECT_EQ(WithoutEchoLines(one_by_one.out, &echoes), side_by_side.out);
+  EXPECT_EQ(echoes, 11u);
+  const std::string sample = SampleReport("logo.svg", work_.str());
+  const std::string failed_row = "  205x392 @ 120 DPI: logo-120.png\n";
+  const size_t row = sample.find(failed_row);
+  ASSERT_NE(row, std::string::npos);
+  EXPECT_EQ(side_by_side.out.substr(0, row + 18), sample.substr(0, row) + "  Hiba (205x392): ");
+  const std::string after = sample.substr(row + failed_row.size());
+  const std::string rest = side_by_side.out.substr(side_by_side.out.find("\n  246x471 @ 144 DPI") + 1);
+  EXPECT_EQ(rest, after.substr(0, after.find("Összesen 10")) + "Összesen 9" +
+                      after.substr(after.find("Összesen 10") + std::string("Összesen 10").size()));
+  EXPECT_FALSE(std::filesystem::exists(work_.path() / "logo-processed.png"));
+}
+
 TEST_F(CliImageMagickTest, PrintedInnoSetupFragmentCompilesAndNamesTheWrittenFiles) {
   MakeSource("logo.png");
   const OrvikRun run = RunOrvik({"logo.png"}, work_.str());

@@ -139,4 +139,22 @@ std::string SampleReport(const std::string& source, const std::string& folder) {
          "    logo-110.png\n";
 }
 
+std::string WithoutEchoLines(const std::string& report, size_t* echoes) {
+  std::string kept;
+  size_t echo_count = 0;
+  for (size_t at = 0; at < report.size();) {
+    const size_t newline = report.find('\n', at);
+    const size_t end = newline == std::string::npos ? report.size() : newline + 1;
+    const std::string line = report.substr(at, end - at);
+    if (line.rfind("  Parancs: ", 0) == 0) {
+      ++echo_count;
+    } else {
+      kept += line;
+    }
+    at = end;
+  }
+  if (echoes != nullptr) *echoes = echo_count;
+  return kept;
+}
+
 }  // namespace e2e

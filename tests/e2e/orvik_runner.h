@@ -30,4 +30,8 @@ std::string HelpText();
 // The report lines around the margin step and the four sections, in order.
 std::string SampleReport(const std::string& source, const std::string& folder);
 
+// A report of -v without its "  Parancs: ..." echo lines; `echoes` (when
+// given) gets their number.
+std::string WithoutEchoLines(const std::string& report, size_t* echoes = nullptr);
+
 }  // namespace e2e

@@ -1,6 +1,9 @@
 // The windowed program's conversion with the real ImageMagick.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <thread>
+
 #include "config/config.h"
 #include "converter/operations.h"
 #include "pipeline/convert.h"
@@ -56,6 +59,62 @@ TEST_F(PipelineImageMagickTest, WhiteBackgroundBecomesTransparent) {
   EXPECT_EQ(Alpha(untrimmed.str("logo-96.png"), "0", "157"), "0");
   EXPECT_EQ(Alpha(untrimmed.str("logo-96.png"), "82", "157"), "1");
   EXPECT_EQ(testing_support::ListFolder(untrimmed.path()).size(), 10u);
+}
+
+// The outputs render side by side: the log reaches OnLog on the caller's
+// thread in catalogue order, and an output ImageMagick cannot write (a folder
+// in its way) is logged in its place while the others are made.
+TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle) {
+  RunImageMagick({"-size", "300x200", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 90,40 210,160",
+                  work_.str("logo.png")});
+  std::filesystem::create_directory(work_.path() / "logo-120.png");
+  std::vector<std::string> log;
+  const std::thread::id caller = std::this_thread::get_id();
+  Options options;
+  options.Source = work_.str("logo.png");
+  options.OnLog = [&](const std::string& line) {
+    EXPECT_EQ(std::this_thread::get_id(), caller);
+    log.push_back(line);
+  };
+  const Result result = Convert(options);
+  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+  const std::vector<std::string> want = {
+      "Forrásfájl: " + work_.str("logo.png"),
+      "Kimeneti mappa: " + work_.str(),
+      "Fehér háttér eltávolítása...",
+      "Margó módosítás: trim + 13 px keret",
+      "ICO fájl generálása...",
+      "  Létrehozva: logo.ico",
+      "Favicon generálása...",
+      "  Létrehozva: favicon.ico",
+      "WizardImageFile képek generálása...",
+      "  164x314 @ 96 DPI: logo-96.png",
+      "  Hiba (205x392): ",
+      "  246x471 @ 144 DPI: logo-144.png",
+      "  328x628 @ 192 DPI: logo-192.png",
+      "WizardSmallImageFile képek generálása...",
+      "  55x55 @ 96 DPI: logo-55.png",
+      "  68x68 @ 120 DPI: logo-68.png",
+      "  80x80 @ 144 DPI: logo-80.png",
+      "  110x110 @ 192 DPI: logo-110.png",
+      "Összesen 9 fájl létrehozva.",
+  };
+  ASSERT_EQ(log.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    if (i == 10) {
+      EXPECT_EQ(log[i].rfind(want[i], 0), 0u) << log[i];
+      EXPECT_GT(log[i].size(), want[i].size()) << "the error's text follows";
+    } else {
+      EXPECT_EQ(log[i], want[i]) << i;
+    }
+  }
+  std::vector<std::string> want_files;
+  for (const char* name : {"logo.ico", "favicon.ico", "logo-96.png", "logo-144.png", "logo-192.png", "logo-55.png",
+                           "logo-68.png", "logo-80.png", "logo-110.png"}) {
+    want_files.push_back(work_.str(name));
+  }
+  EXPECT_EQ(result.GeneratedFiles, want_files);
+  EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 11u);  // nine outputs, the folder, the source
 }
 
 TEST_F(PipelineImageMagickTest, SvgSource) {

@@ -10,9 +10,20 @@
 //   cwd            writes its working folder
 //   flood N        writes N "e" to standard error, then N "o" to standard output
 //   hang           writes "started\n", then never ends
+//   note-and-hang F  writes its process id into the file F, then never ends
+//   die-mid-run N F  starts N copies of itself in note-and-hang mode side by
+//                  side (RunProcess with an image step's time bound, each on
+//                  a thread of its own, files F0, F1, ...), and once every
+//                  copy has noted itself ends with status 7 without waiting
+//                  for them: what a window closed mid-conversion does
 #include <windows.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/process.h"
 
 namespace {
 
@@ -83,6 +94,39 @@ int wmain(int argc, wchar_t** argv) {
     Write(STD_ERROR_HANDLE, std::string(count, 'e'));
     Out(std::string(count, 'o'));
     return 0;
+  }
+  if (mode == "note-and-hang" && argc > 2) {
+    const HANDLE file = CreateFileW(argv[2], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::string pid = std::to_string(GetCurrentProcessId());
+    DWORD written = 0;
+    WriteFile(file, pid.data(), static_cast<DWORD>(pid.size()), &written, nullptr);
+    CloseHandle(file);
+    Sleep(INFINITE);
+    return 0;
+  }
+  if (mode == "die-mid-run" && argc > 3) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const int count = _wtoi(argv[2]);
+    for (int i = 0; i < count; ++i) {
+      const std::string note = Narrow(argv[3]) + std::to_string(i);
+      std::thread([program = Narrow(self), note] {
+        platform::ProcessOptions options;
+        options.timeout = std::chrono::minutes(10);
+        options.timeout_text = "time bound";
+        platform::RunProcess(program, {"note-and-hang", note}, options);
+      }).detach();
+    }
+    for (int noted = 0; noted < count;) {
+      noted = 0;
+      for (int i = 0; i < count; ++i) {
+        const std::wstring note = std::wstring(argv[3]) + std::to_wstring(i);
+        noted += GetFileAttributesW(note.c_str()) != INVALID_FILE_ATTRIBUTES;
+      }
+      if (noted < count) Sleep(20);
+    }
+    Sleep(100);  // the notes are written: let each copy's writer close its file
+    ExitProcess(7);
   }
   if (mode == "hang") {
     Out("started\n");
