@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/child_groups.h"
 #include "platform/lookpath.h"
 #include "platform/process.h"
 
@@ -210,6 +211,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     return result;
   }
   result.started = true;
+  RememberChildGroup(pid);
 
   end_watcher.Watch(pid);
   std::vector<std::pair<int, std::string*>> pipes;
@@ -218,6 +220,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   const bool timed_out = ReadUntilEnd(pid, end_watcher.fd(), pipes, options.timeout);
   ClosePipe(out_pipe);
   ClosePipe(err_pipe);
+  // Forgotten while still unreaped, so that its id cannot have gone to
+  // another process meanwhile.
+  ForgetChildGroup(pid);
   const int status = Reap(pid);
 
   if (timed_out) {

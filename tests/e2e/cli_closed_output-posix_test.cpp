@@ -1,6 +1,7 @@
 // The console program with its standard output a pipe that nobody reads
 // any more, as in "orvik logo.svg | head -1" once head has ended.
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -64,6 +65,44 @@ TEST(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
   const int stopped = RunWithClosedOutput({}, work);
   ASSERT_TRUE(WIFEXITED(stopped)) << "ended by signal " << WTERMSIG(stopped);
   EXPECT_EQ(WEXITSTATUS(stopped), 1);
+}
+
+// Ctrl-C in a terminal, or a TERM from the system, while ImageMagick runs:
+// the tool, in a process group of its own, ends with the program.
+TEST(CliSignalTest, EndingTheProgramEndsTheRunningTool) {
+  TempDir work;
+  TempDir logs;
+  testing_support::WriteFile(work.path() / "logo.svg", "source");
+  const testing_support::ScopedEnv path(
+      "PATH", std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path().string() + ":" +
+                  testing_support::GetEnv("PATH").value_or(""));
+  const testing_support::ScopedEnv log("FAKE_MAGICK_LOG", logs.str("runs.log"));
+  // The trim step takes 3 s before it writes its file.
+  const testing_support::ScopedEnv slow("FAKE_MAGICK_SLOW_ON", std::string("-trim=3000"));
+  for (const int signal_number : {SIGINT, SIGTERM}) {
+    const testing_support::ScopedCurrentFolder in_folder(work.path());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(ORVIK_EXE), const_cast<char*>("logo.svg"), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, ORVIK_EXE, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Once the trim has recorded itself, it is waiting.
+    for (int i = 0; i < 200 && testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size() < 2; ++i) {
+      usleep(50 * 1000);
+    }
+    ASSERT_EQ(kill(pid, signal_number), 0);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal_number);
+    // A tool left running would write its file when its 3 s are over.
+    sleep(4);
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "logo-processed.png")) << "signal " << signal_number;
+    std::filesystem::remove(logs.path() / "runs.log");
+  }
 }
 
 }  // namespace
