@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "gui/conversion.h"
 #include "gui/main_window.h"
 #include "gui/ui/ui_thread.h"
 #include "gui/ui/window.h"
@@ -39,5 +40,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   gui::startupMagickCheck();
   ui::RunEventLoop();
+  // A run still going is not waited for: its thread ends with the process,
+  // before anything of the program is torn down under it.
+  if (gui::ConversionRunning()) ExitProcess(0);
   return 0;
 }
