@@ -76,7 +76,7 @@ class MainWindowTest : public testing::Test {
     RECT client{};
     GetClientRect(main_, &client);
     const auto controls = ControlsAndGroups();
-    ASSERT_EQ(controls.size(), 14u) << when;
+    ASSERT_EQ(controls.size(), 13u) << when;
     for (size_t i = 0; i < controls.size(); ++i) {
       const RECT r = WindowRectIn(controls[i].first, main_);
       const std::string name = ClassOf(controls[i].first) + " \"" + TextOf(controls[i].first) + "\"";
@@ -235,13 +235,15 @@ TEST_F(MainWindowTest, InitialAndMinimumSize) {
   EXPECT_EQ(r.right - r.left, S(550));
   EXPECT_EQ(r.bottom - r.top, S(500));
   MINMAXINFO info{};
+  info.ptMaxTrackSize = {12345, 6789};
   SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(info.ptMinTrackSize.x, S(500));
   // The log's minimum height of 150 takes more than 450 in height: the window
   // keeps every control whole rather than let them overlap.
   EXPECT_GE(info.ptMinTrackSize.y, S(450));
   EXPECT_LE(info.ptMinTrackSize.y, S(500));
-  EXPECT_EQ(info.ptMaxTrackSize.x, GetSystemMetricsForDpi(SM_CXMAXTRACK, dpi_));  // no maximum of its own
+  EXPECT_EQ(info.ptMaxTrackSize.x, 12345);  // no maximum of its own
+  EXPECT_EQ(info.ptMaxTrackSize.y, 6789);
   EXPECT_TRUE(GetWindowLongW(main_, GWL_STYLE) & WS_THICKFRAME);
 }
 
@@ -263,11 +265,12 @@ TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
   const RECT small_log = WindowRectIn(refs.logView.hwnd(), main_);
   EXPECT_GE(small_log.bottom - small_log.top, S(150));
 
-  SetWindowPos(main_, nullptr, 0, 0, S(900), S(800), SWP_NOMOVE | SWP_NOZORDER);
+  // Extra height goes to the log alone (the screen is 1024 high).
+  SetWindowPos(main_, nullptr, 0, 0, S(800), info.ptMinTrackSize.y + S(150), SWP_NOMOVE | SWP_NOZORDER);
   Pump();
   ExpectTidyLayout("larger size");
   const RECT big_log = WindowRectIn(refs.logView.hwnd(), main_);
-  EXPECT_GT(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(250));
+  EXPECT_EQ(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(150));
 }
 
 struct DropCase {

@@ -2,12 +2,16 @@
 // argument vector to the file named by FAKE_MAGICK_LOG (one run a line,
 // arguments separated by tabs), then:
 //   -version alone      exits with FAKE_MAGICK_VERSION_STATUS (default 0);
+//   an argument holding FAKE_MAGICK_DELAY_ON
+//                       first waits FAKE_MAGICK_DELAY_MS milliseconds (default 3000);
 //   an argument holding FAKE_MAGICK_FAIL_ON
 //                       prints FAKE_MAGICK_FAIL_OUTPUT (default "fake magick: failed\n")
 //                       to standard error, exits with FAKE_MAGICK_FAIL_STATUS (default 1);
 //   otherwise           writes a small file at the path of its last argument.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -58,6 +62,17 @@ int Run(const std::vector<std::string>& args) {
   if (args.size() == 1 && args[0] == "-version") {
     std::printf("Version: ImageMagick 7.1.1-0 (fake)\n");
     return std::atoi(Env("FAKE_MAGICK_VERSION_STATUS", "0").c_str());
+  }
+
+  const std::string delay_on = Env("FAKE_MAGICK_DELAY_ON");
+  if (!delay_on.empty()) {
+    for (const std::string& arg : args) {
+      if (arg.find(delay_on) != std::string::npos) {
+        const int ms = std::atoi(Env("FAKE_MAGICK_DELAY_MS", "3000").c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        break;
+      }
+    }
   }
 
   const std::string fail_on = Env("FAKE_MAGICK_FAIL_ON");

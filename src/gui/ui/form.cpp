@@ -170,23 +170,23 @@ HWND Form::MakeControl(const wchar_t* window_class, const std::string& text, DWO
   return control;
 }
 
-void Form::SetLayout(LayoutItem& item, const Layout& layout, ItemKind kind) {
+void Form::SetLayout(LayoutItem& item, const Layout& layout, ItemKind kind, const Margins& default_margins) {
   item.kind = kind;
   std::visit(Overloaded{
                  [&](const VBox& box) {
                    item.arrangement = Arrangement::Vertical;
-                   item.margins96 = box.margins.value_or(MarginsAll(metrics::kDefaultMargin));
+                   item.margins96 = box.margins.value_or(default_margins);
                    item.spacing96 = box.spacing.value_or(metrics::kDefaultSpacing);
                  },
                  [&](const HBox& box) {
                    item.arrangement = Arrangement::Horizontal;
-                   item.margins96 = box.margins.value_or(MarginsAll(metrics::kDefaultMargin));
+                   item.margins96 = box.margins.value_or(default_margins);
                    item.spacing96 = box.spacing.value_or(metrics::kDefaultSpacing);
                  },
                  [&](const Grid& grid) {
                    item.arrangement = Arrangement::Grid;
                    item.columns = std::max(1, grid.columns);
-                   item.margins96 = grid.margins.value_or(MarginsAll(metrics::kDefaultMargin));
+                   item.margins96 = grid.margins.value_or(default_margins);
                    item.spacing96 = grid.spacing.value_or(metrics::kDefaultSpacing);
                  },
              },
@@ -200,12 +200,14 @@ std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
           [&](const GroupBox& box) {
             item->hwnd = MakeControl(L"BUTTON", box.title, BS_GROUPBOX);
             item->column_span = box.column_span;
-            SetLayout(*item, box.layout, ItemKind::GroupBox);
+            SetLayout(*item, box.layout, ItemKind::GroupBox,
+                      {metrics::kGroupBoxMarginSide, metrics::kGroupBoxMarginTop, metrics::kGroupBoxMarginSide,
+                       metrics::kGroupBoxMarginBottom});
             BuildInto(*item, box.children);
           },
           [&](const Composite& composite) {
             item->column_span = composite.column_span;
-            SetLayout(*item, composite.layout, ItemKind::Box);
+            SetLayout(*item, composite.layout, ItemKind::Box, MarginsAll(metrics::kDefaultMargin));
             BuildInto(*item, composite.children);
           },
           [&](const Spacer& spacer) {
@@ -301,7 +303,7 @@ void Form::BuildInto(LayoutItem& parent, const Children& children) {
 
 void Form::BuildContent(const Layout& layout, const Children& children) {
   root_ = std::make_unique<LayoutItem>();
-  SetLayout(*root_, layout, ItemKind::Box);
+  SetLayout(*root_, layout, ItemKind::Box, MarginsAll(metrics::kDefaultMargin));
   BuildInto(*root_, children);
   if (on_drop) DragAcceptFiles(hwnd, TRUE);
 }

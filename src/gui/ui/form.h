@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <functional>
 #include <map>
@@ -61,7 +62,7 @@ class Form {
   void BuildInto(LayoutItem& parent, const Children& children);
   std::unique_ptr<LayoutItem> BuildWidget(const Widget& widget);
   HWND MakeControl(const wchar_t* window_class, const std::string& text, DWORD style, DWORD ex_style = 0);
-  void SetLayout(LayoutItem& item, const Layout& layout, ItemKind kind);
+  void SetLayout(LayoutItem& item, const Layout& layout, ItemKind kind, const Margins& default_margins);
   void DropFiles(HDROP drop);
 
   std::unique_ptr<LayoutItem> root_;

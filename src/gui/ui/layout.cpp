@@ -30,7 +30,7 @@ SIZE MeasureLeaf(const LayoutItem& item, const Metrics& m) {
       const SIZE text = m.TextSize(item.hwnd);
       const int box = GetSystemMetricsForDpi(SM_CXMENUCHECK, m.dpi);
       return {box + m.Scale(metrics::kCheckBoxGap) + text.cx + m.Scale(2),
-              std::max(box, th) + m.Scale(4)};
+              std::max(box, th) + m.Scale(metrics::kCheckBoxPadding)};
     }
     case ItemKind::PushButton: {
       const SIZE text = m.TextSize(item.hwnd);
@@ -56,8 +56,8 @@ SIZE MeasureLeaf(const LayoutItem& item, const Metrics& m) {
 // The room a group box's frame takes around its layout.
 RECT FrameInsets(const LayoutItem& item, const Metrics& m) {
   if (item.kind != ItemKind::GroupBox) return {0, 0, 0, 0};
-  const int side = m.Scale(metrics::kGroupBoxFrameSide);
-  return {side, m.text_height / 2 + m.Scale(metrics::kGroupBoxFrameTop), side, side};
+  const int frame = m.Scale(metrics::kGroupBoxFrame);
+  return {frame, m.text_height, frame, frame};
 }
 
 RECT ScaledMargins(const LayoutItem& item, const Metrics& m) {

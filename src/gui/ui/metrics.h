@@ -7,19 +7,24 @@
 
 namespace ui::metrics {
 
-// Margins of a layout that names none: top-level windows, dialogs, group
-// boxes and frameless rows alike.
+// Margins of a layout that names none: top-level windows, dialogs and
+// frameless rows.
 inline constexpr int kDefaultMargin = 11;
 // Space between neighbouring items of a layout that names none.
 inline constexpr int kDefaultSpacing = 6;
 
-// A group box's frame around its layout: the caption's text height is added
-// to the top inset at run time; these are the extra pixels of the frame line.
-inline constexpr int kGroupBoxFrameTop = 2;
-inline constexpr int kGroupBoxFrameSide = 2;
+// A group box: its frame takes the caption's text height at the top and
+// kGroupBoxFrame pixels on the other sides; inside that, a layout that names
+// no margins keeps these from the frame (compact enough that the main
+// window's groups, Convert button and 150-pixel log fit its 550 x 500).
+inline constexpr int kGroupBoxFrame = 2;
+inline constexpr int kGroupBoxMarginSide = 9;
+inline constexpr int kGroupBoxMarginTop = 2;
+inline constexpr int kGroupBoxMarginBottom = 4;
 
 // Smallest sizes of the standard controls (Windows guidelines at 96 DPI). The
-// message font can ask for more: heights grow with its text height.
+// message font can ask for more: heights grow with its text height. A check
+// box is as tall as its box or text, whichever is taller, plus kCheckBoxPadding.
 inline constexpr int kButtonMinWidth = 75;
 inline constexpr int kButtonHeight = 23;
 inline constexpr int kButtonTextPadding = 16;  // left plus right
@@ -27,6 +32,7 @@ inline constexpr int kEditHeight = 23;
 inline constexpr int kEditMinWidth = 60;
 inline constexpr int kEditTextPadding = 8;     // above plus below the text
 inline constexpr int kCheckBoxGap = 4;         // between the box and its text
+inline constexpr int kCheckBoxPadding = 3;
 inline constexpr int kTextEditMinWidth = 100;
 inline constexpr int kTextEditMinHeight = 50;
 
