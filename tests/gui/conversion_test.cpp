@@ -148,6 +148,12 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
                                      "Kész!",
                                  }));
   EXPECT_TRUE(refs.convertButton.Enabled());
+  // The view follows the end of the log; the selection stays where it was.
+  EXPECT_GT(SendMessageW(refs.logView.hwnd(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  DWORD start = 1, end = 1;
+  SendMessageW(refs.logView.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 0u);
   // The run read the margin field as a whole number.
   const auto runs = testing_support::ReadFakeMagickLog(dir.path() / "magick.log");
   bool margin_seen = false;

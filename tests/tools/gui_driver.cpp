@@ -1,15 +1,23 @@
-// Drives orvik-gui.exe from outside, the way a user does: starts it, waits
-// for its windows, answers the start-up question, opens the about dialog from
-// the menu and closes it with Enter, and ends the program by its menu and by
-// its close button, checking exit status 0 each time.
+// Drives orvik-gui.exe from outside, the way a user does, checking exit
+// status 0 whenever it ends.
 //
-//   gui_driver ORVIK-GUI.EXE REQUEST-FOLDER
+//   gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER
+//     ImageMagick must be missing (no magick on PATH, none in the registry, no
+//     settings file beside the program): answers the start-up question No and
+//     Yes, opens the about dialog from the menu and closes it with Enter, ends
+//     the program by "&Kilépés", by its close button and by WM_CLOSE.
+//   gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER
+//     A working ImageMagick is configured: converts SOURCE into OUTPUT-FOLDER
+//     from the window, then a source that does not exist, and checks the log
+//     and the error box.
+//   gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE
+//     The configured magick is slow on the favicon step: closes the window
+//     while the run waits there.
 //
-// ImageMagick must be missing (no magick on PATH, none in the registry, no
-// settings file beside the program). Screenshots are taken by the calling
-// script: the driver writes the wanted name into REQUEST-FOLDER\shot-request
-// and waits until the script has removed the file. Prints one line per check
-// and exits with 0 when every check passed.
+// Screenshots are taken by the calling script: the driver writes the wanted
+// name into REQUEST-FOLDER\shot-request and waits until the script has
+// removed the file. Prints one line per check and exits with 0 when every
+// check passed.
 #include <windows.h>
 
 #include <chrono>
@@ -191,18 +199,154 @@ void CloseRequest(const std::wstring& exe) {
   ExpectExit0(program, "WM_CLOSE");
 }
 
+// The main window's controls, found as a user sees them.
+struct MainControls {
+  HWND source = nullptr, output = nullptr, convert = nullptr, log = nullptr;
+};
+
+MainControls FindControls(HWND main) {
+  MainControls c;
+  std::vector<HWND> edits;
+  for (HWND child = GetWindow(main, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    if (std::wstring(name) == L"Edit") edits.push_back(child);
+  }
+  if (edits.size() == 4) {
+    c.source = edits[0];
+    c.output = edits[1];
+    c.log = edits[3];
+  }
+  c.convert = FindWindowExW(main, nullptr, L"Button", L"Konvertálás");
+  return c;
+}
+
+void SetText(HWND edit, const std::wstring& text) {
+  SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+std::wstring LogText(HWND log) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(log, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(log, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                      &copied);
+  text.resize(copied);
+  return text;
+}
+
+bool EndsWith(const std::wstring& text, const std::wstring& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Presses Convert and waits until the button has been disabled and enabled
+// again, answering no box.
+bool ConvertAndWait(const MainControls& c, int seconds) {
+  PostMessageW(c.convert, BM_CLICK, 0, 0);
+  bool disabled = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!IsWindowEnabled(c.convert)) disabled = true;
+    if (disabled && IsWindowEnabled(c.convert)) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+void ConvertFromTheWindow(const std::wstring& exe, const std::wstring& source, const std::wstring& output) {
+  std::printf("-- conversion from the window with ImageMagick\n");
+  Program program = Start(exe);
+  if (!program.started) return;
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  Check(main != nullptr, "the main window is shown");
+  if (main == nullptr) return;
+  Sleep(1000);
+  Check(WaitForWindow(program, L"#32770", kStartupTitle, 1) == nullptr, "no start-up box: ImageMagick is found");
+  const MainControls c = FindControls(main);
+  Check(c.source && c.output && c.convert && c.log, "the fields, the Convert button and the log are there");
+  if (!(c.source && c.output && c.convert && c.log)) return;
+
+  SetText(c.source, source);
+  SetText(c.output, output);
+  Check(ConvertAndWait(c, 600), "the run ends and the Convert button is enabled again");
+  const std::wstring log = LogText(c.log);
+  std::printf("log of the run:\n%s", Narrow(log).c_str());
+  Check(log.rfind(L"Forrásfájl: " + source + L"\r\n", 0) == 0, "the log starts with the source");
+  Check(log.find(L"Összesen 10 fájl létrehozva.\r\n\r\nKész!\r\n") != std::wstring::npos,
+        "ten files made, then an empty line and \"Kész!\"");
+  Check(EndsWith(log, L"\r\nKész!\r\n"), "\"Kész!\" is the last line");
+  Check(WaitForWindow(program, L"#32770", L"Hiba", 1) == nullptr, "no box after a successful run");
+  Screenshot("conversion-done");
+
+  const std::wstring missing = output + L"\\nincs-ilyen.png";
+  SetText(c.source, missing);
+  PostMessageW(c.convert, BM_CLICK, 0, 0);
+  HWND box = WaitForWindow(program, L"#32770", L"Hiba");
+  const std::wstring message = L"a '" + missing + L"' fájl nem található";
+  Check(box != nullptr && TextOf(GetDlgItem(box, 0xFFFF)) == message, "the \"Hiba\" box shows " + Narrow(message));
+  Check(IsWindowEnabled(c.convert), "the button is enabled before the box shows");
+  Check(LogText(c.log) == L"\r\nHiba: " + message + L"\r\n", "the log was cleared and ends with \"Hiba: \" and the message");
+  Screenshot("conversion-failed");
+  if (box != nullptr) {
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    Check(WaitGone(box), "OK closes the box");
+  }
+  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);
+  ExpectExit0(program, "\"&Kilépés\" after the runs");
+}
+
+void CloseMidRun(const std::wstring& exe, const std::wstring& source) {
+  std::printf("-- closing the window during a run\n");
+  Program program = Start(exe);
+  if (!program.started) return;
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  Check(main != nullptr, "the main window is shown");
+  if (main == nullptr) return;
+  const MainControls c = FindControls(main);
+  if (!(c.source && c.convert && c.log)) {
+    Check(false, "the fields are there");
+    return;
+  }
+  SetText(c.source, source);
+  PostMessageW(c.convert, BM_CLICK, 0, 0);
+  bool waiting = false;
+  for (int i = 0; i < 600 && !waiting; ++i) {
+    waiting = !IsWindowEnabled(c.convert) && LogText(c.log).find(L"Favicon generálása...") != std::wstring::npos;
+    if (!waiting) Sleep(50);
+  }
+  Check(waiting, "the run waits in its favicon step, the button disabled");
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  const DWORD waited = WaitForSingleObject(program.info.hProcess, 5000);
+  Check(waited == WAIT_OBJECT_0, "the program ends within 5 seconds, without waiting for the run");
+  ExpectExit0(program, "WM_CLOSE during a run");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: gui_driver ORVIK-GUI.EXE REQUEST-FOLDER\n");
+  const std::wstring mode = argc > 1 ? argv[1] : L"";
+  if (argc < 4 || (mode == L"convert" && argc != 6) || (mode == L"close-mid-run" && argc != 5)) {
+    std::fprintf(stderr,
+                 "usage: gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER\n"
+                 "       gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER\n"
+                 "       gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE\n");
     return 2;
   }
-  const std::wstring exe = argv[1];
-  g_requests = argv[2];
-  MenuExitAndAboutWithEnter(exe);
-  SettingsThenCloseButton(exe);
-  CloseRequest(exe);
+  const std::wstring exe = argv[2];
+  g_requests = argv[3];
+  if (mode == L"startup") {
+    MenuExitAndAboutWithEnter(exe);
+    SettingsThenCloseButton(exe);
+    CloseRequest(exe);
+  } else if (mode == L"convert") {
+    ConvertFromTheWindow(exe, argv[4], argv[5]);
+  } else if (mode == L"close-mid-run") {
+    CloseMidRun(exe, argv[4]);
+  } else {
+    std::fprintf(stderr, "gui_driver: unknown mode\n");
+    return 2;
+  }
   std::printf("%d failure(s)\n", g_failures);
   return g_failures == 0 ? 0 : 1;
 }
