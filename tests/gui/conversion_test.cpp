@@ -226,6 +226,33 @@ TEST_F(ConversionTest, WindowStaysUsableDuringASlowStep) {
   EXPECT_EQ(log.substr(log.size() - closing.size()), closing);
 }
 
+TEST_F(ConversionTest, PathReplacedDuringARunCountsFromTheNextToolRun) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  ScopedEnv delay("FAKE_MAGICK_DELAY_ON", "favicon.ico");
+  ScopedEnv delay_ms("FAKE_MAGICK_DELAY_MS", "2000");
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
+  bool replaced = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!refs.convertButton.Enabled() && std::chrono::steady_clock::now() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    Pump();
+    if (!replaced && refs.logView.Text().find("Favicon generálása...") != std::string::npos) {
+      // What the settings dialog does on the user-interface thread.
+      config::SetMagickPath(dir.str("nincs\\magick.exe"));
+      replaced = true;
+    }
+  }
+  ASSERT_TRUE(replaced);
+  const std::string log = refs.logView.Text();
+  // The favicon run had started with the old path; every later one names the new.
+  EXPECT_NE(log.find("  Létrehozva: favicon.ico\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("  Hiba (164x314): "), std::string::npos) << log;
+  EXPECT_NE(log.find("  Hiba (110x110): "), std::string::npos) << log;
+  EXPECT_NE(log.find("Összesen 2 fájl létrehozva.\r\n\r\nKész!\r\n"), std::string::npos) << log;
+}
+
 TEST_F(ConversionTest, AppendKeepsTheUserSelection) {
   refs.logView.SetText("első sor\r\nmásodik sor\r\n");
   SendMessageW(refs.logView.hwnd(), EM_SETSEL, 2, 6);
