@@ -13,6 +13,10 @@
 //   gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE
 //     The configured magick is slow on the favicon step: closes the window
 //     while the run waits there.
+//   gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT
+//     For bench/gui-stress.sh: COUNT conversions in a row from one window,
+//     then COUNT runs of the console program on the same source; prints the
+//     failures and the median time of each.
 //
 // Screenshots are taken by the calling script: the driver writes the wanted
 // name into REQUEST-FOLDER\shot-request and waits until the script has
@@ -20,6 +24,7 @@
 // check passed.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -322,15 +327,85 @@ void CloseMidRun(const std::wstring& exe, const std::wstring& source) {
   ExpectExit0(program, "WM_CLOSE during a run");
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void Stress(const std::wstring& exe, const std::wstring& source, const std::wstring& output,
+            const std::wstring& console, int count) {
+  Program program = Start(exe);
+  if (!program.started) return;
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  const MainControls c = main != nullptr ? FindControls(main) : MainControls{};
+  if (!(c.source && c.output && c.convert && c.log)) {
+    Check(false, "the main window and its controls");
+    return;
+  }
+  SetText(c.source, source);
+  SetText(c.output, output + L"\\gui");
+  std::vector<double> gui_times;
+  int gui_failures = 0;
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool finished = ConvertAndWait(c, 600);
+    gui_times.push_back(Seconds(start));
+    const std::wstring log = LogText(c.log);
+    if (!finished || log.find(L"Összesen 10 fájl létrehozva.\r\n\r\nKész!\r\n") == std::wstring::npos) {
+      ++gui_failures;
+      std::printf("window run %d failed:\n%s\n", i + 1, Narrow(log).c_str());
+    }
+  }
+  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);
+  ExpectExit0(program, "\"&Kilépés\" after the runs");
+
+  std::vector<double> console_times;
+  int console_failures = 0;
+  for (int i = 0; i < count; ++i) {
+    std::wstring command = L"\"" + console + L"\" -output \"" + output + L"\\console\" \"" + source + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    HANDLE null = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    (void)inherit;
+    SetHandleInformation(null, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    startup.hStdOutput = startup.hStdError = null;
+    PROCESS_INFORMATION info{};
+    const auto start = std::chrono::steady_clock::now();
+    DWORD status = 1;
+    if (CreateProcessW(console.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info)) {
+      WaitForSingleObject(info.hProcess, INFINITE);
+      GetExitCodeProcess(info.hProcess, &status);
+      CloseHandle(info.hProcess);
+      CloseHandle(info.hThread);
+    }
+    console_times.push_back(Seconds(start));
+    CloseHandle(null);
+    if (status != 0) ++console_failures;
+  }
+  std::printf("window:  %d conversions, %d failed, median %.2f s\n", count, gui_failures, Median(gui_times));
+  std::printf("console: %d conversions, %d failed, median %.2f s\n", count, console_failures, Median(console_times));
+  Check(gui_failures == 0 && console_failures == 0, "no conversion failed");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
-  if (argc < 4 || (mode == L"convert" && argc != 6) || (mode == L"close-mid-run" && argc != 5)) {
+  if (argc < 4 || (mode == L"convert" && argc != 6) || (mode == L"close-mid-run" && argc != 5) ||
+      (mode == L"stress" && argc != 8)) {
     std::fprintf(stderr,
                  "usage: gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER\n"
                  "       gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER\n"
-                 "       gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE\n");
+                 "       gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE\n"
+                 "       gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT\n");
     return 2;
   }
   const std::wstring exe = argv[2];
@@ -343,6 +418,8 @@ int wmain(int argc, wchar_t** argv) {
     ConvertFromTheWindow(exe, argv[4], argv[5]);
   } else if (mode == L"close-mid-run") {
     CloseMidRun(exe, argv[4]);
+  } else if (mode == L"stress") {
+    Stress(exe, argv[4], argv[5], argv[6], _wtoi(argv[7]));
   } else {
     std::fprintf(stderr, "gui_driver: unknown mode\n");
     return 2;
