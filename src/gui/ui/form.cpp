@@ -111,7 +111,7 @@ NumberEditState* NumberEditStateOf(HWND control) {
   return control ? static_cast<NumberEditState*>(GetPropW(control, kNumberEditProperty)) : nullptr;
 }
 
-void InstallControlHooks(HWND control, Form*) { SetWindowSubclass(control, ControlHook, kControlHookId, 0); }
+void InstallControlHooks(HWND control) { SetWindowSubclass(control, ControlHook, kControlHookId, 0); }
 
 std::wstring FormatNumber(double value, int decimals) {
   wchar_t buffer[64];
@@ -172,7 +172,7 @@ HWND Form::MakeControl(const wchar_t* window_class, const std::string& text, DWO
                                  nullptr);
   if (control != nullptr) {
     controls_.push_back(control);
-    InstallControlHooks(control, this);
+    InstallControlHooks(control);
     if (on_drop) DragAcceptFiles(control, TRUE);
   }
   return control;

@@ -81,7 +81,7 @@ void SetFormOf(HWND hwnd, Form* form);
 
 // The standard behaviour of the toolkit's controls (number edits, image views,
 // appends to text edits, drops over any control), installed on each.
-void InstallControlHooks(HWND control, Form* form);
+void InstallControlHooks(HWND control);
 NumberEditState* NumberEditStateOf(HWND control);
 
 // Private message to a text edit: append the const std::wstring* in lparam.
