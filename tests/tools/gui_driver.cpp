@@ -70,20 +70,21 @@ Program Start(const std::wstring& exe) {
   return program;
 }
 
-// A visible top-level window of the program with this class and title.
+// A visible top-level window of the program with this class and title,
+// looked for at least once.
 HWND WaitForWindow(const Program& program, const wchar_t* window_class, const std::wstring& title,
                    int seconds = 30) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
+  while (true) {
     for (HWND hwnd = FindWindowExW(nullptr, nullptr, window_class, title.c_str()); hwnd != nullptr;
          hwnd = FindWindowExW(nullptr, hwnd, window_class, title.c_str())) {
       DWORD pid = 0;
       GetWindowThreadProcessId(hwnd, &pid);
       if (pid == program.info.dwProcessId && IsWindowVisible(hwnd)) return hwnd;
     }
+    if (std::chrono::steady_clock::now() >= deadline) return nullptr;
     Sleep(50);
   }
-  return nullptr;
 }
 
 bool WaitGone(HWND hwnd, int seconds = 10) {
@@ -246,14 +247,23 @@ bool EndsWith(const std::wstring& text, const std::wstring& end) {
 }
 
 // Presses Convert and waits until the button has been disabled and enabled
-// again, answering no box.
-bool ConvertAndWait(const MainControls& c, int seconds) {
+// again. A "Hiba" box that comes instead (a refused start) is answered, its
+// text kept in *box_text, and ends the wait as a failure.
+bool ConvertAndWait(const Program& program, const MainControls& c, int seconds, std::wstring* box_text = nullptr) {
   PostMessageW(c.convert, BM_CLICK, 0, 0);
   bool disabled = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < deadline) {
     if (!IsWindowEnabled(c.convert)) disabled = true;
     if (disabled && IsWindowEnabled(c.convert)) return true;
+    if (!disabled) {
+      if (HWND box = WaitForWindow(program, L"#32770", L"Hiba", 0)) {
+        if (box_text != nullptr) *box_text = TextOf(GetDlgItem(box, 0xFFFF));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        WaitGone(box);
+        return false;
+      }
+    }
     Sleep(20);
   }
   return false;
@@ -274,7 +284,7 @@ void ConvertFromTheWindow(const std::wstring& exe, const std::wstring& source, c
 
   SetText(c.source, source);
   SetText(c.output, output);
-  Check(ConvertAndWait(c, 600), "the run ends and the Convert button is enabled again");
+  Check(ConvertAndWait(program, c, 600), "the run ends and the Convert button is enabled again");
   const std::wstring log = LogText(c.log);
   std::printf("log of the run:\n%s", Narrow(log).c_str());
   Check(log.rfind(L"Forrásfájl: " + source + L"\r\n", 0) == 0, "the log starts with the source");
@@ -354,12 +364,13 @@ void Stress(const std::wstring& exe, const std::wstring& source, const std::wstr
   int gui_failures = 0;
   for (int i = 0; i < count; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    const bool finished = ConvertAndWait(c, 600);
+    std::wstring box;
+    const bool finished = ConvertAndWait(program, c, 600, &box);
     gui_times.push_back(Seconds(start));
     const std::wstring log = LogText(c.log);
     if (!finished || log.find(L"Összesen 10 fájl létrehozva.\r\n\r\nKész!\r\n") == std::wstring::npos) {
       ++gui_failures;
-      std::printf("window run %d failed:\n%s\n", i + 1, Narrow(log).c_str());
+      std::printf("window run %d failed (box: %s):\n%s\n", i + 1, Narrow(box).c_str(), Narrow(log).c_str());
     }
   }
   PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);
