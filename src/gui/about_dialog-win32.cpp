@@ -1,0 +1,61 @@
+#include "gui/about_dialog.h"
+
+#include <optional>
+#include <string>
+
+#include "gui/app_image.h"
+#include "gui/dialog_placement-win32.h"
+#include "gui/main_window.h"
+#include "gui/ui/dialog.h"
+#include "gui/ui/image.h"
+#include "gui/ui/widgets.h"
+
+namespace gui {
+namespace {
+
+// A frameless row that holds `item` in its middle.
+ui::Composite CentredRow(ui::Widget item, std::optional<ui::Margins> margins = std::nullopt) {
+  return ui::Composite{.layout = ui::HBox{.margins = margins},
+                       .children = {ui::Spacer{.stretch = ui::Stretch::Horizontal}, std::move(item),
+                                    ui::Spacer{.stretch = ui::Stretch::Horizontal}}};
+}
+
+HBITMAP AboutBitmap() {
+  const std::optional<ui::Image> image = ui::DecodePng(appImage());
+  return image ? ui::MakeBitmap(*image) : nullptr;
+}
+
+}  // namespace
+
+void onAboutStarting(HWND aboutDialog) { centerDialogOnParent(aboutDialog, refs.mainWindow.hwnd()); }
+
+void showAboutDialog() {
+  ui::DialogControl aboutDialog;
+  ui::ImageViewControl aboutImageView;
+  ui::PushButtonControl aboutOkButton;
+  HBITMAP bitmap = AboutBitmap();
+  const std::string version_line = std::string("Orvik v") + appVersion;
+  ui::RunDialog(ui::Dialog{
+      .bind = &aboutDialog,
+      .title = "Névjegy",
+      .owner = refs.mainWindow.hwnd(),
+      .min_size = {300, 280},
+      .layout = ui::VBox{},
+      .default_button = &aboutOkButton,
+      .on_starting = [&] { onAboutStarting(aboutDialog.hwnd()); },
+      .children = {
+          CentredRow(ui::ImageView{.bind = &aboutImageView, .min_size = {110, 110}, .max_size = {110, 110},
+                                   .transparent_background = true, .image = bitmap},
+                     ui::MarginsAll(0)),
+          ui::Spacer{.height = 10},
+          CentredRow(ui::Label{.text = version_line}),
+          CentredRow(ui::Label{.text = "Kép konvertáló Inno Setup telepítőhöz"}),
+          ui::Spacer{.height = 10},
+          CentredRow(ui::Label{.text = "© 2026 Tervale"}),
+          CentredRow(ui::Label{.text = "MIT licenc"}),
+          ui::Spacer{.stretch = ui::Stretch::Vertical},
+          CentredRow(ui::PushButton{.bind = &aboutOkButton, .text = "OK", .on_click = [&] { aboutDialog.Accept(); }}),
+      }});
+}
+
+}  // namespace gui

@@ -1,0 +1,64 @@
+#include "gui/conversion.h"
+
+#include <atomic>
+#include <thread>
+
+#include "gui/conversion_options.h"
+#include "gui/main_window.h"
+#include "gui/ui/message_box.h"
+#include "gui/ui/ui_thread.h"
+
+namespace gui {
+namespace {
+
+constexpr const char* kImageMagickDownloadPage = "https://imagemagick.org/script/download.php";
+
+std::atomic<bool> g_running{false};
+
+void ShowError(const std::string& text) { ui::MessageBox(refs.mainWindow.hwnd(), "Hiba", text, MB_ICONERROR); }
+
+}  // namespace
+
+bool ConversionRunning() { return g_running.load(); }
+
+void appendLog(const std::string& line) { refs.logView.AppendText(line + "\r\n"); }
+
+void finishConversion(const converter::Result& result) {
+  refs.convertButton.SetEnabled(true);
+  g_running.store(false);
+  appendLog(ClosingLine(result.Error));
+  if (!result.Error.ok()) ShowError(result.Error.message());
+}
+
+void runConversion(converter::Options options) {
+  const converter::Result result = converter::Convert(std::move(options));
+  ui::PostToUiThread([result] { finishConversion(result); });
+}
+
+void onConvert() {
+  const std::string source_text = refs.sourceEdit.Text();
+  if (TrimSpace(source_text).empty()) {
+    ShowError("Nincs megadva forrásfájl!");
+    return;
+  }
+  if (!converter::CheckImageMagick()) {
+    ShowError(std::string("Az ImageMagick (magick) nem található!\n\nTelepítsd az ImageMagick-et:\n") +
+              kImageMagickDownloadPage);
+    return;
+  }
+  refs.logView.SetText("");
+  refs.convertButton.SetEnabled(false);
+  g_running.store(true);
+  ConversionFields fields;
+  fields.source_text = source_text;
+  fields.output_text = refs.outputEdit.Text();
+  fields.margin_value = refs.marginEdit.Value();
+  fields.no_trim = refs.noTrimCheck.Checked();
+  fields.no_ico = refs.noIcoCheck.Checked();
+  fields.no_favicon = refs.noFaviconCheck.Checked();
+  fields.no_wizard = refs.noWizardCheck.Checked();
+  fields.no_small = refs.noSmallCheck.Checked();
+  std::thread(runConversion, BuildOptions(fields, appendLog)).detach();
+}
+
+}  // namespace gui

@@ -1,0 +1,132 @@
+#include "gui/main_window.h"
+
+#include <optional>
+
+#include "gui/about_dialog.h"
+#include "gui/app_image.h"
+#include "gui/conversion.h"
+#include "gui/drop_rules.h"
+#include "gui/menu_ids.h"
+#include "gui/settings_dialog.h"
+#include "gui/source_field.h"
+#include "gui/ui/file_dialogs.h"
+#include "gui/ui/image.h"
+#include "gui/ui/message_box.h"
+#include "gui/ui/widgets.h"
+#include "gui/ui/window.h"
+#include "pipeline/convert.h"
+
+namespace gui {
+
+MainWindowReferences refs;
+
+namespace {
+
+HICON AppIcon() {
+  const std::optional<ui::Image> image = ui::DecodePng(appImage());
+  return image ? ui::MakeIcon(*image) : nullptr;
+}
+
+std::vector<ui::Menu> MainMenu() {
+  return {
+      ui::Menu{.text = "&Fájl",
+               .items = {ui::Action{.text = "&Beállítások...", .id = menu_ids::kSettings,
+                                    .on_triggered = showSettingsDialog},
+                         ui::Separator{},
+                         ui::Action{.text = "&Kilépés", .id = menu_ids::kExit, .on_triggered = onExit}}},
+      ui::Menu{.text = "&Súgó",
+               .items = {ui::Action{.text = "&Névjegy", .id = menu_ids::kAbout, .on_triggered = showAboutDialog}}},
+  };
+}
+
+}  // namespace
+
+std::string MainWindowTitle() {
+  return std::string("Orvik v") + appVersion + " - Kép konvertáló Inno Setup telepítőhöz";
+}
+
+bool createMainWindow(std::string* err) {
+  refs = MainWindowReferences{};
+  return ui::CreateMainWindow(
+      ui::Window{
+          .bind = &refs.mainWindow,
+          .title = MainWindowTitle(),
+          .icon = AppIcon(),
+          .size = {550, 500},
+          .min_size = {500, 450},
+          .layout = ui::VBox{.margins = ui::MarginsAll(10)},
+          .menu = MainMenu(),
+          .on_drop = onFilesDropped,
+          .children = {
+              ui::GroupBox{.title = "Forrásfájl (húzd ide a képet)", .layout = ui::HBox{}, .children = {
+                  ui::LineEdit{.bind = &refs.sourceEdit},
+                  ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseSource}}},
+              ui::GroupBox{.title = "Kimeneti mappa", .layout = ui::HBox{}, .children = {
+                  ui::LineEdit{.bind = &refs.outputEdit},
+                  ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
+              ui::GroupBox{.title = "Beállítások", .layout = ui::Grid{.columns = 2}, .children = {
+                  ui::Label{.text = "Margó (px):"},
+                  ui::NumberEdit{.bind = &refs.marginEdit, .value = 13, .min_value = 0, .max_value = 100,
+                                 .decimals = 0, .increment = 1, .spin_buttons = false},
+                  ui::CheckBox{.bind = &refs.noTrimCheck, .text = "Margó módosítás kikapcsolása (eredeti kép)",
+                               .column_span = 2},
+                  ui::CheckBox{.bind = &refs.noIcoCheck, .text = "ICO fájl kihagyása"},
+                  ui::CheckBox{.bind = &refs.noFaviconCheck, .text = "Favicon kihagyása"},
+                  ui::CheckBox{.bind = &refs.noWizardCheck, .text = "WizardImage képek kihagyása"},
+                  ui::CheckBox{.bind = &refs.noSmallCheck, .text = "WizardSmallImage képek kihagyása"}}},
+              ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35,
+                             .on_click = onConvert},
+              ui::GroupBox{.title = "Napló", .layout = ui::VBox{}, .children = {
+                  ui::TextEdit{.bind = &refs.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
+          }},
+      err);
+}
+
+void setSource(const std::string& path) {
+  refs.sourceEdit.SetText(path);
+  if (const std::optional<std::string> folder = OutputFolderToFill(path, refs.outputEdit.Text())) {
+    refs.outputEdit.SetText(*folder);
+  }
+}
+
+void onFilesDropped(const std::vector<std::string>& paths) {
+  const DropDecision decision = DecideDrop(paths);
+  switch (decision.kind) {
+    case DropDecision::Kind::kIgnore:
+      return;
+    case DropDecision::Kind::kAccept:
+      setSource(decision.path);
+      return;
+    case DropDecision::Kind::kRefuse:
+      ui::MessageBox(refs.mainWindow.hwnd(), "Hiba", "Csak PNG, SVG vagy ICO fájlok támogatottak!", MB_ICONWARNING);
+      return;
+  }
+}
+
+void browseSource() {
+  const std::optional<std::string> path = ui::OpenFileDialog({
+      .owner = refs.mainWindow.hwnd(),
+      .title = "Forrásfájl kiválasztása",
+      .filter = "Képfájlok (*.png;*.svg;*.ico)|*.png;*.svg;*.ico|Minden fájl (*.*)|*.*",
+  });
+  if (path) setSource(*path);
+}
+
+void browseOutput() {
+  const std::optional<std::string> folder = ui::FolderDialog(refs.mainWindow.hwnd(), "Kimeneti mappa kiválasztása");
+  if (folder) refs.outputEdit.SetText(*folder);
+}
+
+void onExit() { SendMessageW(refs.mainWindow.hwnd(), WM_CLOSE, 0, 0); }
+
+void startupMagickCheck() {
+  if (converter::CheckImageMagick()) return;
+  const int answer = ui::MessageBox(refs.mainWindow.hwnd(), "ImageMagick nem található",
+                                    "Az ImageMagick (magick) nem található!\n\n"
+                                    "A program működéséhez szükséges az ImageMagick.\n"
+                                    "Szeretnéd megnyitni a Beállításokat az útvonal megadásához?",
+                                    MB_YESNO | MB_ICONWARNING);
+  if (answer == IDYES) showSettingsDialog();
+}
+
+}  // namespace gui

@@ -1,0 +1,44 @@
+// The main window of orvik-gui: its references and handlers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gui/ui/controls.h"
+
+namespace gui {
+
+// The main window's references: empty until the window has been created.
+struct MainWindowReferences {
+  ui::WindowControl mainWindow;  // owner of every dialog and message box
+  ui::LineEditControl sourceEdit;
+  ui::LineEditControl outputEdit;
+  ui::NumberEditControl marginEdit;
+  ui::CheckBoxControl noTrimCheck;
+  ui::CheckBoxControl noIcoCheck;
+  ui::CheckBoxControl noFaviconCheck;
+  ui::CheckBoxControl noWizardCheck;
+  ui::CheckBoxControl noSmallCheck;
+  ui::PushButtonControl convertButton;
+  ui::TextEditControl logView;
+};
+
+extern MainWindowReferences refs;
+
+// "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz"
+std::string MainWindowTitle();
+
+// Builds and shows the main window. On failure returns false with the reason.
+bool createMainWindow(std::string* err);
+
+// Puts `path` into the source field and, while the output field is exactly
+// empty, the path's folder into the output field.
+void setSource(const std::string& path);
+void onFilesDropped(const std::vector<std::string>& paths);
+void browseSource();
+void browseOutput();
+void onExit();
+// Offers the settings dialog when ImageMagick cannot be used.
+void startupMagickCheck();
+
+}  // namespace gui

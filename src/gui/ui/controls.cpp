@@ -1,0 +1,73 @@
+#include "gui/ui/controls.h"
+
+#include <string>
+
+#include "gui/ui/dialog.h"
+#include "gui/ui/form.h"
+#include "gui/ui/image_view_class.h"
+#include "gui/ui/text.h"
+
+namespace ui {
+
+std::string Control::Text() const { return hwnd_ ? WindowText(hwnd_) : std::string(); }
+
+void Control::SetText(const std::string& text) {
+  if (hwnd_) SetWindowTextW(hwnd_, Wide(text).c_str());
+}
+
+bool Control::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
+
+void Control::SetEnabled(bool enabled) {
+  if (hwnd_) EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+}
+
+double NumberEditControl::Value() const {
+  detail::NumberEditState* state = detail::NumberEditStateOf(hwnd());
+  if (state == nullptr) return 0;
+  double typed = 0;
+  if (detail::ParseNumber(Wide(Text()), &typed)) state->value = detail::HoldNumber(*state, typed);
+  return state->value;
+}
+
+void NumberEditControl::SetValue(double value) {
+  detail::NumberEditState* state = detail::NumberEditStateOf(hwnd());
+  if (state == nullptr) return;
+  state->value = detail::HoldNumber(*state, value);
+  const std::wstring text = detail::FormatNumber(state->value, state->decimals);
+  if (Wide(Text()) != text) SetWindowTextW(hwnd(), text.c_str());
+}
+
+bool CheckBoxControl::Checked() const { return hwnd() && SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void CheckBoxControl::SetChecked(bool checked) {
+  if (hwnd()) SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TextEditControl::AppendText(const std::string& text) {
+  if (!hwnd()) return;
+  const std::wstring wide = Wide(text);
+  // Sent, not posted: from another thread the caller waits until it is done.
+  SendMessageW(hwnd(), detail::kAppendTextMessage, 0, reinterpret_cast<LPARAM>(&wide));
+}
+
+void ImageViewControl::SetImage(HBITMAP bitmap) {
+  if (hwnd()) {
+    SendMessageW(hwnd(), detail::kSetImageMessage, 0, reinterpret_cast<LPARAM>(bitmap));
+  } else if (bitmap != nullptr) {
+    DeleteObject(bitmap);
+  }
+}
+
+void WindowControl::Close() {
+  if (hwnd()) SendMessageW(hwnd(), WM_CLOSE, 0, 0);
+}
+
+void DialogControl::Accept() {
+  if (hwnd()) SendMessageW(hwnd(), detail::kEndDialogMessage, static_cast<WPARAM>(DialogResult::Accepted), 0);
+}
+
+void DialogControl::Cancel() {
+  if (hwnd()) SendMessageW(hwnd(), detail::kEndDialogMessage, static_cast<WPARAM>(DialogResult::Canceled), 0);
+}
+
+}  // namespace ui

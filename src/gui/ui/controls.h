@@ -1,0 +1,83 @@
+// Handles of the controls the toolkit has made: small values that name a
+// native window. A handle is empty (hwnd() == nullptr) until the description
+// that binds it has been built, and stays a plain handle afterwards: calls on
+// a destroyed control do nothing.
+//
+// Calls are made on the user-interface thread, except where a method says it
+// may be made from any thread.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace ui {
+
+class Control {
+ public:
+  HWND hwnd() const { return hwnd_; }
+  explicit operator bool() const { return hwnd_ != nullptr; }
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  // Used by the builder.
+  void Attach(HWND hwnd) { hwnd_ = hwnd; }
+
+ private:
+  HWND hwnd_ = nullptr;
+};
+
+class LabelControl : public Control {};
+class LineEditControl : public Control {};
+class PushButtonControl : public Control {};
+
+class NumberEditControl : public Control {
+ public:
+  // The value the field holds: its text read as a number, rounded to the
+  // field's decimals and held within its range; when the text is no number,
+  // the last value it held.
+  double Value() const;
+  void SetValue(double value);
+};
+
+class CheckBoxControl : public Control {
+ public:
+  // Ticked: the control answers BM_GETCHECK with BST_CHECKED.
+  bool Checked() const;
+  void SetChecked(bool checked);
+};
+
+class TextEditControl : public Control {
+ public:
+  // Puts `text` at the end without changing the selection. May be called from
+  // any thread: the append runs on the control's thread while the caller
+  // waits, so it is complete when the call returns.
+  void AppendText(const std::string& text);
+};
+
+class ImageViewControl : public Control {
+ public:
+  // The bitmap to show (a 32-bit top-down DIB with alpha); the control takes
+  // ownership. nullptr clears it.
+  void SetImage(HBITMAP bitmap);
+};
+
+// A top-level window made by ui::CreateMainWindow.
+class WindowControl : public Control {
+ public:
+  // Sends the window the system's close request (WM_CLOSE).
+  void Close();
+};
+
+// A modal dialog made by ui::RunDialog.
+class DialogControl : public Control {
+ public:
+  // Close the dialog with that result.
+  void Accept();
+  void Cancel();
+};
+
+}  // namespace ui

@@ -1,0 +1,198 @@
+// Widget descriptions: plain aggregates, written with designated initialisers,
+// that form the tree of a window or dialog. ui::CreateMainWindow and
+// ui::RunDialog build the real controls from them in one step; a description
+// with `.bind = &ref` fills `ref` with the handle of the control it made.
+//
+// Sizes are pixels at 96 DPI; the toolkit scales them by the window's DPI.
+// Texts are UTF-8.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "gui/ui/controls.h"
+
+namespace ui {
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+inline constexpr Margins MarginsAll(int value) { return {value, value, value, value}; }
+
+// Layouts. Unset margins and spacing take the defaults of gui/ui/metrics.h.
+struct VBox {
+  std::optional<Margins> margins;
+  std::optional<int> spacing;
+};
+struct HBox {
+  std::optional<Margins> margins;
+  std::optional<int> spacing;
+};
+// Filled row by row; an item with a column span takes that many cells.
+struct Grid {
+  int columns = 1;
+  std::optional<Margins> margins;
+  std::optional<int> spacing;
+};
+using Layout = std::variant<VBox, HBox, Grid>;
+
+struct Widget;
+using Children = std::vector<Widget>;
+
+// A framed, captioned group of children.
+struct GroupBox {
+  std::string title;
+  Layout layout = VBox{};
+  Children children;
+  int column_span = 1;
+};
+
+// A frameless group of children (a row or column of its own).
+struct Composite {
+  Layout layout = HBox{};
+  Children children;
+  int column_span = 1;
+};
+
+enum class Stretch { None, Horizontal, Vertical };
+
+// Empty room: with a stretch it takes the spare room in that direction,
+// otherwise exactly width x height.
+struct Spacer {
+  Stretch stretch = Stretch::None;
+  int width = 0;
+  int height = 0;
+  int column_span = 1;
+};
+
+struct Label {
+  LabelControl* bind = nullptr;
+  std::string text;
+  int column_span = 1;
+};
+
+struct LineEdit {
+  LineEditControl* bind = nullptr;
+  std::string text;
+  bool read_only = false;
+  int column_span = 1;
+};
+
+// A single-line field for a number. Typed text is read as a number, rounded
+// to `decimals` places and held within [min_value, max_value]; the field
+// shows the value it holds again once it loses the focus.
+struct NumberEdit {
+  NumberEditControl* bind = nullptr;
+  double value = 0;
+  double min_value = 0;
+  double max_value = 100;
+  int decimals = 0;
+  double increment = 1;       // the step of the Up and Down keys
+  bool spin_buttons = false;  // not offered: the field never shows them
+  int column_span = 1;
+};
+
+struct CheckBox {
+  CheckBoxControl* bind = nullptr;
+  std::string text;
+  bool checked = false;
+  int column_span = 1;
+};
+
+struct PushButton {
+  PushButtonControl* bind = nullptr;
+  std::string text;
+  int max_width = 0;   // 0: none
+  int min_height = 0;  // 0: the standard height
+  std::function<void()> on_click;
+  int column_span = 1;
+};
+
+// A multi-line text field.
+struct TextEdit {
+  TextEditControl* bind = nullptr;
+  std::string text;
+  bool read_only = false;
+  bool vscroll = false;
+  bool hscroll = false;  // without it long lines wrap
+  int min_height = 0;
+  int column_span = 1;
+};
+
+// A picture drawn at its own size, top left, over the parent's background.
+struct ImageView {
+  ImageViewControl* bind = nullptr;
+  Size min_size;
+  Size max_size;  // 0: none
+  bool transparent_background = true;
+  HBITMAP image = nullptr;  // shown once the control exists; the view owns it
+  int column_span = 1;
+};
+
+struct Widget {
+  using Node = std::variant<GroupBox, Composite, Spacer, Label, LineEdit, NumberEdit, CheckBox,
+                            PushButton, TextEdit, ImageView>;
+  template <typename T>
+  Widget(T description) : node(std::move(description)) {}
+  Node node;
+};
+
+// Menus. "&" marks the access key of the following letter.
+struct Action {
+  std::string text;
+  int id = 0;  // the WM_COMMAND identifier
+  std::function<void()> on_triggered;
+};
+struct Separator {};
+using MenuItem = std::variant<Action, Separator>;
+struct Menu {
+  std::string text;
+  std::vector<MenuItem> items;
+};
+
+// A top-level window. `size` and `min_size` are its outer size; the toolkit
+// makes both larger when the layout needs more room.
+struct Window {
+  WindowControl* bind = nullptr;
+  std::string title;
+  HICON icon = nullptr;  // the window takes ownership
+  Size size;
+  Size min_size;
+  Layout layout = VBox{};
+  std::vector<Menu> menu;
+  // Files dropped anywhere on the window, in the order the system gives.
+  std::function<void(const std::vector<std::string>& paths)> on_drop;
+  Children children;
+};
+
+// A modal dialog over `owner`. Its size comes from its layout and min_size.
+struct Dialog {
+  DialogControl* bind = nullptr;
+  std::string title;
+  HWND owner = nullptr;
+  Size min_size;
+  Layout layout = VBox{};
+  // The button that Enter presses (read after the controls are made).
+  PushButtonControl* default_button = nullptr;
+  // The button that Escape presses; without one Escape does nothing.
+  PushButtonControl* cancel_button = nullptr;
+  // Raised once, after the dialog is shown and before its loop takes input.
+  std::function<void()> on_starting;
+  Children children;
+};
+
+}  // namespace ui

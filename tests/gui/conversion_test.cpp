@@ -1,0 +1,304 @@
+// The Convert button of the real main window, in this process, with the
+// Windows build of the fake magick: refusals, the log of a run byte for byte,
+// the closing line and error box, and the window while a slow step runs.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/config.h"
+#include "gui/conversion.h"
+#include "gui/main_window.h"
+#include "gui/ui/ui_thread.h"
+#include "gui_test_support.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace gui_test;
+using gui::refs;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+
+class ConversionTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(ui::InitUiThread()); }
+
+  void SetUp() override {
+    config::SetMagickPath(ORVIK_FAKE_MAGICK);
+    std::string err;
+    ASSERT_TRUE(gui::createMainWindow(&err)) << err;
+    main_ = refs.mainWindow.hwnd();
+    Pump();
+  }
+
+  void TearDown() override {
+    if (IsWindow(main_)) DestroyWindow(main_);
+    Pump();
+    config::SetMagickPath("");
+  }
+
+  // Presses Convert and handles messages until the run has been reported
+  // (the button is enabled again) with every "Hiba" box answered; returns
+  // the texts of those boxes.
+  std::vector<std::string> ConvertAndWait() {
+    std::vector<std::string> boxes;
+    std::atomic<bool> stop{false};
+    std::thread watcher([&] {
+      while (!stop) {
+        HWND box = FindWindowW(L"#32770", L"Hiba");
+        if (box != nullptr && IsWindowVisible(box)) {
+          boxes.push_back(MessageBoxText(box));
+          PostMessageW(box, WM_COMMAND, IDOK, 0);
+          while (IsWindow(box)) Sleep(10);
+        }
+        Sleep(10);
+      }
+    });
+    SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!IsWindowEnabled(refs.convertButton.hwnd()) && std::chrono::steady_clock::now() < deadline) {
+      MSG msg;
+      if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0) Pump();
+      (void)msg;
+    }
+    // A box shown by the completion closes within its own modal loop above.
+    Pump();
+    Sleep(100);
+    Pump();
+    stop = true;
+    watcher.join();
+    return boxes;
+  }
+
+  HWND main_ = nullptr;
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+TEST_F(ConversionTest, BlankSourceIsRefusedAndChangesNothing) {
+  refs.logView.SetText("előző napló\r\n");
+  refs.sourceEdit.SetText("  \t ");
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{"Nincs megadva forrásfájl!"});
+  EXPECT_EQ(refs.logView.Text(), "előző napló\r\n");
+  EXPECT_TRUE(refs.convertButton.Enabled());
+}
+
+TEST_F(ConversionTest, MissingImageMagickIsRefusedAndChangesNothing) {
+  TempDir dir;
+  config::SetMagickPath(dir.str("nincs-magick.exe"));
+  refs.logView.SetText("előző napló\r\n");
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{"Az ImageMagick (magick) nem található!\n\n"
+                                                       "Telepítsd az ImageMagick-et:\n"
+                                                       "https://imagemagick.org/script/download.php"});
+  EXPECT_EQ(refs.logView.Text(), "előző napló\r\n");
+  EXPECT_TRUE(refs.convertButton.Enabled());
+}
+
+TEST_F(ConversionTest, MissingSourceClearsTheLogAndReportsTheError) {
+  TempDir dir;
+  const std::string source = dir.str("nincs.png");
+  refs.logView.SetText("előző napló\r\n");
+  refs.sourceEdit.SetText("  " + source + "\t");
+  const std::string message = "a '" + source + "' fájl nem található";
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{message});
+  EXPECT_EQ(refs.logView.Text(), "\r\nHiba: " + message + "\r\n");
+  EXPECT_TRUE(refs.convertButton.Enabled());
+}
+
+TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
+  refs.sourceEdit.SetText(" " + dir.str("logo.png") + " ");
+  refs.outputEdit.SetText("\t" + dir.str("ki") + "  ");
+  SetWindowTextW(refs.marginEdit.hwnd(), L"21");
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
+  EXPECT_EQ(refs.logView.Text(), Lines({
+                                     "Forrásfájl: " + dir.str("logo.png"),
+                                     "Kimeneti mappa: " + dir.str("ki"),
+                                     "Fehér háttér eltávolítása...",
+                                     "Margó módosítás: trim + 21 px keret",
+                                     "ICO fájl generálása...",
+                                     "  Létrehozva: logo.ico",
+                                     "Favicon generálása...",
+                                     "  Létrehozva: favicon.ico",
+                                     "WizardImageFile képek generálása...",
+                                     "  164x314 @ 96 DPI: logo-96.png",
+                                     "  205x392 @ 120 DPI: logo-120.png",
+                                     "  246x471 @ 144 DPI: logo-144.png",
+                                     "  328x628 @ 192 DPI: logo-192.png",
+                                     "WizardSmallImageFile képek generálása...",
+                                     "  55x55 @ 96 DPI: logo-55.png",
+                                     "  68x68 @ 120 DPI: logo-68.png",
+                                     "  80x80 @ 144 DPI: logo-80.png",
+                                     "  110x110 @ 192 DPI: logo-110.png",
+                                     "Összesen 10 fájl létrehozva.",
+                                     "",
+                                     "Kész!",
+                                 }));
+  EXPECT_TRUE(refs.convertButton.Enabled());
+  // The view follows the end of the log; the selection stays where it was.
+  EXPECT_GT(SendMessageW(refs.logView.hwnd(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  DWORD start = 1, end = 1;
+  SendMessageW(refs.logView.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 0u);
+  // The run read the margin field as a whole number.
+  const auto runs = testing_support::ReadFakeMagickLog(dir.path() / "magick.log");
+  bool margin_seen = false;
+  for (const auto& run : runs) {
+    for (size_t i = 0; i + 1 < run.size(); ++i) margin_seen = margin_seen || (run[i] == "-border" && run[i + 1] == "21");
+  }
+  EXPECT_TRUE(margin_seen) << "the trim run gets the margin 21";
+}
+
+TEST_F(ConversionTest, AllFiveSwitchesStillRun) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  refs.outputEdit.SetText("   ");  // blanks only: beside the source
+  for (ui::CheckBoxControl* box : {&refs.noTrimCheck, &refs.noIcoCheck, &refs.noFaviconCheck, &refs.noWizardCheck,
+                                   &refs.noSmallCheck}) {
+    SendMessageW(box->hwnd(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(box->Checked());
+  }
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
+  EXPECT_EQ(refs.logView.Text(), Lines({"Forrásfájl: " + dir.str("logo.png"), "Kimeneti mappa: " + dir.str(),
+                                        "Fehér háttér eltávolítása...", "Összesen 0 fájl létrehozva.", "",
+                                        "Kész!"}));
+}
+
+TEST_F(ConversionTest, WindowStaysUsableDuringASlowStep) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  ScopedEnv delay("FAKE_MAGICK_SLOW_ON", "favicon.ico=3000");
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  refs.logView.SetText("előző napló\r\n");
+  SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(refs.convertButton.Enabled());
+  EXPECT_EQ(refs.logView.Text(), "");  // cleared by the accepted start
+
+  // While the favicon step waits: the window answers, its fields take edits.
+  std::atomic<bool> probed{false};
+  std::atomic<int> answered{0};
+  std::thread prober([&] {
+    for (int i = 0; i < 5; ++i) {
+      DWORD_PTR result = 0;
+      if (SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result) != 0) ++answered;
+      Sleep(100);
+    }
+    probed = true;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool edited = false;
+  while (!refs.convertButton.Enabled() && std::chrono::steady_clock::now() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    Pump();
+    if (!edited && refs.logView.Text().find("Favicon generálása...") != std::string::npos) {
+      EXPECT_FALSE(refs.convertButton.Enabled());
+      refs.sourceEdit.SetText(dir.str("masik.svg"));
+      refs.noSmallCheck.SetChecked(true);
+      EXPECT_EQ(refs.sourceEdit.Text(), dir.str("masik.svg"));
+      edited = true;
+    }
+  }
+  prober.join();
+  EXPECT_TRUE(edited);
+  EXPECT_EQ(answered.load(), 5) << "the window answered every probe within 100 ms";
+  const std::string log = refs.logView.Text();
+  // The edits did not reach the running conversion.
+  EXPECT_NE(log.find("Forrásfájl: " + dir.str("logo.png") + "\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("  110x110 @ 192 DPI: logo-110.png\r\n"), std::string::npos) << log;
+  const std::string closing = "\r\nKész!\r\n";
+  ASSERT_GE(log.size(), closing.size());
+  EXPECT_EQ(log.substr(log.size() - closing.size()), closing);
+}
+
+// Whether the fake recorded the white step (it records a run as it starts).
+bool WhiteStepStarted(const std::filesystem::path& log) {
+  for (const auto& run : testing_support::ReadFakeMagickLog(log)) {
+    if (run.size() > 1 && run[1] == "-fuzz") return true;
+  }
+  return false;
+}
+
+TEST_F(ConversionTest, PathReplacedDuringARunCountsFromTheNextToolRun) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
+  // The white step takes 2 s; it records itself as it starts.
+  ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "-transparent=2000");
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  std::atomic<bool> stop{false};
+  std::vector<std::string> boxes;
+  std::thread watcher([&] {
+    while (!stop) {
+      HWND box = FindWindowW(L"#32770", L"Hiba");
+      if (box != nullptr && IsWindowVisible(box)) {
+        boxes.push_back(MessageBoxText(box));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        while (IsWindow(box)) Sleep(10);
+      }
+      Sleep(10);
+    }
+  });
+  SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
+  bool replaced = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!refs.convertButton.Enabled() && std::chrono::steady_clock::now() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    Pump();
+    // Once the white step runs, what the settings dialog does on the
+    // user-interface thread.
+    if (!replaced && WhiteStepStarted(dir.path() / "magick.log")) {
+      config::SetMagickPath(dir.str("nincs\\magick.exe"));
+      replaced = true;
+    }
+  }
+  Pump();
+  stop = true;
+  watcher.join();
+  ASSERT_TRUE(replaced);
+  // The white step ran with the old path; the trim, the next run, names the new one.
+  const auto runs = testing_support::ReadFakeMagickLog(dir.path() / "magick.log");
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs.back()[1], "-fuzz");  // the white step was the fake's last run
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("hiba a margó módosítás során: ", 0), 0u) << boxes[0];
+  EXPECT_NE(boxes[0].find("nincs"), std::string::npos) << boxes[0];
+  const std::string text = refs.logView.Text();
+  EXPECT_NE(text.find("\r\nHiba: hiba a margó módosítás során: "), std::string::npos) << text;
+}
+
+TEST_F(ConversionTest, AppendKeepsTheUserSelection) {
+  refs.logView.SetText("első sor\r\nmásodik sor\r\n");
+  SendMessageW(refs.logView.hwnd(), EM_SETSEL, 2, 6);
+  gui::appendLog("harmadik");
+  DWORD start = 0, end = 0;
+  SendMessageW(refs.logView.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 2u);
+  EXPECT_EQ(end, 6u);
+  EXPECT_EQ(refs.logView.Text(), "első sor\r\nmásodik sor\r\nharmadik\r\n");
+  // From another thread the call returns once the line is in.
+  std::thread other([] { gui::appendLog("negyedik"); });
+  while (refs.logView.Text().find("negyedik") == std::string::npos) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    Pump();
+  }
+  other.join();
+  EXPECT_EQ(refs.logView.Text(), "első sor\r\nmásodik sor\r\nharmadik\r\nnegyedik\r\n");
+}
+
+}  // namespace

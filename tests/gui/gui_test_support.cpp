@@ -1,0 +1,109 @@
+#include "gui_test_support.h"
+
+#include <shlobj.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "platform/utf16-win32.h"
+
+namespace gui_test {
+
+using platform::win32::Narrow;
+using platform::win32::Widen;
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+std::string ClassOf(HWND hwnd) {
+  wchar_t name[256] = {};
+  GetClassNameW(hwnd, name, 256);
+  return Narrow(name);
+}
+
+std::string TextOf(HWND hwnd) {
+  const int length = GetWindowTextLengthW(hwnd);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), length + 1)));
+  return Narrow(text);
+}
+
+RECT WindowRectIn(HWND hwnd, HWND parent) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string Describe(const RECT& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + ")";
+}
+
+std::vector<HWND> Children(HWND parent) {
+  std::vector<HWND> out;
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    out.push_back(child);
+  }
+  return out;
+}
+
+HWND WaitForWindow(const std::string& window_class, const std::string& title) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    HWND found = FindWindowW(Widen(window_class).c_str(), Widen(title).c_str());
+    if (found != nullptr && IsWindowVisible(found)) return found;
+    Sleep(20);
+  }
+  return nullptr;
+}
+
+std::string MessageBoxText(HWND box) {
+  // The message box's text is its static control with the ID 0xFFFF.
+  return TextOf(GetDlgItem(box, 0xFFFF));
+}
+
+Watcher::Watcher(std::string window_class, std::string title, std::function<void(HWND)> handle)
+    : thread_([window_class, title, handle] { handle(WaitForWindow(window_class, title)); }) {}
+
+Watcher::~Watcher() { Join(); }
+
+void Watcher::Join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+HDROP MakeDrop(const std::vector<std::string>& paths) {
+  std::wstring list;
+  for (const std::string& path : paths) {
+    list += Widen(path);
+    list += L'\0';
+  }
+  list += L'\0';
+  const size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, bytes);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+int Scale(int pixels96, UINT dpi) { return MulDiv(pixels96, static_cast<int>(dpi), 96); }
+
+}  // namespace gui_test

@@ -1,0 +1,454 @@
+// The real main window, in this process, under Wine and Xvfb: its controls,
+// sizes at the display's DPI, layout, drops, setSource and dialog placement.
+//
+// ORVIK_TEST_EXPECTED_DPI (set by CTest) names the DPI the prefix was made
+// with, so that a run in a 144-DPI prefix cannot pass at 96 by mistake.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gui/about_dialog.h"
+#include "gui/dialog_placement-win32.h"
+#include "gui/main_window.h"
+#include "gui/menu_ids.h"
+#include "gui/ui/ui_thread.h"
+#include "gui_test_support.h"
+#include "platform/utf16-win32.h"
+
+namespace {
+
+using namespace gui_test;
+using gui::refs;
+
+class MainWindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(ui::InitUiThread()); }
+
+  void SetUp() override {
+    std::string err;
+    ASSERT_TRUE(gui::createMainWindow(&err)) << err;
+    main_ = refs.mainWindow.hwnd();
+    ASSERT_NE(main_, nullptr);
+    Pump();
+    dpi_ = GetDpiForWindow(main_);
+  }
+
+  void TearDown() override {
+    if (IsWindow(main_)) DestroyWindow(main_);
+    Pump();
+  }
+
+  int S(int pixels96) const { return Scale(pixels96, dpi_); }
+
+  HWND GroupBox(const std::string& title) const {
+    for (HWND child : Children(main_)) {
+      if (ClassOf(child) == "Button" && (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX &&
+          TextOf(child) == title) {
+        return child;
+      }
+    }
+    return nullptr;
+  }
+
+  // Every control but the group boxes, with the group box it belongs in.
+  std::vector<std::pair<HWND, HWND>> ControlsAndGroups() const {
+    std::vector<std::pair<HWND, HWND>> out;
+    HWND group = nullptr;
+    for (HWND child : Children(main_)) {
+      if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX && ClassOf(child) == "Button") {
+        group = child;
+        continue;
+      }
+      // The Convert button stands between the groups.
+      out.push_back({child, child == refs.convertButton.hwnd() ? nullptr : group});
+      if (child == refs.convertButton.hwnd()) group = nullptr;
+    }
+    return out;
+  }
+
+  void ExpectTidyLayout(const std::string& when) {
+    RECT client{};
+    GetClientRect(main_, &client);
+    const auto controls = ControlsAndGroups();
+    ASSERT_EQ(controls.size(), 13u) << when;
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const RECT r = WindowRectIn(controls[i].first, main_);
+      const std::string name = ClassOf(controls[i].first) + " \"" + TextOf(controls[i].first) + "\"";
+      EXPECT_GT(r.right - r.left, 0) << when << ": " << name;
+      EXPECT_GT(r.bottom - r.top, 0) << when << ": " << name;
+      EXPECT_TRUE(Inside(r, client)) << when << ": " << name << " " << Describe(r) << " outside the client area "
+                                     << Describe(client);
+      if (controls[i].second != nullptr) {
+        const RECT g = WindowRectIn(controls[i].second, main_);
+        EXPECT_TRUE(Inside(r, g)) << when << ": " << name << " " << Describe(r) << " outside its group "
+                                  << TextOf(controls[i].second) << " " << Describe(g);
+      }
+      for (size_t k = i + 1; k < controls.size(); ++k) {
+        const RECT o = WindowRectIn(controls[k].first, main_);
+        EXPECT_FALSE(Overlap(r, o)) << when << ": " << name << " " << Describe(r) << " overlaps "
+                                    << TextOf(controls[k].first) << " " << Describe(o);
+      }
+    }
+    // The group boxes stack without overlapping, and the text of each
+    // control fits: nothing is cut off.
+    std::vector<HWND> groups;
+    for (HWND child : Children(main_)) {
+      if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX && ClassOf(child) == "Button") {
+        groups.push_back(child);
+      }
+    }
+    ASSERT_EQ(groups.size(), 4u);
+    for (size_t i = 0; i < groups.size(); ++i) {
+      EXPECT_TRUE(Inside(WindowRectIn(groups[i], main_), client)) << when << ": " << TextOf(groups[i]);
+      for (size_t k = i + 1; k < groups.size(); ++k) {
+        EXPECT_FALSE(Overlap(WindowRectIn(groups[i], main_), WindowRectIn(groups[k], main_))) << when;
+      }
+    }
+  }
+
+  HWND main_ = nullptr;
+  UINT dpi_ = 96;
+};
+
+TEST_F(MainWindowTest, RunsAtTheExpectedDpi) {
+  const char* expected = std::getenv("ORVIK_TEST_EXPECTED_DPI");
+  ASSERT_NE(expected, nullptr) << "CTest sets ORVIK_TEST_EXPECTED_DPI";
+  EXPECT_EQ(dpi_, static_cast<UINT>(std::atoi(expected)));
+}
+
+TEST_F(MainWindowTest, TitleAndChildren) {
+  EXPECT_EQ(TextOf(main_), "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz");
+  const struct {
+    std::string window_class, text;
+  } expected[] = {
+      {"Button", "Forrásfájl (húzd ide a képet)"},
+      {"Edit", ""},
+      {"Button", "Tallózás..."},
+      {"Button", "Kimeneti mappa"},
+      {"Edit", ""},
+      {"Button", "Tallózás..."},
+      {"Button", "Beállítások"},
+      {"Static", "Margó (px):"},
+      {"Edit", "13"},
+      {"Button", "Margó módosítás kikapcsolása (eredeti kép)"},
+      {"Button", "ICO fájl kihagyása"},
+      {"Button", "Favicon kihagyása"},
+      {"Button", "WizardImage képek kihagyása"},
+      {"Button", "WizardSmallImage képek kihagyása"},
+      {"Button", "Konvertálás"},
+      {"Button", "Napló"},
+      {"Edit", ""},
+  };
+  const std::vector<HWND> children = Children(main_);
+  ASSERT_EQ(children.size(), std::size(expected));
+  for (size_t i = 0; i < children.size(); ++i) {
+    EXPECT_EQ(ClassOf(children[i]), expected[i].window_class) << i;
+    EXPECT_EQ(TextOf(children[i]), expected[i].text) << i;
+    EXPECT_TRUE(IsWindowVisible(children[i])) << i;
+  }
+  // The references name the right controls.
+  EXPECT_EQ(refs.sourceEdit.hwnd(), children[1]);
+  EXPECT_EQ(refs.outputEdit.hwnd(), children[4]);
+  EXPECT_EQ(refs.marginEdit.hwnd(), children[8]);
+  const ui::CheckBoxControl* checks[] = {&refs.noTrimCheck, &refs.noIcoCheck, &refs.noFaviconCheck,
+                                         &refs.noWizardCheck, &refs.noSmallCheck};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(checks[i]->hwnd(), children[9 + i]);
+    EXPECT_EQ(GetWindowLongW(children[9 + i], GWL_STYLE) & BS_TYPEMASK, BS_AUTOCHECKBOX);
+    EXPECT_EQ(SendMessageW(children[9 + i], BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  }
+  EXPECT_EQ(refs.convertButton.hwnd(), children[14]);
+  EXPECT_TRUE(IsWindowEnabled(children[14]));
+  EXPECT_EQ(refs.logView.hwnd(), children[16]);
+  const LONG log_style = GetWindowLongW(children[16], GWL_STYLE);
+  EXPECT_TRUE(log_style & ES_MULTILINE);
+  EXPECT_TRUE(log_style & ES_READONLY);
+  EXPECT_TRUE(log_style & WS_VSCROLL);
+  EXPECT_FALSE(log_style & WS_HSCROLL);
+  EXPECT_FALSE(GetWindowLongW(children[1], GWL_STYLE) & ES_READONLY);
+  EXPECT_FALSE(GetWindowLongW(children[4], GWL_STYLE) & ES_READONLY);
+  // No spin buttons anywhere.
+  for (HWND child : children) EXPECT_NE(ClassOf(child), "msctls_updown32");
+  EXPECT_EQ(refs.marginEdit.Value(), 13);
+}
+
+TEST_F(MainWindowTest, ControlsUseTheMessageFontOfTheDpi) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  ASSERT_TRUE(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi_));
+  for (HWND child : Children(main_)) {
+    auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr) << TextOf(child);
+    LOGFONTW used{};
+    GetObjectW(font, sizeof(used), &used);
+    EXPECT_EQ(used.lfHeight, metrics.lfMessageFont.lfHeight) << TextOf(child);
+    EXPECT_EQ(std::wstring(used.lfFaceName), std::wstring(metrics.lfMessageFont.lfFaceName)) << TextOf(child);
+  }
+}
+
+TEST_F(MainWindowTest, Menus) {
+  HMENU bar = GetMenu(main_);
+  ASSERT_NE(bar, nullptr);
+  auto text = [](HMENU menu, int position) {
+    wchar_t buffer[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), buffer, 128, MF_BYPOSITION);
+    return platform::win32::Narrow(buffer);
+  };
+  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  EXPECT_EQ(text(bar, 0), "&Fájl");
+  EXPECT_EQ(text(bar, 1), "&Súgó");
+  HMENU file = GetSubMenu(bar, 0);
+  ASSERT_EQ(GetMenuItemCount(file), 3);
+  EXPECT_EQ(text(file, 0), "&Beállítások...");
+  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(gui::menu_ids::kSettings));
+  EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(text(file, 2), "&Kilépés");
+  EXPECT_EQ(GetMenuItemID(file, 2), static_cast<UINT>(gui::menu_ids::kExit));
+  HMENU help = GetSubMenu(bar, 1);
+  ASSERT_EQ(GetMenuItemCount(help), 1);
+  EXPECT_EQ(text(help, 0), "&Névjegy");
+  EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(gui::menu_ids::kAbout));
+}
+
+TEST_F(MainWindowTest, IconFromAppImage) {
+  auto icon = reinterpret_cast<HICON>(SendMessageW(main_, WM_GETICON, ICON_BIG, 0));
+  ASSERT_NE(icon, nullptr);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(icon, &info));
+  BITMAP color{};
+  GetObjectW(info.hbmColor, sizeof(color), &color);
+  EXPECT_EQ(color.bmWidth, 110);  // taken as drawn for 96 DPI: not rescaled
+  EXPECT_EQ(color.bmHeight, 110);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+}
+
+TEST_F(MainWindowTest, InitialAndMinimumSize) {
+  RECT r{};
+  GetWindowRect(main_, &r);
+  EXPECT_EQ(r.right - r.left, S(550));
+  EXPECT_EQ(r.bottom - r.top, S(500));
+  MINMAXINFO info{};
+  info.ptMaxTrackSize = {12345, 6789};
+  SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.ptMinTrackSize.x, S(500));
+  // The log's minimum height of 150 takes more than 450 in height: the window
+  // keeps every control whole rather than let them overlap.
+  EXPECT_GE(info.ptMinTrackSize.y, S(450));
+  EXPECT_LE(info.ptMinTrackSize.y, S(500));
+  EXPECT_EQ(info.ptMaxTrackSize.x, 12345);  // no maximum of its own
+  EXPECT_EQ(info.ptMaxTrackSize.y, 6789);
+  EXPECT_TRUE(GetWindowLongW(main_, GWL_STYLE) & WS_THICKFRAME);
+}
+
+TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
+  ExpectTidyLayout("initial size");
+  // The log takes the spare height; the Convert button is as tall as asked.
+  const RECT log = WindowRectIn(refs.logView.hwnd(), main_);
+  EXPECT_GE(log.bottom - log.top, S(150));
+  const RECT convert = WindowRectIn(refs.convertButton.hwnd(), main_);
+  EXPECT_GE(convert.bottom - convert.top, S(35));
+  const RECT browse = WindowRectIn(GetWindow(refs.sourceEdit.hwnd(), GW_HWNDNEXT), main_);
+  EXPECT_LE(browse.right - browse.left, S(100));
+
+  MINMAXINFO info{};
+  SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  SetWindowPos(main_, nullptr, 0, 0, info.ptMinTrackSize.x, info.ptMinTrackSize.y, SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  ExpectTidyLayout("minimum size");
+  const RECT small_log = WindowRectIn(refs.logView.hwnd(), main_);
+  EXPECT_GE(small_log.bottom - small_log.top, S(150));
+
+  // Extra height goes to the log alone (the screen is 1024 high).
+  SetWindowPos(main_, nullptr, 0, 0, S(800), info.ptMinTrackSize.y + S(150), SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  ExpectTidyLayout("larger size");
+  const RECT big_log = WindowRectIn(refs.logView.hwnd(), main_);
+  EXPECT_EQ(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(150));
+}
+
+struct DropCase {
+  std::vector<std::string> paths;
+  bool accepted;
+};
+
+TEST_F(MainWindowTest, DroppedFiles) {
+  const std::string folder = "C:\\képek";
+  const DropCase cases[] = {
+      {{folder + "\\logo.png"}, true},
+      {{folder + "\\LOGO.PNG"}, true},
+      {{folder + "\\a.svg", folder + "\\b.png", folder + "\\c.jpg"}, true},
+      {{folder + "\\logo.ico"}, true},
+      {{folder + "\\logo.jpg"}, false},
+      {{folder + "\\logo.svgz"}, false},
+      {{folder + "\\logo.icon"}, false},
+      {{folder + "\\logo"}, false},
+      {{"C:\\my.pics\\logo"}, false},
+  };
+  for (const DropCase& c : cases) {
+    refs.sourceEdit.SetText("régi forrás");
+    refs.outputEdit.SetText("");
+    // Answers every "Hiba" box until the test's own closing box.
+    std::vector<std::string> box_texts;
+    std::thread watcher([&] {
+      while (HWND box = WaitForWindow("#32770", "Hiba")) {
+        box_texts.push_back(MessageBoxText(box));
+        EXPECT_EQ(GetWindow(box, GW_OWNER), main_);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        if (box_texts.back() == "vége") return;
+        while (IsWindow(box)) Sleep(10);
+      }
+    });
+    SendMessageW(main_, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(c.paths)), 0);
+    const std::string source = refs.sourceEdit.Text(), output = refs.outputEdit.Text();
+    MessageBoxW(main_, L"vége", L"Hiba", MB_OK);
+    watcher.join();
+    if (c.accepted) {
+      EXPECT_EQ(source, c.paths[0]);
+      EXPECT_EQ(output, folder);
+      EXPECT_EQ(box_texts, std::vector<std::string>{"vége"}) << c.paths[0];
+    } else {
+      EXPECT_EQ(source, "régi forrás") << c.paths[0];
+      EXPECT_EQ(output, "");
+      EXPECT_EQ(box_texts, (std::vector<std::string>{"Csak PNG, SVG vagy ICO fájlok támogatottak!", "vége"}))
+          << c.paths[0];
+    }
+  }
+}
+
+TEST_F(MainWindowTest, DropOnAControlCountsForTheWindow) {
+  SendMessageW(refs.logView.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"D:\\a\\logo.svg"})), 0);
+  EXPECT_EQ(refs.sourceEdit.Text(), "D:\\a\\logo.svg");
+  EXPECT_EQ(refs.outputEdit.Text(), "D:\\a");
+  EXPECT_TRUE(GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+TEST_F(MainWindowTest, SetSource) {
+  const struct {
+    std::string output_before, source, output_after;
+  } cases[] = {
+      {"", "C:\\img\\logo.png", "C:\\img"},
+      {"", "C:\\logo.png", "C:\\"},
+      {"", "\\\\srv\\share\\logo.svg", "\\\\srv\\share\\"},
+      {" ", "C:\\img\\logo.png", " "},
+      {"  \t", "C:\\img\\logo.png", "  \t"},
+      {"D:\\kimenet", "C:\\img\\logo.png", "D:\\kimenet"},
+  };
+  for (const auto& c : cases) {
+    refs.outputEdit.SetText(c.output_before);
+    gui::setSource(c.source);
+    EXPECT_EQ(refs.sourceEdit.Text(), c.source);
+    EXPECT_EQ(refs.outputEdit.Text(), c.output_after) << c.source;
+  }
+}
+
+TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
+  const struct {
+    const char* typed;
+    double value;
+    const char* shown_after_focus_loss;
+  } cases[] = {
+      {"42", 42, "42"}, {"0", 0, "0"}, {"100", 100, "100"}, {"150", 100, "100"},
+      {"", 100, "100"},  // no number: the last value held
+      {"007", 7, "7"},
+  };
+  for (const auto& c : cases) {
+    SetFocus(refs.marginEdit.hwnd());
+    SetWindowTextW(refs.marginEdit.hwnd(), platform::win32::Widen(c.typed).c_str());
+    EXPECT_EQ(refs.marginEdit.Value(), c.value) << c.typed;
+    SetFocus(refs.sourceEdit.hwnd());
+    EXPECT_EQ(refs.marginEdit.Text(), c.shown_after_focus_loss) << c.typed;
+  }
+  // Typing keeps to digits.
+  SetWindowTextW(refs.marginEdit.hwnd(), L"");
+  for (wchar_t ch : std::wstring(L"-1a.5")) SendMessageW(refs.marginEdit.hwnd(), WM_CHAR, ch, 0);
+  EXPECT_EQ(refs.marginEdit.Text(), "15");
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindow) {
+  SendMessageW(main_, WM_COMMAND, MAKEWPARAM(gui::menu_ids::kExit, 0), 0);
+  EXPECT_FALSE(IsWindow(main_));
+}
+
+TEST_F(MainWindowTest, AboutDialog) {
+  SetWindowPos(main_, nullptr, S(40), S(30), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  std::vector<std::string> labels;
+  RECT dialog_rect{}, image_rect{};
+  bool main_disabled = false;
+  Watcher watcher("#32770", "Névjegy", [&](HWND dialog) {
+    ASSERT_NE(dialog, nullptr);
+    Sleep(200);  // the starting notification has run once the dialog takes input
+    GetWindowRect(dialog, &dialog_rect);
+    main_disabled = !IsWindowEnabled(main_);
+    HWND ok = nullptr;
+    for (HWND child : Children(dialog)) {
+      const std::string cls = ClassOf(child);
+      if (cls == "Static") labels.push_back(TextOf(child));
+      if (cls == "OrvikImageView") GetWindowRect(child, &image_rect);
+      if (cls == "Button" && TextOf(child) == "OK") ok = child;
+    }
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(SendMessageW(dialog, DM_GETDEFID, 0, 0), MAKELONG(GetDlgCtrlID(ok), DC_HASDEFID));
+    PostMessageW(ok, BM_CLICK, 0, 0);
+  });
+  SendMessageW(main_, WM_COMMAND, MAKEWPARAM(gui::menu_ids::kAbout, 0), 0);
+  watcher.Join();
+  EXPECT_TRUE(main_disabled) << "modal over the main window";
+  EXPECT_TRUE(IsWindowEnabled(main_));
+  const std::vector<std::string> expected = {"Orvik v0.3.2", "Kép konvertáló Inno Setup telepítőhöz",
+                                             "© 2026 Tervale", "MIT licenc"};
+  EXPECT_EQ(labels, expected);
+  EXPECT_GE(dialog_rect.right - dialog_rect.left, S(300));
+  EXPECT_GE(dialog_rect.bottom - dialog_rect.top, S(280));
+  EXPECT_EQ(image_rect.right - image_rect.left, S(110));
+  EXPECT_EQ(image_rect.bottom - image_rect.top, S(110));
+  // Centred over the main window.
+  RECT main_rect{};
+  GetWindowRect(main_, &main_rect);
+  EXPECT_EQ(dialog_rect.left, main_rect.left + ((main_rect.right - main_rect.left) -
+                                                (dialog_rect.right - dialog_rect.left)) / 2);
+  EXPECT_EQ(dialog_rect.top, main_rect.top + ((main_rect.bottom - main_rect.top) -
+                                              (dialog_rect.bottom - dialog_rect.top)) / 2);
+}
+
+TEST_F(MainWindowTest, CenterDialogOnParentOnRealWindows) {
+  SetWindowPos(main_, nullptr, 100, 50, 550, 500, SWP_NOZORDER);
+  RECT parent{};
+  GetWindowRect(main_, &parent);
+  const int pw = parent.right - parent.left, ph = parent.bottom - parent.top;
+  const struct {
+    const char* what;
+    int width, height;
+    int dx, dy;  // the expected offset from the parent's top left corner
+  } cases[] = {
+      {"smaller", 300, 280, (pw - 300) / 2, (ph - 280) / 2},
+      {"exactly as large", pw, ph, 0, 0},
+      {"as wide", pw, 100, 0, (ph - 100) / 2},
+      {"1 px narrower", pw - 1, ph - 1, 0, 0},
+      {"3 px wider and taller", pw + 3, ph + 3, -1, -1},
+      {"much larger", pw + 200, ph + 100, -100, -50},
+  };
+  for (const auto& c : cases) {
+    HWND dialog = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_BORDER, 7, 9,
+                                  c.width, c.height, main_, nullptr, nullptr, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    HWND before_focus = GetForegroundWindow();
+    gui::centerDialogOnParent(dialog, main_);
+    RECT r{};
+    GetWindowRect(dialog, &r);
+    EXPECT_EQ(r.left, parent.left + c.dx) << c.what;
+    EXPECT_EQ(r.top, parent.top + c.dy) << c.what;
+    EXPECT_EQ(r.right - r.left, c.width) << c.what;
+    EXPECT_EQ(r.bottom - r.top, c.height) << c.what;
+    EXPECT_EQ(GetForegroundWindow(), before_focus) << c.what;
+    DestroyWindow(dialog);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,440 @@
+// Drives orvik-gui.exe from outside, the way a user does, checking exit
+// status 0 whenever it ends.
+//
+//   gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER
+//     ImageMagick must be missing (no magick on PATH, none in the registry, no
+//     settings file beside the program): answers the start-up question No and
+//     Yes, opens the about dialog from the menu and closes it with Enter, ends
+//     the program by "&Kilépés", by its close button and by WM_CLOSE.
+//   gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER
+//     A working ImageMagick is configured: converts SOURCE into OUTPUT-FOLDER
+//     from the window, then a source that does not exist, and checks the log
+//     and the error box.
+//   gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE
+//     The configured magick is slow on the favicon step: closes the window
+//     while the run waits there.
+//   gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT
+//     For bench/gui-stress.sh: COUNT conversions in a row from one window,
+//     then COUNT runs of the console program on the same source; prints the
+//     failures and the median time of each.
+//
+// Screenshots are taken by the calling script: the driver writes the wanted
+// name into REQUEST-FOLDER\shot-request and waits until the script has
+// removed the file. Prints one line per check and exits with 0 when every
+// check passed.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+int g_failures = 0;
+
+std::string Narrow(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                       nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+void Check(bool ok, const std::string& what) {
+  std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+  std::fflush(stdout);
+  if (!ok) ++g_failures;
+}
+
+std::wstring TextOf(HWND hwnd) {
+  wchar_t buffer[1024] = {};
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, nullptr);
+  return buffer;
+}
+
+struct Program {
+  PROCESS_INFORMATION info{};
+  bool started = false;
+};
+
+Program Start(const std::wstring& exe) {
+  Program program;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  std::wstring command = L"\"" + exe + L"\"";
+  program.started = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &program.info) != 0;
+  Check(program.started, "orvik-gui.exe starts");
+  return program;
+}
+
+// A visible top-level window of the program with this class and title,
+// looked for at least once.
+HWND WaitForWindow(const Program& program, const wchar_t* window_class, const std::wstring& title,
+                   int seconds = 30) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (true) {
+    for (HWND hwnd = FindWindowExW(nullptr, nullptr, window_class, title.c_str()); hwnd != nullptr;
+         hwnd = FindWindowExW(nullptr, hwnd, window_class, title.c_str())) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(hwnd, &pid);
+      if (pid == program.info.dwProcessId && IsWindowVisible(hwnd)) return hwnd;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return nullptr;
+    Sleep(50);
+  }
+}
+
+bool WaitGone(HWND hwnd, int seconds = 10) {
+  for (int i = 0; i < seconds * 20 && IsWindow(hwnd); ++i) Sleep(50);
+  return !IsWindow(hwnd);
+}
+
+void ExpectExit0(Program& program, const std::string& how) {
+  const DWORD waited = WaitForSingleObject(program.info.hProcess, 15000);
+  DWORD status = 1234;
+  GetExitCodeProcess(program.info.hProcess, &status);
+  Check(waited == WAIT_OBJECT_0 && status == 0,
+        how + ": the program ends with exit status 0 (status " + std::to_string(status) + ")");
+  if (waited != WAIT_OBJECT_0) TerminateProcess(program.info.hProcess, 99);
+  CloseHandle(program.info.hProcess);
+  CloseHandle(program.info.hThread);
+}
+
+std::wstring g_requests;
+
+void Screenshot(const std::string& name) {
+  const std::wstring request = g_requests + L"\\shot-request";
+  HANDLE file = CreateFileW(request.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    Check(false, "screenshot request " + name);
+    return;
+  }
+  DWORD written = 0;
+  WriteFile(file, name.data(), static_cast<DWORD>(name.size()), &written, nullptr);
+  CloseHandle(file);
+  for (int i = 0; i < 600 && GetFileAttributesW(request.c_str()) != INVALID_FILE_ATTRIBUTES; ++i) Sleep(50);
+  Check(GetFileAttributesW(request.c_str()) == INVALID_FILE_ATTRIBUTES, "screenshot " + name + " taken");
+}
+
+const std::wstring kMainTitle = L"Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz";
+const std::wstring kStartupTitle = L"ImageMagick nem található";
+const std::wstring kStartupText =
+    L"Az ImageMagick (magick) nem található!\n\nA program működéséhez szükséges az ImageMagick.\n"
+    L"Szeretnéd megnyitni a Beállításokat az útvonal megadásához?";
+
+// Starts the program and answers its start-up question with `answer`.
+HWND StartAndAnswer(Program& program, const std::wstring& exe, int answer, bool screenshot) {
+  program = Start(exe);
+  if (!program.started) return nullptr;
+  HWND box = WaitForWindow(program, L"#32770", kStartupTitle);
+  Check(box != nullptr, "the start-up box appears when ImageMagick is missing");
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  Check(main != nullptr, "the main window is shown, titled " + Narrow(kMainTitle));
+  if (box == nullptr) return main;
+  Check(TextOf(GetDlgItem(box, 0xFFFF)) == kStartupText, "the start-up box's text");
+  Check(GetWindow(box, GW_OWNER) == main, "the start-up box is owned by the main window");
+  Check(GetDlgItem(box, IDYES) != nullptr && GetDlgItem(box, IDNO) != nullptr, "the start-up box has Yes and No");
+  if (screenshot) Screenshot("startup-box");
+  PostMessageW(box, WM_COMMAND, answer, 0);
+  Check(WaitGone(box), "the start-up box closes");
+  return main;
+}
+
+void MenuExitAndAboutWithEnter(const std::wstring& exe) {
+  std::printf("-- answer No, about dialog closed with Enter, \"&Kilépés\"\n");
+  Program program;
+  HWND main = StartAndAnswer(program, exe, IDNO, true);
+  if (main == nullptr) return;
+  Sleep(300);
+  Check(IsWindowEnabled(main), "after No the main window is usable");
+  Check(FindWindowExW(main, nullptr, L"Button", L"Konvertálás") != nullptr, "the Convert button is there");
+  Screenshot("main-window");
+
+  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1003, 0), 0);  // "&Névjegy"
+  HWND about = WaitForWindow(program, L"#32770", L"Névjegy");
+  Check(about != nullptr, "\"&Névjegy\" opens the about dialog");
+  if (about != nullptr) {
+    Check(GetWindow(about, GW_OWNER) == main, "the about dialog is owned by the main window");
+    Check(!IsWindowEnabled(main), "the about dialog is modal");
+    Check(FindWindowExW(about, nullptr, L"Static", L"Orvik v0.3.2") != nullptr, "the version line Orvik v0.3.2");
+    Sleep(300);
+    Screenshot("about-dialog");
+    SetForegroundWindow(about);
+    Sleep(200);
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = VK_RETURN;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+    Check(WaitGone(about), "Enter closes the about dialog");
+    Sleep(200);
+    Check(IsWindowEnabled(main), "the main window is usable again");
+  }
+  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);  // "&Kilépés"
+  ExpectExit0(program, "\"&Kilépés\"");
+}
+
+void SettingsThenCloseButton(const std::wstring& exe) {
+  std::printf("-- answer Yes, settings dialog, close button\n");
+  Program program;
+  HWND main = StartAndAnswer(program, exe, IDYES, false);
+  if (main == nullptr) return;
+  HWND settings = WaitForWindow(program, L"#32770", L"Beállítások");
+  Check(settings != nullptr, "Yes opens the settings dialog");
+  if (settings != nullptr) {
+    Check(GetWindow(settings, GW_OWNER) == main, "the settings dialog is owned by the main window");
+    Check(!IsWindowEnabled(main), "the settings dialog is modal");
+    PostMessageW(settings, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Check(WaitGone(settings), "its close button closes the settings dialog");
+    Sleep(200);
+    Check(IsWindowEnabled(main), "the main window runs after the settings dialog");
+  }
+  PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);  // the window's close button
+  ExpectExit0(program, "the close button");
+}
+
+void CloseRequest(const std::wstring& exe) {
+  std::printf("-- answer No, WM_CLOSE\n");
+  Program program;
+  HWND main = StartAndAnswer(program, exe, IDNO, false);
+  if (main == nullptr) return;
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  ExpectExit0(program, "WM_CLOSE");
+}
+
+// The main window's controls, found as a user sees them.
+struct MainControls {
+  HWND source = nullptr, output = nullptr, convert = nullptr, log = nullptr;
+};
+
+MainControls FindControls(HWND main) {
+  MainControls c;
+  std::vector<HWND> edits;
+  for (HWND child = GetWindow(main, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    if (std::wstring(name) == L"Edit") edits.push_back(child);
+  }
+  if (edits.size() == 4) {
+    c.source = edits[0];
+    c.output = edits[1];
+    c.log = edits[3];
+  }
+  c.convert = FindWindowExW(main, nullptr, L"Button", L"Konvertálás");
+  return c;
+}
+
+void SetText(HWND edit, const std::wstring& text) {
+  SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+std::wstring LogText(HWND log) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(log, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(log, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                      &copied);
+  text.resize(copied);
+  return text;
+}
+
+bool EndsWith(const std::wstring& text, const std::wstring& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Presses Convert and waits until the button has been disabled and enabled
+// again. A "Hiba" box that comes instead (a refused start) is answered, its
+// text kept in *box_text, and ends the wait as a failure.
+bool ConvertAndWait(const Program& program, const MainControls& c, int seconds, std::wstring* box_text = nullptr) {
+  PostMessageW(c.convert, BM_CLICK, 0, 0);
+  bool disabled = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (!IsWindowEnabled(c.convert)) disabled = true;
+    if (disabled && IsWindowEnabled(c.convert)) return true;
+    if (!disabled) {
+      if (HWND box = WaitForWindow(program, L"#32770", L"Hiba", 0)) {
+        if (box_text != nullptr) *box_text = TextOf(GetDlgItem(box, 0xFFFF));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        WaitGone(box);
+        return false;
+      }
+    }
+    Sleep(20);
+  }
+  return false;
+}
+
+void ConvertFromTheWindow(const std::wstring& exe, const std::wstring& source, const std::wstring& output) {
+  std::printf("-- conversion from the window with ImageMagick\n");
+  Program program = Start(exe);
+  if (!program.started) return;
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  Check(main != nullptr, "the main window is shown");
+  if (main == nullptr) return;
+  Sleep(1000);
+  Check(WaitForWindow(program, L"#32770", kStartupTitle, 1) == nullptr, "no start-up box: ImageMagick is found");
+  const MainControls c = FindControls(main);
+  Check(c.source && c.output && c.convert && c.log, "the fields, the Convert button and the log are there");
+  if (!(c.source && c.output && c.convert && c.log)) return;
+
+  SetText(c.source, source);
+  SetText(c.output, output);
+  Check(ConvertAndWait(program, c, 600), "the run ends and the Convert button is enabled again");
+  const std::wstring log = LogText(c.log);
+  std::printf("log of the run:\n%s", Narrow(log).c_str());
+  Check(log.rfind(L"Forrásfájl: " + source + L"\r\n", 0) == 0, "the log starts with the source");
+  Check(log.find(L"Összesen 10 fájl létrehozva.\r\n\r\nKész!\r\n") != std::wstring::npos,
+        "ten files made, then an empty line and \"Kész!\"");
+  Check(EndsWith(log, L"\r\nKész!\r\n"), "\"Kész!\" is the last line");
+  Check(WaitForWindow(program, L"#32770", L"Hiba", 1) == nullptr, "no box after a successful run");
+  Screenshot("conversion-done");
+
+  const std::wstring missing = output + L"\\nincs-ilyen.png";
+  SetText(c.source, missing);
+  PostMessageW(c.convert, BM_CLICK, 0, 0);
+  HWND box = WaitForWindow(program, L"#32770", L"Hiba");
+  const std::wstring message = L"a '" + missing + L"' fájl nem található";
+  Check(box != nullptr && TextOf(GetDlgItem(box, 0xFFFF)) == message, "the \"Hiba\" box shows " + Narrow(message));
+  Check(IsWindowEnabled(c.convert), "the button is enabled before the box shows");
+  Check(LogText(c.log) == L"\r\nHiba: " + message + L"\r\n", "the log was cleared and ends with \"Hiba: \" and the message");
+  Screenshot("conversion-failed");
+  if (box != nullptr) {
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    Check(WaitGone(box), "OK closes the box");
+  }
+  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);
+  ExpectExit0(program, "\"&Kilépés\" after the runs");
+}
+
+void CloseMidRun(const std::wstring& exe, const std::wstring& source) {
+  std::printf("-- closing the window during a run\n");
+  Program program = Start(exe);
+  if (!program.started) return;
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  Check(main != nullptr, "the main window is shown");
+  if (main == nullptr) return;
+  const MainControls c = FindControls(main);
+  if (!(c.source && c.convert && c.log)) {
+    Check(false, "the fields are there");
+    return;
+  }
+  SetText(c.source, source);
+  PostMessageW(c.convert, BM_CLICK, 0, 0);
+  bool waiting = false;
+  for (int i = 0; i < 600 && !waiting; ++i) {
+    waiting = !IsWindowEnabled(c.convert) && LogText(c.log).find(L"Favicon generálása...") != std::wstring::npos;
+    if (!waiting) Sleep(50);
+  }
+  Check(waiting, "the run waits in its favicon step, the button disabled");
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  const DWORD waited = WaitForSingleObject(program.info.hProcess, 5000);
+  Check(waited == WAIT_OBJECT_0, "the program ends within 5 seconds, without waiting for the run");
+  ExpectExit0(program, "WM_CLOSE during a run");
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void Stress(const std::wstring& exe, const std::wstring& source, const std::wstring& output,
+            const std::wstring& console, int count) {
+  Program program = Start(exe);
+  if (!program.started) return;
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  const MainControls c = main != nullptr ? FindControls(main) : MainControls{};
+  if (!(c.source && c.output && c.convert && c.log)) {
+    Check(false, "the main window and its controls");
+    return;
+  }
+  SetText(c.source, source);
+  SetText(c.output, output + L"\\gui");
+  std::vector<double> gui_times;
+  int gui_failures = 0;
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    std::wstring box;
+    const bool finished = ConvertAndWait(program, c, 600, &box);
+    gui_times.push_back(Seconds(start));
+    const std::wstring log = LogText(c.log);
+    if (!finished || log.find(L"Összesen 10 fájl létrehozva.\r\n\r\nKész!\r\n") == std::wstring::npos) {
+      ++gui_failures;
+      std::printf("window run %d failed (box: %s):\n%s\n", i + 1, Narrow(box).c_str(), Narrow(log).c_str());
+    }
+  }
+  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);
+  ExpectExit0(program, "\"&Kilépés\" after the runs");
+
+  std::vector<double> console_times;
+  int console_failures = 0;
+  for (int i = 0; i < count; ++i) {
+    std::wstring command = L"\"" + console + L"\" -output \"" + output + L"\\console\" \"" + source + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    HANDLE null = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    (void)inherit;
+    SetHandleInformation(null, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    startup.hStdOutput = startup.hStdError = null;
+    PROCESS_INFORMATION info{};
+    const auto start = std::chrono::steady_clock::now();
+    DWORD status = 1;
+    if (CreateProcessW(console.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info)) {
+      WaitForSingleObject(info.hProcess, INFINITE);
+      GetExitCodeProcess(info.hProcess, &status);
+      CloseHandle(info.hProcess);
+      CloseHandle(info.hThread);
+    }
+    console_times.push_back(Seconds(start));
+    CloseHandle(null);
+    if (status != 0) ++console_failures;
+  }
+  std::printf("window:  %d conversions, %d failed, median %.2f s\n", count, gui_failures, Median(gui_times));
+  std::printf("console: %d conversions, %d failed, median %.2f s\n", count, console_failures, Median(console_times));
+  Check(gui_failures == 0 && console_failures == 0, "no conversion failed");
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring mode = argc > 1 ? argv[1] : L"";
+  if (argc < 4 || (mode == L"convert" && argc != 6) || (mode == L"close-mid-run" && argc != 5) ||
+      (mode == L"stress" && argc != 8)) {
+    std::fprintf(stderr,
+                 "usage: gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER\n"
+                 "       gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER\n"
+                 "       gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE\n"
+                 "       gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT\n");
+    return 2;
+  }
+  const std::wstring exe = argv[2];
+  g_requests = argv[3];
+  if (mode == L"startup") {
+    MenuExitAndAboutWithEnter(exe);
+    SettingsThenCloseButton(exe);
+    CloseRequest(exe);
+  } else if (mode == L"convert") {
+    ConvertFromTheWindow(exe, argv[4], argv[5]);
+  } else if (mode == L"close-mid-run") {
+    CloseMidRun(exe, argv[4]);
+  } else if (mode == L"stress") {
+    Stress(exe, argv[4], argv[5], argv[6], _wtoi(argv[7]));
+  } else {
+    std::fprintf(stderr, "gui_driver: unknown mode\n");
+    return 2;
+  }
+  std::printf("%d failure(s)\n", g_failures);
+  return g_failures == 0 ? 0 : 1;
+}
