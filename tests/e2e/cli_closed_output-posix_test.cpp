@@ -18,16 +18,16 @@ namespace {
 
 using testing_support::TempDir;
 
-// Runs orvik in `folder` with standard output a pipe whose reading end is
-// closed before the start; returns the raw wait status.
-int RunWithClosedOutput(const std::vector<std::string>& args, const TempDir& folder) {
-  const testing_support::ScopedCurrentFolder in_folder(folder.path());
-  int fds[2];
-  EXPECT_EQ(pipe(fds), 0);
-  close(fds[0]);
+// Starts orvik in the current folder with standard output on `out_fd`
+// (the null device when -1) and standard error on the null device.
+pid_t StartOrvik(const std::vector<std::string>& args, int out_fd) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  if (out_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv = {const_cast<char*>(ORVIK_EXE)};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -35,12 +35,27 @@ int RunWithClosedOutput(const std::vector<std::string>& args, const TempDir& fol
   pid_t pid = 0;
   const int error = posix_spawn(&pid, ORVIK_EXE, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
   EXPECT_EQ(error, 0);
+  return pid;
+}
+
+int WaitFor(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   return status;
+}
+
+// Runs orvik in `folder` with standard output a pipe whose reading end is
+// closed before the start; returns the raw wait status.
+int RunWithClosedOutput(const std::vector<std::string>& args, const TempDir& folder) {
+  const testing_support::ScopedCurrentFolder in_folder(folder.path());
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  const pid_t pid = StartOrvik(args, fds[1]);
+  close(fds[1]);
+  return WaitFor(pid);
 }
 
 TEST(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
@@ -81,21 +96,13 @@ TEST(CliSignalTest, EndingTheProgramEndsTheRunningTool) {
   const testing_support::ScopedEnv slow("FAKE_MAGICK_SLOW_ON", std::string("-trim=3000"));
   for (const int signal_number : {SIGINT, SIGTERM}) {
     const testing_support::ScopedCurrentFolder in_folder(work.path());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(ORVIK_EXE), const_cast<char*>("logo.svg"), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, ORVIK_EXE, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = StartOrvik({"logo.svg"}, -1);
     // Once the trim has recorded itself, it is waiting.
     for (int i = 0; i < 200 && testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size() < 2; ++i) {
       usleep(50 * 1000);
     }
     ASSERT_EQ(kill(pid, signal_number), 0);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = WaitFor(pid);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), signal_number);
     // A tool left running would write its file when its 3 s are over.

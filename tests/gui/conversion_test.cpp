@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,8 +47,9 @@ class ConversionTest : public testing::Test {
 
   // Presses Convert and handles messages until the run has been reported
   // (the button is enabled again) with every "Hiba" box answered; returns
-  // the texts of those boxes.
-  std::vector<std::string> ConvertAndWait() {
+  // the texts of those boxes. `on_turn` runs on this thread between
+  // message batches while the run goes on.
+  std::vector<std::string> ConvertAndWait(const std::function<void()>& on_turn = {}) {
     std::vector<std::string> boxes;
     std::atomic<bool> stop{false};
     std::thread watcher([&] {
@@ -67,6 +69,7 @@ class ConversionTest : public testing::Test {
       MSG msg;
       if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0) Pump();
       (void)msg;
+      if (on_turn) on_turn();
     }
     // A box shown by the completion closes within its own modal loop above.
     Pump();
@@ -241,35 +244,15 @@ TEST_F(ConversionTest, PathReplacedDuringARunCountsFromTheNextToolRun) {
   // The white step takes 2 s; it records itself as it starts.
   ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "-transparent=2000");
   refs.sourceEdit.SetText(dir.str("logo.png"));
-  std::atomic<bool> stop{false};
-  std::vector<std::string> boxes;
-  std::thread watcher([&] {
-    while (!stop) {
-      HWND box = FindWindowW(L"#32770", L"Hiba");
-      if (box != nullptr && IsWindowVisible(box)) {
-        boxes.push_back(MessageBoxText(box));
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-        while (IsWindow(box)) Sleep(10);
-      }
-      Sleep(10);
-    }
-  });
-  SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
   bool replaced = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!refs.convertButton.Enabled() && std::chrono::steady_clock::now() < deadline) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    Pump();
+  const std::vector<std::string> boxes = ConvertAndWait([&] {
     // Once the white step runs, what the settings dialog does on the
     // user-interface thread.
     if (!replaced && WhiteStepStarted(dir.path() / "magick.log")) {
       config::SetMagickPath(dir.str("nincs\\magick.exe"));
       replaced = true;
     }
-  }
-  Pump();
-  stop = true;
-  watcher.join();
+  });
   ASSERT_TRUE(replaced);
   // The white step ran with the old path; the trim, the next run, names the new one.
   const auto runs = testing_support::ReadFakeMagickLog(dir.path() / "magick.log");

@@ -77,8 +77,11 @@ if [ "$corner" = "0" ]; then echo "ok   logo-96.png: transparent corner"; else e
 left=$(ls "$work/out" | grep -c -- '-processed\|-transparent\|-ico-temp')
 if [ "$left" = "0" ]; then echo "ok   no intermediate file left"; else echo "FAIL intermediate files left:"; ls "$work/out"; failed=1; fi
 
-FAKE_MAGICK_SLOW_ON=favicon.ico=20000 \
+FAKE_MAGICK_SLOW_ON=-extent=30000 \
   "$wine_run" "$driver" close-mid-run "Z:$work/fake/orvik-gui.exe" "Z:$work/requests" "Z:$work/logo.png" || failed=1
+# End whatever the closed program left running in the driver's prefix: a
+# tool it started holds this script's output open, and the test would wait.
+"$wine_run" --stop
 
 echo "screenshots in $shots:"
 ls -1 "$shots"

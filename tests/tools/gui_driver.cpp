@@ -11,7 +11,7 @@
 //     from the window, then a source that does not exist, and checks the log
 //     and the error box.
 //   gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE
-//     The configured magick is slow on the favicon step: closes the window
+//     The configured magick is slow on every output step: closes the window
 //     while the run waits there.
 //   gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT
 //     For bench/gui-stress.sh: COUNT conversions in a row from one window,
@@ -327,10 +327,14 @@ void CloseMidRun(const std::wstring& exe, const std::wstring& source) {
   PostMessageW(c.convert, BM_CLICK, 0, 0);
   bool waiting = false;
   for (int i = 0; i < 600 && !waiting; ++i) {
-    waiting = !IsWindowEnabled(c.convert) && LogText(c.log).find(L"Favicon generálása...") != std::wstring::npos;
+    waiting = !IsWindowEnabled(c.convert) && LogText(c.log).find(L"ICO fájl generálása...") != std::wstring::npos;
     if (!waiting) Sleep(50);
   }
-  Check(waiting, "the run waits in its favicon step, the button disabled");
+  Check(waiting, "the run is in its output steps, the button disabled");
+  // The first output steps have started by now and wait in the slow tool;
+  // the window closes while no tool is half-way through starting (Wine can
+  // leave such a process hanging when its job ends).
+  Sleep(5000);
   PostMessageW(main, WM_CLOSE, 0, 0);
   const DWORD waited = WaitForSingleObject(program.info.hProcess, 5000);
   Check(waited == WAIT_OBJECT_0, "the program ends within 5 seconds, without waiting for the run");
