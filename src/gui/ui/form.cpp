@@ -340,9 +340,16 @@ void Form::ApplyDpi(UINT new_dpi) {
 
 void Form::FitLabelFont(HWND label) {
   if (font_ == nullptr) return;
+  const std::wstring text = Wide(WindowText(label));
   HDC dc = GetDC(hwnd);
-  HFONT font = FallbackFontFor(dc, font_, Wide(WindowText(label)));
+  // A fallback face the label has already keeps serving while it draws the
+  // new text, so that each new text does not make another font.
+  const auto current = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+  const bool keep = current != font_ && current != nullptr && !FontDrawsText(dc, font_, text) &&
+                    FontDrawsText(dc, current, text);
+  HFONT font = keep ? current : FallbackFontFor(dc, font_, text);
   ReleaseDC(hwnd, dc);
+  if (keep) return;
   if (font == nullptr) font = font_;  // no face has them: the message font's boxes
   if (font != font_) fallback_fonts_.push_back(font);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
