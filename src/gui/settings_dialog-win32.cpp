@@ -1,22 +1,75 @@
-// A stand-in for the settings dialog until the real one replaces this file:
-// an empty modal dialog with the real one's title, owner and minimum size.
 #include "gui/settings_dialog.h"
 
+#include <optional>
+#include <string>
+
+#include "config/config.h"
 #include "gui/dialog_placement-win32.h"
 #include "gui/main_window.h"
+#include "gui/settings_logic.h"
 #include "gui/ui/dialog.h"
+#include "gui/ui/file_dialogs.h"
+#include "gui/ui/message_box.h"
+#include "gui/ui/widgets.h"
 
 namespace gui {
 
+void onSettingsStarting(SettingsDialogReferences& r) {
+  centerDialogOnParent(r.settingsDialog.hwnd(), refs.mainWindow.hwnd());
+  updateMagickStatus(r);
+}
+
+void updateMagickStatus(SettingsDialogReferences& r) {
+  const bool usable = config::TestMagick(MagickPathToTest(r.magickPathEdit.Text()));
+  r.magickStatusLabel.SetText(MagickStatusText(usable));
+}
+
+void browseMagick(SettingsDialogReferences& r) {
+  const std::optional<std::string> path = ui::OpenFileDialog({
+      .owner = r.settingsDialog.hwnd(),
+      .title = "ImageMagick (magick.exe) kiválasztása",
+      .filter = "Futtatható fájlok (*.exe)|*.exe",
+  });
+  if (!path) return;
+  r.magickPathEdit.SetText(*path);
+  updateMagickStatus(r);
+}
+
+void saveSettings(SettingsDialogReferences& r) {
+  config::SetMagickPath(r.magickPathEdit.Text());
+  const platform::Status saved = config::Save();
+  if (!saved.ok()) {
+    ui::MessageBox(r.settingsDialog.hwnd(), "Hiba", SaveFailureText(saved.message()), MB_OK | MB_ICONERROR);
+    return;
+  }
+  r.settingsDialog.Accept();
+}
+
+void cancelSettings(SettingsDialogReferences& r) { r.settingsDialog.Cancel(); }
+
 void showSettingsDialog() {
-  ui::DialogControl dialog;
+  SettingsDialogReferences r;
+  const std::string initial_path = InitialMagickPath(config::GetMagickPath(), config::FindMagick);
   ui::RunDialog(ui::Dialog{
-      .bind = &dialog,
+      .bind = &r.settingsDialog,
       .title = "Beállítások",
       .owner = refs.mainWindow.hwnd(),
       .min_size = {450, 200},
-      .on_starting = [&] { centerDialogOnParent(dialog.hwnd(), refs.mainWindow.hwnd()); },
-  });
+      .layout = ui::VBox{},
+      .on_starting = [&] { onSettingsStarting(r); },
+      .children = {
+          ui::GroupBox{.title = "ImageMagick", .layout = ui::Grid{.columns = 3}, .children = {
+              ui::Label{.text = "Útvonal:"},
+              ui::LineEdit{.bind = &r.magickPathEdit, .text = initial_path},
+              ui::PushButton{.text = "Tallózás...", .max_width = 80, .on_click = [&] { browseMagick(r); }},
+              ui::Label{.bind = &r.magickStatusLabel, .column_span = 2},
+              ui::PushButton{.text = "Teszt", .max_width = 80, .on_click = [&] { updateMagickStatus(r); }}}},
+          ui::Spacer{.stretch = ui::Stretch::Vertical},
+          ui::Composite{.layout = ui::HBox{}, .children = {
+              ui::Spacer{.stretch = ui::Stretch::Horizontal},
+              ui::PushButton{.text = "Mentés", .on_click = [&] { saveSettings(r); }},
+              ui::PushButton{.text = "Mégse", .on_click = [&] { cancelSettings(r); }}}},
+      }});
 }
 
 }  // namespace gui

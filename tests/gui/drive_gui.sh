@@ -7,7 +7,7 @@
 #   drive_gui.sh WINE-RUN GUI_DRIVER.EXE ORVIK-GUI.EXE SHOTS PREFIX MAGICK-DIR FAKE-MAGICK.EXE SOURCE.PNG
 # The prefix is the driver's own, so that no ImageMagick is registered in it.
 # The program runs from scratch copies: one beside no settings file (start-up
-# question), one whose orvik.json names the Windows ImageMagick in MAGICK-DIR
+# question, settings dialog), one whose orvik.json names the Windows ImageMagick in MAGICK-DIR
 # (a real conversion, its outputs checked here), one whose orvik.json names
 # the fake magick, made slow (closing during a run).
 set -u
@@ -48,7 +48,13 @@ cp "$source" "$work/logo.png"
 watcher=$!
 
 failed=0
-"$wine_run" "$driver" startup "Z:$work/startup/orvik-gui.exe" "Z:$work/requests" || failed=1
+"$wine_run" "$driver" startup "Z:$work/startup/orvik-gui.exe" "Z:$work/requests" "Z:$fake" || failed=1
+if [ -e "$work/startup/orvik.json" ]; then
+  echo "FAIL the settings dialog closed by its close button wrote orvik.json"
+  failed=1
+else
+  echo "ok   the settings dialog closed by its close button wrote no orvik.json"
+fi
 "$wine_run" "$driver" convert "Z:$work/real/orvik-gui.exe" "Z:$work/requests" \
   "Z:$work/logo.png" "Z:$work/out" || failed=1
 

@@ -1,11 +1,12 @@
 // Drives orvik-gui.exe from outside, the way a user does, checking exit
 // status 0 whenever it ends.
 //
-//   gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER
+//   gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER FAKE-MAGICK.EXE
 //     ImageMagick must be missing (no magick on PATH, none in the registry, no
 //     settings file beside the program): answers the start-up question No and
-//     Yes, opens the about dialog from the menu and closes it with Enter, ends
-//     the program by "&Kilépés", by its close button and by WM_CLOSE.
+//     Yes, opens the about dialog from the menu and closes it with Enter,
+//     tests FAKE-MAGICK.EXE in the settings dialog the Yes opened, ends the
+//     program by "&Kilépés", by its close button and by WM_CLOSE.
 //   gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER
 //     A working ImageMagick is configured: converts SOURCE into OUTPUT-FOLDER
 //     from the window, then a source that does not exist, and checks the log
@@ -177,8 +178,22 @@ void MenuExitAndAboutWithEnter(const std::wstring& exe) {
   ExpectExit0(program, "\"&Kilépés\"");
 }
 
-void SettingsThenCloseButton(const std::wstring& exe) {
-  std::printf("-- answer Yes, settings dialog, close button\n");
+void SetText(HWND edit, const std::wstring& text);
+
+const std::wstring kFound = L"\u2713 ImageMagick elérhető";
+const std::wstring kNotFound = L"\u2717 ImageMagick nem található";
+
+// Waits until the settings dialog's status label shows a test's outcome.
+std::wstring AwaitStatus(HWND status) {
+  for (int i = 0; i < 600 && TextOf(status).empty(); ++i) Sleep(50);
+  return TextOf(status);
+}
+
+// The start-up question answered Yes opens the settings dialog, with nothing
+// configured and nothing found; the main window runs once it has closed, and
+// no second check follows. `fake` is a program that answers "-version".
+void SettingsThenCloseButton(const std::wstring& exe, const std::wstring& fake) {
+  std::printf("-- answer Yes, settings dialog in both label states, close button\n");
   Program program;
   HWND main = StartAndAnswer(program, exe, IDYES, false);
   if (main == nullptr) return;
@@ -187,10 +202,35 @@ void SettingsThenCloseButton(const std::wstring& exe) {
   if (settings != nullptr) {
     Check(GetWindow(settings, GW_OWNER) == main, "the settings dialog is owned by the main window");
     Check(!IsWindowEnabled(main), "the settings dialog is modal");
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(settings, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      children.push_back(child);
+    }
+    Check(children.size() == 8, "the settings dialog has its eight controls");
+    if (children.size() == 8) {
+      HWND edit = children[2], status = children[4], test = children[5];
+      Check(AwaitStatus(status) == kNotFound, "nothing found: \"" + Narrow(kNotFound) + "\"");
+      Check(TextOf(edit).empty(), "nothing configured, nothing found: the field is empty");
+      RECT m{}, d{};
+      GetWindowRect(main, &m);
+      GetWindowRect(settings, &d);
+      Check(d.left == m.left + ((m.right - m.left) - (d.right - d.left)) / 2 &&
+                d.top == m.top + ((m.bottom - m.top) - (d.bottom - d.top)) / 2,
+            "the settings dialog is centred over the main window");
+      Sleep(300);
+      Screenshot("settings-not-found");
+      SetText(edit, fake);
+      SetText(status, L"");
+      PostMessageW(test, BM_CLICK, 0, 0);
+      Check(AwaitStatus(status) == kFound, "\"Teszt\" on a working program: \"" + Narrow(kFound) + "\"");
+      Sleep(300);
+      Screenshot("settings-found");
+    }
     PostMessageW(settings, WM_SYSCOMMAND, SC_CLOSE, 0);
     Check(WaitGone(settings), "its close button closes the settings dialog");
     Sleep(200);
     Check(IsWindowEnabled(main), "the main window runs after the settings dialog");
+    Check(WaitForWindow(program, L"#32770", kStartupTitle, 1) == nullptr, "no second check after the dialog");
   }
   PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);  // the window's close button
   ExpectExit0(program, "the close button");
@@ -414,10 +454,10 @@ void Stress(const std::wstring& exe, const std::wstring& source, const std::wstr
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
-  if (argc < 4 || (mode == L"convert" && argc != 6) || (mode == L"close-mid-run" && argc != 5) ||
+  if (argc < 4 || (mode == L"startup" && argc != 5) || (mode == L"convert" && argc != 6) || (mode == L"close-mid-run" && argc != 5) ||
       (mode == L"stress" && argc != 8)) {
     std::fprintf(stderr,
-                 "usage: gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER\n"
+                 "usage: gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER FAKE-MAGICK.EXE\n"
                  "       gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER\n"
                  "       gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE\n"
                  "       gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT\n");
@@ -427,7 +467,7 @@ int wmain(int argc, wchar_t** argv) {
   g_requests = argv[3];
   if (mode == L"startup") {
     MenuExitAndAboutWithEnter(exe);
-    SettingsThenCloseButton(exe);
+    SettingsThenCloseButton(exe, argv[4]);
     CloseRequest(exe);
   } else if (mode == L"convert") {
     ConvertFromTheWindow(exe, argv[4], argv[5]);

@@ -15,6 +15,14 @@ void Control::SetText(const std::string& text) {
   if (hwnd_) SetWindowTextW(hwnd_, Wide(text).c_str());
 }
 
+void LabelControl::SetText(const std::string& text) {
+  Control::SetText(text);
+  if (detail::Form* form = detail::FormOf(GetParent(hwnd()))) {
+    form->FitLabelFont(hwnd());
+    form->Relayout();
+  }
+}
+
 bool Control::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
 
 void Control::SetEnabled(bool enabled) {

@@ -30,7 +30,13 @@ class Control {
   HWND hwnd_ = nullptr;
 };
 
-class LabelControl : public Control {};
+class LabelControl : public Control {
+ public:
+  // Sets the text and lays the window out again, so that the label is as
+  // wide as its new text needs (a label made empty has no width at first).
+  void SetText(const std::string& text);
+};
+
 class LineEditControl : public Control {};
 class PushButtonControl : public Control {};
 

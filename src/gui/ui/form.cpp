@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "gui/ui/glyph_fallback.h"
 #include "gui/ui/image_view_class.h"
 #include "gui/ui/metrics.h"
 #include "gui/ui/text.h"
@@ -142,6 +143,7 @@ double HoldNumber(const NumberEditState& state, double value) {
 Form::~Form() {
   for (HWND control : controls_) RemovePropW(control, kNumberEditProperty);
   if (font_ != nullptr) DeleteObject(font_);
+  for (HFONT font : fallback_fonts_) DeleteObject(font);
 }
 
 HMENU Form::BuildMenu(const std::vector<Menu>& menus) {
@@ -229,6 +231,7 @@ std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
             item->kind = ItemKind::Label;
             item->column_span = label.column_span;
             item->hwnd = MakeControl(L"STATIC", label.text, SS_LEFT | SS_NOPREFIX);
+            labels_.push_back(item->hwnd);
             if (label.bind) label.bind->Attach(item->hwnd);
           },
           [&](const LineEdit& edit) {
@@ -322,6 +325,9 @@ void Form::ApplyDpi(UINT new_dpi) {
   font_ = MessageFontFor(dpi);
   for (HWND control : controls_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   if (old != nullptr) DeleteObject(old);
+  for (HFONT font : fallback_fonts_) DeleteObject(font);
+  fallback_fonts_.clear();
+  for (HWND label : labels_) FitLabelFont(label);
   HDC dc = GetDC(hwnd);
   HGDIOBJ previous = SelectObject(dc, font_);
   TEXTMETRICW tm{};
@@ -330,6 +336,23 @@ void Form::ApplyDpi(UINT new_dpi) {
   SelectObject(dc, previous);
   ReleaseDC(hwnd, dc);
   InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Form::FitLabelFont(HWND label) {
+  if (font_ == nullptr) return;
+  const std::wstring text = Wide(WindowText(label));
+  HDC dc = GetDC(hwnd);
+  // A fallback face the label has already keeps serving while it draws the
+  // new text, so that each new text does not make another font.
+  const auto current = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+  const bool keep = current != font_ && current != nullptr && !FontDrawsText(dc, font_, text) &&
+                    FontDrawsText(dc, current, text);
+  HFONT font = keep ? current : FallbackFontFor(dc, font_, text);
+  ReleaseDC(hwnd, dc);
+  if (keep) return;
+  if (font == nullptr) font = font_;  // no face has them: the message font's boxes
+  if (font != font_) fallback_fonts_.push_back(font);
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void Form::Relayout() {

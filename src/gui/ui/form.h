@@ -42,6 +42,9 @@ class Form {
   // Font, minimum sizes and layout for the window's current DPI.
   void ApplyDpi(UINT dpi);
   void Relayout();
+  // Gives a label the message font, or, when that lacks a glyph of its text,
+  // a face of the same height that has them all (gui/ui/glyph_fallback.h).
+  void FitLabelFont(HWND label);
   // The smallest outer size at which every item has its minimum size.
   SIZE LayoutMinOuterSize() const;
   // The larger of that and `requested` (at 96 DPI, scaled).
@@ -67,6 +70,8 @@ class Form {
 
   std::unique_ptr<LayoutItem> root_;
   HFONT font_ = nullptr;
+  std::vector<HFONT> fallback_fonts_;  // owned; made for the current DPI
+  std::vector<HWND> labels_;
   int text_height_ = 0;
   int next_id_ = 100;
   std::map<int, std::function<void()>> commands_;

@@ -157,7 +157,11 @@ SIZE Metrics::TextSize(HWND hwnd) const {
   const std::wstring text = ControlText(hwnd);
   RECT rect{0, 0, 0, 0};
   if (text.empty()) return {0, text_height};
+  // Measured in the control's own font, which may be a fallback face.
+  const auto own = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  HGDIOBJ previous = own != nullptr ? SelectObject(dc, own) : nullptr;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_SINGLELINE);
+  if (previous != nullptr) SelectObject(dc, previous);
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
