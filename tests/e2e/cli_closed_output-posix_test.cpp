@@ -58,14 +58,26 @@ int RunWithClosedOutput(const std::vector<std::string>& args, const TempDir& fol
   return WaitFor(pid);
 }
 
-TEST(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
+// A source and the fake magick first on PATH, recording its runs.
+class FakeMagickRun : public ::testing::Test {
+ protected:
+  FakeMagickRun()
+      : path_("PATH", std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path().string() + ":" +
+                          testing_support::GetEnv("PATH").value_or("")),
+        log_("FAKE_MAGICK_LOG", logs.str("runs.log")) {
+    testing_support::WriteFile(work.path() / "logo.svg", "source");
+  }
+
   TempDir work;
   TempDir logs;
-  testing_support::WriteFile(work.path() / "logo.svg", "source");
-  const testing_support::ScopedEnv path(
-      "PATH", std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path().string() + ":" +
-                  testing_support::GetEnv("PATH").value_or(""));
-  const testing_support::ScopedEnv log("FAKE_MAGICK_LOG", logs.str("runs.log"));
+  testing_support::ScopedEnv path_;
+  testing_support::ScopedEnv log_;
+};
+
+using CliClosedOutputTest = FakeMagickRun;
+using CliSignalTest = FakeMagickRun;
+
+TEST_F(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
 
   const int converted = RunWithClosedOutput({"logo.svg"}, work);
   ASSERT_TRUE(WIFEXITED(converted)) << "ended by signal " << WTERMSIG(converted);
@@ -84,14 +96,7 @@ TEST(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
 
 // Ctrl-C in a terminal, or a TERM from the system, while ImageMagick runs:
 // the tool, in a process group of its own, ends with the program.
-TEST(CliSignalTest, EndingTheProgramEndsTheRunningTool) {
-  TempDir work;
-  TempDir logs;
-  testing_support::WriteFile(work.path() / "logo.svg", "source");
-  const testing_support::ScopedEnv path(
-      "PATH", std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path().string() + ":" +
-                  testing_support::GetEnv("PATH").value_or(""));
-  const testing_support::ScopedEnv log("FAKE_MAGICK_LOG", logs.str("runs.log"));
+TEST_F(CliSignalTest, EndingTheProgramEndsTheRunningTool) {
   // The trim step takes 3 s before it writes its file.
   const testing_support::ScopedEnv slow("FAKE_MAGICK_SLOW_ON", std::string("-trim=3000"));
   for (const int signal_number : {SIGINT, SIGTERM}) {
