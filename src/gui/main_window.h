@@ -25,7 +25,7 @@ struct MainWindowReferences {
 
 extern MainWindowReferences refs;
 
-// "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz"
+// "Orvik v" + the version + " - Kép konvertáló Inno Setup telepítőhöz"
 std::string MainWindowTitle();
 
 // Builds and shows the main window. On failure returns false with the reason.
