@@ -4,6 +4,7 @@
 
 #include "cli/print.h"
 #include "converter/catalogue.h"
+#include "converter/invocation.h"
 #include "orvik/version.h"
 
 namespace cli {
@@ -47,7 +48,7 @@ void printHelp() {
       "",
       "Követelmények:",
       "  - ImageMagick 7.x (magick parancs elérhetősége a PATH-ban)",
-      std::string("  - ") + kDownloadPage,
+      std::string("  - ") + converter::kImageMagickDownloadPage,
   });
 }
 

@@ -4,7 +4,6 @@
 
 namespace cli {
 
-inline constexpr const char* kDownloadPage = "https://imagemagick.org/script/download.php";
 
 void printHelp();
 void printMarginRecommendations();

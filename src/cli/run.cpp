@@ -10,6 +10,7 @@
 #include "cli/print.h"
 #include "cli/source_resolution.h"
 #include "converter/bitmap_step.h"
+#include "converter/invocation.h"
 #include "converter/names.h"
 #include "converter/operations.h"
 #include "converter/output_clash.h"
@@ -226,7 +227,7 @@ int RunMain(const std::vector<std::string>& args) {
   std::string program;
   if (!checkImageMagick(&program)) {
     PrintLine("Hiba: Az ImageMagick (magick) nem található!");
-    PrintLine(std::string("Telepítsd az ImageMagick-et: ") + kDownloadPage);
+    PrintLine(std::string("Telepítsd az ImageMagick-et: ") + converter::kImageMagickDownloadPage);
     return 1;
   }
 

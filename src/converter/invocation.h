@@ -11,6 +11,9 @@
 
 namespace converter {
 
+// Where users get ImageMagick; both programs name it when none is found.
+inline constexpr const char* kImageMagickDownloadPage = "https://imagemagick.org/script/download.php";
+
 struct InvocationContext {
   // Names the program anew for every run; may be absent. An absent resolver
   // or an empty answer means DefaultProgram.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "converter/invocation.h"
 #include "gui/conversion_options.h"
 #include "gui/main_window.h"
 #include "gui/ui/message_box.h"
@@ -10,8 +11,6 @@
 
 namespace gui {
 namespace {
-
-constexpr const char* kImageMagickDownloadPage = "https://imagemagick.org/script/download.php";
 
 std::atomic<bool> g_running{false};
 
@@ -43,7 +42,7 @@ void onConvert() {
   }
   if (!converter::CheckImageMagick()) {
     ShowError(std::string("Az ImageMagick (magick) nem található!\n\nTelepítsd az ImageMagick-et:\n") +
-              kImageMagickDownloadPage);
+              converter::kImageMagickDownloadPage);
     return;
   }
   refs.logView.SetText("");
