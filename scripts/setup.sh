@@ -8,7 +8,8 @@ set -eu
 
 packages="g++ cmake ninja-build libgtest-dev nlohmann-json3-dev imagemagick libmagickcore-6.q16-6-extra"
 if [ "${1:-}" = "--all" ]; then
-  packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool"
+  # fonts-dejavu-core: under Wine the settings dialog draws its ✓ and ✗ in DejaVu Sans.
+  packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool fonts-dejavu-core"
   # Debian 12's clang keeps libFuzzer and the sanitizer runtimes apart.
   packages="$packages clang libclang-rt-14-dev"
   # Node.js with npm and Python 3 often come from elsewhere: take Debian's

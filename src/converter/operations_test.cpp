@@ -70,6 +70,11 @@ TEST_F(OperationsTest, PathsThatLookLikeOptionsStillNameFiles) {
 }
 
 TEST_F(OperationsTest, PathsImageMagickWouldReadOtherwiseNameTheirFiles) {
+#ifdef _WIN32
+  const std::string kOneLetterPrefix = "R:a.png";  // a drive
+#else
+  const std::string kOneLetterPrefix = "./R:a.png";  // a one-letter channel format
+#endif
   struct Case {
     std::string input, output;
     std::string want_input, want_output;
@@ -77,12 +82,7 @@ TEST_F(OperationsTest, PathsImageMagickWouldReadOtherwiseNameTheirFiles) {
   const std::vector<Case> cases = {
       {"@list.png", "@out.png", "./@list.png", "./@out.png"},            // a list of files to read
       {"png:in.png", "png:out/a.ico", "./png:in.png", "./png:out/a.ico"},  // a format prefix
-      {"sub/png:in.png", "R:a.png",  "./sub/png:in.png",
-#ifdef _WIN32
-       "R:a.png"},  // a drive
-#else
-       "./R:a.png"},  // a one-letter channel format
-#endif
+      {"sub/png:in.png", "R:a.png", "./sub/png:in.png", kOneLetterPrefix},
       {"100%.png", "100%-55.png", "100%.png", "100%%-55.png"},  // "%" escapes in written names
       {"in.png", "a%d%%.png", "in.png", "a%%d%%%%.png"},
       {"plain.png", "out/plain-55.png", "plain.png", "out/plain-55.png"},  // the rest as given
