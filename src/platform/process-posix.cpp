@@ -20,10 +20,6 @@ extern char** environ;
 namespace platform {
 namespace {
 
-// How long output is still read after the tool itself has ended: a child it
-// left behind may hold the pipe open for as long as it runs.
-constexpr std::chrono::seconds kOutputGraceAfterEnd{2};
-
 using Clock = std::chrono::steady_clock;
 
 void ClosePipe(int fds[2]) {
@@ -76,11 +72,11 @@ int PollTimeout(Clock::time_point deadline) {
   return static_cast<int>(std::clamp<int64_t>(left.count(), 0, 1 << 30));
 }
 
-// Reads the output pipes until they close and the child has ended; returns
-// whether the time bound ended the child. The child leads its own process
-// group, and the whole group, grandchildren included, is ended when the
-// bound passes, and also when the pipes are still held open a short while
-// after the child itself has ended. Every wait is a blocking poll().
+// Reads the output pipes until they close and the child has ended, and at
+// most kOutputReadAfterEnd after its end; returns whether the time bound
+// ended the child. The child leads its own process group, and the whole
+// group, grandchildren included, is ended when the bound passes and once the
+// reading is over. Every wait is a blocking poll().
 bool ReadUntilEnd(pid_t pid, int end_fd, std::vector<std::pair<int, std::string*>> pipes,
                   std::chrono::milliseconds timeout) {
   Clock::time_point deadline = timeout.count() > 0 ? Clock::now() + timeout : kNoDeadline;
@@ -94,19 +90,18 @@ bool ReadUntilEnd(pid_t pid, int end_fd, std::vector<std::pair<int, std::string*
     const int ready = poll(fds.data(), fds.size(), PollTimeout(deadline));
     if (ready < 0) {
       if (errno == EINTR) continue;
-      kill(-pid, SIGKILL);  // cannot wait any further: leave nothing running
-      break;
+      break;  // cannot wait any further: the group is ended below
     }
     if (ready == 0) {
+      if (ended) break;  // the reading after the end is over
       kill(-pid, SIGKILL);
-      if (ended) break;  // the grace after the end is over
-      fired = true;      // the bound: the child ends now, its pipes soon after
+      fired = true;  // the bound: the child ends now, its pipes soon after
       deadline = kNoDeadline;
       continue;
     }
     if (!ended && fds.back().revents != 0) {
       ended = true;
-      deadline = Clock::now() + kOutputGraceAfterEnd;
+      deadline = Clock::now() + kOutputReadAfterEnd;
     }
     for (size_t i = pipes.size(); i > 0; --i) {
       if (fds[i - 1].revents == 0) continue;
@@ -118,6 +113,8 @@ bool ReadUntilEnd(pid_t pid, int end_fd, std::vector<std::pair<int, std::string*
       }
     }
   }
+  // Whatever the child left behind in its group ends with the run.
+  kill(-pid, SIGKILL);
   return fired;
 }
 

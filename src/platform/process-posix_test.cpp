@@ -142,16 +142,21 @@ pid_t FirstLinePid(const std::string& output) {
   return static_cast<pid_t>(pid);
 }
 
-TEST(ProcessPosixTest, AToolThatEndsWhileItsChildHoldsTheOutputReturns) {
-  // Without a time bound, reading to the pipe's end would wait for the
-  // sleeping grandchild, five minutes.
-  const ScriptMagick magick("sleep 300 &\necho $!\necho done >&2");
-  const ProcessResult r = RunProcess(magick.path(), {}, {});
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
-  const pid_t grandchild = FirstLinePid(r.output);
-  EXPECT_EQ(r.output, std::to_string(grandchild) + "\ndone\n");
-  ASSERT_GT(grandchild, 0);
-  EXPECT_TRUE(EndsSoon(grandchild));
+// A tool that ends and leaves a child behind: the run ends soon after the
+// tool, and the child with it, whether it holds the output or not.
+TEST(ProcessPosixTest, WhatAToolLeavesBehindEndsWithItsRun) {
+  // Holding the pipe, the sleeping grandchild would otherwise keep the
+  // reading waiting five minutes.
+  for (const char* start : {"sleep 300 &", "sleep 300 >/dev/null 2>&1 &"}) {
+    SCOPED_TRACE(start);
+    const ScriptMagick magick(std::string(start) + "\necho $!\necho done >&2");
+    const ProcessResult r = RunProcess(magick.path(), {}, {});
+    EXPECT_TRUE(r.succeeded()) << r.error_text;
+    const pid_t grandchild = FirstLinePid(r.output);
+    EXPECT_EQ(r.output, std::to_string(grandchild) + "\ndone\n");
+    ASSERT_GT(grandchild, 0);
+    EXPECT_TRUE(EndsSoon(grandchild));
+  }
 }
 
 TEST(ProcessPosixTest, TheTimeBoundEndsTheToolAndWhatItStarted) {

@@ -1,7 +1,9 @@
 #include <windows.h>
 
-#include <atomic>
-#include <thread>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <deque>
 #include <utility>
 
 #include "platform/cmdline_windows.h"
@@ -112,13 +114,17 @@ bool PrepareLaunch(const std::string& program, const std::vector<std::string>& a
 
 // The child's standard handles: input from NUL; output and error into one
 // pipe whose read end stays with us (or into two, when error is kept apart),
-// or both into NUL.
+// or both into NUL. Our read ends are opened for overlapped reading, so that
+// reading can stop while a writer still holds a pipe.
 struct ChildStdio {
   Handle input;
   Handle output;
   Handle error;  // none when error shares `output`
   Handle read_output;
   Handle read_error;
+  // Signalled whenever a read from read_output or read_error has finished.
+  Handle output_event;
+  Handle error_event;
 
   HANDLE error_handle() const { return error.valid() ? error.get() : output.get(); }
 };
@@ -128,13 +134,41 @@ HANDLE OpenNul(DWORD access) {
   return CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
 }
 
-bool OpenPipe(Handle* read_end, Handle* write_end, std::string* err) {
-  if (!CreatePipe(read_end->out(), write_end->out(), nullptr, 0) ||
-      !SetHandleInformation(write_end->get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
-    *err = "pipe: " + SystemErrorText(GetLastError());
-    return false;
+// A pipe as CreatePipe() makes one (anonymous pipes are named pipes with a
+// name nobody uses), but with a read end for overlapped reads, which
+// CreatePipe() cannot give, and the event those reads signal. The name holds
+// this thread's id and a counter reading, so that a run on another thread,
+// or an earlier run's pipe still held by a process left behind, is not taken
+// for ours: FILE_FLAG_FIRST_PIPE_INSTANCE refuses a name in use, and another
+// reading is tried.
+bool OpenPipe(Handle* read_end, Handle* write_end, Handle* read_event, std::string* err) {
+  constexpr DWORD kPipeBuffer = 4096;
+  read_event->reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  DWORD error = read_event->valid() ? ERROR_ACCESS_DENIED : GetLastError();
+  for (int attempt = 0; attempt < 8 && error == ERROR_ACCESS_DENIED; ++attempt) {
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    const std::wstring name = L"\\\\.\\pipe\\orvik-output-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(GetCurrentThreadId()) + L"-" + std::to_wstring(now.QuadPart);
+    constexpr DWORD kOpenMode = PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE;
+    constexpr DWORD kPipeMode = PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS;
+    read_end->reset(CreateNamedPipeW(name.c_str(), kOpenMode, kPipeMode, 1, kPipeBuffer, kPipeBuffer, 0, nullptr));
+    if (!read_end->valid()) {
+      error = GetLastError();
+      continue;
+    }
+    write_end->reset(CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (write_end->valid() && SetHandleInformation(write_end->get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
+      return true;
+    }
+    error = GetLastError();
+    break;
   }
-  return true;
+  read_end->reset();
+  write_end->reset();
+  *err = "pipe: " + SystemErrorText(error);
+  return false;
 }
 
 bool OpenStdio(bool capture, bool separate, ChildStdio* stdio, std::string* err) {
@@ -151,8 +185,8 @@ bool OpenStdio(bool capture, bool separate, ChildStdio* stdio, std::string* err)
     }
     return true;
   }
-  return OpenPipe(&stdio->read_output, &stdio->output, err) &&
-         (!separate || OpenPipe(&stdio->read_error, &stdio->error, err));
+  return OpenPipe(&stdio->read_output, &stdio->output, &stdio->output_event, err) &&
+         (!separate || OpenPipe(&stdio->read_error, &stdio->error, &stdio->error_event, err));
 }
 
 // A process attribute list naming the only handles the child inherits, so
@@ -192,44 +226,6 @@ class InheritOnly {
   bool initialised_ = false;
 };
 
-// Ends the child (and whatever it started, through its job) when the time
-// bound passes first. A thread-pool wait on the process handle does the
-// timing: no thread of ours sleeps or polls.
-class TimeBound {
- public:
-  TimeBound(HANDLE process, HANDLE job, std::chrono::milliseconds timeout) : process_(process), job_(job) {
-    if (timeout.count() <= 0) return;
-    if (!RegisterWaitForSingleObject(&wait_, process, &TimeBound::OnWait, this, static_cast<ULONG>(timeout.count()),
-                                     WT_EXECUTEONLYONCE)) {
-      wait_ = nullptr;
-    }
-  }
-  TimeBound(const TimeBound&) = delete;
-  TimeBound& operator=(const TimeBound&) = delete;
-  ~TimeBound() { Finish(); }
-
-  // Returns once a callback that may have started has finished.
-  void Finish() {
-    if (wait_ != nullptr) UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);
-    wait_ = nullptr;
-  }
-
-  bool fired() const { return fired_; }
-
- private:
-  static void CALLBACK OnWait(void* context, BOOLEAN timed_out) {
-    if (!timed_out) return;  // the child ended in time
-    auto* self = static_cast<TimeBound*>(context);
-    self->fired_ = true;
-    if (self->job_ == nullptr || !TerminateJobObject(self->job_, 1)) TerminateProcess(self->process_, 1);
-  }
-
-  HANDLE process_;
-  HANDLE job_;
-  HANDLE wait_ = nullptr;
-  std::atomic<bool> fired_{false};
-};
-
 // A job whose processes end when its last handle closes: ours is the only
 // one (not inheritable), so a child still running when this process ends,
 // however it ends, goes with it.
@@ -242,11 +238,115 @@ HANDLE CreateKillOnCloseJob() {
   return job;
 }
 
-void ReadAll(HANDLE pipe, std::string* output) {
-  char buffer[16384];
-  DWORD read = 0;
-  // ERROR_BROKEN_PIPE ends it: every writer has closed its end.
-  while (ReadFile(pipe, buffer, sizeof buffer, &read, nullptr) && read > 0) output->append(buffer, read);
+// Ends the child and, through its job, whatever it started.
+void EndChildAndJob(HANDLE process, HANDLE job) {
+  if (job == nullptr || !TerminateJobObject(job, 1)) TerminateProcess(process, 1);
+}
+
+// A pipe's read end, the event its reads signal, and where what it brings goes.
+struct OutputPipe {
+  HANDLE pipe;
+  HANDLE read_event;
+  std::string* sink;
+};
+
+// Reads one pipe into a string by overlapped reads, one at a time.
+class PipeReader {
+ public:
+  explicit PipeReader(const OutputPipe& pipe) : pipe_(pipe.pipe), sink_(pipe.sink) {
+    overlapped_.hEvent = pipe.read_event;
+  }
+  PipeReader(const PipeReader&) = delete;
+  PipeReader& operator=(const PipeReader&) = delete;
+  ~PipeReader() { Stop(); }
+
+  bool open() const { return pending_; }
+  HANDLE event() const { return overlapped_.hEvent; }
+
+  // Starts the next read; the pipe counts as closed when none can start
+  // (ERROR_BROKEN_PIPE: every writer has closed its end).
+  void Start() {
+    pending_ = ReadFile(pipe_, buffer_, sizeof buffer_, nullptr, &overlapped_) || GetLastError() == ERROR_IO_PENDING;
+  }
+
+  // Takes what a finished read brought and starts the next one.
+  void TakeFinished() {
+    if (!pending_) return;
+    DWORD read = 0;
+    if (GetOverlappedResult(pipe_, &overlapped_, &read, FALSE)) {
+      sink_->append(buffer_, read);
+      Start();
+    } else if (GetLastError() != ERROR_IO_INCOMPLETE) {
+      pending_ = false;
+    }
+  }
+
+  // Gives up the read under way, keeping what it brought before it stopped.
+  void Stop() {
+    if (!pending_) return;
+    CancelIoEx(pipe_, &overlapped_);
+    DWORD read = 0;
+    if (GetOverlappedResult(pipe_, &overlapped_, &read, TRUE)) sink_->append(buffer_, read);
+    pending_ = false;
+  }
+
+ private:
+  HANDLE pipe_;
+  std::string* sink_;
+  OVERLAPPED overlapped_{};
+  char buffer_[16384];
+  bool pending_ = false;
+};
+
+using Clock = std::chrono::steady_clock;
+constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
+
+// Milliseconds from now until `deadline` for a wait, at least 0; INFINITE for none.
+DWORD WaitMilliseconds(Clock::time_point deadline) {
+  if (deadline == kNoDeadline) return INFINITE;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<DWORD>(std::clamp<int64_t>(left.count(), 0, INFINITE - 1));
+}
+
+// Reads the pipes until they close and the child has ended, and at most
+// kOutputReadAfterEnd after its end; then ends the job, and with it whatever
+// the child left behind. Returns whether the time bound ended the child.
+// Every wait is one blocking wait on the process and the readers' events.
+bool ReadUntilEnd(HANDLE process, HANDLE job, const std::vector<OutputPipe>& pipes, std::chrono::milliseconds timeout) {
+  Clock::time_point deadline = timeout.count() > 0 ? Clock::now() + timeout : kNoDeadline;
+  bool ended = false;
+  bool fired = false;
+  std::deque<PipeReader> readers;
+  for (const OutputPipe& pipe : pipes) readers.emplace_back(pipe).Start();
+  const auto any_open = [&] { return std::any_of(readers.begin(), readers.end(), [](auto& r) { return r.open(); }); };
+  while (!ended || any_open()) {
+    std::vector<HANDLE> waits;
+    if (!ended) waits.push_back(process);
+    for (const PipeReader& reader : readers) {
+      if (reader.open()) waits.push_back(reader.event());
+    }
+    const DWORD woken =
+        WaitForMultipleObjects(static_cast<DWORD>(waits.size()), waits.data(), FALSE, WaitMilliseconds(deadline));
+    if (woken == WAIT_FAILED) {
+      EndChildAndJob(process, job);  // cannot wait any further: leave nothing running
+      break;
+    }
+    if (woken == WAIT_TIMEOUT) {
+      if (ended) break;  // the reading after the end is over
+      EndChildAndJob(process, job);
+      fired = true;  // the bound: the child ends now, its pipes soon after
+      deadline = kNoDeadline;
+      continue;
+    }
+    if (!ended && WaitForSingleObject(process, 0) == WAIT_OBJECT_0) {
+      ended = true;
+      deadline = Clock::now() + kOutputReadAfterEnd;
+    }
+    for (PipeReader& reader : readers) reader.TakeFinished();
+  }
+  for (PipeReader& reader : readers) reader.Stop();
+  if (job != nullptr) TerminateJobObject(job, 1);
+  return fired;
 }
 
 }  // namespace
@@ -276,10 +376,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   }
   info.lpAttributeList = inherit.list();
 
-  // Under a time bound the child starts suspended and joins a job first, so
-  // that ending it also ends what it started (cmd.exe's children, say).
-  Handle job;
-  if (options.timeout.count() > 0) job.reset(CreateKillOnCloseJob());
+  // The child starts suspended and joins its job first, so that whatever it
+  // starts (cmd.exe's children, say) is in the job too.
+  Handle job(CreateKillOnCloseJob());
   const DWORD flags = EXTENDED_STARTUPINFO_PRESENT | (job.valid() ? CREATE_SUSPENDED : 0);
 
   PROCESS_INFORMATION created{};
@@ -298,19 +397,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   if (flags & CREATE_SUSPENDED) ResumeThread(thread.get());
   result.started = true;
 
-  TimeBound bound(process.get(), job.get(), options.timeout);
+  // Both pipes are read at once, or a child filling one would block.
+  std::vector<OutputPipe> pipes;
+  if (stdio.read_output.valid()) pipes.push_back({stdio.read_output.get(), stdio.output_event.get(), &result.output});
   if (stdio.read_error.valid()) {
-    // Both pipes are drained at once, or a child filling one would block.
-    std::thread error_reader([&] { ReadAll(stdio.read_error.get(), &result.error_output); });
-    ReadAll(stdio.read_output.get(), &result.output);
-    error_reader.join();
-  } else if (stdio.read_output.valid()) {
-    ReadAll(stdio.read_output.get(), &result.output);
+    pipes.push_back({stdio.read_error.get(), stdio.error_event.get(), &result.error_output});
   }
+  const bool timed_out = ReadUntilEnd(process.get(), job.get(), pipes, options.timeout);
   WaitForSingleObject(process.get(), INFINITE);
-  bound.Finish();
 
-  if (bound.fired()) {
+  if (timed_out) {
     result.timed_out = true;
     result.error_text = options.timeout_text;
     return result;

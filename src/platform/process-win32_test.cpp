@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
+#include <cstdlib>
+
 #include "platform/cmdline_windows.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -238,17 +241,52 @@ TEST(ProcessWin32Test, HangingChildIsEndedAtTheTimeBound) {
   }
 }
 
+// Runs `command_line` with `application`, outside any job of ours, and
+// returns what it wrote; its exit status into `status` when given.
+std::string RunCommandLine(const std::string& application, const std::string& command_line,
+                           DWORD* status = nullptr) {
+  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE read_end = nullptr;
+  HANDLE write_end = nullptr;
+  EXPECT_TRUE(CreatePipe(&read_end, &write_end, &inheritable, 0));
+  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW info{};
+  info.cb = sizeof info;
+  info.dwFlags = STARTF_USESTDHANDLES;
+  info.hStdOutput = write_end;
+  info.hStdError = write_end;
+  PROCESS_INFORMATION created{};
+  std::wstring line = win32::Widen(command_line);
+  const bool started = CreateProcessW(win32::Widen(application).c_str(), line.data(), nullptr, nullptr, TRUE, 0,
+                                      nullptr, nullptr, &info, &created);
+  EXPECT_TRUE(started) << command_line;
+  CloseHandle(write_end);
+  std::string output;
+  char buffer[4096];
+  DWORD read = 0;
+  while (started && ReadFile(read_end, buffer, sizeof buffer, &read, nullptr) && read > 0) output.append(buffer, read);
+  CloseHandle(read_end);
+  if (started) {
+    WaitForSingleObject(created.hProcess, INFINITE);
+    if (status != nullptr) GetExitCodeProcess(created.hProcess, status);
+    CloseHandle(created.hProcess);
+    CloseHandle(created.hThread);
+  }
+  return output;
+}
+
 // Children started side by side, each under a time bound, do not outlive
 // the process that started them, however it ends: the echo_args tool starts
 // two that never end and then ends itself without waiting for them.
 TEST(ProcessWin32Test, ChildrenRunningSideBySideEndWhenTheirStarterEnds) {
   TempFolder folder;
   const std::string notes = paths::Join(folder.path(), "child");
-  // No time bound here: its job would take the children along and hide
-  // whether their own jobs do.
-  const ProcessResult r = RunTool({"die-mid-run", "2", notes});
-  ASSERT_TRUE(r.started) << r.error_text;
-  EXPECT_EQ(r.exit_status, 7) << r.output;
+  // Started outside RunProcess: its job would take the children along and
+  // hide whether their own jobs do.
+  DWORD status = 0;
+  const std::string output =
+      RunCommandLine(ToolPath(), CommandLineWindows(ToolPath(), {"die-mid-run", "2", notes}), &status);
+  EXPECT_EQ(status, 7u) << output;
   for (int i = 0; i < 2; ++i) {
     const std::string note = notes + std::to_string(i);
     std::string pid, err;
@@ -275,6 +313,37 @@ TEST(ProcessWin32Test, ChildEndingWithinTheTimeBoundKeepsItsStatus) {
   EXPECT_FALSE(failed.timed_out);
   EXPECT_EQ(failed.exit_status, 5);
   EXPECT_EQ(failed.error_text, "exit status 5");
+}
+
+// The echo_args tool starts a copy of itself that keeps its standard output
+// open for a minute, and ends. Its run is over within the short while of
+// reading after its end, not when the copy lets go of the pipe, and the copy
+// is ended with the tool's job.
+TEST(ProcessWin32Test, AToolThatEndsWhileItsChildHoldsTheOutputReturns) {
+  for (const std::chrono::milliseconds bound : {std::chrono::milliseconds(0), std::chrono::milliseconds(600000)}) {
+    SCOPED_TRACE(bound.count() > 0 ? "under a time bound" : "without a time bound");
+    ProcessOptions options;
+    options.timeout = bound;
+    options.timeout_text = "időtúllépés";
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessResult r = RunTool({"linger", std::to_string(GetCurrentProcessId())}, options);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(r.started) << r.error_text;
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_status, 3);
+    EXPECT_EQ(r.error_text, "exit status 3");
+    // The tool's own line only: no "late" from the copy.
+    const HANDLE copy = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(std::strtoull(r.output.c_str(), nullptr, 10)));
+    EXPECT_EQ(r.output, std::to_string(reinterpret_cast<uintptr_t>(copy)) + "\n");
+    // A generous bound for a loaded machine, far below the copy's minute.
+    EXPECT_LT(took, std::chrono::seconds(30));
+    ASSERT_NE(copy, nullptr) << r.output;
+    EXPECT_EQ(WaitForSingleObject(copy, 60000), WAIT_OBJECT_0) << "the copy still runs";
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeProcess(copy, &code));
+    EXPECT_NE(code, 0u) << "the copy ran its course instead of being ended";
+    CloseHandle(copy);
+  }
 }
 
 TEST(ProcessWin32Test, BareNameIsSearchedAlongPathWithPathext) {
@@ -346,37 +415,6 @@ const std::vector<std::string> kCmdArguments = {
 const std::vector<std::string> kPercentArguments = {
     "20%", "%PATH%", "%%", "100%%", "%COMSPEC% /c", "\"%PATH%\" & echo %PATH%", "%~1", "%*",
 };
-
-// Runs `command_line` with `application` and returns what it wrote.
-std::string RunCommandLine(const std::string& application, const std::string& command_line) {
-  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  HANDLE read_end = nullptr;
-  HANDLE write_end = nullptr;
-  EXPECT_TRUE(CreatePipe(&read_end, &write_end, &inheritable, 0));
-  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOW info{};
-  info.cb = sizeof info;
-  info.dwFlags = STARTF_USESTDHANDLES;
-  info.hStdOutput = write_end;
-  info.hStdError = write_end;
-  PROCESS_INFORMATION created{};
-  std::wstring line = win32::Widen(command_line);
-  const bool started = CreateProcessW(win32::Widen(application).c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                                      nullptr, nullptr, &info, &created);
-  EXPECT_TRUE(started) << command_line;
-  CloseHandle(write_end);
-  std::string output;
-  char buffer[4096];
-  DWORD read = 0;
-  while (started && ReadFile(read_end, buffer, sizeof buffer, &read, nullptr) && read > 0) output.append(buffer, read);
-  CloseHandle(read_end);
-  if (started) {
-    WaitForSingleObject(created.hProcess, INFINITE);
-    CloseHandle(created.hProcess);
-    CloseHandle(created.hThread);
-  }
-  return output;
-}
 
 std::string CmdPath() {
   wchar_t folder[MAX_PATH];

@@ -1,6 +1,13 @@
 // Starting a program as a child process: an argument vector and no shell, the
 // child's standard input from the null device, its standard output and error
 // captured together through one pipe (or discarded), then a blocking wait.
+//
+// The same on every platform: each child runs in a job of its own (Windows)
+// or leads a process group of its own (POSIX), which whatever it starts
+// joins. Once the child itself has ended, its output is read until the pipes
+// close, but for at most kOutputReadAfterEnd more: a process it left behind
+// that still holds a pipe keeps no one waiting. Then the job or group is
+// ended, so nothing the child started outlives its run.
 #pragma once
 
 #include <chrono>
@@ -8,6 +15,9 @@
 #include <vector>
 
 namespace platform {
+
+// How long output is still read after the child itself has ended.
+inline constexpr std::chrono::seconds kOutputReadAfterEnd{2};
 
 struct ProcessOptions {
   // Start the child with its window hidden (Windows: STARTF_USESHOWWINDOW
@@ -24,9 +34,9 @@ struct ProcessOptions {
   std::string timeout_text;
   // With capture_output: keep standard error apart, in
   // ProcessResult::error_output, instead of mixing it into `output`. The
-  // image steps never ask for it (a second pipe, and on Windows a second
-  // reader thread, exist only when asked for); the end-to-end tests do, to
-  // check what a program writes to each stream.
+  // image steps never ask for it (a second pipe exists only when asked
+  // for); the end-to-end tests do, to check what a program writes to each
+  // stream.
   bool separate_error_output = false;
 };
 
@@ -46,11 +56,9 @@ struct ProcessResult {
   bool succeeded() const { return started && !timed_out && exit_status == 0; }
 };
 
-// Runs `program` with `args` (argv[1..], each one item) and waits for it.
-// The child starts in this process's working folder. On POSIX the child
-// leads a process group of its own, and output is read until the child has
-// ended and at most a short while more: a child it left behind that still
-// holds the pipe keeps no one waiting, and is ended with the group.
+// Runs `program` with `args` (argv[1..], each one item) and waits for it,
+// its job or group and its output as described at the top. The child starts
+// in this process's working folder.
 // `program` is a path or a bare name; a bare name is searched along PATH
 // (and, on Windows, with the extensions of PATHEXT).
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,

@@ -16,6 +16,11 @@
 //                  a thread of its own, files F0, F1, ...), and once every
 //                  copy has noted itself ends with status 7 without waiting
 //                  for them: what a window closed mid-conversion does
+//   linger P       starts a copy of itself in hold mode that shares its
+//                  standard output, hands process P (by id) a handle to that
+//                  copy, writes the handle's value and "\n", and ends with
+//                  status 3 while the copy still holds the output open
+//   hold           writes nothing for 60 s, then "late\n", and ends
 #include <windows.h>
 
 #include <chrono>
@@ -127,6 +132,36 @@ int wmain(int argc, wchar_t** argv) {
     }
     Sleep(100);  // the notes are written: let each copy's writer close its file
     ExitProcess(7);
+  }
+  if (mode == "linger" && argc > 2) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    SetHandleInformation(out, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
+    info.dwFlags = STARTF_USESTDHANDLES;
+    info.hStdOutput = out;
+    info.hStdError = out;
+    PROCESS_INFORMATION created{};
+    std::wstring command_line = L"\"" + std::wstring(self) + L"\" hold";
+    if (!CreateProcessW(self, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &info, &created)) {
+      return 101;
+    }
+    CloseHandle(created.hThread);
+    const HANDLE parent = OpenProcess(PROCESS_DUP_HANDLE, FALSE, static_cast<DWORD>(_wtoi64(argv[2])));
+    HANDLE given = nullptr;
+    if (parent == nullptr || !DuplicateHandle(GetCurrentProcess(), created.hProcess, parent, &given,
+                                              SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, 0)) {
+      return 102;
+    }
+    Out(std::to_string(reinterpret_cast<uintptr_t>(given)) + "\n");
+    return 3;
+  }
+  if (mode == "hold") {
+    Sleep(60000);
+    Out("late\n");
+    return 0;
   }
   if (mode == "hang") {
     Out("started\n");
