@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "test_support.h"
 
-namespace converter {
+namespace pipeline {
 namespace {
 
 using testing_support::ListFolder;
@@ -345,4 +345,4 @@ TEST_F(ConvertTest, EachRunStartsAfresh) {
 }
 
 }  // namespace
-}  // namespace converter
+}  // namespace pipeline
