@@ -89,6 +89,8 @@ class Conversion {
   }
 
   // The steps from the source to the working image, in the order they run.
+  // A failed white step takes the extraction before it along; a failed
+  // extraction or trim leaves what was made before it.
   std::vector<PreparingStep> PreparingSteps() const {
     const bool verbose = request_.verbose;
     std::vector<PreparingStep> steps;
@@ -135,8 +137,12 @@ class Conversion {
   std::vector<OutputStep> OutputSteps() const {
     const converter::PlannedOutputs& planned = files_.outputs;
     std::vector<OutputStep> outputs;
-    if (planned.app_icon) outputs.push_back({{.step = Step::kAppIcon, .path = planned.app_icon->path}, planned.app_icon->sizes});
-    if (planned.favicon) outputs.push_back({{.step = Step::kFavicon, .path = planned.favicon->path}, planned.favicon->sizes});
+    if (planned.app_icon) {
+      outputs.push_back({{.step = Step::kAppIcon, .path = planned.app_icon->path}, planned.app_icon->sizes});
+    }
+    if (planned.favicon) {
+      outputs.push_back({{.step = Step::kFavicon, .path = planned.favicon->path}, planned.favicon->sizes});
+    }
     for (const auto& [step, bitmaps] : {std::pair{Step::kWizardImages, &planned.wizard_images},
                                         std::pair{Step::kWizardSmallImages, &planned.wizard_small_images}}) {
       for (size_t i = 0; i < bitmaps->size(); ++i) {

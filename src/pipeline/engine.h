@@ -40,8 +40,8 @@ struct Request {
 };
 
 struct Outcome {
-  bool completed = false;          // false: the run stopped, and the reporter heard why
-  std::vector<std::string> made;   // the outputs made, full paths in catalogue order
+  bool completed = false;         // false: the run stopped, and the reporter heard why
+  std::vector<std::string> made;  // the outputs made, full paths in catalogue order
 };
 
 // Runs one conversion and returns when it is over, every child ended. The

@@ -59,7 +59,7 @@ std::string Name(StopReason reason) {
 // last file of its step.
 std::string Describe(const StepFile& file) {
   std::string text = Name(file.step) + " " + platform::paths::Base(file.path);
-  if (file.dpi != 0) text += " " + std::to_string(file.width) + "x" + std::to_string(file.height) + "@" + std::to_string(file.dpi);
+  if (file.dpi != 0) text += " " + converter::SizeText(file.width, file.height) + "@" + std::to_string(file.dpi);
   return text + (file.last_of_step ? " (last)" : "");
 }
 
@@ -67,7 +67,8 @@ std::string Describe(const StepFile& file) {
 class RecordingReporter : public Reporter {
  public:
   void RunStarted(const RunStart& run) override {
-    Record("started " + run.source + " -> " + run.folder + " as " + run.base + ", margin " + std::to_string(run.margin));
+    Record("started " + run.source + " -> " + run.folder + " as " + run.base + ", margin " +
+           std::to_string(run.margin));
   }
   void StepStarted(Step step) override { Record("step " + Name(step)); }
   void FileMade(const StepFile& file) override { Record("made " + Describe(file)); }
@@ -257,10 +258,14 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
       {"icon and favicon one file", kWindow, "favicon.png", {}, "", true, false,
        {stopped("files-clash", "favicon.png", " favicon.ico favicon.ico")}, 0, {"favicon.png", "file.txt"}},
       {"extraction fails", kConsole, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "[0]"}}, "", false, false,
-       {started("app.ico", "app"), "step extract-icon", stopped("step-failed", "app.ico", " extract-icon: " + kFailed)}, 1,
+       {started("app.ico", "app"), "step extract-icon",
+        stopped("step-failed", "app.ico", " extract-icon: " + kFailed)},
+       1,
        {"app.ico", "file.txt"}},
       {"extraction fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "[0]"}}, "", false, false,
-       {started("app.ico", "app"), "step extract-icon", stopped("step-failed", "app.ico", " extract-icon: " + kFailed)}, 1,
+       {started("app.ico", "app"), "step extract-icon",
+        stopped("step-failed", "app.ico", " extract-icon: " + kFailed)},
+       1,
        {"app.ico", "file.txt"}},
       {"white step fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-fuzz"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent",
@@ -297,7 +302,8 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
       {"broken trim", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("logo.png", "logo"), "step make-transparent", "made make-transparent logo-transparent.png (last)",
-        "step trim", stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
+        "step trim",
+        stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
        2, {"file.txt", "logo-transparent.png", "logo.png"}},
   };
   for (const Case& c : cases) {
@@ -339,7 +345,8 @@ TEST_F(EngineTest, FailedAndBrokenOutputsAreReportedInCatalogueOrderAndTheRunGoe
       {"favicon.ico", "favicon.ico", "", "", kFailed},
       {"logo.ico", "", "logo.ico", "cut",
        kBroken + In("logo.ico") + "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük"},
-      {"logo-144.png", "", "logo-144.png", "cut", kBroken + In("logo-144.png") + "' (a PNG fájl csonka), ezért töröltük"},
+      {"logo-144.png", "", "logo-144.png", "cut",
+       kBroken + In("logo-144.png") + "' (a PNG fájl csonka), ezért töröltük"},
       {"logo-110.png", "", "logo-110.png", "empty", kBroken + In("logo-110.png") + "' (a fájl üres), ezért töröltük"},
       {"logo-55.png", "", "logo-55.png", "missing",
        "az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo-55.png") + "' fájlt"},
@@ -388,7 +395,8 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     std::string working;  // in the output folder, or the source
   };
   const Case cases[] = {
-      {FrontEnd::kConsole, "logo.png", true, {"step trim", "made trim logo-processed.png (last)"}, "logo-processed.png"},
+      {FrontEnd::kConsole, "logo.png", true, {"step trim", "made trim logo-processed.png (last)"},
+       "logo-processed.png"},
       {FrontEnd::kConsole, "logo.png", false, {}, ""},
       {FrontEnd::kConsole, "app.ico", true,
        {"step extract-icon", "made extract-icon app-ico-temp.png (last)", "step trim",
