@@ -5,13 +5,11 @@
 
 namespace cli {
 
-struct ResolvedSource {
-  std::string path;  // with ".svg", ".png" or ".ico" appended when it had no extension
-  std::string lower_extension;  // the extension in lower case, dot included: ".ico" marks an ICO source
-};
-
-// Resolves the first positional argument. On failure prints the "Hiba: ..."
-// line and returns false.
-bool ResolveSource(const std::string& argument, ResolvedSource* source);
+// The source path of the first positional argument: the argument itself, or,
+// when it has no extension, the argument with ".svg", ".png" or ".ico"
+// appended, whichever exists first. When none does, prints the "Hiba: ..."
+// line and returns false. Whether a path with an extension exists is the
+// conversion's own first check.
+bool ResolveSource(const std::string& argument, std::string* source);
 
 }  // namespace cli

@@ -48,8 +48,9 @@ std::string FindMagick();
 // Whether the program at `path` answers "-version" with exit status 0. An
 // empty path and "magick" run the bare name "magick". The program is
 // resolved as every ImageMagick run resolves it (on Windows a path without
-// an extension is completed with PATHEXT). A program that has not ended
-// after 15 seconds is ended and answers no.
+// an extension is completed with PATHEXT). The child's window is hidden and
+// its output discarded; one that has not ended within the version query's
+// time limit (kVersionQueryTimeLimit) is ended and answers no.
 bool TestMagick(const std::string& path);
 
 }  // namespace config

@@ -1,24 +1,23 @@
 #include "config/version_query.h"
 
 #include "config/config.h"
-#include "platform/process.h"
 
 namespace config {
 
-bool TestMagickWithin(const std::string& path, std::chrono::milliseconds bound) {
-  // An empty path and "magick" (letter for letter) mean the bare name. The
-  // process layer resolves the program by the rules every image step's run
-  // goes through too (on Windows a path is completed with PATHEXT), so what
-  // this query approves is what the conversion starts.
-  const std::string program = path.empty() ? "magick" : path;
+platform::ProcessResult RunVersionQuery(const std::string& program, const VersionQuery& query) {
   platform::ProcessOptions options;
-  options.hidden_window = true;
-  options.capture_output = false;
-  options.timeout = bound;
-  options.timeout_text = "a verziólekérdezés nem ért véget időben";
-  return platform::RunProcess(program, {"-version"}, options).succeeded();
+  options.hidden_window = query.hidden_window;
+  options.capture_output = query.capture_output;
+  options.timeout = query.time_limit;
+  options.timeout_text = "a(z) \"" + program + "\" program nem válaszolt időben a verziólekérdezésre";
+  return platform::RunProcess(program, {"-version"}, options);
 }
 
-bool TestMagick(const std::string& path) { return TestMagickWithin(path, kTestMagickTimeout); }
+// An empty path and "magick" (letter for letter) mean the bare name, which
+// the query resolves by the rules every image step's run goes through too,
+// so what this approves is what the conversion starts.
+bool TestMagick(const std::string& path) {
+  return RunVersionQuery(path.empty() ? "magick" : path, {.hidden_window = true}).succeeded();
+}
 
 }  // namespace config

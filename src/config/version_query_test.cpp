@@ -32,10 +32,24 @@ TEST(TestMagick, AnswersNoWhenNothingRuns) {
   EXPECT_FALSE(TestMagick(dir.str()));
 }
 
-TEST(TestMagick, EndsAVersionQueryThatDoesNotEnd) {
+TEST(VersionQuery, EndsAQueryThatDoesNotEnd) {
   TempDir dir;
-  // A short bound in place of the 15 seconds of TestMagick.
-  EXPECT_FALSE(TestMagickWithin(CopyStub(dir, "hang-magick"), std::chrono::milliseconds(300)));
+  // A short limit in place of kVersionQueryTimeLimit.
+  const platform::ProcessResult result =
+      RunVersionQuery(CopyStub(dir, "hang-magick"), {.time_limit = std::chrono::milliseconds(300)});
+  EXPECT_FALSE(result.succeeded());
+  EXPECT_TRUE(result.timed_out);
+}
+
+// The console program reads the answer of a stand-in (ImageMagick 6's
+// "convert" names itself); otherwise the answer is discarded.
+TEST(VersionQuery, KeepsTheAnswerOnlyWhenAsked) {
+  const platform::ProcessResult kept = RunVersionQuery(ORVIK_FAKE_MAGICK, {.capture_output = true});
+  EXPECT_TRUE(kept.succeeded());
+  EXPECT_EQ(kept.output, "Version: ImageMagick 7.1.1-0 (fake)\n");
+  const platform::ProcessResult discarded = RunVersionQuery(ORVIK_FAKE_MAGICK);
+  EXPECT_TRUE(discarded.succeeded());
+  EXPECT_EQ(discarded.output, "");
 }
 
 }  // namespace

@@ -13,16 +13,19 @@ using testing_support::ScopedEnv;
 using testing_support::TempDir;
 using Vector = std::vector<std::string>;
 
-// Runs the operations against the fake magick, named by a resolver.
+// Runs the operations against the fake magick, named by a resolver, inside
+// a scratch folder: the relative names of the cases are written there.
 class OperationsTest : public ::testing::Test {
  protected:
   OperationsTest()
-      : log_env_("FAKE_MAGICK_LOG", dir_.str("runs.log")),
+      : in_dir_(dir_.path()),
+        log_env_("FAKE_MAGICK_LOG", dir_.str("runs.log")),
         context_(WindowedContext([] { return std::string(ORVIK_FAKE_MAGICK); })) {}
 
   std::vector<Vector> Runs() const { return ReadFakeMagickLog(dir_.path() / "runs.log"); }
 
   TempDir dir_;
+  testing_support::ScopedCurrentFolder in_dir_;
   ScopedEnv log_env_;
   InvocationContext context_;
 };

@@ -22,15 +22,15 @@ bool ConversionRunning() { return g_running.load(); }
 
 void appendLog(const std::string& line) { refs.logView.AppendText(line + "\r\n"); }
 
-void finishConversion(const converter::Result& result) {
+void finishConversion(const pipeline::Result& result) {
   refs.convertButton.SetEnabled(true);
   g_running.store(false);
   appendLog(ClosingLine(result.Error));
   if (!result.Error.ok()) ShowError(result.Error.message());
 }
 
-void runConversion(converter::Options options) {
-  const converter::Result result = converter::Convert(std::move(options));
+void runConversion(pipeline::Options options) {
+  const pipeline::Result result = pipeline::Convert(std::move(options));
   ui::PostToUiThread([result] { finishConversion(result); });
 }
 
@@ -40,7 +40,7 @@ void onConvert() {
     ShowError("Nincs megadva forrásfájl!");
     return;
   }
-  if (!converter::CheckImageMagick()) {
+  if (!pipeline::CheckImageMagick()) {
     ShowError(std::string("Az ImageMagick (magick) nem található!\n\nTelepítsd az ImageMagick-et:\n") +
               converter::kImageMagickDownloadPage);
     return;

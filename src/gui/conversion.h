@@ -15,11 +15,11 @@ void onConvert();
 
 // The background task of one run: Convert, then finishConversion queued for
 // the user-interface thread.
-void runConversion(converter::Options options);
+void runConversion(pipeline::Options options);
 
 // User-interface thread: enables the button, appends the closing line and
 // shows an error in a box.
-void finishConversion(const converter::Result& result);
+void finishConversion(const pipeline::Result& result);
 
 // Appends `line` and CR LF at the end of the log, leaving the user's
 // selection as it is. From any thread: the caller waits until it is done.

@@ -68,8 +68,8 @@ int64_t MarginFromValue(double value) {
   return static_cast<int64_t>(truncated);
 }
 
-converter::Options BuildOptions(const ConversionFields& fields, std::function<void(const std::string&)> on_log) {
-  converter::Options options;
+pipeline::Options BuildOptions(const ConversionFields& fields, std::function<void(const std::string&)> on_log) {
+  pipeline::Options options;
   options.Source = TrimSpace(fields.source_text);
   options.OutputDir = TrimSpace(fields.output_text);
   options.Margin = MarginFromValue(fields.margin_value);

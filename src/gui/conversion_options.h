@@ -34,7 +34,7 @@ int64_t MarginFromValue(double value);
 // The Options record of one run: source and output folder trimmed, the
 // margin truncated, the five switches as ticked, Verbose off, `on_log` for
 // the log lines.
-converter::Options BuildOptions(const ConversionFields& fields, std::function<void(const std::string&)> on_log);
+pipeline::Options BuildOptions(const ConversionFields& fields, std::function<void(const std::string&)> on_log);
 
 // The closing line of a run's log: "Kész!" or "Hiba: " and the message.
 std::string ClosingLine(const platform::Status& error);

@@ -42,7 +42,7 @@ TEST(ConversionOptionsTest, MarginIsTruncatedAndHeldInRange) {
 
 TEST(ConversionOptionsTest, OptionsFromTheFields) {
   std::vector<std::string> logged;
-  const converter::Options options = BuildOptions(
+  const pipeline::Options options = BuildOptions(
       ConversionFields{.source_text = "  C:\\img\\logo.svg\t", .output_text = " \t ", .margin_value = 21.7,
                        .no_trim = true, .no_ico = false, .no_favicon = true, .no_wizard = false, .no_small = true},
       [&](const std::string& line) { logged.push_back(line); });
@@ -58,7 +58,7 @@ TEST(ConversionOptionsTest, OptionsFromTheFields) {
   options.log("sor");
   EXPECT_EQ(logged, std::vector<std::string>{"sor"});
 
-  const converter::Options all = BuildOptions(
+  const pipeline::Options all = BuildOptions(
       ConversionFields{.source_text = "a.png", .output_text = " D:\\ki ", .margin_value = 13, .no_trim = true,
                        .no_ico = true, .no_favicon = true, .no_wizard = true, .no_small = true},
       nullptr);

@@ -120,7 +120,7 @@ void browseOutput() {
 void onExit() { SendMessageW(refs.mainWindow.hwnd(), WM_CLOSE, 0, 0); }
 
 void startupMagickCheck() {
-  if (converter::CheckImageMagick()) return;
+  if (pipeline::CheckImageMagick()) return;
   const int answer = ui::MessageBox(refs.mainWindow.hwnd(), "ImageMagick nem található",
                                     "Az ImageMagick (magick) nem található!\n\n"
                                     "A program működéséhez szükséges az ImageMagick.\n"

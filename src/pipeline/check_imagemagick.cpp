@@ -1,7 +1,7 @@
 #include "config/config.h"
 #include "pipeline/convert.h"
 
-namespace converter {
+namespace pipeline {
 
 bool CheckImageMagick() {
   const std::string program = config::FindMagick();
@@ -9,4 +9,4 @@ bool CheckImageMagick() {
   return config::TestMagick(program);
 }
 
-}  // namespace converter
+}  // namespace pipeline

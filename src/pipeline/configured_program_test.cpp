@@ -10,7 +10,7 @@
 #include "pipeline/convert.h"
 #include "test_support.h"
 
-namespace converter {
+namespace pipeline {
 namespace {
 
 using testing_support::ReadFakeMagickLog;
@@ -70,4 +70,4 @@ TEST_F(ConfiguredProgramTest, PathThatNamesNoProgramFailsTheCheckAndTheConversio
 }
 
 }  // namespace
-}  // namespace converter
+}  // namespace pipeline

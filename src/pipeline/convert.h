@@ -1,6 +1,6 @@
-// One whole conversion for the windowed program: source and tool checks, the
-// output folder, white to transparent, trim and margin, every output of the
-// catalogue, clean-up, and a log line for every step.
+// The windowed program's conversion: one request read from the main window,
+// run by the engine with white made transparent, its events written as log
+// lines through a callback.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,13 @@
 #include "converter/catalogue.h"
 #include "platform/status.h"
 
-namespace converter {
+namespace pipeline {
 
 // One conversion request.
 struct Options {
   std::string Source;     // the source image as the user gave it
   std::string OutputDir;  // empty: the source's folder
-  int64_t Margin = kDefaultMargin;  // border added by the trim step, in pixels
+  int64_t Margin = converter::kDefaultMargin;  // border added by the trim step, in pixels
   bool NoTrim = false;    // render from the transparent file, untrimmed
   bool NoIco = false;
   bool NoFavicon = false;
@@ -35,12 +35,14 @@ struct Result {
   platform::Status Error = platform::Status::Ok();
 };
 
-// Whether an ImageMagick can be found and answers its version query.
+// Whether the ImageMagick the settings lead to (config::FindMagick) is there
+// and answers its version query (config::TestMagick). The windowed program's
+// check, at start-up, before a run and inside Convert.
 bool CheckImageMagick();
 
-// Runs one conversion and returns when it is over. The outputs render side
-// by side on worker threads; OnLog is called on the caller's thread,
-// synchronously, once per line, in the catalogue's order.
+// Runs one conversion and returns when it is over. OnLog is called on the
+// caller's thread, synchronously, once per line, in the catalogue's order;
+// the error that stops a run is not logged but returned.
 Result Convert(Options options);
 
-}  // namespace converter
+}  // namespace pipeline

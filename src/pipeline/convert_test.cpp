@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include "config/config.h"
 #include "platform/paths.h"
 #include "test_support.h"
 
-namespace converter {
+namespace pipeline {
 namespace {
 
 using testing_support::ListFolder;
@@ -90,46 +91,19 @@ TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(runs[3][2], In("Logo-processed.png"));
 }
 
-// The outputs render side by side and end in another order than the
-// catalogue's (the fake holds some back), one in the middle failing: the log,
-// its thread and GeneratedFiles are those of a run made one step at a time.
-TEST_F(ConvertTest, OutputsEndingOutOfOrderAreLoggedInCatalogueOrder) {
-  Touch("Logo.PNG");
-  ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "Logo.ico=400,Logo-96.png=250,Logo-144.png=100,Logo-55.png=150");
-  ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "Logo-120.png");
-  Options options = OptionsFor(In("Logo.PNG"));
-  const std::thread::id caller = std::this_thread::get_id();
-  options.OnLog = [&](const std::string& line) {
-    EXPECT_EQ(std::this_thread::get_id(), caller);
-    log_.push_back(line);
-  };
-  const Result result = Convert(options);
-  EXPECT_TRUE(result.Error.ok()) << result.Error.message();
-
-  Lines want_log = CompleteLog();
-  want_log[10] = "  Hiba (205x392): " + kFailed;
-  want_log.back() = "Összesen 9 fájl létrehozva.";
-  EXPECT_EQ(log_, want_log);
-  Lines want_files;
-  for (const char* name : {"Logo.ico", "favicon.ico", "Logo-96.png", "Logo-144.png", "Logo-192.png", "Logo-55.png",
-                           "Logo-68.png", "Logo-80.png", "Logo-110.png"}) {
-    want_files.push_back(In(name));
-  }
-  EXPECT_EQ(result.GeneratedFiles, want_files);
-  EXPECT_EQ(ListFolder(work_.path()).size(), 10u);  // nine outputs and the source: clean-up waited for every step
-  EXPECT_EQ(ImageMagickRuns(), 13u);
-}
-
-TEST_F(ConvertTest, StoppingErrorsAndWhatTheyLeave) {
+// The window's wording of every stop: the error Result carries (the run
+// does not log it) and the lines logged before it. What each stop leaves
+// behind is the engine's (engine_test.cpp).
+TEST_F(ConvertTest, StopsAreWordedForTheWindow) {
   struct Case {
     std::string name;
     std::string source;       // created unless it names a missing file
     std::string fail_on;      // makes the fake fail on the step holding it
     std::string magick_path;  // replaces the configured fake when set
     std::string output_dir;
-    std::string error;
+    bool no_ico = true;       // an ICO source's own folder would hold its application icon
+    std::string error;        // the whole message, or its start when it ends in the file system's text
     Lines log;
-    Lines left;  // files in the folder afterwards
   };
   const Lines ico_head = {"Forrásfájl: " + In("app.ico"), "Kimeneti mappa: " + work_.str(),
                           "ICO fájl detektálva, legnagyobb kép kinyerése..."};
@@ -139,16 +113,23 @@ TEST_F(ConvertTest, StoppingErrorsAndWhatTheyLeave) {
   ico_trim.push_back("Margó módosítás: trim + 13 px keret");
   Touch("file.txt");
   const Case cases[] = {
-      {"missing source", "x.png", "", "", "", "a '" + In("x.png") + "' fájl nem található", {}, {"file.txt"}},
-      {"no ImageMagick", "logo.png", "", In("no-such-magick"), "", "az ImageMagick (magick) nem található", {},
-       {"file.txt", "logo.png"}},
-      {"folder cannot be made", "logo.png", "", "", In("file.txt") + "/sub", "", {}, {"file.txt", "logo.png"}},
-      {"extraction fails", "app.ico", "[0]", "", "", "hiba az ICO feldolgozása során: " + kFailed, ico_head,
-       {"app.ico", "file.txt"}},
-      {"white step fails", "app.ico", "-fuzz", "", "", "hiba a transzparencia létrehozása során: " + kFailed,
-       ico_white, {"app.ico", "file.txt"}},
-      {"trim fails", "app.ico", "-trim", "", "", "hiba a margó módosítás során: " + kFailed, ico_trim,
-       {"app-ico-temp.png", "app-transparent.png", "app.ico", "file.txt"}},
+      {"missing source", "x.png", "", "", "", true, "a '" + In("x.png") + "' fájl nem található", {}},
+      {"no ImageMagick", "logo.png", "", In("no-such-magick"), "", true, "az ImageMagick (magick) nem található", {}},
+      {"folder cannot be made", "logo.png", "", "", In("file.txt") + "/sub", true,
+       "nem sikerült létrehozni a kimeneti mappát: ", {}},
+      {"source would be its icon", "app.ico", "", "", "", false,
+       "a(z) '" + In("app.ico") + "' forrásfájlt felülírná a(z) '" + In("app.ico") +
+           "' kimeneti fájl; válassz másik kimeneti mappát",
+       {}},
+      {"icon and favicon one file", "favicon.png", "", "", "", false,
+       "a(z) '" + In("favicon.ico") + "' és a(z) '" + In("favicon.ico") +
+           "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a 'Favicon kihagyása' "
+           "beállítást, vagy nevezd át a forrásfájlt",
+       {}},
+      {"extraction fails", "app.ico", "[0]", "", "", true, "hiba az ICO feldolgozása során: " + kFailed, ico_head},
+      {"white step fails", "app.ico", "-fuzz", "", "", true, "hiba a transzparencia létrehozása során: " + kFailed,
+       ico_white},
+      {"trim fails", "app.ico", "-trim", "", "", true, "hiba a margó módosítás során: " + kFailed, ico_trim},
   };
   for (const Case& c : cases) {
     for (const std::string& name : ListFolder(work_.path())) {
@@ -160,75 +141,40 @@ TEST_F(ConvertTest, StoppingErrorsAndWhatTheyLeave) {
     log_.clear();
     Options options = OptionsFor(In(c.source));
     options.OutputDir = c.output_dir;
-    options.NoIco = true;  // an ICO source's own folder would hold its application icon
+    options.NoIco = c.no_ico;
     const Result result = Convert(options);
     EXPECT_FALSE(result.Error.ok()) << c.name;
     if (c.name == "folder cannot be made") {
-      EXPECT_EQ(result.Error.message().rfind("nem sikerült létrehozni a kimeneti mappát: ", 0), 0u)
-          << result.Error.message();
+      EXPECT_EQ(result.Error.message().rfind(c.error, 0), 0u) << result.Error.message();
+      EXPECT_GT(result.Error.message().size(), c.error.size()) << "the file system's text follows";
     } else {
       EXPECT_EQ(result.Error.message(), c.error) << c.name;
     }
     EXPECT_EQ(log_, c.log) << c.name;
     EXPECT_TRUE(result.GeneratedFiles.empty()) << c.name;
-    EXPECT_EQ(ListFolder(work_.path()), c.left) << c.name;
   }
 }
 
-TEST_F(ConvertTest, MissingSourceStartsNothing) {
-  const Result result = Convert(OptionsFor("x.png"));
-  EXPECT_EQ(result.Error.message(), "a 'x.png' fájl nem található");
-  EXPECT_EQ(ImageMagickRuns(), 0u);
-}
-
-TEST_F(ConvertTest, OneFailedOutputIsLoggedAndTheRestAreMade) {
-  Touch("logo.png");
-  ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "logo-120.png");
-  const Result result = Convert(OptionsFor(In("logo.png")));
-  EXPECT_TRUE(result.Error.ok());
-  EXPECT_EQ(result.GeneratedFiles.size(), 9u);
-  EXPECT_EQ(log_[10], "  Hiba (205x392): " + kFailed);
-  EXPECT_EQ(log_.back(), "Összesen 9 fájl létrehozva.");
-}
-
-TEST_F(ConvertTest, BrokenFilesFromASuccessfulRunAreLoggedAsFailuresAndRemoved) {
-  Touch("logo.png");
-  ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", "cut");
-  struct Case {
-    std::string break_on;
-    size_t log_line;
-    std::string line;
+// An output that fails is logged in its place, named by its size for a
+// bitmap, and left out of GeneratedFiles; the count says how many were made.
+TEST_F(ConvertTest, FailedOutputsAreWordedForTheWindow) {
+  Touch("Logo.PNG");
+  const std::tuple<std::string, size_t, std::string> cases[] = {
+      {"Logo-120.png", 10, "  Hiba (205x392): " + kFailed},
+      {"favicon.ico", 7, "  Hiba: " + kFailed},
   };
-  const std::string broken = "az ImageMagick hibás fájlt írt: '";
-  const Case cases[] = {
-      {"logo.ico", 5,
-       "  Hiba: " + broken + In("logo.ico") + "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük"},
-      {"logo-144.png", 11, "  Hiba (246x471): " + broken + In("logo-144.png") + "' (a PNG fájl csonka), ezért töröltük"},
-  };
-  for (const Case& c : cases) {
-    ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", c.break_on);
+  for (const auto& [fail_on, at, line] : cases) {
+    ScopedEnv fail("FAKE_MAGICK_FAIL_ON", fail_on);
     log_.clear();
-    const Result result = Convert(OptionsFor(In("logo.png")));
-    EXPECT_TRUE(result.Error.ok()) << c.break_on;
-    EXPECT_EQ(result.GeneratedFiles.size(), 9u) << c.break_on;
-    EXPECT_EQ(std::count(result.GeneratedFiles.begin(), result.GeneratedFiles.end(), In(c.break_on)), 0);
-    ASSERT_EQ(log_.size(), 19u) << c.break_on;
-    EXPECT_EQ(log_[c.log_line], c.line);
-    EXPECT_EQ(log_.back(), "Összesen 9 fájl létrehozva.");
-    EXPECT_FALSE(std::filesystem::exists(work_.path() / c.break_on));
-    EXPECT_EQ(ListFolder(work_.path()).size(), 10u);  // the source and nine outputs
+    const Result result = Convert(OptionsFor(In("Logo.PNG")));
+    EXPECT_TRUE(result.Error.ok()) << fail_on;
+    Lines want = CompleteLog();
+    want[at] = line;
+    want.back() = "Összesen 9 fájl létrehozva.";
+    EXPECT_EQ(log_, want) << fail_on;
+    EXPECT_EQ(result.GeneratedFiles.size(), 9u) << fail_on;
+    EXPECT_EQ(std::count(result.GeneratedFiles.begin(), result.GeneratedFiles.end(), In(fail_on)), 0) << fail_on;
   }
-}
-
-TEST_F(ConvertTest, ABrokenIntermediateStopsTheRun) {
-  Touch("logo.png");
-  ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "-fuzz");
-  ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", "empty");
-  const Result result = Convert(OptionsFor(In("logo.png")));
-  EXPECT_EQ(result.Error.message(), "hiba a transzparencia létrehozása során: " + std::string("az ImageMagick hibás ") +
-                                        "fájlt írt: '" + In("logo-transparent.png") + "' (a fájl üres), ezért töröltük");
-  EXPECT_TRUE(result.GeneratedFiles.empty());
-  EXPECT_EQ(ListFolder(work_.path()), Lines{"logo.png"});
 }
 
 TEST_F(ConvertTest, AllOutputsSwitchedOffStillRunsWhiteAndTrim) {
@@ -242,20 +188,6 @@ TEST_F(ConvertTest, AllOutputsSwitchedOffStillRunsWhiteAndTrim) {
                          "Fehér háttér eltávolítása...", "Margó módosítás: trim + 13 px keret",
                          "Összesen 0 fájl létrehozva."}));
   EXPECT_EQ(ListFolder(work_.path()), Lines{"logo.png"});
-}
-
-TEST_F(ConvertTest, NoTrimRendersFromTheTransparentFile) {
-  Touch("logo.svg");
-  Options options = OptionsFor(In("logo.svg"));
-  options.NoTrim = true;
-  options.NoFavicon = options.NoWizard = options.NoSmall = true;
-  options.Margin = 0;
-  const Result result = Convert(options);
-  EXPECT_EQ(result.GeneratedFiles, Lines{In("logo.ico")});
-  for (const std::string& line : log_) EXPECT_EQ(line.find("Margó"), std::string::npos);
-  const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
-  EXPECT_EQ(runs.back()[2], In("logo-transparent.png"));
-  EXPECT_EQ(ListFolder(work_.path()), (Lines{"logo.ico", "logo.svg"}));
 }
 
 TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
@@ -273,8 +205,7 @@ TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
 }
 
 TEST_F(ConvertTest, ARelativeSourceWithoutFolderWritesIntoTheWorkingFolder) {
-  const auto old_dir = std::filesystem::current_path();
-  std::filesystem::current_path(work_.path());
+  const testing_support::ScopedCurrentFolder in_work(work_.path());
   Touch("logo.svg");
   for (const std::string output_dir : {"", "."}) {
     log_.clear();
@@ -282,38 +213,12 @@ TEST_F(ConvertTest, ARelativeSourceWithoutFolderWritesIntoTheWorkingFolder) {
     options.OutputDir = output_dir;
     options.NoIco = options.NoFavicon = options.NoWizard = true;
     const Result result = Convert(options);
+    ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+    ASSERT_GE(log_.size(), 2u);
     EXPECT_EQ(log_[1], "Kimeneti mappa: " + work_.str());
+    ASSERT_FALSE(result.GeneratedFiles.empty());
     EXPECT_EQ(result.GeneratedFiles.front(), In("logo-55.png"));
   }
-  std::filesystem::current_path(old_dir);
-}
-
-TEST_F(ConvertTest, TheSourceIsNeverAnOutput) {
-  Touch("app.ico");
-  const Result result = Convert(OptionsFor(In("app.ico")));
-  EXPECT_EQ(result.Error.message(), "a(z) '" + In("app.ico") + "' forrásfájlt felülírná a(z) '" + In("app.ico") +
-                                        "' kimeneti fájl; válassz másik kimeneti mappát");
-  EXPECT_TRUE(log_.empty());
-  EXPECT_EQ(ImageMagickRuns(), 1u);  // the version query only
-  EXPECT_EQ(testing_support::ReadFile(work_.path() / "app.ico"), "source");
-}
-
-TEST_F(ConvertTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
-  Touch("favicon.png");
-  const Result result = Convert(OptionsFor(In("favicon.png")));
-  EXPECT_EQ(result.Error.message(), "a(z) '" + In("favicon.ico") + "' és a(z) '" + In("favicon.ico") +
-                                        "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a "
-                                        "'Favicon kihagyása' beállítást, vagy nevezd át a forrásfájlt");
-  EXPECT_TRUE(log_.empty());
-  EXPECT_EQ(ImageMagickRuns(), 1u);  // the version query only
-  EXPECT_EQ(ListFolder(work_.path()), Lines{"favicon.png"});
-
-  Options options = OptionsFor(In("favicon.png"));
-  options.NoFavicon = true;
-  const Result without_favicon = Convert(options);
-  EXPECT_TRUE(without_favicon.Error.ok()) << without_favicon.Error.message();
-  EXPECT_EQ(without_favicon.GeneratedFiles.front(), In("favicon.ico"));
-  EXPECT_EQ(without_favicon.GeneratedFiles.size(), 9u);
 }
 
 // Every image step asks the settings for the program when it starts: a path
@@ -345,4 +250,4 @@ TEST_F(ConvertTest, EachRunStartsAfresh) {
 }
 
 }  // namespace
-}  // namespace converter
+}  // namespace pipeline

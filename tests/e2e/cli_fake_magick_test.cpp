@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "orvik/version.h"
 #include "orvik_runner.h"
 #include "test_support.h"
 
@@ -168,7 +169,8 @@ TEST_F(CliFakeMagickTest, StoppingErrors) {
   };
   Touch("logo.svg");
   Touch("file.txt");
-  const std::string banner = "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz\n" + std::string(50, '=') +
+  const std::string banner = std::string("Orvik v") + orvik::kVersion +
+                             " - Kép konvertáló Inno Setup telepítőhöz\n" + std::string(50, '=') +
                              "\nForrásfájl: logo.svg\nKimeneti mappa: " + work_.str() + "\n\n";
   const std::string trim_lines = SampleReport("logo.svg", work_.str()).substr(banner.size());
   const Case cases[] = {

@@ -1,5 +1,6 @@
 #include "orvik_runner.h"
 
+#include "orvik/version.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "test_support.h"
@@ -36,7 +37,7 @@ OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd,
 std::string Join(const std::string& a, const std::string& b) { return platform::paths::Join(a, b); }
 
 std::string HelpText() {
-  return "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz\n"
+  return std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz\n"
          "\n"
          "Leírás:\n"
          "  A megadott képfájlból (PNG, SVG vagy ICO) elkészíti az összes szükséges\n"
@@ -79,7 +80,7 @@ std::string HelpText() {
 }
 
 std::string SampleReport(const std::string& source, const std::string& folder) {
-  return "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz\n"
+  return std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz\n"
          "==================================================\n"
          "Forrásfájl: " + source + "\n"
          "Kimeneti mappa: " + folder + "\n"

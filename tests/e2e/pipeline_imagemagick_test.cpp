@@ -11,7 +11,7 @@
 #include "platform/lookpath.h"
 #include "test_support.h"
 
-namespace converter {
+namespace pipeline {
 namespace {
 
 using testing_support::CornerAlphas;
@@ -133,11 +133,11 @@ TEST_F(PipelineImageMagickTest, SvgSource) {
 }
 
 TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) {
-  const InvocationContext context = WindowedContext(config::FindMagick);
+  const converter::InvocationContext context = converter::WindowedContext(config::FindMagick);
   for (const std::string order : {"16,48,64", "64,48,16", "48,64,16"}) {
     RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
                     "icon:auto-resize=" + order, work_.str("app.ico")});
-    ASSERT_TRUE(extractLargestFromICO(context, work_.str("app.ico"), work_.str("largest.png"), false).ok());
+    ASSERT_TRUE(converter::extractLargestFromICO(context, work_.str("app.ico"), work_.str("largest.png"), false).ok());
     EXPECT_EQ(PngSize(work_.path() / "largest.png"), (std::pair<int, int>{64, 64})) << order;
   }
   std::filesystem::remove(work_.path() / "largest.png");
@@ -153,4 +153,4 @@ TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) 
 }
 
 }  // namespace
-}  // namespace converter
+}  // namespace pipeline

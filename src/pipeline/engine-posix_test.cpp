@@ -1,0 +1,56 @@
+// A source whose folder is no folder: only POSIX answers "not a directory"
+// for it rather than "does not exist".
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "pipeline/engine.h"
+#include "test_support.h"
+
+namespace pipeline {
+namespace {
+
+using testing_support::TempDir;
+
+class StopOnly : public Reporter {
+ public:
+  void RunStarted(const RunStart&) override { started = true; }
+  void StepStarted(Step) override {}
+  void FileMade(const StepFile&) override {}
+  void StepFailed(const StepFile&, const platform::Status&) override {}
+  void RunStopped(const Stop& stop) override { stops.push_back(stop); }
+  void Summary(size_t) override {}
+
+  bool started = false;
+  std::vector<Stop> stops;
+};
+
+// The windowed set-up creates the source's folder like any other and stops
+// there; the console's goes on and the first image step fails.
+TEST(EnginePosixTest, SourceUnderAFileStopsAtTheFolderOnlyWhenTheSourceFolderIsCreated) {
+  TempDir work;
+  testing_support::WriteFile(work.path() / "file.txt", "a file");
+  for (const bool create_source_folder : {true, false}) {
+    Request request;
+    request.source = work.str("file.txt/logo.png");
+    request.create_source_folder = create_source_folder;
+    request.find_imagemagick = [] { return std::optional(converter::ConsoleContext(ORVIK_FAKE_MAGICK)); };
+    StopOnly reporter;
+    EXPECT_FALSE(RunConversion(request, reporter).completed);
+    ASSERT_EQ(reporter.stops.size(), 1u);
+    const Stop& stop = reporter.stops.front();
+    if (create_source_folder) {
+      EXPECT_FALSE(reporter.started);
+      EXPECT_EQ(stop.reason, StopReason::kFolderNotMade);
+      EXPECT_EQ(stop.path, work.str("file.txt"));
+    } else {
+      EXPECT_TRUE(reporter.started);
+      EXPECT_EQ(stop.reason, StopReason::kStepFailed);
+      EXPECT_EQ(stop.step, Step::kTrim);
+    }
+  }
+  EXPECT_EQ(testing_support::ListFolder(work.path()), std::vector<std::string>{"file.txt"});
+}
+
+}  // namespace
+}  // namespace pipeline

@@ -1,0 +1,230 @@
+#include "pipeline/engine.h"
+
+#include <span>
+
+#include "converter/names.h"
+#include "converter/operations.h"
+#include "converter/output_clash.h"
+#include "converter/source_guard.h"
+#include "converter/step_runner.h"
+#include "pipeline/output_folder.h"
+#include "platform/ascii.h"
+#include "platform/files.h"
+
+namespace pipeline {
+namespace {
+
+// A step on the way from the source to the working image: it reads the file
+// of the step before it (the first one reads the source) and writes its own.
+struct PreparingStep {
+  Step step;
+  std::string output;
+  std::function<platform::Status(const std::string& input, const std::string& output)> run;
+  // On failure, the files of the steps before it are removed too; otherwise
+  // they stay.
+  bool failure_removes_earlier_files = false;
+};
+
+// One output of the catalogue, and for an icon the edge lengths it holds.
+struct OutputStep {
+  StepFile file;
+  std::span<const int64_t> icon_sizes;  // empty for a bitmap
+};
+
+// The state of one run. The request and reporter outlive it.
+class Conversion {
+ public:
+  Conversion(const Request& request, Reporter& reporter)
+      : request_(request),
+        reporter_(reporter),
+        base_(converter::BaseName(request.source)),
+        is_ico_(platform::ToLowerAscii(converter::Extension(request.source)) == ".ico") {}
+
+  Outcome Run() {
+    if (!Settle()) return {};
+    reporter_.RunStarted({request_.source, folder_, base_, request_.margin});
+    if (!PrepareWorkingImage()) return {};
+    MakeOutputs();
+    RemoveFiles(intermediates_);  // a failed removal is passed over: the outputs are what matters
+    reporter_.Summary(made_.size());
+    return {true, made_};
+  }
+
+ private:
+  // Everything before the first image step: the source, the tool, the
+  // folder and the guards over the run's files. False when the run stops.
+  bool Settle() {
+    if (platform::StatPath(request_.source).not_exist) return Stopped(StopFor(StopReason::kSourceMissing));
+    const std::optional<converter::InvocationContext> context = request_.find_imagemagick();
+    if (!context) return Stopped(StopFor(StopReason::kNoImageMagick));
+    context_ = *context;
+
+    folder_ = OutputFolder(request_.source, request_.output_dir, request_.absolute_given_dot);
+    if (!request_.output_dir.empty() || request_.create_source_folder) {
+      std::string err;
+      if (!platform::MakeDirs(folder_, &err)) {
+        Stop stop = StopFor(StopReason::kFolderNotMade);
+        stop.path = folder_;
+        stop.error = platform::Status::Error(err);
+        return Stopped(stop);
+      }
+    }
+
+    files_ = converter::PlanRunFiles(
+        folder_, base_,
+        {.extract_icon = is_ico_, .make_transparent = request_.make_transparent, .trim = request_.trim},
+        request_.outputs);
+    if (const auto collision = converter::FindSourceCollision(request_.source, files_.All())) {
+      Stop stop = StopFor(StopReason::kSourceOverwritten);
+      stop.path = *collision;
+      return Stopped(stop);
+    }
+    if (const auto clash = converter::FindOutputClash(files_.All())) {
+      Stop stop = StopFor(StopReason::kFilesClash);
+      stop.path = clash->first;
+      stop.other_path = clash->second;
+      return Stopped(stop);
+    }
+    return true;
+  }
+
+  // The steps from the source to the working image, in the order they run.
+  // A failed white step takes the extraction before it along; a failed
+  // extraction or trim leaves what was made before it.
+  std::vector<PreparingStep> PreparingSteps() const {
+    const bool verbose = request_.verbose;
+    std::vector<PreparingStep> steps;
+    if (is_ico_) {
+      steps.push_back({Step::kExtractIcon, files_.extraction, [this, verbose](const auto& input, const auto& output) {
+                         return converter::extractLargestFromICO(context_, input, output, verbose);
+                       }});
+    }
+    if (request_.make_transparent) {
+      steps.push_back({Step::kMakeTransparent, files_.transparent,
+                       [this, verbose](const auto& input, const auto& output) {
+                         return converter::makeTransparent(context_, input, output, verbose);
+                       },
+                       /*failure_removes_earlier_files=*/true});
+    }
+    if (request_.trim) {
+      steps.push_back({Step::kTrim, files_.processed, [this, verbose](const auto& input, const auto& output) {
+                         return converter::trimAndAddMargin(context_, input, output, request_.margin, verbose);
+                       }});
+    }
+    return steps;
+  }
+
+  bool PrepareWorkingImage() {
+    working_ = request_.source;
+    for (const PreparingStep& step : PreparingSteps()) {
+      reporter_.StepStarted(step.step);
+      const platform::Status status = step.run(working_, step.output);
+      if (!status.ok()) {
+        if (step.failure_removes_earlier_files) RemoveFiles(intermediates_);
+        Stop stop = StopFor(StopReason::kStepFailed);
+        stop.step = step.step;
+        stop.error = status;
+        return Stopped(stop);
+      }
+      intermediates_.push_back(step.output);
+      reporter_.FileMade({.step = step.step, .path = step.output});
+      working_ = step.output;
+    }
+    return true;
+  }
+
+  // The outputs the request asks for, in catalogue order.
+  std::vector<OutputStep> OutputSteps() const {
+    const converter::PlannedOutputs& planned = files_.outputs;
+    std::vector<OutputStep> outputs;
+    if (planned.app_icon) {
+      outputs.push_back({{.step = Step::kAppIcon, .path = planned.app_icon->path}, planned.app_icon->sizes});
+    }
+    if (planned.favicon) {
+      outputs.push_back({{.step = Step::kFavicon, .path = planned.favicon->path}, planned.favicon->sizes});
+    }
+    for (const auto& [step, bitmaps] : {std::pair{Step::kWizardImages, &planned.wizard_images},
+                                        std::pair{Step::kWizardSmallImages, &planned.wizard_small_images}}) {
+      for (size_t i = 0; i < bitmaps->size(); ++i) {
+        const converter::PlannedBitmap& bitmap = (*bitmaps)[i];
+        outputs.push_back({{.step = step,
+                            .path = bitmap.path,
+                            .width = bitmap.width,
+                            .height = bitmap.height,
+                            .dpi = bitmap.dpi,
+                            .last_of_step = i + 1 == bitmaps->size()},
+                           {}});
+      }
+    }
+    return outputs;
+  }
+
+  platform::Status Render(const OutputStep& output) const {
+    const StepFile& file = output.file;
+    if (!output.icon_sizes.empty()) {
+      return converter::createICO(context_, working_, file.path, output.icon_sizes, request_.verbose);
+    }
+    return converter::createPNG(context_, working_, file.path, file.width, file.height, request_.verbose);
+  }
+
+  // The outputs render side by side; the reporter hears of each on this
+  // thread in catalogue order, as soon as it and every one before it ended.
+  void MakeOutputs() {
+    const std::vector<OutputStep> outputs = OutputSteps();
+    std::vector<converter::IndependentStep> steps;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+      const Step step = outputs[i].file.step;
+      const bool opens_step = i == 0 || outputs[i - 1].file.step != step;
+      steps.push_back({.announce = opens_step ? std::function<void()>([this, step] { reporter_.StepStarted(step); })
+                                              : nullptr,
+                       .run = [this, output = outputs[i]]() -> converter::StepRelease {
+                         const platform::Status status = Render(output);
+                         return [this, file = output.file, status] { Report(file, status); };
+                       }});
+    }
+    const bool echoes = request_.verbose && context_.EchoCommands;
+    converter::RunSteps(steps, echoes ? 1 : converter::ParallelStepLimit());
+  }
+
+  void Report(const StepFile& file, const platform::Status& status) {
+    if (!status.ok()) {
+      reporter_.StepFailed(file, status);
+      return;
+    }
+    made_.push_back(file.path);
+    reporter_.FileMade(file);
+  }
+
+  Stop StopFor(StopReason reason) const {
+    Stop stop;
+    stop.reason = reason;
+    stop.source = request_.source;
+    return stop;
+  }
+
+  bool Stopped(const Stop& stop) {
+    reporter_.RunStopped(stop);
+    return false;
+  }
+
+  static void RemoveFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) platform::RemoveFile(path, nullptr);
+  }
+
+  const Request& request_;
+  Reporter& reporter_;
+  const std::string base_;
+  const bool is_ico_;
+  converter::InvocationContext context_;
+  std::string folder_;
+  converter::RunFiles files_;
+  std::string working_;                     // the image the outputs are rendered from
+  std::vector<std::string> intermediates_;  // files of the preparing steps, in the order made
+  std::vector<std::string> made_;
+};
+
+}  // namespace
+
+Outcome RunConversion(const Request& request, Reporter& reporter) { return Conversion(request, reporter).Run(); }
+
+}  // namespace pipeline

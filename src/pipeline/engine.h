@@ -1,0 +1,53 @@
+// The one conversion both programs run: source and tool checks, the output
+// folder, the guards over the run's files, the steps that prepare the working
+// image (ICO extraction, white to transparent, trim and margin), every output
+// of the catalogue, clean-up. What the programs differ in comes in with the
+// request; what they say comes out through their reporter.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "converter/catalogue.h"
+#include "converter/invocation.h"
+#include "converter/output_paths.h"
+#include "pipeline/reporter.h"
+
+namespace pipeline {
+
+// Finds ImageMagick and says how the run's image steps start it; nothing
+// when none answers its version query.
+using ImageMagickFinder = std::function<std::optional<converter::InvocationContext>()>;
+
+struct Request {
+  std::string source;      // the source image; its extension ".ico" (any case) marks an ICO source
+  std::string output_dir;  // empty: the source's folder
+  int64_t margin = converter::kDefaultMargin;
+  bool trim = true;
+  bool make_transparent = false;  // white to transparent before the trim
+  converter::OutputSelection outputs;
+  bool verbose = false;  // handed to every image operation
+  ImageMagickFinder find_imagemagick;
+  // A given "." becomes the absolute working folder, as the source's folder
+  // "." always does; otherwise a given folder is used as written.
+  bool absolute_given_dot = false;
+  // The source's folder is created too when missing; otherwise only a given
+  // folder is.
+  bool create_source_folder = false;
+};
+
+struct Outcome {
+  bool completed = false;         // false: the run stopped, and the reporter heard why
+  std::vector<std::string> made;  // the outputs made, full paths in catalogue order
+};
+
+// Runs one conversion and returns when it is over, every child ended. The
+// outputs render side by side (one after another when the context echoes
+// commands under `verbose`, so that each echo shows when its run starts);
+// the reporter hears of them on the calling thread in catalogue order.
+Outcome RunConversion(const Request& request, Reporter& reporter);
+
+}  // namespace pipeline

@@ -1,0 +1,525 @@
+// The engine against the fake magick, as each program sets it up: what it
+// reports, in which order and on which thread, what it runs and what it
+// leaves in the folder. The wording of each program is checked with its
+// front end (convert_test.cpp here, the console's end-to-end suites).
+#include "pipeline/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "converter/names.h"
+#include "converter/step_runner.h"
+#include "platform/paths.h"
+#include "test_support.h"
+
+namespace pipeline {
+namespace {
+
+using testing_support::ListFolder;
+using testing_support::ReadFakeMagickLog;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+using Lines = std::vector<std::string>;
+
+const std::string kFailed = "exit status 1: fake magick: failed\n";
+const std::string kBroken = "az ImageMagick hibás fájlt írt: '";
+
+std::string Name(Step step) {
+  switch (step) {
+    case Step::kExtractIcon: return "extract-icon";
+    case Step::kMakeTransparent: return "make-transparent";
+    case Step::kTrim: return "trim";
+    case Step::kAppIcon: return "app-icon";
+    case Step::kFavicon: return "favicon";
+    case Step::kWizardImages: return "wizard-images";
+    case Step::kWizardSmallImages: return "wizard-small-images";
+  }
+  return "?";
+}
+
+std::string Name(StopReason reason) {
+  switch (reason) {
+    case StopReason::kSourceMissing: return "source-missing";
+    case StopReason::kNoImageMagick: return "no-imagemagick";
+    case StopReason::kFolderNotMade: return "folder-not-made";
+    case StopReason::kSourceOverwritten: return "source-overwritten";
+    case StopReason::kFilesClash: return "files-clash";
+    case StopReason::kStepFailed: return "step-failed";
+  }
+  return "?";
+}
+
+// A file by its name, a bitmap with its canvas and scale, "(last)" for the
+// last file of its step.
+std::string Describe(const StepFile& file) {
+  std::string text = Name(file.step) + " " + platform::paths::Base(file.path);
+  if (file.dpi != 0) text += " " + converter::SizeText(file.width, file.height) + "@" + std::to_string(file.dpi);
+  return text + (file.last_of_step ? " (last)" : "");
+}
+
+// Every event as one line, and the threads they came on.
+class RecordingReporter : public Reporter {
+ public:
+  void RunStarted(const RunStart& run) override {
+    Record("started " + run.source + " -> " + run.folder + " as " + run.base + ", margin " +
+           std::to_string(run.margin));
+  }
+  void StepStarted(Step step) override { Record("step " + Name(step)); }
+  void FileMade(const StepFile& file) override { Record("made " + Describe(file)); }
+  void StepFailed(const StepFile& file, const platform::Status& error) override {
+    Record("failed " + Describe(file) + ": " + error.message());
+  }
+  void RunStopped(const Stop& stop) override {
+    std::string text = "stopped " + Name(stop.reason) + " " + stop.source;
+    if (!stop.path.empty()) text += " " + platform::paths::Base(stop.path);
+    if (!stop.other_path.empty()) text += " " + platform::paths::Base(stop.other_path);
+    if (stop.reason == StopReason::kStepFailed) text += " " + Name(stop.step) + ": " + stop.error.message();
+    if (stop.reason == StopReason::kFolderNotMade) text += stop.error.ok() ? " without an error" : " with an error";
+    Record(text);
+  }
+  void Summary(size_t files_made) override { Record("summary " + std::to_string(files_made)); }
+
+  Lines events;
+  std::vector<std::thread::id> threads;
+
+ private:
+  void Record(const std::string& event) {
+    events.push_back(event);
+    threads.push_back(std::this_thread::get_id());
+  }
+};
+
+// The two set-ups the programs run the engine in.
+enum class FrontEnd { kConsole, kWindow };
+
+std::string Name(FrontEnd front_end) { return front_end == FrontEnd::kConsole ? "console" : "window"; }
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() : log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {}
+
+  // The request each program makes, with the fake as its ImageMagick.
+  Request RequestFor(FrontEnd front_end, const std::string& source) const {
+    Request request;
+    request.source = source;
+    const bool window = front_end == FrontEnd::kWindow;
+    request.make_transparent = window;
+    request.absolute_given_dot = window;
+    request.create_source_folder = window;
+    request.find_imagemagick = [window]() -> std::optional<converter::InvocationContext> {
+      if (window) return converter::WindowedContext([] { return std::string(ORVIK_FAKE_MAGICK); });
+      return converter::ConsoleContext(ORVIK_FAKE_MAGICK);
+    };
+    return request;
+  }
+
+  Outcome Run(const Request& request) {
+    reporter_ = RecordingReporter();
+    const Outcome outcome = RunConversion(request, reporter_);
+    for (const std::thread::id thread : reporter_.threads) EXPECT_EQ(thread, std::this_thread::get_id());
+    return outcome;
+  }
+
+  std::string In(const std::string& name) const { return work_.str(name); }
+  void Touch(const std::string& name, const std::string& content = "source") {
+    testing_support::WriteFile(work_.path() / name, content);
+  }
+  void EmptyWorkFolder() {
+    for (const std::string& name : ListFolder(work_.path())) std::filesystem::remove_all(work_.path() / name);
+  }
+  std::vector<Lines> ImageRuns() const {
+    std::vector<Lines> runs;
+    for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+      if (run != Lines{"-version"}) runs.push_back(run);
+    }
+    return runs;
+  }
+  void ForgetRuns() { std::filesystem::remove(logs_.path() / "runs.log"); }
+
+  // The events of a complete run from logo.png in the work folder.
+  Lines CompleteRun(FrontEnd front_end) const {
+    Lines events = {"started " + In("logo.png") + " -> " + work_.str() + " as logo, margin 13"};
+    if (front_end == FrontEnd::kWindow) {
+      events.insert(events.end(), {"step make-transparent", "made make-transparent logo-transparent.png (last)"});
+    }
+    events.insert(events.end(), {
+                                    "step trim",
+                                    "made trim logo-processed.png (last)",
+                                    "step app-icon",
+                                    "made app-icon logo.ico (last)",
+                                    "step favicon",
+                                    "made favicon favicon.ico (last)",
+                                    "step wizard-images",
+                                    "made wizard-images logo-96.png 164x314@96",
+                                    "made wizard-images logo-120.png 205x392@120",
+                                    "made wizard-images logo-144.png 246x471@144",
+                                    "made wizard-images logo-192.png 328x628@192 (last)",
+                                    "step wizard-small-images",
+                                    "made wizard-small-images logo-55.png 55x55@96",
+                                    "made wizard-small-images logo-68.png 68x68@120",
+                                    "made wizard-small-images logo-80.png 80x80@144",
+                                    "made wizard-small-images logo-110.png 110x110@192 (last)",
+                                    "summary 10",
+                                });
+    return events;
+  }
+
+  TempDir work_;
+  TempDir logs_;
+  ScopedEnv log_env_;
+  RecordingReporter reporter_;
+};
+
+const Lines kOutputNames = {"logo.ico",    "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
+                            "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
+
+TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
+  for (const FrontEnd front_end : {FrontEnd::kConsole, FrontEnd::kWindow}) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("logo.png");
+    const Outcome outcome = Run(RequestFor(front_end, In("logo.png")));
+    EXPECT_TRUE(outcome.completed) << Name(front_end);
+    EXPECT_EQ(reporter_.events, CompleteRun(front_end)) << Name(front_end);
+    Lines want_made;
+    for (const std::string& name : kOutputNames) want_made.push_back(In(name));
+    EXPECT_EQ(outcome.made, want_made) << Name(front_end);
+    EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << Name(front_end);  // the outputs and the source
+
+    const std::vector<Lines> runs = ImageRuns();
+    const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
+    ASSERT_EQ(runs.size(), preparing + 10) << Name(front_end);
+    if (front_end == FrontEnd::kWindow) {
+      EXPECT_EQ(runs[0], (Lines{In("logo.png"), "-fuzz", "20%", "-transparent", "white", In("logo-transparent.png")}));
+    }
+    const Lines& trim = runs[preparing - 1];
+    EXPECT_EQ(trim[2], front_end == FrontEnd::kWindow ? In("logo-transparent.png") : In("logo.png"));
+    EXPECT_EQ(trim.back(), In("logo-processed.png"));
+    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], In("logo-processed.png")) << i;
+  }
+}
+
+// Every way a run stops, in both set-ups: what was reported up to the stop,
+// which image steps ran and which files stay. A failed white step removes
+// the extraction before it; a failed extraction or trim leaves what was made.
+// A broken file the tool reported as written is removed by the step itself.
+TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
+  struct Case {
+    std::string name;
+    FrontEnd front_end;
+    std::string source;  // made in the work folder unless it is x.png
+    std::vector<std::pair<std::string, std::string>> env;
+    std::string output_dir;
+    bool app_icon = false;  // an ICO source's own folder would hold its application icon
+    bool no_imagemagick = false;
+    Lines events;
+    size_t image_runs = 0;
+    Lines left;  // in the work folder afterwards
+  };
+  const auto started = [&](const std::string& source, const std::string& base) {
+    return "started " + In(source) + " -> " + work_.str() + " as " + base + ", margin 13";
+  };
+  const std::string extracted = "made extract-icon app-ico-temp.png (last)";
+  const std::string white_ico = "made make-transparent app-transparent.png (last)";
+  // "stopped <reason> <source><details>"
+  const auto stopped = [&](const std::string& reason, const std::string& source, const std::string& details) {
+    return "stopped " + reason + " " + In(source) + details;
+  };
+  const auto broken = [&](const std::string& name, const std::string& why) {
+    return kBroken + In(name) + "' (" + why + "), ezért töröltük";
+  };
+  const FrontEnd kConsole = FrontEnd::kConsole;
+  const FrontEnd kWindow = FrontEnd::kWindow;
+  const Case cases[] = {
+      {"missing source", kConsole, "x.png", {}, "", false, false, {"stopped source-missing " + In("x.png")}, 0,
+       {"file.txt"}},
+      {"missing source", kWindow, "x.png", {}, "", false, false, {"stopped source-missing " + In("x.png")}, 0,
+       {"file.txt"}},
+      {"no ImageMagick", kConsole, "logo.png", {}, "", false, true, {"stopped no-imagemagick " + In("logo.png")}, 0,
+       {"file.txt", "logo.png"}},
+      {"no ImageMagick", kWindow, "logo.png", {}, "", false, true, {"stopped no-imagemagick " + In("logo.png")}, 0,
+       {"file.txt", "logo.png"}},
+      {"folder under a file", kConsole, "logo.png", {}, "file.txt/sub", false, false,
+       {"stopped folder-not-made " + In("logo.png") + " sub with an error"}, 0, {"file.txt", "logo.png"}},
+      {"folder under a file", kWindow, "logo.png", {}, "file.txt/sub", false, false,
+       {"stopped folder-not-made " + In("logo.png") + " sub with an error"}, 0, {"file.txt", "logo.png"}},
+      {"source would be its icon", kConsole, "app.ico", {}, "", true, false,
+       {stopped("source-overwritten", "app.ico", " app.ico")}, 0, {"app.ico", "file.txt"}},
+      {"source would be its icon", kWindow, "app.ico", {}, "", true, false,
+       {stopped("source-overwritten", "app.ico", " app.ico")}, 0, {"app.ico", "file.txt"}},
+      {"icon and favicon one file", kConsole, "favicon.png", {}, "", true, false,
+       {stopped("files-clash", "favicon.png", " favicon.ico favicon.ico")}, 0, {"favicon.png", "file.txt"}},
+      {"icon and favicon one file", kWindow, "favicon.png", {}, "", true, false,
+       {stopped("files-clash", "favicon.png", " favicon.ico favicon.ico")}, 0, {"favicon.png", "file.txt"}},
+      {"extraction fails", kConsole, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "[0]"}}, "", false, false,
+       {started("app.ico", "app"), "step extract-icon",
+        stopped("step-failed", "app.ico", " extract-icon: " + kFailed)},
+       1,
+       {"app.ico", "file.txt"}},
+      {"extraction fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "[0]"}}, "", false, false,
+       {started("app.ico", "app"), "step extract-icon",
+        stopped("step-failed", "app.ico", " extract-icon: " + kFailed)},
+       1,
+       {"app.ico", "file.txt"}},
+      {"white step fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-fuzz"}}, "", false, false,
+       {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent",
+        stopped("step-failed", "app.ico", " make-transparent: " + kFailed)},
+       2, {"app.ico", "file.txt"}},
+      {"trim fails", kConsole, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
+       {started("app.ico", "app"), "step extract-icon", extracted, "step trim",
+        stopped("step-failed", "app.ico", " trim: " + kFailed)},
+       2, {"app-ico-temp.png", "app.ico", "file.txt"}},
+      {"trim fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
+       {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent", white_ico, "step trim",
+        stopped("step-failed", "app.ico", " trim: " + kFailed)},
+       3, {"app-ico-temp.png", "app-transparent.png", "app.ico", "file.txt"}},
+      {"broken extraction", kConsole, "app.ico", {{"FAKE_MAGICK_BREAK_ON", "[0]"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
+       false, false,
+       {started("app.ico", "app"), "step extract-icon",
+        stopped("step-failed", "app.ico", " extract-icon: " + broken("app-ico-temp.png", "a PNG fájl csonka"))},
+       1, {"app.ico", "file.txt"}},
+      {"broken extraction", kWindow, "app.ico", {{"FAKE_MAGICK_BREAK_ON", "[0]"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
+       false, false,
+       {started("app.ico", "app"), "step extract-icon",
+        stopped("step-failed", "app.ico", " extract-icon: " + broken("app-ico-temp.png", "a PNG fájl csonka"))},
+       1, {"app.ico", "file.txt"}},
+      {"broken white step", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-fuzz"}, {"FAKE_MAGICK_BREAK_AS", "empty"}},
+       "", false, false,
+       {started("logo.png", "logo"), "step make-transparent",
+        stopped("step-failed", "logo.png", " make-transparent: " + broken("logo-transparent.png", "a fájl üres"))},
+       1, {"file.txt", "logo.png"}},
+      {"broken trim", kConsole, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
+       false, false,
+       {started("logo.png", "logo"), "step trim",
+        stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
+       1, {"file.txt", "logo.png"}},
+      {"broken trim", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
+       false, false,
+       {started("logo.png", "logo"), "step make-transparent", "made make-transparent logo-transparent.png (last)",
+        "step trim",
+        stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
+       2, {"file.txt", "logo-transparent.png", "logo.png"}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.name + " (" + Name(c.front_end) + ")";
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("file.txt");
+    if (c.source != "x.png") Touch(c.source);
+    std::vector<std::unique_ptr<ScopedEnv>> env;
+    for (const auto& [variable, value] : c.env) env.push_back(std::make_unique<ScopedEnv>(variable, value));
+    Request request = RequestFor(c.front_end, In(c.source));
+    if (!c.output_dir.empty()) request.output_dir = In(c.output_dir);
+    request.outputs.app_icon = c.app_icon;
+    if (c.no_imagemagick) request.find_imagemagick = [] { return std::optional<converter::InvocationContext>(); };
+    const Outcome outcome = Run(request);
+    EXPECT_FALSE(outcome.completed) << name;
+    EXPECT_TRUE(outcome.made.empty()) << name;
+    EXPECT_EQ(reporter_.events, c.events) << name;
+    EXPECT_EQ(ImageRuns().size(), c.image_runs) << name;
+    EXPECT_EQ(ListFolder(work_.path()), c.left) << name;
+  }
+  // The user's files came through untouched.
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.png"), "source");
+}
+
+// Outputs that fail or come out broken from a run that ended well are
+// reported in their place and are gone; the others are made. The outputs end
+// in another order than the catalogue's (the fake holds some back), and the
+// report and the list of outputs are those of a run made one step at a time.
+TEST_F(EngineTest, FailedAndBrokenOutputsAreReportedInCatalogueOrderAndTheRunGoesOn) {
+  ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "logo.ico=150,-96.png=100,-144.png=40,-55.png=60");
+  struct Case {
+    std::string output;  // the output that fails
+    std::string fail_on, break_on, break_as;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"logo-120.png", "logo-120.png", "", "", kFailed},
+      {"favicon.ico", "favicon.ico", "", "", kFailed},
+      {"logo.ico", "", "logo.ico", "cut",
+       kBroken + In("logo.ico") + "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük"},
+      {"logo-144.png", "", "logo-144.png", "cut",
+       kBroken + In("logo-144.png") + "' (a PNG fájl csonka), ezért töröltük"},
+      {"logo-110.png", "", "logo-110.png", "empty", kBroken + In("logo-110.png") + "' (a fájl üres), ezért töröltük"},
+      {"logo-55.png", "", "logo-55.png", "missing",
+       "az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo-55.png") + "' fájlt"},
+  };
+  for (const FrontEnd front_end : {FrontEnd::kConsole, FrontEnd::kWindow}) {
+    for (const Case& c : cases) {
+      const std::string name = c.output + " (" + Name(front_end) + ")";
+      EmptyWorkFolder();
+      Touch("logo.png");
+      ScopedEnv fail("FAKE_MAGICK_FAIL_ON", c.fail_on.empty() ? std::nullopt : std::optional(c.fail_on));
+      ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", c.break_on.empty() ? std::nullopt : std::optional(c.break_on));
+      ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", c.break_as.empty() ? std::nullopt : std::optional(c.break_as));
+      const Outcome outcome = Run(RequestFor(front_end, In("logo.png")));
+      EXPECT_TRUE(outcome.completed) << name;
+
+      Lines want = CompleteRun(front_end);
+      for (std::string& event : want) {
+        if (event.rfind("made ", 0) == 0 && event.find(" " + c.output) != std::string::npos) {
+          event = "failed" + event.substr(4) + ": " + c.error;
+        }
+      }
+      want.back() = "summary 9";
+      EXPECT_EQ(reporter_.events, want) << name;
+      Lines want_made;
+      for (const std::string& output : kOutputNames) {
+        if (output != c.output) want_made.push_back(In(output));
+      }
+      EXPECT_EQ(outcome.made, want_made) << name;
+      Lines want_left = {"logo.png"};
+      want_left.insert(want_left.end(), kOutputNames.begin(), kOutputNames.end());
+      std::erase(want_left, c.output);
+      std::sort(want_left.begin(), want_left.end());
+      EXPECT_EQ(ListFolder(work_.path()), want_left) << name;  // clean-up waited for every output
+    }
+  }
+}
+
+// The working image every output is rendered from, and the clean-up: the
+// files of the preparing steps go, the source stays.
+TEST_F(EngineTest, WorkingImageAndCleanUp) {
+  struct Case {
+    FrontEnd front_end;
+    std::string source;
+    bool trim;
+    Lines preparing;      // the events between the start and the outputs
+    std::string working;  // in the output folder, or the source
+  };
+  const Case cases[] = {
+      {FrontEnd::kConsole, "logo.png", true, {"step trim", "made trim logo-processed.png (last)"},
+       "logo-processed.png"},
+      {FrontEnd::kConsole, "logo.png", false, {}, ""},
+      {FrontEnd::kConsole, "app.ico", true,
+       {"step extract-icon", "made extract-icon app-ico-temp.png (last)", "step trim",
+        "made trim app-processed.png (last)"},
+       "app-processed.png"},
+      {FrontEnd::kConsole, "app.ico", false, {"step extract-icon", "made extract-icon app-ico-temp.png (last)"},
+       "app-ico-temp.png"},
+      {FrontEnd::kWindow, "logo.png", true,
+       {"step make-transparent", "made make-transparent logo-transparent.png (last)", "step trim",
+        "made trim logo-processed.png (last)"},
+       "logo-processed.png"},
+      {FrontEnd::kWindow, "logo.png", false,
+       {"step make-transparent", "made make-transparent logo-transparent.png (last)"}, "logo-transparent.png"},
+      {FrontEnd::kWindow, "app.ico", true,
+       {"step extract-icon", "made extract-icon app-ico-temp.png (last)", "step make-transparent",
+        "made make-transparent app-transparent.png (last)", "step trim", "made trim app-processed.png (last)"},
+       "app-processed.png"},
+      {FrontEnd::kWindow, "app.ico", false,
+       {"step extract-icon", "made extract-icon app-ico-temp.png (last)", "step make-transparent",
+        "made make-transparent app-transparent.png (last)"},
+       "app-transparent.png"},
+  };
+  const std::string out = In("out");
+  for (const Case& c : cases) {
+    const std::string name = c.source + (c.trim ? "" : " untrimmed") + " (" + Name(c.front_end) + ")";
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch(c.source);
+    Request request = RequestFor(c.front_end, In(c.source));
+    request.output_dir = out;
+    request.trim = c.trim;
+    request.margin = 0;
+    request.outputs = {.app_icon = false, .favicon = false, .wizard_images = false, .wizard_small_images = true};
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << name;
+    const std::string base = converter::BaseName(c.source);
+    Lines want = {"started " + In(c.source) + " -> " + out + " as " + base + ", margin 0"};
+    want.insert(want.end(), c.preparing.begin(), c.preparing.end());
+    want.push_back("step wizard-small-images");
+    ASSERT_GE(reporter_.events.size(), want.size()) << name;
+    EXPECT_EQ(Lines(reporter_.events.begin(), reporter_.events.begin() + want.size()), want) << name;
+    EXPECT_EQ(reporter_.events.back(), "summary 4") << name;
+
+    const std::vector<Lines> runs = ImageRuns();
+    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 4) << name;
+    const std::string working = c.working.empty() ? In(c.source) : platform::paths::Join(out, c.working);
+    for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name;
+    EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
+    EXPECT_EQ(ListFolder(out), (Lines{base + "-110.png", base + "-55.png", base + "-68.png", base + "-80.png"}))
+        << name;
+  }
+}
+
+TEST_F(EngineTest, WithoutTheFaviconASourceNamedFaviconGoesOn) {
+  for (const FrontEnd front_end : {FrontEnd::kConsole, FrontEnd::kWindow}) {
+    EmptyWorkFolder();
+    Touch("favicon.png", "the user's picture");
+    Request request = RequestFor(front_end, In("favicon.png"));
+    request.outputs.favicon = false;
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << Name(front_end);
+    ASSERT_EQ(outcome.made.size(), 9u) << Name(front_end);
+    EXPECT_EQ(outcome.made.front(), In("favicon.ico"));
+    EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), "the user's picture");
+  }
+}
+
+// A given folder is created with its parents in both set-ups; the windowed
+// one creates the source's folder too, which matters only when that is no
+// folder at all (see engine-posix_test.cpp).
+TEST_F(EngineTest, AGivenFolderIsCreatedWithItsParents) {
+  for (const FrontEnd front_end : {FrontEnd::kConsole, FrontEnd::kWindow}) {
+    EmptyWorkFolder();
+    Touch("logo.png");
+    Request request = RequestFor(front_end, In("logo.png"));
+    request.output_dir = platform::paths::Join(In("new"), "deeper");
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << Name(front_end);
+    EXPECT_EQ(ListFolder(request.output_dir).size(), 10u) << Name(front_end);
+  }
+}
+
+// Under verbose with a context that echoes commands (the console program's
+// -v), every output renders on the calling thread, one after another in
+// catalogue order, so that each echo shows when its run starts. Without the
+// echo, verbose changes nothing: the outputs render side by side.
+TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
+  Touch("logo.png");
+  std::mutex mutex;
+  std::vector<std::thread::id> render_threads;
+  const auto counting_context = [&](bool echo) {
+    converter::InvocationContext context = converter::ConsoleContext(ORVIK_FAKE_MAGICK);
+    context.EchoCommands = echo;
+    context.ResolveProgram = [&] {
+      const std::lock_guard<std::mutex> lock(mutex);
+      render_threads.push_back(std::this_thread::get_id());
+      return std::string(ORVIK_FAKE_MAGICK);
+    };
+    return context;
+  };
+  Request request = RequestFor(FrontEnd::kConsole, In("logo.png"));
+  request.verbose = true;
+  for (const bool echo : {true, false}) {
+    render_threads.clear();
+    ForgetRuns();
+    request.find_imagemagick = [&, echo] { return std::optional(counting_context(echo)); };
+    if (echo) ::testing::internal::CaptureStdout();  // the echo lines
+    const Outcome outcome = Run(request);
+    if (echo) ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(outcome.completed);
+    ASSERT_EQ(render_threads.size(), 11u);  // the trim and ten outputs
+    const size_t on_caller =
+        std::count(render_threads.begin(), render_threads.end(), std::this_thread::get_id());
+    if (echo) {
+      EXPECT_EQ(on_caller, 11u);
+      const std::vector<Lines> runs = ImageRuns();
+      ASSERT_EQ(runs.size(), 11u);
+      for (size_t i = 0; i < kOutputNames.size(); ++i) EXPECT_EQ(runs[i + 1].back(), In(kOutputNames[i])) << i;
+    } else if (converter::ParallelStepLimit() > 1) {
+      EXPECT_EQ(on_caller, 1u);  // the trim only
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pipeline

@@ -1,0 +1,102 @@
+// What a conversion tells the program that runs it, one call per event. The
+// engine decides what happens and in which order; a reporter decides how it
+// reads. The console program prints its report, the windowed program writes
+// its log lines: the engine holds the wording of neither.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/status.h"
+
+namespace pipeline {
+
+// The steps of a run in the order they can run: the steps that prepare the
+// working image from the source, then one step per output section.
+enum class Step {
+  kExtractIcon,      // the largest image of an ICO source
+  kMakeTransparent,  // white to transparent
+  kTrim,             // trim and margin
+  kAppIcon,
+  kFavicon,
+  kWizardImages,
+  kWizardSmallImages,
+};
+
+// What a run has settled once nothing can stop it before its first image step.
+struct RunStart {
+  std::string source;  // as the program handed it over
+  std::string folder;  // the output folder
+  std::string base;    // the base name that names every file of the run
+  int64_t margin = 0;  // the trim step's border
+};
+
+// One file a step writes: an intermediate file of a preparing step, or an
+// output.
+struct StepFile {
+  Step step = Step::kExtractIcon;
+  std::string path;  // the output folder joined with the file's name
+  // A bitmap output's canvas and the screen scale it serves; 0 for any other file.
+  int64_t width = 0;
+  int64_t height = 0;
+  int64_t dpi = 0;
+  bool last_of_step = true;  // no other file of its step follows
+};
+
+enum class StopReason {
+  kSourceMissing,      // the source does not exist
+  kNoImageMagick,      // no ImageMagick answered its version query
+  kFolderNotMade,      // the output folder (path) cannot be created; error: the file system's text
+  kSourceOverwritten,  // a file of the run (path) would be the source itself
+  kFilesClash,         // two files of the run (path, other_path) would be one file
+  kStepFailed,         // a step preparing the working image (step) failed; error: the operation's
+};
+
+// Why a run stopped, with the facts its message needs.
+struct Stop {
+  StopReason reason = StopReason::kSourceMissing;
+  std::string source;
+  std::string path;
+  std::string other_path;
+  Step step = Step::kExtractIcon;
+  platform::Status error = platform::Status::Ok();
+};
+
+// Something the user should hear about that does not stop the run. The run
+// raises none yet: each kind brings its facts here and its wording to every
+// reporter.
+struct RunWarning {};
+
+// Every call comes on the thread that runs the conversion, one at a time, in
+// the order of the run: the outputs, rendered side by side, are reported in
+// catalogue order all the same.
+class Reporter {
+ public:
+  virtual ~Reporter() = default;
+
+  // The source, the tool and the folder are settled and the run's files
+  // checked; the first image step comes next.
+  virtual void RunStarted(const RunStart& run) = 0;
+
+  // A step begins: a preparing step right before it runs, an output section
+  // before its first file.
+  virtual void StepStarted(Step step) = 0;
+
+  // A step wrote a file that is there and whole.
+  virtual void FileMade(const StepFile& file) = 0;
+
+  // An output could not be made; the run goes on with the next one.
+  virtual void StepFailed(const StepFile& file, const platform::Status& error) = 0;
+
+  virtual void Warn(const RunWarning& /*warning*/) {}
+
+  // The run stops here; nothing else is reported.
+  virtual void RunStopped(const Stop& stop) = 0;
+
+  // The run is complete, its intermediate files removed; `files_made`
+  // outputs were made.
+  virtual void Summary(size_t files_made) = 0;
+};
+
+}  // namespace pipeline
