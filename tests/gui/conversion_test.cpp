@@ -34,7 +34,7 @@ class ConversionTest : public testing::Test {
   void SetUp() override {
     config::SetMagickPath(ORVIK_FAKE_MAGICK);
     std::string err;
-    ASSERT_TRUE(gui::createMainWindow(&err)) << err;
+    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
     main_ = refs.mainWindow.hwnd();
     Pump();
   }

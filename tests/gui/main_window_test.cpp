@@ -32,7 +32,7 @@ class MainWindowTest : public testing::Test {
 
   void SetUp() override {
     std::string err;
-    ASSERT_TRUE(gui::createMainWindow(&err)) << err;
+    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
     main_ = refs.mainWindow.hwnd();
     ASSERT_NE(main_, nullptr);
     Pump();

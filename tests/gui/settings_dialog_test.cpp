@@ -131,7 +131,7 @@ class SettingsDialogTest : public testing::Test {
     std::filesystem::create_directories(dir_.path() / "empty");
 
     std::string err;
-    ASSERT_TRUE(gui::createMainWindow(&err)) << err;
+    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
     main_ = refs.mainWindow.hwnd();
     Pump();
     dpi_ = GetDpiForWindow(main_);
