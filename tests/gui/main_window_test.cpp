@@ -357,6 +357,24 @@ TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
   EXPECT_EQ(refs.marginEdit.Text(), "15");
 }
 
+TEST_F(MainWindowTest, LabelTextSetThroughAnyHandleGetsRoom) {
+  const std::vector<HWND> children = Children(main_);
+  ASSERT_EQ(TextOf(children[7]), "Margó (px):");
+  ui::Control label;  // the plain handle type, not LabelControl
+  label.Attach(children[7]);
+  const std::wstring longer = L"Margó a kép körül, képpontokban:";
+  label.SetText(platform::win32::Narrow(longer));
+  HDC dc = GetDC(children[7]);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(children[7], WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, longer.c_str(), static_cast<int>(longer.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(children[7], dc);
+  RECT r{};
+  GetClientRect(children[7], &r);
+  EXPECT_GE(r.right, extent.cx) << "the window was laid out again for the longer text";
+}
+
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
   SendMessageW(main_, WM_COMMAND, MAKEWPARAM(gui::menu_ids::kExit, 0), 0);
   EXPECT_FALSE(IsWindow(main_));
