@@ -5,6 +5,7 @@
 #include "cli/print.h"
 #include "converter/invocation.h"
 #include "converter/names.h"
+#include "converter/product_title.h"
 #include "orvik/version.h"
 #include "platform/console.h"
 #include "platform/paths.h"
@@ -38,7 +39,7 @@ std::string StepErrorLine(Step step, const std::string& error) {
 void ConsoleReporter::RunStarted(const pipeline::RunStart& run) {
   base_ = run.base;
   margin_ = run.margin;
-  PrintLine(std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz");
+  PrintLine(converter::ProductTitle(orvik::kVersion));
   PrintLine(kSeparatorLine);
   PrintLine("Forrásfájl: " + run.source);
   PrintLine("Kimeneti mappa: " + run.folder);

@@ -5,13 +5,14 @@
 #include "cli/print.h"
 #include "converter/catalogue.h"
 #include "converter/invocation.h"
+#include "converter/product_title.h"
 #include "orvik/version.h"
 
 namespace cli {
 
 void printHelp() {
   PrintLines({
-      std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz",
+      converter::ProductTitle(orvik::kVersion),
       "",
       "Leírás:",
       "  A megadott képfájlból (PNG, SVG vagy ICO) elkészíti az összes szükséges",
