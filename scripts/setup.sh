@@ -3,15 +3,26 @@
 # Packages already present are skipped, so a second run is quick.
 #   scripts/setup.sh          the native build: compiler, CMake, GoogleTest, ImageMagick
 #   scripts/setup.sh --all    also the Windows cross build, Wine, and clang
-#                             with libFuzzer for scripts/fuzz.sh
+#                             with libFuzzer for scripts/fuzz.sh, and what
+#                             tests/packaging/check_packages.sh uses
+#   scripts/setup.sh --package  the native and the Windows cross build, and
+#                             what CPack needs for the Debian package
 set -eu
 
 packages="g++ cmake ninja-build libgtest-dev nlohmann-json3-dev imagemagick libmagickcore-6.q16-6-extra"
+# CPack's Debian package: dpkg-shlibdeps (dpkg-dev) works out the library
+# dependencies of the programs that file names ELF.
+packaging="g++-mingw-w64-x86-64 dpkg-dev file"
+if [ "${1:-}" = "--package" ]; then
+  packages="$packages $packaging"
+fi
 if [ "${1:-}" = "--all" ]; then
   # fonts-dejavu-core: under Wine the settings dialog draws its ✓ and ✗ in DejaVu Sans.
   packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool fonts-dejavu-core"
   # Debian 12's clang keeps libFuzzer and the sanitizer runtimes apart.
   packages="$packages clang libclang-rt-14-dev"
+  # Building the packages, and checking them: unzip, lintian, man.
+  packages="$packages $packaging unzip lintian man-db"
   # Node.js with npm and Python 3 often come from elsewhere: take Debian's
   # only when there are none.
   command -v npm >/dev/null 2>&1 || packages="$packages nodejs npm"

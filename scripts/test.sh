@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds everything and runs every test: the native build on Linux, a short
-# run of the fuzz targets, then the Windows build under Wine.
+# run of the fuzz targets, then the Windows build under Wine, and last the
+# packages made from the two builds.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,8 @@ scripts/fuzz.sh 25
 if [ -x scripts/test-windows.sh ]; then
   scripts/test-windows.sh
 fi
+
+# The Windows zip and the Debian package, packed from the two builds above
+# (nothing is built again), and their checks.
+scripts/package.sh
+tests/packaging/check_packages.sh
