@@ -185,9 +185,9 @@ check_manpage() {
   zcat "$scratch/root/usr/share/man/man1/orvik.1.gz" >"$page" || { fail "unpack orvik.1.gz"; return; }
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$rendered")
   check "man -l renders orvik.1 without a warning" same_text "$warnings" ""
-  check "the page's sections: NÉV ÁTTEKINTÉS LEÍRÁS OPCIÓK KILÉPÉSI ÁLLAPOT FÁJLOK PÉLDÁK" same_text \
+  check "the page's sections: NAME SYNOPSIS DESCRIPTION OPTIONS EXIT STATUS FILES EXAMPLES" same_text \
     "$(grep -E '^[^ ]' "$rendered" | sed 1d | sed '$d')" \
-    "$(printf '%s\n' NÉV ÁTTEKINTÉS LEÍRÁS OPCIÓK 'KILÉPÉSI ÁLLAPOT' FÁJLOK PÉLDÁK 'LÁSD MÉG')"
+    "$(printf '%s\n' NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES EXAMPLES 'SEE ALSO')"
   check "the page's whatis line is the help's title" same_text \
     "$(LC_ALL=C.UTF-8 lexgrog "$page")" "$page: \"orvik - Kép konvertáló Inno Setup telepítőhöz\""
   check "the page carries every line of orvik -h" \
