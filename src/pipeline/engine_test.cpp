@@ -588,10 +588,10 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
   const std::string dense_whole = "328,328,320x320+4+4";
   const Case cases[] = {
       {"console", FrontEnd::kConsole, "logo.svg", true, dense_trimmed,
-       {Probe(svg), Probe(svg, "563"), trim({"-density", "579", svg}, "78")},
+       {Probe(svg), Probe(svg, "563"), trim({"-density", "572", svg}, "79")},
        {"-background", "transparent", processed}},
       {"window", FrontEnd::kWindow, "logo.svg", true, dense_trimmed,
-       {Probe(svg), Probe(svg, "563"), white("579"), trim({transparent}, "78")},
+       {Probe(svg), Probe(svg, "563"), white("572"), trim({transparent}, "79")},
        {"-background", "transparent", processed}},
       {"console untrimmed", FrontEnd::kConsole, "logo.svg", false, dense_whole,
        {Probe(svg), Probe(svg, "984")},
@@ -633,7 +633,7 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     const std::vector<Lines> runs = ImageRuns();
     ASSERT_GE(runs.size(), 3u) << source;
     EXPECT_EQ(runs[1], Probe(In(source), "563")) << source;
-    EXPECT_EQ(runs[2][3], "579") << source;
+    EXPECT_EQ(runs[2][3], "572") << source;
   }
 }
 

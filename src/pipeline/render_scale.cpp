@@ -115,32 +115,42 @@ std::optional<VectorRender> PlanVectorRender(const ProbedImage& plain, int64_t p
   // How many times today's render the dense probe's render is.
   const double ratio = LongSide(dense.full) / LongSide(plain.full);
   if (ratio <= 1) return std::nullopt;
-  const Extent at_probe = WorkingExtent(dense, trim, static_cast<double>(margin) * ratio);
-  if (at_probe.width <= 0 || at_probe.height <= 0) return std::nullopt;
+  const Extent today = WorkingExtent(plain, trim, static_cast<double>(margin));
+  if (today.width <= 0 || today.height <= 0) return std::nullopt;
 
-  // Scaling by s from the probe's density: s for the outputs' need, at most
-  // the bounds' s.
-  const double needed = NeededFactor(at_probe, outputs, kSizeAllowance);
+  // The factor against today's working image the outputs need, at most the
+  // bounds' factor, turned into a density: the factor grows with it from
+  // `ratio` at the probe's density.
+  const double needed = NeededFactor(today, outputs, kSizeAllowance);
   const double longest_output = LongestOutputSide(outputs);
-  const double bound = std::min(kMaxWorkingSide * longest_output / LongSide(at_probe),
-                                kMaxRenderSide * longest_output / LongSide(dense.full));
-  const double density_for_need = std::ceil(static_cast<double>(probe_density) * needed - kRoundingSlack);
-  const double density_bound = std::floor(static_cast<double>(probe_density) * bound + kRoundingSlack);
-  const auto density = static_cast<int64_t>(std::min(density_for_need, density_bound));
+  const double bound = std::min(kMaxWorkingSide * longest_output / LongSide(today),
+                                kMaxRenderSide * longest_output * ratio / LongSide(dense.full));
+  const double per_factor = static_cast<double>(probe_density) / ratio;
+  const auto density = static_cast<int64_t>(
+      std::min(std::ceil(per_factor * needed - kRoundingSlack), std::floor(per_factor * bound + kRoundingSlack)));
   if (density <= 0) return std::nullopt;
-
-  const double scale = static_cast<double>(density) / static_cast<double>(probe_density);
-  const double factor = ratio * scale;  // against today's render
+  const double scale = static_cast<double>(density) / static_cast<double>(probe_density);  // against the probe
+  const double factor = ratio * scale;                                                       // against today
   if (factor <= 1) return std::nullopt;
+
   VectorRender render;
   render.density = density;
-  render.margin = std::llround(static_cast<double>(margin) * factor);
-  if (trim) {
-    render.working = {static_cast<double>(dense.trimmed.width) * scale + 2 * static_cast<double>(render.margin),
-                      static_cast<double>(dense.trimmed.height) * scale + 2 * static_cast<double>(render.margin)};
-  } else {
+  if (!trim) {
+    render.margin = std::llround(static_cast<double>(margin) * factor);
     render.working = {static_cast<double>(dense.full.width) * scale, static_cast<double>(dense.full.height) * scale};
+    return render;
   }
+  // Today's working image scaled by the factor: the margin takes what the
+  // picture's trim box leaves of it. Besides the margin scaled with the
+  // picture, that keeps the part of today's trim box that was the coarse
+  // render's soft edge, so that content and margin keep today's proportions.
+  const bool wide = plain.trimmed.width >= plain.trimmed.height;
+  const double today_side = static_cast<double>(wide ? plain.trimmed.width : plain.trimmed.height) + 2 * margin;
+  const Extent content = {static_cast<double>(dense.trimmed.width) * scale,
+                          static_cast<double>(dense.trimmed.height) * scale};
+  render.margin = std::llround((factor * today_side - (wide ? content.width : content.height)) / 2);
+  render.working = {content.width + 2 * static_cast<double>(render.margin),
+                    content.height + 2 * static_cast<double>(render.margin)};
   if (render.working.width <= 0 || render.working.height <= 0) return std::nullopt;
   return render;
 }

@@ -8,8 +8,9 @@
 // kept, so an output of W x H scales a working image of w x h by
 // min(W / w, H / h); the largest of those over the outputs is the
 // enlargement of the run. A vector source is rendered anew at any density,
-// and the margin in pixels grows by the same factor as the picture: content
-// and margin keep today's proportions, only the pixel count changes.
+// and the working image grows as a whole by the factor the density gives:
+// content and margin keep today's proportions, only the pixel count
+// changes.
 #pragma once
 
 #include <cstdint>
@@ -84,18 +85,22 @@ inline constexpr double kSizeAllowance = 4;
 // How a vector source is rendered.
 struct VectorRender {
   int64_t density = 0;  // "-density" before the input path
-  int64_t margin = 0;   // the trim step's margin, scaled with the picture
+  int64_t margin = 0;   // the trim step's margin, grown with the picture
   Extent working;       // the working image it gives, as estimated
 };
 
 // The render of a vector source from two probes: `plain` without a density
 // (today's render) and `dense` at `probe_density`. The size ratio of the two
 // whole renders gives the factor per density unit, whatever ImageMagick's
-// base density is; the dense probe's trim box gives the working image. The
-// density is the smallest at which no output enlarges the working image,
-// within the bounds above; nothing when the answers make no sense (the
-// dense render no larger than the plain one, an empty working image) or
-// when the density would not render the picture larger than today.
+// base density is. The density is the smallest at which today's working
+// image, grown by the factor it gives, is enlarged by no output, within the
+// bounds above. The margin makes the working image just that: today's
+// working image grown by the factor, the picture drawn sharp in it. (Today's
+// trim box holds the coarse render's soft edge, a pixel or so that the dense
+// render's hardly has; the margin takes that part over, so that content and
+// margin keep today's proportions.) Nothing when the answers make no sense
+// (the dense render no larger than the plain one, an empty working image)
+// or when the density would not render the picture larger than today.
 std::optional<VectorRender> PlanVectorRender(const ProbedImage& plain, int64_t probe_density,
                                              const ProbedImage& dense, bool trim, int64_t margin,
                                              std::span<const PixelSize> outputs);

@@ -89,31 +89,38 @@ TEST(RenderScaleTest, VectorRenders) {
     double want_working = 0;  // the working image's width
   };
   const Case cases[] = {
-      // 56x55 today; the wizard's 328 px width needs 5.86 times that.
-      {"a 32-unit logo", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{187, 187}, {171, 171}}, 579, 78,
-       171.0 * 579 / 563 + 156},
+      // 56x55 today; the wizard's 328 px width (and the allowance) needs 5.93
+      // times that. The margin, 13 x 5.93 = 77 px, takes over the 1.7 px of
+      // soft edge the coarse render gave the trim box besides.
+      {"a 32-unit logo", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{187, 187}, {171, 171}}, 572, 79,
+       171.0 * 572 / 563 + 158},
+      // ImageMagick 6 on the disc of the end-to-end tests, a margin of 82 at 593 dpi.
+      {"a 26x22-unit logo", {{32, 32}, {28, 24}}, true, 13, kAllOutputs, 584, {{194, 194}, {165, 141}}, 593, 82,
+       165.0 * 593 / 584 + 164},
       // Untrimmed, the whole render is the working image.
       {"untrimmed", {{32, 32}, {30, 29}}, false, 13, kAllOutputs, 984, {{328, 328}, {320, 320}}, 996, 135, 332},
       // The icons alone need less.
-      {"icons only", {{32, 32}, {30, 29}}, true, 13, kIconsOnly, 439, {{146, 146}, {134, 134}}, 452, 61,
-       134.0 * 452 / 439 + 122},
+      {"icons only", {{32, 32}, {30, 29}}, true, 13, kIconsOnly, 439, {{146, 146}, {134, 134}}, 447, 62,
+       134.0 * 447 / 439 + 124},
       // A 1-unit drawing: the margin makes most of the picture and grows with it.
       {"one unit", {{1, 1}, {1, 1}}, true, 13, kAllOutputs, 1167, {{12, 12}, {12, 12}}, 1196, 160,
        12.0 * 1196 / 1167 + 320},
+      // A negative margin cuts into the picture at any size.
+      {"negative margin", {{300, 300}, {200, 200}}, true, -30, kAllOutputs, 225, {{703, 703}, {469, 469}}, 228, -71,
+       469.0 * 228 / 225 - 142},
       // A dot on a large page: the whole render stays within four times the
       // largest output's long side, and the dot stays small.
       {"a dot on a page", {{1000, 1000}, {2, 2}}, true, 0, kAllOutputs, 241, {{2510, 2510}, {5, 5}}, 241, 0, 5},
       // The probe renders no larger than without a density: nonsense.
       {"density not honoured", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{32, 32}, {30, 29}},
        std::nullopt},
-      // A margin that eats the picture at the dense render.
-      {"negative margin", {{300, 300}, {200, 200}}, true, -30, kAllOutputs, 225, {{703, 703}, {20, 20}},
-       std::nullopt},
       // Large enough already: rendered as today, no second probe.
       {"large", {{1000, 1000}, {640, 560}}, true, 13, kAllOutputs, 0, {}, std::nullopt},
       {"just large enough", {{400, 400}, {302, 302}}, true, 13, kAllOutputs, 0, {}, std::nullopt},
       {"no outputs", {{32, 32}, {30, 29}}, true, 13, {}, 0, {}, std::nullopt},
       {"favicon only", {{32, 32}, {30, 29}}, true, 13, {{48, 48}}, 0, {}, std::nullopt},
+      // A margin that leaves nothing of the picture.
+      {"margin eats the picture", {{32, 32}, {30, 29}}, true, -20, kAllOutputs, 0, {}, std::nullopt},
   };
   for (const Case& c : cases) {
     const int64_t probe_density = ProbeDensity(c.plain, c.trim, c.margin, c.outputs);

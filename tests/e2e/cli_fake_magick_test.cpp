@@ -540,8 +540,8 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   ASSERT_EQ(echoes.size(), 13u);
   EXPECT_EQ(echoes[0], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
   EXPECT_EQ(echoes[1], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
-  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent -density 579 logo.svg -trim +repage -bordercolor "
-                       "transparent -border 78 " + In("logo-processed.png"));
+  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
+                       "transparent -border 79 " + In("logo-processed.png"));
   // The probes come before the margin section, the trim inside it.
   EXPECT_LT(run.out.find(echoes[1]), run.out.find("Margó módosítás"));
   EXPECT_GT(run.out.find(echoes[2]), run.out.find("Margó módosítás"));
