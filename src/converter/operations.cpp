@@ -137,7 +137,9 @@ platform::Status createPNG(const InvocationContext& context, const std::string& 
 platform::Status ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
                             std::string* answer, int64_t density) {
   return QueryMagick(context,
-                     Concat({{"-background", "transparent"}, Input(input, density), {"-format", kProbeFormat, "info:"}}),
+                     Concat({{"-background", "transparent"},
+                             Input(input, density),
+                             {"-format", kProbeFormat, "info:"}}),
                      verbose, answer);
 }
 

@@ -90,7 +90,8 @@ TEST_F(OperationsTest, ProbesAnswerWithoutWritingAFile) {
   EXPECT_EQ(answer, "187,187,171x171+9+9\n");
   EXPECT_EQ(Runs(), (std::vector<Vector>{
                         {"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"},
-                        {"-background", "transparent", "-density", "563", "./-logo.svg", "-format", "%w,%h,%@", "info:"},
+                        {"-background", "transparent", "-density", "563", "./-logo.svg", "-format", "%w,%h,%@",
+                         "info:"},
                     }));
   EXPECT_EQ(testing_support::ListFolder(dir_.path()), (std::vector<std::string>{"runs.log"}));
 

@@ -319,7 +319,8 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   const double band_256_before = testing_support::EdgeBand(work_.str("before/256.png"));
   const double band_192 = testing_support::EdgeBand(work_.str("sharp/logo-192.png"));
   const double band_192_before = testing_support::EdgeBand(work_.str("before/192.png"));
-  std::printf("edge band (partial / opaque pixels): 256 px icon %.3f (before %.3f), 192 DPI wizard %.3f (before %.3f)\n",
+  std::printf("edge band (partial / opaque pixels): 256 px icon %.3f (before %.3f), "
+              "192 DPI wizard %.3f (before %.3f)\n",
               band_256, band_256_before, band_192, band_192_before);
   EXPECT_LT(band_256, band_256_before / 2);
   EXPECT_LT(band_192, band_192_before / 2);
@@ -346,8 +347,8 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   const std::string processed = Join(work_.str(), "logo-processed.png");
   EXPECT_EQ(commands[0], program + " -background transparent logo.png -format %w,%h,%@ info:");
-  EXPECT_EQ(commands[1],
-            program + " -background transparent logo.png -trim +repage -bordercolor transparent -border 13 " + processed);
+  EXPECT_EQ(commands[1], program + " -background transparent logo.png -trim +repage -bordercolor transparent "
+                                   "-border 13 " + processed);
   EXPECT_EQ(commands[2], program + " -background transparent " + processed +
                              " -resize 256x256 -gravity center -extent 256x256 -define "
                              "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 " +
@@ -358,14 +359,16 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
 // A source too small for the large outputs: the run says so once, before the
 // outputs, and goes on to make them all.
 TEST_F(CliImageMagickTest, SmallRasterSourceBringsTheWarning) {
-  RunImageMagick({"-size", "32x32", "xc:none", "-fill", "#2a6fdb", "-draw", "circle 16,16 16,2", work_.str("logo.png")});
+  RunImageMagick(
+      {"-size", "32x32", "xc:none", "-fill", "#2a6fdb", "-draw", "circle 16,16 16,2", work_.str("logo.png")});
   const OrvikRun run = RunOrvik({"logo.png"}, work_.str());
   EXPECT_EQ(run.status, 0) << run.out;
   const std::string warning =
       "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n\n";
   const std::string first_section = "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n";
   const std::string sample = SampleReport("logo.png", work_.str());
-  EXPECT_EQ(run.out, sample.substr(0, sample.find(first_section)) + warning + sample.substr(sample.find(first_section)));
+  const size_t at = sample.find(first_section);
+  EXPECT_EQ(run.out, sample.substr(0, at) + warning + sample.substr(at));
   ExpectCompleteOutputs(work_, "logo", "logo.png");
 }
 

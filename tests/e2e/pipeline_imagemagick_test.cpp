@@ -216,7 +216,8 @@ TEST_F(PipelineImageMagickTest, SmallSourceIsNamedInTheLog) {
   ASSERT_GE(log.size(), 6u);
   EXPECT_EQ(log[3], "Margó módosítás: trim + 13 px keret");
   EXPECT_EQ(log[4],
-            "Figyelem: a forráskép (48x40) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.");
+            "Figyelem: a forráskép (48x40) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
+            "lesznek.");
   EXPECT_EQ(log[5], "ICO fájl generálása...");
 }
 
