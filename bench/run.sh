@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Measures orvik's whole run against the bare ImageMagick commands: for a PNG
-# and an SVG source of its own it times (a) orvik converting the source with
-# default options against (b) a plain sh script that runs the very argument
-# vectors orvik runs, one after another, and (c) the same script with the ten
-# output commands started side by side, taking turns; then it measures
+# Measures orvik's whole run against the bare ImageMagick commands: for a PNG,
+# a large SVG and a small (favicon-style) SVG source of its own it times (a)
+# orvik converting the source with default options against (b) a plain sh
+# script that runs the very argument vectors orvik runs, one after another,
+# (c) the same script with the ten output commands started side by side, and
+# (d) the bare commands as orvik ran them before it probed its source (no
+# probe, no density, the margin as given), taking turns; then it measures
 # orvik's own peak resident memory and runs the micro-benchmarks. See
 # bench/README.md.
 #
@@ -54,6 +56,15 @@ make_png() {  # about 1000x1000, the picture inside a wide white border
     -fill '#f2b705' -draw 'circle 500,500 500,330' "$1"
 }
 
+make_small_svg() {  # a favicon-style drawing of 32 units: rendered sharp at a density of about 600
+  cat >"$1" <<'EOF'
+<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">
+  <rect x="3" y="5" width="26" height="22" rx="4" fill="#1f6fb2"/>
+  <circle cx="16" cy="16" r="7" fill="#f2b705"/>
+</svg>
+EOF
+}
+
 make_svg() {  # the same picture as a vector drawing on a white page
   cat >"$1" <<'EOF'
 <svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" viewBox="0 0 1000 1000">
@@ -66,8 +77,9 @@ EOF
 }
 
 # Writes the plain script of side (b) from the echo lines of `orvik -v`: the
-# version query, every image step's argument vector, the intermediate file's
-# removal. The outputs the run must leave behind go to "$script.outputs".
+# version query, every image step's argument vector (the probes, which write
+# no file, among them), the intermediate file's removal. The outputs the run
+# must leave behind go to "$script.outputs".
 write_plain_script() {
   local verbose=$1 script=$2 program line processed='' word quoted
   local -a words
@@ -85,7 +97,7 @@ write_plain_script() {
       echo "${quoted}|| exit 1"
       if [[ " $line " == *" -trim "* ]]; then
         processed=${words[-1]}
-      else
+      elif [[ ${words[-1]} != info: ]]; then
         echo "${words[-1]}" >>"$script.outputs"
       fi
     done < <(sed -n 's/^  Parancs: //p' "$verbose")
@@ -112,6 +124,18 @@ write_side_by_side_script() {
     done < <(sed -n '3,$p' "$plain" | grep -v '^rm -f')
     echo 'for pid in $pids; do wait "$pid" || exit 1; done'
     grep '^rm -f' "$plain" || true
+  } >"$script"
+}
+
+# Side (d) from the plain script: what orvik ran before it probed its source.
+# The probes go, and so does a density; the trim's margin is the default 13.
+write_before_script() {
+  local plain=$1 script=$2
+  {
+    echo '#!/bin/sh'
+    echo "# The commands of one orvik run as they were before the probes."
+    sed -n '3,$p' "$plain" | grep -v "'info:' || exit 1\$" |
+      sed -e "s/'-density' '[0-9]*' //" -e "/'-trim'/s/'-border' '[-0-9]*'/'-border' '13'/"
   } >"$script"
 }
 
@@ -148,37 +172,44 @@ measure_memory() {
   echo "$self $with_children"
 }
 
-# One source: (a), (b) and (c) taking turns (a b c, b c a, c a b, ...) after
-# a warm-up run of each, which also checks what they leave behind.
+# One source: (a), (b), (c) and (d) taking turns (a b c d, b c d a, ...)
+# after a warm-up run of each, which also checks what they leave behind.
 compare_source() {
-  local source_path=$1 dir name plain side i a_med b_med c_med pair_med memory self_kb children_kb
+  local source_path=$1 label=$2 dir name plain side before i a_med b_med c_med d_med pair_med memory self_kb
+  local children_kb
   dir=$(dirname "$source_path")
   name=$(basename "$source_path")
   plain=$dir/plain.sh
   side=$dir/side-by-side.sh
+  before=$dir/before.sh
   cd "$dir"
   "$orvik" -v "$name" >"$dir/verbose.txt" || fail "sikertelen: orvik -v $name"
   write_plain_script "$dir/verbose.txt" "$plain"
   write_side_by_side_script "$plain" "$side"
+  write_before_script "$plain" "$before"
   check_outputs "$plain.outputs" "az orvik"
   time_run sh "$plain"
   check_outputs "$plain.outputs" "a sima szkript"
   time_run sh "$side"
   check_outputs "$plain.outputs" "a párhuzamos szkript"
+  time_run sh "$before"
+  check_outputs "$plain.outputs" "a korábbi parancsok szkriptje"
   time_run "$orvik" "$name"
 
   : >"$dir/a.us"
   : >"$dir/b.us"
   : >"$dir/c.us"
-  local -a sides=(a b c)
+  : >"$dir/d.us"
+  local -a sides=(a b c d)
   local k s
   for ((i = 0; i < runs; i++)); do
-    for ((k = 0; k < 3; k++)); do
-      s=${sides[(i + k) % 3]}
+    for ((k = 0; k < 4; k++)); do
+      s=${sides[(i + k) % 4]}
       case $s in
         a) time_run "$orvik" "$name" ;;
         b) time_run sh "$plain" ;;
         c) time_run sh "$side" ;;
+        d) time_run sh "$before" ;;
       esac
       echo "$REPLY" >>"$dir/$s.us"
     done
@@ -187,6 +218,7 @@ compare_source() {
   a_med=$(median <"$dir/a.us")
   b_med=$(median <"$dir/b.us")
   c_med=$(median <"$dir/c.us")
+  d_med=$(median <"$dir/d.us")
   # Run i of (a) and run i of (b) ran close together: their ratio is immune
   # to load that changes slowly over the whole loop.
   pair_med=$(paste "$dir/a.us" "$dir/b.us" | awk '{print $1 / $2}' | median)
@@ -194,12 +226,12 @@ compare_source() {
   read -r self_kb children_kb <<<"$memory"
   cd "$repo"
 
-  awk -v src="$name" -v a="$a_med" -v b="$b_med" -v c="$c_med" -v pair="$pair_med" -v self="$self_kb" \
-    -v kids="$children_kb" -v tr="$target_ratio" -v tm="$target_rss_kb" 'BEGIN {
+  awk -v src="$label" -v a="$a_med" -v b="$b_med" -v c="$c_med" -v d="$d_med" -v pair="$pair_med" \
+    -v self="$self_kb" -v kids="$children_kb" -v tr="$target_ratio" -v tm="$target_rss_kb" 'BEGIN {
       ratio = a / b
-      printf "| %s | %.1f | %.1f | %.1f | %.3f %s | %.3f | %.3f | %.1f %s | %.1f |\n", src, a / 1000, b / 1000,
-        c / 1000, ratio, (ratio <= tr ? "ok" : "NEM TELJESÜL"), pair, c / b, self / 1024,
-        (self <= tm ? "ok" : "NEM TELJESÜL"), kids / 1024
+      printf "| %s | %.1f | %.1f | %.1f | %.1f | %.3f %s | %.3f | %.3f | %.3f | %.1f %s | %.1f |\n", src, a / 1000,
+        b / 1000, c / 1000, d / 1000, ratio, (ratio <= tr ? "ok" : "NEM TELJESÜL"), pair, c / b, b / d,
+        self / 1024, (self <= tm ? "ok" : "NEM TELJESÜL"), kids / 1024
     }' >>"$summary"
 }
 
@@ -213,9 +245,10 @@ program=$(command -v magick || command -v convert || true)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvik-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 [[ $scratch =~ ^[A-Za-z0-9/._-]+$ ]] || fail "a(z) $scratch ideiglenes mappa nevében olyan karakter van, amelyet a parancsok kiírása nem ad vissza hűen"
-mkdir "$scratch/png" "$scratch/svg"
+mkdir "$scratch/png" "$scratch/svg" "$scratch/small-svg"
 make_png "$scratch/png/logo.png"
 make_svg "$scratch/svg/logo.svg"
+make_small_svg "$scratch/small-svg/logo.svg"
 summary=$scratch/summary.md
 
 echo "Dátum: $(date)"
@@ -227,11 +260,12 @@ echo "Futások oldalanként és forrásonként: $runs"
 echo
 
 {
-  echo "| forrás | (a) orvik medián ms | (b) sima sh egymás után, medián ms | (c) sima sh egymás mellett, medián ms | a/b arány (cél <= $target_ratio) | páronkénti a/b medián | c/b arány | az orvik saját csúcs-RSS-e MB (cél <= 8) | gyerekeivel együtt (/usr/bin/time szerint) MB |"
-  echo "|---|---|---|---|---|---|---|---|---|"
+  echo "| forrás | (a) orvik medián ms | (b) sima sh egymás után, medián ms | (c) sima sh egymás mellett, medián ms | (d) a korábbi parancsok sima sh-ban, medián ms | a/b arány (cél <= $target_ratio) | páronkénti a/b medián | c/b arány | b/d arány | az orvik saját csúcs-RSS-e MB (cél <= 8) | gyerekeivel együtt (/usr/bin/time szerint) MB |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|"
 } >"$summary"
-compare_source "$scratch/png/logo.png"
-compare_source "$scratch/svg/logo.svg"
+compare_source "$scratch/png/logo.png" "logo.png"
+compare_source "$scratch/svg/logo.svg" "logo.svg"
+compare_source "$scratch/small-svg/logo.svg" "logo.svg, 32 egység"
 cat "$summary"
 echo
 echo "Terhelés utána: $(cut -d' ' -f1-3 /proc/loadavg)"

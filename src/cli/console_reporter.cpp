@@ -105,6 +105,19 @@ void ConsoleReporter::StepFailed(const pipeline::StepFile& file, const platform:
   if (file.last_of_step) PrintLine("");
 }
 
+// A warning is a paragraph of its own.
+void ConsoleReporter::Warn(const pipeline::RunWarning& warning) {
+  switch (warning.kind) {
+    case pipeline::WarningKind::kSmallSource:
+      PrintLine("Figyelem: a forráskép (" + converter::SizeText(warning.source_width, warning.source_height) +
+                ") kisebb a legnagyobb kimenetnél (" +
+                converter::SizeText(warning.output_width, warning.output_height) +
+                "); a nagy képek elmosódottak lesznek.");
+      PrintLine("");
+      return;
+  }
+}
+
 void ConsoleReporter::RunStopped(const pipeline::Stop& stop) {
   switch (stop.reason) {
     case StopReason::kSourceMissing:

@@ -14,6 +14,7 @@ class ConsoleReporter : public pipeline::Reporter {
   void StepStarted(pipeline::Step step) override;
   void FileMade(const pipeline::StepFile& file) override;
   void StepFailed(const pipeline::StepFile& file, const platform::Status& error) override;
+  void Warn(const pipeline::RunWarning& warning) override;
   void RunStopped(const pipeline::Stop& stop) override;
   void Summary(size_t files_made) override;
 

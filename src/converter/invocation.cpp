@@ -32,19 +32,45 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   return command;
 }
 
-platform::Status RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose) {
+namespace {
+
+// Echoes the command when asked to, runs it and words a failure.
+platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<std::string> args, bool verbose,
+                                  bool separate_error_output, platform::Status* status) {
   if (context.EchoCommands && verbose) {
     std::string line = "  Parancs: " + context.DefaultProgram;
     for (const std::string& arg : args) line += " " + arg;
     platform::WriteStdout(line + "\n");
   }
-  const MagickCommand command = magickCmd(context, std::move(args));
-  const platform::ProcessResult result = platform::RunProcess(command.program, command.args, command.options);
-  if (result.succeeded()) return platform::Status::Ok();
-  const std::string reason = result.program_not_found
-                                 ? "a(z) \"" + command.program + "\" program nem található a keresési útvonalon"
-                                 : result.error_text;
-  return platform::Status::Error(reason + ": " + result.output);
+  MagickCommand command = magickCmd(context, std::move(args));
+  command.options.separate_error_output = separate_error_output;
+  platform::ProcessResult result = platform::RunProcess(command.program, command.args, command.options);
+  if (result.succeeded()) {
+    *status = platform::Status::Ok();
+  } else {
+    const std::string reason = result.program_not_found
+                                   ? "a(z) \"" + command.program + "\" program nem található a keresési útvonalon"
+                                   : result.error_text;
+    *status = platform::Status::Error(reason + ": " + result.output + result.error_output);
+  }
+  return result;
+}
+
+}  // namespace
+
+platform::Status RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose) {
+  platform::Status status = platform::Status::Ok();
+  RunEchoed(context, std::move(args), verbose, /*separate_error_output=*/false, &status);
+  return status;
+}
+
+platform::Status QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose,
+                             std::string* answer) {
+  platform::Status status = platform::Status::Ok();
+  platform::ProcessResult result =
+      RunEchoed(context, std::move(args), verbose, /*separate_error_output=*/true, &status);
+  *answer = status.ok() ? std::move(result.output) : std::string();
+  return status;
 }
 
 }  // namespace converter

@@ -52,4 +52,11 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
 // tool's captured output.
 platform::Status RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
 
+// Runs one query, a step that writes no file but answers on standard
+// output, the same way: `answer` gets the standard output, while standard
+// error (where ImageMagick warns) is kept apart and only joins a failure's
+// text.
+platform::Status QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose,
+                             std::string* answer);
+
 }  // namespace converter

@@ -43,9 +43,18 @@ std::string OutputPathArgument(const std::string& path) {
 // a palette for few colours, so every output is asked for 8-bit RGBA.
 const std::vector<std::string> kEightBitRgba = {"-depth", "8", "-define", "png:color-type=6"};
 
-std::vector<std::string> Concat(std::vector<std::string> head, const std::vector<std::string>& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
+// The parts of an argument vector, one after another.
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> args;
+  for (const std::vector<std::string>& part : parts) args.insert(args.end(), part.begin(), part.end());
+  return args;
+}
+
+// The input path, with "-density" and its value in front when a vector is
+// rendered at one.
+std::vector<std::string> Input(const std::string& path, int64_t density) {
+  if (density <= 0) return {PathArgument(path)};
+  return {"-density", std::to_string(density), PathArgument(path)};
 }
 
 // Runs one image step that writes `output`. A run that ended well counts
@@ -69,22 +78,32 @@ platform::Status extractLargestFromICO(const InvocationContext& context, const s
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
-                                 const std::string& output, bool verbose) {
+                                 const std::string& output, bool verbose, int64_t density) {
+  // ImageMagick draws a vector on white unless told otherwise; its own
+  // transparent parts (the hole of a ring) stay transparent only on a
+  // transparent background. A raster input needs no background.
+  const std::vector<std::string> background =
+      density > 0 ? std::vector<std::string>{"-background", "transparent"} : std::vector<std::string>{};
   return RunImageStep(context,
-                      {PathArgument(input), "-fuzz", "20%", "-transparent", "white", OutputPathArgument(output)},
+                      Concat({background,
+                              Input(input, density),
+                              {"-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill",
+                               "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", OutputPathArgument(output)}}),
                       output, verbose);
 }
 
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
-                                  const std::string& output, int64_t margin, bool verbose) {
+                                  const std::string& output, int64_t margin, bool verbose, int64_t density) {
   return RunImageStep(context,
-                      {"-background", "transparent", PathArgument(input), "-trim", "+repage", "-bordercolor",
-                       "transparent", "-border", std::to_string(margin), OutputPathArgument(output)},
+                      Concat({{"-background", "transparent"},
+                              Input(input, density),
+                              {"-trim", "+repage", "-bordercolor", "transparent", "-border", std::to_string(margin),
+                               OutputPathArgument(output)}}),
                       output, verbose);
 }
 
 platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                           std::span<const int64_t> sizes, bool verbose) {
+                           std::span<const int64_t> sizes, bool verbose, int64_t density) {
   if (sizes.empty()) return platform::Status::Error("az ICO fájlhoz legalább egy méret kell");
   const int64_t largest = *std::max_element(sizes.begin(), sizes.end());
   std::string size_list;
@@ -93,18 +112,35 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
     size_list += std::to_string(sizes[i]);
   }
   const std::string geometry = SizeText(largest, largest);
-  const std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
-                                         "-gravity", "center", "-extent", geometry,
-                                         "-define", "icon:auto-resize=" + size_list};
-  return RunImageStep(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), output, verbose);
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent"},
+                              Input(input, density),
+                              {"-resize", geometry, "-gravity", "center", "-extent", geometry, "-define",
+                               "icon:auto-resize=" + size_list},
+                              kEightBitRgba,
+                              {OutputPathArgument(output)}}),
+                      output, verbose);
 }
 
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                           int64_t width, int64_t height, bool verbose) {
+                           int64_t width, int64_t height, bool verbose, int64_t density) {
   const std::string geometry = SizeText(width, height);
-  const std::vector<std::string> args = {"-background", "transparent", PathArgument(input), "-resize", geometry,
-                                         "-gravity", "center", "-extent", geometry};
-  return RunImageStep(context, Concat(Concat(args, kEightBitRgba), {OutputPathArgument(output)}), output, verbose);
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent"},
+                              Input(input, density),
+                              {"-resize", geometry, "-gravity", "center", "-extent", geometry},
+                              kEightBitRgba,
+                              {OutputPathArgument(output)}}),
+                      output, verbose);
+}
+
+platform::Status ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
+                            std::string* answer, int64_t density) {
+  return QueryMagick(context,
+                     Concat({{"-background", "transparent"},
+                             Input(input, density),
+                             {"-format", kProbeFormat, "info:"}}),
+                     verbose, answer);
 }
 
 }  // namespace converter

@@ -1,8 +1,14 @@
-// The five image operations. Each is one run of ImageMagick with a fixed
-// argument vector; the paths enter the vector exactly as given. A run that
-// ends well is followed by a check of the file it wrote (CheckWrittenImage):
-// a missing, empty or cut-off file fails the operation, and a broken one is
-// removed.
+// The five image operations and the probe. Each is one run of ImageMagick
+// with a fixed argument vector; the paths enter the vector exactly as given.
+// A run that ends well is followed by a check of the file it wrote
+// (CheckWrittenImage): a missing, empty or cut-off file fails the operation,
+// and a broken one is removed.
+//
+// An operation that reads a vector source can render it at a `density`
+// (dots per inch; ImageMagick draws density / 96 pixels per unit of the
+// drawing): above 0, "-density" and its value stand right before the input
+// path. 0 leaves the density to ImageMagick, and the vector is the one of a
+// raster input.
 #pragma once
 
 #include <cstdint>
@@ -20,23 +26,39 @@ namespace converter {
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose);
 
-// Makes every pixel within 20% of white fully transparent.
+// Makes the white background transparent: every pixel within 20% of white
+// that is connected to the image's border through such pixels. White inside
+// the picture (a letter on a disc) stays, and so does what was transparent.
+// A 1-pixel white frame lets the fill start from one corner and reach the
+// background along every edge; it is shaved off again. A vector rendered at
+// a density is drawn on a transparent background first.
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
-                                 const std::string& output, bool verbose);
+                                 const std::string& output, bool verbose, int64_t density = 0);
 
 // Trims the uniform border and adds a transparent one `margin` pixels wide.
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
-                                  const std::string& output, int64_t margin, bool verbose);
+                                  const std::string& output, int64_t margin, bool verbose, int64_t density = 0);
 
 // Writes an ICO holding one image per size; the image is fitted into the
 // largest size and centred on a transparent square first. `sizes` must not
 // be empty.
 platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                           std::span<const int64_t> sizes, bool verbose);
+                           std::span<const int64_t> sizes, bool verbose, int64_t density = 0);
 
 // Fits the image into width x height and centres it on a transparent canvas
 // of exactly that size.
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                           int64_t width, int64_t height, bool verbose);
+                           int64_t width, int64_t height, bool verbose, int64_t density = 0);
+
+// The probe's format: the image's width and height and the box the trim
+// step would keep ("W,H,BWxBH+X+Y"), without a blank, so that the echoed
+// command line reads as its words.
+inline constexpr const char* kProbeFormat = "%w,%h,%@";
+
+// Asks ImageMagick, without writing a file, for kProbeFormat of the image
+// it reads from `input` on a transparent background; `answer` gets what it
+// printed.
+platform::Status ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
+                            std::string* answer, int64_t density = 0);
 
 }  // namespace converter

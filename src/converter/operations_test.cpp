@@ -40,10 +40,16 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
   ASSERT_TRUE(createICO(context_, "p.png", dir_.str("favicon.ico"), faviconSizes, false).ok());
   ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-96.png"), 164, 314, false).ok());
   ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-55.png"), 55, 55, true).ok());
+  // A vector source rendered at a density by whichever step reads it first.
+  ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), false, 579).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "logo.svg", dir_.str("p.png"), 78, false, 579).ok());
+  ASSERT_TRUE(createICO(context_, "logo.svg", dir_.str("a.ico"), faviconSizes, false, 996).ok());
+  ASSERT_TRUE(createPNG(context_, "logo.svg", dir_.str("logo-55.png"), 55, 55, false, 996).ok());
 
   const std::vector<Vector> want = {
       {"in.ico[0]", dir_.str("x.png")},
-      {"in put.png", "-fuzz", "20%", "-transparent", "white", dir_.str("t.png")},
+      {"in put.png", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill", "none",
+       "-draw", "color 0,0 floodfill", "-shave", "1x1", dir_.str("t.png")},
       {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "13",
        dir_.str("p.png")},
       {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "0",
@@ -58,8 +64,41 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
        "-depth", "8", "-define", "png:color-type=6", dir_.str("logo-96.png")},
       {"-background", "transparent", "p.png", "-resize", "55x55", "-gravity", "center", "-extent", "55x55",
        "-depth", "8", "-define", "png:color-type=6", dir_.str("logo-55.png")},
+      {"-background", "transparent", "-density", "579", "logo.svg", "-fuzz", "20%", "-compose", "copy",
+       "-bordercolor", "white", "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
+       dir_.str("t.png")},
+      {"-background", "transparent", "-density", "579", "logo.svg", "-trim", "+repage", "-bordercolor", "transparent",
+       "-border", "78", dir_.str("p.png")},
+      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "48x48", "-gravity", "center",
+       "-extent", "48x48", "-define", "icon:auto-resize=48,32,16", "-depth", "8", "-define", "png:color-type=6",
+       dir_.str("a.ico")},
+      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center",
+       "-extent", "55x55", "-depth", "8", "-define", "png:color-type=6", dir_.str("logo-55.png")},
   };
   EXPECT_EQ(Runs(), want);
+}
+
+// The probe writes no file: its answer is what the tool printed on standard
+// output, and a failure carries the tool's messages as any step's does.
+TEST_F(OperationsTest, ProbesAnswerWithoutWritingAFile) {
+  ScopedEnv plain("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2\n");
+  ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", "187,187,171x171+9+9\n");
+  std::string answer;
+  ASSERT_TRUE(ProbeImage(context_, "logo.svg", false, &answer).ok());
+  EXPECT_EQ(answer, "32,32,30x29+2+2\n");
+  ASSERT_TRUE(ProbeImage(context_, "-logo.svg", false, &answer, 563).ok());
+  EXPECT_EQ(answer, "187,187,171x171+9+9\n");
+  EXPECT_EQ(Runs(), (std::vector<Vector>{
+                        {"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"},
+                        {"-background", "transparent", "-density", "563", "./-logo.svg", "-format", "%w,%h,%@",
+                         "info:"},
+                    }));
+  EXPECT_EQ(testing_support::ListFolder(dir_.path()), (std::vector<std::string>{"runs.log"}));
+
+  ScopedEnv fail_on("FAKE_MAGICK_FAIL_ON", "info:");
+  const platform::Status failed = ProbeImage(context_, "logo.svg", false, &answer);
+  EXPECT_EQ(failed.message(), "exit status 1: fake magick: failed\n");
+  EXPECT_EQ(answer, "");
 }
 
 TEST_F(OperationsTest, PathsThatLookLikeOptionsStillNameFiles) {

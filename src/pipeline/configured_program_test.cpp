@@ -47,12 +47,12 @@ TEST_F(ConfiguredProgramTest, PathWithoutExtensionServesTheCheckAndEveryImageSte
   const Result result = Convert(options);
   EXPECT_TRUE(result.Error.ok()) << result.Error.message();
   EXPECT_EQ(result.GeneratedFiles.size(), 10u);
-  // White, trim and the ten outputs, besides the version queries.
+  // The probe, white, trim and the ten outputs, besides the version queries.
   size_t image_steps = 0;
   for (const std::vector<std::string>& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
     if (run != std::vector<std::string>{"-version"}) ++image_steps;
   }
-  EXPECT_EQ(image_steps, 2u + 10);
+  EXPECT_EQ(image_steps, 3u + 10);
 }
 
 TEST_F(ConfiguredProgramTest, PathThatNamesNoProgramFailsTheCheckAndTheConversion) {

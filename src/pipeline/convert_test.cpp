@@ -83,12 +83,31 @@ TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(ListFolder(work_.path()).size(), 11u);  // the outputs and the source
 
   const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
-  ASSERT_EQ(runs.size(), 13u);  // version query, white, trim, ten outputs
+  ASSERT_EQ(runs.size(), 14u);  // version query, probe, white, trim, ten outputs
   EXPECT_EQ(runs[0], Lines{"-version"});
-  EXPECT_EQ(runs[1], (Lines{In("Logo.PNG"), "-fuzz", "20%", "-transparent", "white", In("Logo-transparent.png")}));
-  EXPECT_EQ(runs[2][2], In("Logo-transparent.png"));
-  EXPECT_EQ(runs[2].back(), In("Logo-processed.png"));
-  EXPECT_EQ(runs[3][2], In("Logo-processed.png"));
+  EXPECT_EQ(runs[1], (Lines{"-background", "transparent", In("Logo.PNG"), "-format", "%w,%h,%@", "info:"}));
+  EXPECT_EQ(runs[2], (Lines{In("Logo.PNG"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border",
+                            "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
+                            In("Logo-transparent.png")}));
+  EXPECT_EQ(runs[3][2], In("Logo-transparent.png"));
+  EXPECT_EQ(runs[3].back(), In("Logo-processed.png"));
+  EXPECT_EQ(runs[4][2], In("Logo-processed.png"));
+}
+
+// A source smaller than the outputs need is named in the log, after the
+// steps that prepare the working image and before the first output; the
+// run goes on as ever.
+TEST_F(ConvertTest, SmallSourceWarningIsWordedForTheWindow) {
+  Touch("Logo.PNG");
+  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,32x32+0+0\n");
+  const Result result = Convert(OptionsFor(In("Logo.PNG")));
+  EXPECT_TRUE(result.Error.ok()) << result.Error.message();
+  EXPECT_EQ(result.GeneratedFiles.size(), 10u);
+  Lines want = CompleteLog();
+  want.insert(want.begin() + 4,
+              "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
+              "lesznek.");
+  EXPECT_EQ(log_, want);
 }
 
 // The window's wording of every stop: the error Result carries (the run
@@ -199,8 +218,11 @@ TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   EXPECT_EQ(log_[1], "Kimeneti mappa: " + options.OutputDir);
   EXPECT_EQ(log_[2], "ICO fájl detektálva, legnagyobb kép kinyerése...");
   const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
-  EXPECT_EQ(runs[1], (Lines{In("app.ico") + "[0]", platform::paths::Join(options.OutputDir, "app-ico-temp.png")}));
-  EXPECT_EQ(runs[3].back(), platform::paths::Join(options.OutputDir, "app-processed.png"));
+  const std::string extraction = platform::paths::Join(options.OutputDir, "app-ico-temp.png");
+  EXPECT_EQ(runs[1], (Lines{In("app.ico") + "[0]", extraction}));
+  EXPECT_EQ(runs[2], (Lines{"-background", "transparent", extraction, "-format", "%w,%h,%@", "info:"}));
+  EXPECT_EQ(runs[3][0], extraction);
+  EXPECT_EQ(runs[4].back(), platform::paths::Join(options.OutputDir, "app-processed.png"));
   EXPECT_EQ(ListFolder(options.OutputDir).size(), 10u);  // outputs only: both intermediates removed
 }
 
@@ -235,7 +257,7 @@ TEST_F(ConvertTest, APathSavedDuringARunTakesEffectAtTheNextImageStep) {
   const Result result = Convert(options);
   EXPECT_EQ(result.Error.message().rfind("hiba a margó módosítás során: ", 0), 0u) << result.Error.message();
   EXPECT_NE(result.Error.message().find("no-such-magick"), std::string::npos) << result.Error.message();
-  EXPECT_EQ(ImageMagickRuns(), 2u);  // the version query and the white step, both before the change
+  EXPECT_EQ(ImageMagickRuns(), 3u);  // the version query, the probe and the white step, all before the change
   EXPECT_TRUE(result.GeneratedFiles.empty());
 }
 

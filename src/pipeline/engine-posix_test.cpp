@@ -18,6 +18,7 @@ class StopOnly : public Reporter {
   void StepStarted(Step) override {}
   void FileMade(const StepFile&) override {}
   void StepFailed(const StepFile&, const platform::Status&) override {}
+  void Warn(const RunWarning&) override {}
   void RunStopped(const Stop& stop) override { stops.push_back(stop); }
   void Summary(size_t) override {}
 

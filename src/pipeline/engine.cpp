@@ -1,5 +1,6 @@
 #include "pipeline/engine.h"
 
+#include <algorithm>
 #include <span>
 
 #include "converter/names.h"
@@ -8,11 +9,19 @@
 #include "converter/source_guard.h"
 #include "converter/step_runner.h"
 #include "pipeline/output_folder.h"
+#include "pipeline/render_scale.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 
 namespace pipeline {
 namespace {
+
+// Sources ImageMagick draws from a description rather than reads as pixels:
+// they are rendered at the density the outputs need.
+bool IsVectorSource(const std::string& source) {
+  const std::string extension = platform::ToLowerAscii(converter::Extension(source));
+  return extension == ".svg" || extension == ".svgz";
+}
 
 // A step on the way from the source to the working image: it reads the file
 // of the step before it (the first one reads the source) and writes its own.
@@ -38,12 +47,14 @@ class Conversion {
       : request_(request),
         reporter_(reporter),
         base_(converter::BaseName(request.source)),
-        is_ico_(platform::ToLowerAscii(converter::Extension(request.source)) == ".ico") {}
+        is_ico_(platform::ToLowerAscii(converter::Extension(request.source)) == ".ico"),
+        margin_(request.margin) {}
 
   Outcome Run() {
     if (!Settle()) return {};
     reporter_.RunStarted({request_.source, folder_, base_, request_.margin});
     if (!PrepareWorkingImage()) return {};
+    if (warning_) reporter_.Warn(*warning_);
     MakeOutputs();
     RemoveFiles(intermediates_);  // a failed removal is passed over: the outputs are what matters
     reporter_.Summary(made_.size());
@@ -102,35 +113,107 @@ class Conversion {
     if (request_.make_transparent) {
       steps.push_back({Step::kMakeTransparent, files_.transparent,
                        [this, verbose](const auto& input, const auto& output) {
-                         return converter::makeTransparent(context_, input, output, verbose);
+                         return converter::makeTransparent(context_, input, output, verbose, DensityFor(input));
                        },
                        /*failure_removes_earlier_files=*/true});
     }
     if (request_.trim) {
       steps.push_back({Step::kTrim, files_.processed, [this, verbose](const auto& input, const auto& output) {
-                         return converter::trimAndAddMargin(context_, input, output, request_.margin, verbose);
+                         return converter::trimAndAddMargin(context_, input, output, margin_, verbose,
+                                                            DensityFor(input));
                        }});
     }
     return steps;
   }
 
+  // The extraction of an ICO source comes first; the probes read what the
+  // first pixel step reads, and the steps after them render a vector source
+  // at the density they settle.
   bool PrepareWorkingImage() {
     working_ = request_.source;
-    for (const PreparingStep& step : PreparingSteps()) {
-      reporter_.StepStarted(step.step);
-      const platform::Status status = step.run(working_, step.output);
-      if (!status.ok()) {
-        if (step.failure_removes_earlier_files) RemoveFiles(intermediates_);
-        Stop stop = StopFor(StopReason::kStepFailed);
-        stop.step = step.step;
-        stop.error = status;
-        return Stopped(stop);
-      }
-      intermediates_.push_back(step.output);
-      reporter_.FileMade({.step = step.step, .path = step.output});
-      working_ = step.output;
+    const std::vector<PreparingStep> steps = PreparingSteps();
+    size_t next = 0;
+    if (is_ico_ && !RunPreparingStep(steps[next++])) return false;
+    PlanWorkingImage();
+    for (; next < steps.size(); ++next) {
+      if (!RunPreparingStep(steps[next])) return false;
     }
     return true;
+  }
+
+  bool RunPreparingStep(const PreparingStep& step) {
+    reporter_.StepStarted(step.step);
+    const platform::Status status = step.run(working_, step.output);
+    if (!status.ok()) {
+      if (step.failure_removes_earlier_files) RemoveFiles(intermediates_);
+      Stop stop = StopFor(StopReason::kStepFailed);
+      stop.step = step.step;
+      stop.error = status;
+      return Stopped(stop);
+    }
+    intermediates_.push_back(step.output);
+    reporter_.FileMade({.step = step.step, .path = step.output});
+    working_ = step.output;
+    return true;
+  }
+
+  // Asks ImageMagick how large the image it reads is and how large the
+  // working image will be: a vector source gets the density and margin at
+  // which no output enlarges it, and an output that would enlarge it blurs
+  // enough to be worth a warning. A probe that fails or answers nonsense
+  // leaves the run as it would be without it. No outputs, no question.
+  void PlanWorkingImage() {
+    const std::vector<PixelSize> outputs = OutputSizes();
+    if (outputs.empty()) return;
+    const std::optional<ProbedImage> plain = Probe(0);
+    if (!plain) return;
+    Extent working = WorkingExtent(*plain, request_.trim, static_cast<double>(request_.margin));
+    if (IsVectorSource(request_.source)) {
+      const int64_t probe_density = ProbeDensity(*plain, request_.trim, request_.margin, outputs);
+      const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(probe_density) : std::nullopt;
+      const std::optional<VectorRender> render =
+          dense ? PlanVectorRender(*plain, probe_density, *dense, request_.trim, request_.margin, outputs)
+                : std::nullopt;
+      if (render) {
+        density_ = render->density;
+        margin_ = render->margin;
+        working = render->working;
+      }
+    }
+    if (Enlargement(working, outputs) > kBlurringEnlargement) {
+      const PixelSize largest = LargestOutput(outputs);
+      warning_ = RunWarning{.kind = WarningKind::kSmallSource,
+                            .source_width = plain->full.width,
+                            .source_height = plain->full.height,
+                            .output_width = largest.width,
+                            .output_height = largest.height};
+    }
+  }
+
+  std::optional<ProbedImage> Probe(int64_t density) const {
+    std::string answer;
+    if (!converter::ProbeImage(context_, working_, request_.verbose, &answer, density).ok()) return std::nullopt;
+    return ParseProbeAnswer(answer);
+  }
+
+  // The density a step reading `input` renders it at: the vector source's,
+  // 0 for every other file.
+  int64_t DensityFor(const std::string& input) const { return input == request_.source ? density_ : 0; }
+
+  // The canvas of every output asked for; an icon's is its largest image.
+  std::vector<PixelSize> OutputSizes() const {
+    const converter::PlannedOutputs& planned = files_.outputs;
+    std::vector<PixelSize> sizes;
+    for (const auto* icon : {&planned.app_icon, &planned.favicon}) {
+      if (!icon->has_value()) continue;
+      const auto& icon_sizes = (*icon)->sizes;
+      const int64_t largest = icon_sizes.empty() ? 0 : *std::max_element(icon_sizes.begin(), icon_sizes.end());
+      sizes.push_back({largest, largest});
+    }
+    for (const auto* bitmaps : {&planned.wizard_images, &planned.wizard_small_images}) {
+      for (const converter::PlannedBitmap& bitmap : *bitmaps) sizes.push_back({bitmap.width, bitmap.height});
+    }
+    return sizes;
   }
 
   // The outputs the request asks for, in catalogue order.
@@ -162,9 +245,11 @@ class Conversion {
   platform::Status Render(const OutputStep& output) const {
     const StepFile& file = output.file;
     if (!output.icon_sizes.empty()) {
-      return converter::createICO(context_, working_, file.path, output.icon_sizes, request_.verbose);
+      return converter::createICO(context_, working_, file.path, output.icon_sizes, request_.verbose,
+                                  DensityFor(working_));
     }
-    return converter::createPNG(context_, working_, file.path, file.width, file.height, request_.verbose);
+    return converter::createPNG(context_, working_, file.path, file.width, file.height, request_.verbose,
+                                DensityFor(working_));
   }
 
   // The outputs render side by side; the reporter hears of each on this
@@ -215,6 +300,9 @@ class Conversion {
   Reporter& reporter_;
   const std::string base_;
   const bool is_ico_;
+  int64_t margin_;        // the trim step's margin: the request's, scaled with a vector source's density
+  int64_t density_ = 0;   // the vector source's density; 0: ImageMagick's own
+  std::optional<RunWarning> warning_;
   converter::InvocationContext context_;
   std::string folder_;
   converter::RunFiles files_;

@@ -1,8 +1,16 @@
 // The one conversion both programs run: source and tool checks, the output
 // folder, the guards over the run's files, the steps that prepare the working
-// image (ICO extraction, white to transparent, trim and margin), every output
-// of the catalogue, clean-up. What the programs differ in comes in with the
-// request; what they say comes out through their reporter.
+// image (ICO extraction, the probes that size it, white to transparent, trim
+// and margin), every output of the catalogue, clean-up. What the programs
+// differ in comes in with the request; what they say comes out through their
+// reporter.
+//
+// The probes ask ImageMagick about the image the first pixel step reads: a
+// vector source is then rendered, by that step, at the density at which no
+// output enlarges the working image, its margin grown alike
+// (render_scale.h); a source an output would enlarge more than 1.5 times
+// brings a warning before the outputs. A probe that fails or answers
+// nonsense changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +33,7 @@ using ImageMagickFinder = std::function<std::optional<converter::InvocationConte
 struct Request {
   std::string source;      // the source image; its extension ".ico" (any case) marks an ICO source
   std::string output_dir;  // empty: the source's folder
-  int64_t margin = converter::kDefaultMargin;
+  int64_t margin = converter::kDefaultMargin;  // grown with a vector source's density
   bool trim = true;
   bool make_transparent = false;  // white to transparent before the trim
   converter::OutputSelection outputs;

@@ -28,6 +28,12 @@ using testing_support::TempDir;
 using Lines = std::vector<std::string>;
 
 const std::string kFailed = "exit status 1: fake magick: failed\n";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
 const std::string kBroken = "az ImageMagick hibás fájlt írt: '";
 
 std::string Name(Step step) {
@@ -84,6 +90,11 @@ class RecordingReporter : public Reporter {
     Record(text);
   }
   void Summary(size_t files_made) override { Record("summary " + std::to_string(files_made)); }
+  void Warn(const RunWarning& warning) override {
+    if (warning.kind != WarningKind::kSmallSource) return Record("warn ?");
+    Record("warn small source " + converter::SizeText(warning.source_width, warning.source_height) + " for " +
+           converter::SizeText(warning.output_width, warning.output_height));
+  }
 
   Lines events;
   std::vector<std::thread::id> threads;
@@ -176,6 +187,18 @@ class EngineTest : public ::testing::Test {
   RecordingReporter reporter_;
 };
 
+// The probe of the image the first pixel step reads, without a density or at one.
+Lines Probe(const std::string& input, const std::string& density = "") {
+  if (density.empty()) return {"-background", "transparent", input, "-format", "%w,%h,%@", "info:"};
+  return {"-background", "transparent", "-density", density, input, "-format", "%w,%h,%@", "info:"};
+}
+
+// The white step's vector, from a raster input.
+Lines White(const std::string& input, const std::string& output) {
+  return {input, "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill", "none",
+          "-draw", "color 0,0 floodfill", "-shave", "1x1", output};
+}
+
 const Lines kOutputNames = {"logo.ico",    "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                             "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
 
@@ -192,11 +215,13 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
     EXPECT_EQ(outcome.made, want_made) << Name(front_end);
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << Name(front_end);  // the outputs and the source
 
+    // The probe, the white step of the window, the trim, the outputs.
     const std::vector<Lines> runs = ImageRuns();
-    const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
+    const size_t preparing = front_end == FrontEnd::kWindow ? 3 : 2;
     ASSERT_EQ(runs.size(), preparing + 10) << Name(front_end);
+    EXPECT_EQ(runs[0], Probe(In("logo.png")));
     if (front_end == FrontEnd::kWindow) {
-      EXPECT_EQ(runs[0], (Lines{In("logo.png"), "-fuzz", "20%", "-transparent", "white", In("logo-transparent.png")}));
+      EXPECT_EQ(runs[1], White(In("logo.png"), In("logo-transparent.png")));
     }
     const Lines& trim = runs[preparing - 1];
     EXPECT_EQ(trim[2], front_end == FrontEnd::kWindow ? In("logo-transparent.png") : In("logo.png"));
@@ -270,15 +295,15 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
       {"white step fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-fuzz"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent",
         stopped("step-failed", "app.ico", " make-transparent: " + kFailed)},
-       2, {"app.ico", "file.txt"}},
+       3, {"app.ico", "file.txt"}},
       {"trim fails", kConsole, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step trim",
         stopped("step-failed", "app.ico", " trim: " + kFailed)},
-       2, {"app-ico-temp.png", "app.ico", "file.txt"}},
+       3, {"app-ico-temp.png", "app.ico", "file.txt"}},
       {"trim fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent", white_ico, "step trim",
         stopped("step-failed", "app.ico", " trim: " + kFailed)},
-       3, {"app-ico-temp.png", "app-transparent.png", "app.ico", "file.txt"}},
+       4, {"app-ico-temp.png", "app-transparent.png", "app.ico", "file.txt"}},
       {"broken extraction", kConsole, "app.ico", {{"FAKE_MAGICK_BREAK_ON", "[0]"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("app.ico", "app"), "step extract-icon",
@@ -293,18 +318,18 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
        "", false, false,
        {started("logo.png", "logo"), "step make-transparent",
         stopped("step-failed", "logo.png", " make-transparent: " + broken("logo-transparent.png", "a fájl üres"))},
-       1, {"file.txt", "logo.png"}},
+       2, {"file.txt", "logo.png"}},
       {"broken trim", kConsole, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("logo.png", "logo"), "step trim",
         stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
-       1, {"file.txt", "logo.png"}},
+       2, {"file.txt", "logo.png"}},
       {"broken trim", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("logo.png", "logo"), "step make-transparent", "made make-transparent logo-transparent.png (last)",
         "step trim",
         stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
-       2, {"file.txt", "logo-transparent.png", "logo.png"}},
+       3, {"file.txt", "logo-transparent.png", "logo.png"}},
   };
   for (const Case& c : cases) {
     const std::string name = c.name + " (" + Name(c.front_end) + ")";
@@ -441,7 +466,7 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     EXPECT_EQ(reporter_.events.back(), "summary 4") << name;
 
     const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 4) << name;
+    ASSERT_EQ(runs.size(), 1 + c.preparing.size() / 2 + 4) << name;  // the probe, the preparing steps, four outputs
     const std::string working = c.working.empty() ? In(c.source) : platform::paths::Join(out, c.working);
     for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
@@ -507,18 +532,238 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
     const Outcome outcome = Run(request);
     if (echo) ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(outcome.completed);
-    ASSERT_EQ(render_threads.size(), 11u);  // the trim and ten outputs
+    ASSERT_EQ(render_threads.size(), 12u);  // the probe, the trim and ten outputs
     const size_t on_caller =
         std::count(render_threads.begin(), render_threads.end(), std::this_thread::get_id());
     if (echo) {
-      EXPECT_EQ(on_caller, 11u);
+      EXPECT_EQ(on_caller, 12u);
       const std::vector<Lines> runs = ImageRuns();
-      ASSERT_EQ(runs.size(), 11u);
-      for (size_t i = 0; i < kOutputNames.size(); ++i) EXPECT_EQ(runs[i + 1].back(), In(kOutputNames[i])) << i;
+      ASSERT_EQ(runs.size(), 12u);
+      for (size_t i = 0; i < kOutputNames.size(); ++i) EXPECT_EQ(runs[i + 2].back(), In(kOutputNames[i])) << i;
     } else if (converter::ParallelStepLimit() > 1) {
-      EXPECT_EQ(on_caller, 1u);  // the trim only
+      EXPECT_EQ(on_caller, 2u);  // the probe and the trim only
     }
   }
+}
+
+// The events of CompleteRun with the warning before the first output.
+Lines WithWarning(Lines events, const std::string& warning) {
+  events.insert(std::find(events.begin(), events.end(), "step app-icon"), warning);
+  return events;
+}
+
+// A vector source is rendered at the density its largest output needs, by
+// the step that reads it first, with the margin scaled alike; the steps after
+// it read pixels as ever. The first probe's figures are ImageMagick 6's for a
+// 32-unit disc (render_scale_test.cpp works them through).
+TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
+  ScopedEnv plain("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2\n");
+  struct Case {
+    std::string name;
+    FrontEnd front_end;
+    std::string source;
+    bool trim;
+    std::string dense_answer;
+    std::vector<Lines> preparing;  // the runs before the outputs
+    Lines output_input;            // how every output reads its input
+  };
+  const std::string svg = In("logo.svg");
+  const std::string processed = In("logo-processed.png");
+  const std::string transparent = In("logo-transparent.png");
+  const Lines fill = {"-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill", "none",
+                      "-draw", "color 0,0 floodfill", "-shave", "1x1"};
+  const auto white = [&](const std::string& density) {
+    Lines run = {"-background", "transparent", "-density", density, svg};
+    run.insert(run.end(), fill.begin(), fill.end());
+    run.push_back(transparent);
+    return run;
+  };
+  const auto trim = [&](const Lines& input, const std::string& margin) {
+    Lines run = {"-background", "transparent"};
+    run.insert(run.end(), input.begin(), input.end());
+    run.insert(run.end(), {"-trim", "+repage", "-bordercolor", "transparent", "-border", margin, processed});
+    return run;
+  };
+  const std::string dense_trimmed = "187,187,171x171+9+9";
+  const std::string dense_whole = "328,328,320x320+4+4";
+  const Case cases[] = {
+      {"console", FrontEnd::kConsole, "logo.svg", true, dense_trimmed,
+       {Probe(svg), Probe(svg, "563"), trim({"-density", "572", svg}, "79")},
+       {"-background", "transparent", processed}},
+      {"window", FrontEnd::kWindow, "logo.svg", true, dense_trimmed,
+       {Probe(svg), Probe(svg, "563"), white("572"), trim({transparent}, "79")},
+       {"-background", "transparent", processed}},
+      {"console untrimmed", FrontEnd::kConsole, "logo.svg", false, dense_whole,
+       {Probe(svg), Probe(svg, "984")},
+       {"-background", "transparent", "-density", "996", svg}},
+      {"window untrimmed", FrontEnd::kWindow, "logo.svg", false, dense_whole,
+       {Probe(svg), Probe(svg, "984"), white("996")},
+       {"-background", "transparent", transparent}},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch(c.source);
+    ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", c.dense_answer);
+    Request request = RequestFor(c.front_end, In(c.source));
+    request.trim = c.trim;
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << c.name;
+    EXPECT_EQ(outcome.made.size(), 10u) << c.name;
+    EXPECT_EQ(std::count_if(reporter_.events.begin(), reporter_.events.end(),
+                            [](const std::string& event) { return event.starts_with("warn"); }),
+              0)
+        << c.name;
+    const std::vector<Lines> runs = ImageRuns();
+    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
+    EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
+    for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
+      EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
+    }
+    EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
+  }
+
+  // The extension in any letter case, and the compressed form.
+  for (const std::string source : {"LOGO.SVG", "logo.svgz"}) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch(source);
+    ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", dense_trimmed);
+    ASSERT_TRUE(Run(RequestFor(FrontEnd::kConsole, In(source))).completed) << source;
+    const std::vector<Lines> runs = ImageRuns();
+    ASSERT_GE(runs.size(), 3u) << source;
+    EXPECT_EQ(runs[1], Probe(In(source), "563")) << source;
+    EXPECT_EQ(runs[2][3], "572") << source;
+  }
+}
+
+// A probe that fails or answers nonsense leaves the vectors as they were
+// before there were probes. Of a vector source known to be small only
+// because its second probe failed, the run says it is small.
+TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> env;
+    std::vector<Lines> probes;  // the runs before the trim
+    std::string warning;        // empty: none
+  };
+  const std::string svg = In("logo.svg");
+  const std::string small = "32,32,30x29+2+2";
+  const Case cases[] = {
+      {"first probe fails", {{"FAKE_MAGICK_FAIL_ON", "info:"}}, {Probe(svg)}, ""},
+      {"first probe says nothing", {}, {Probe(svg)}, ""},
+      {"first probe talks nonsense", {{"FAKE_MAGICK_PROBE_ANSWER", "32 32"}}, {Probe(svg)}, ""},
+      {"large enough", {{"FAKE_MAGICK_PROBE_ANSWER", "1000,1000,640x560+180+220"}}, {Probe(svg)}, ""},
+      {"second probe fails",
+       {{"FAKE_MAGICK_PROBE_ANSWER", small}, {"FAKE_MAGICK_FAIL_ON", "-density"}},
+       {Probe(svg), Probe(svg, "563")},
+       "warn small source 32x32 for 328x628"},
+      {"density not honoured",
+       {{"FAKE_MAGICK_PROBE_ANSWER", small}, {"FAKE_MAGICK_DENSE_PROBE_ANSWER", small}},
+       {Probe(svg), Probe(svg, "563")},
+       "warn small source 32x32 for 328x628"},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("logo.svg");
+    std::vector<std::unique_ptr<ScopedEnv>> env;
+    for (const auto& [variable, value] : c.env) env.push_back(std::make_unique<ScopedEnv>(variable, value));
+    const Outcome outcome = Run(RequestFor(FrontEnd::kConsole, svg));
+    EXPECT_TRUE(outcome.completed) << c.name;
+    Lines want = CompleteRun(FrontEnd::kConsole);
+    for (std::string& event : want) event = Replace(event, "logo.png", "logo.svg");
+    if (!c.warning.empty()) want = WithWarning(want, c.warning);
+    EXPECT_EQ(reporter_.events, want) << c.name;
+    const std::vector<Lines> runs = ImageRuns();
+    ASSERT_EQ(runs.size(), c.probes.size() + 11) << c.name;
+    EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
+    EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", svg, "-trim", "+repage", "-bordercolor",
+                                             "transparent", "-border", "13", In("logo-processed.png")}))
+        << c.name;
+  }
+}
+
+// An output that would enlarge the working image more than 1.5 times brings
+// one warning, with the source's size as read and the largest output asked
+// for. The vectors of a raster source stay as they were, the probe aside.
+TEST_F(EngineTest, SmallSourceWarning) {
+  struct Case {
+    std::string name;
+    FrontEnd front_end;
+    std::string source;
+    std::string answer;
+    bool trim = true;
+    bool wizard = true;
+    std::string warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"32 px", FrontEnd::kConsole, "logo.png", "32,32,32x32+0+0", true, true, "warn small source 32x32 for 328x628"},
+      {"32 px", FrontEnd::kWindow, "logo.png", "32,32,32x32+0+0", true, true, "warn small source 32x32 for 328x628"},
+      // 193 + 2 x 13 = 219 px: the wizard's 328 px is 1.498 times that.
+      {"just large enough", FrontEnd::kConsole, "logo.png", "400,400,193x193+1+1", true, true, ""},
+      {"a pixel short", FrontEnd::kConsole, "logo.png", "400,400,192x192+1+1", true, true,
+       "warn small source 400x400 for 328x628"},
+      // Without the wizard images the icon is the largest output.
+      {"icon", FrontEnd::kConsole, "logo.png", "100,100,100x100+0+0", true, false,
+       "warn small source 100x100 for 256x256"},
+      {"icon large enough", FrontEnd::kConsole, "logo.png", "200,200,150x150+0+0", true, false, ""},
+      // Untrimmed, the whole image counts.
+      {"untrimmed", FrontEnd::kConsole, "logo.png", "200,400,150x150+0+0", false, true,
+       "warn small source 200x400 for 328x628"},
+      {"untrimmed large enough", FrontEnd::kConsole, "logo.png", "300,500,150x150+0+0", false, true, ""},
+      // An ICO source: its largest image, as extracted.
+      {"icon source", FrontEnd::kWindow, "app.ico", "16,16,16x16+0+0", true, true,
+       "warn small source 16x16 for 328x628"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.name + " (" + Name(c.front_end) + ")";
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch(c.source);
+    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", c.answer);
+    Request request = RequestFor(c.front_end, In(c.source));
+    request.output_dir = In("out");
+    request.trim = c.trim;
+    request.outputs.wizard_images = c.wizard;
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << name;
+    EXPECT_EQ(outcome.made.size(), c.wizard ? 10u : 6u) << name;
+    const auto warning = std::find_if(reporter_.events.begin(), reporter_.events.end(),
+                                      [](const std::string& event) { return event.starts_with("warn"); });
+    if (c.warning.empty()) {
+      EXPECT_EQ(warning, reporter_.events.end()) << name << ": " << *warning;
+      continue;
+    }
+    ASSERT_NE(warning, reporter_.events.end()) << name;
+    EXPECT_EQ(*warning, c.warning) << name;
+    EXPECT_EQ(*std::next(warning), "step app-icon") << name;  // after every preparing step
+    EXPECT_EQ(std::count_if(reporter_.events.begin(), reporter_.events.end(),
+                            [](const std::string& event) { return event.starts_with("warn"); }),
+              1)
+        << name;
+
+    // The probe reads what the first pixel step reads; no run has a density.
+    const std::vector<Lines> runs = ImageRuns();
+    const bool ico = c.source == "app.ico";
+    const std::string probed = ico ? platform::paths::Join(In("out"), "app-ico-temp.png") : In(c.source);
+    ASSERT_GE(runs.size(), 2u) << name;
+    EXPECT_EQ(runs[ico ? 1 : 0], Probe(probed)) << name;
+    for (const Lines& run : runs) EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
+  }
+}
+
+// With no output asked for there is nothing to size: no probe runs.
+TEST_F(EngineTest, NoOutputsNoProbe) {
+  Touch("logo.svg");
+  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
+  Request request = RequestFor(FrontEnd::kConsole, In("logo.svg"));
+  request.outputs = {.app_icon = false, .favicon = false, .wizard_images = false, .wizard_small_images = false};
+  ASSERT_TRUE(Run(request).completed);
+  const std::vector<Lines> runs = ImageRuns();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0][2], In("logo.svg"));  // the trim, as before
+  EXPECT_EQ(reporter_.events.back(), "summary 0");
 }
 
 }  // namespace

@@ -78,6 +78,17 @@ void LogReporter::StepFailed(const StepFile& file, const platform::Status& error
   }
 }
 
+void LogReporter::Warn(const RunWarning& warning) {
+  switch (warning.kind) {
+    case WarningKind::kSmallSource:
+      options_.log("Figyelem: a forráskép (" + converter::SizeText(warning.source_width, warning.source_height) +
+                   ") kisebb a legnagyobb kimenetnél (" +
+                   converter::SizeText(warning.output_width, warning.output_height) +
+                   "); a nagy képek elmosódottak lesznek.");
+      return;
+  }
+}
+
 void LogReporter::RunStopped(const Stop& stop) { stop_error_ = platform::Status::Error(StopMessage(stop)); }
 
 void LogReporter::Summary(size_t files_made) {

@@ -18,6 +18,7 @@ class LogReporter : public Reporter {
   void StepStarted(Step step) override;
   void FileMade(const StepFile& file) override;
   void StepFailed(const StepFile& file, const platform::Status& error) override;
+  void Warn(const RunWarning& warning) override;
   void RunStopped(const Stop& stop) override;
   void Summary(size_t files_made) override;
 

@@ -63,10 +63,23 @@ struct Stop {
   platform::Status error = platform::Status::Ok();
 };
 
-// Something the user should hear about that does not stop the run. The run
-// raises none yet: each kind brings its facts here and its wording to every
-// reporter.
-struct RunWarning {};
+enum class WarningKind {
+  // An output enlarges the working image so much that it comes out blurred:
+  // the source is too small for it.
+  kSmallSource,
+};
+
+// Something the user should hear about that does not stop the run. Each
+// kind brings its facts here and its wording to every reporter.
+struct RunWarning {
+  WarningKind kind = WarningKind::kSmallSource;
+  // kSmallSource: the source's size as ImageMagick reads it (for an ICO
+  // source, its largest image), and the largest output the run makes.
+  int64_t source_width = 0;
+  int64_t source_height = 0;
+  int64_t output_width = 0;
+  int64_t output_height = 0;
+};
 
 // Every call comes on the thread that runs the conversion, one at a time, in
 // the order of the run: the outputs, rendered side by side, are reported in
@@ -89,7 +102,9 @@ class Reporter {
   // An output could not be made; the run goes on with the next one.
   virtual void StepFailed(const StepFile& file, const platform::Status& error) = 0;
 
-  virtual void Warn(const RunWarning& /*warning*/) {}
+  // Something the user should know before the outputs: it comes after the
+  // steps that prepare the working image, before the first output section.
+  virtual void Warn(const RunWarning& warning) = 0;
 
   // The run stops here; nothing else is reported.
   virtual void RunStopped(const Stop& stop) = 0;

@@ -87,7 +87,7 @@ TEST_F(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
             (std::vector<std::string>{"favicon.ico", "logo-110.png", "logo-120.png", "logo-144.png", "logo-192.png",
                                       "logo-55.png", "logo-68.png", "logo-80.png", "logo-96.png", "logo.ico",
                                       "logo.svg"}));
-  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 12u);
+  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 13u);
 
   const int stopped = RunWithClosedOutput({}, work);
   ASSERT_TRUE(WIFEXITED(stopped)) << "ended by signal " << WTERMSIG(stopped);
@@ -102,8 +102,9 @@ TEST_F(CliSignalTest, EndingTheProgramEndsTheRunningTool) {
   for (const int signal_number : {SIGINT, SIGTERM}) {
     const testing_support::ScopedCurrentFolder in_folder(work.path());
     const pid_t pid = StartOrvik({"logo.svg"}, -1);
-    // Once the trim has recorded itself, it is waiting.
-    for (int i = 0; i < 200 && testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size() < 2; ++i) {
+    // Once the trim has recorded itself (after the version query and the
+    // probe), it is waiting.
+    for (int i = 0; i < 200 && testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size() < 3; ++i) {
       usleep(50 * 1000);
     }
     ASSERT_EQ(kill(pid, signal_number), 0);

@@ -72,15 +72,18 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   std::sort(want.begin(), want.end());
   EXPECT_EQ(Files(), want);
 
+  // The fake's probe answers nothing: the vectors are the ones of a run
+  // without a usable probe.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 12u);
+  ASSERT_EQ(runs.size(), 13u);
   EXPECT_EQ(runs[0], Vector{"-version"});
-  EXPECT_EQ(runs[1], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
+  EXPECT_EQ(runs[1], (Vector{"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"}));
+  EXPECT_EQ(runs[2], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
                              "transparent", "-border", "13", In("logo-processed.png")}));
   // The ten outputs, after the trim, each rendered from the processed file
   // (side by side, so in no fixed order).
   std::vector<std::string> written;
-  for (size_t i = 2; i < runs.size(); ++i) {
+  for (size_t i = 3; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i][2], In("logo-processed.png")) << i;
     written.push_back(runs[i].back());
   }
@@ -106,7 +109,7 @@ TEST_F(CliFakeMagickTest, OutputsEndingOutOfOrderReportAsARunOneStepAtATime) {
   EXPECT_EQ(one_by_one.status, 0);
   size_t echoes = 0;
   const std::string without_echo = WithoutEchoLines(one_by_one.out, &echoes);
-  EXPECT_EQ(echoes, 11u);
+  EXPECT_EQ(echoes, 12u);
   EXPECT_EQ(without_echo, side_by_side.out);
   std::vector<std::string> want_files(std::begin(kAllOutputs), std::end(kAllOutputs));
   want_files.erase(std::find(want_files.begin(), want_files.end(), "logo-120.png"));
@@ -125,6 +128,9 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
                 geometry + " -depth 8 -define png:color-type=6 " + In(name));
   };
   std::string want = SampleReport("logo.svg", work_.str());
+  want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
+                 "Kimeneti mappa: " + work_.str() + "\n\n" +
+                     echo("-background transparent logo.svg -format %w,%h,%@ info:"));
   want = Replace(want, "a széleknél\n\n",
                  "a széleknél\n\n" + echo("-background transparent logo.svg -trim +repage -bordercolor "
                                            "transparent -border 13 " + processed));
@@ -140,10 +146,11 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
   want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
   EXPECT_EQ(run.status, 0);
-  // Every image step echoes once: 11 runs (the version query does not).
+  // Every image step echoes once: 12 runs, the probe's among them (the
+  // version query does not).
   size_t echoes = 0;
   for (size_t at = run.out.find("Parancs:"); at != std::string::npos; at = run.out.find("Parancs:", at + 1)) ++echoes;
-  EXPECT_EQ(echoes, 11u);
+  EXPECT_EQ(echoes, 12u);
   // The echoes stand where they belong: everything up to the second bitmap
   // byte for byte, and each later echo right before its own result line.
   EXPECT_NE(run.out.find(want.substr(0, want.find("  205x392 @"))), std::string::npos);
@@ -151,10 +158,10 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   EXPECT_NE(run.out.find(png("55x55", "logo-55.png") + "  55x55 @ 96 DPI: logo-55.png\n"), std::string::npos);
   // Under -v the outputs run one after another, in catalogue order.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 12u);
+  ASSERT_EQ(runs.size(), 13u);
   const char* order[] = {"logo.ico",    "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                          "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
-  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 2].back(), In(order[i])) << i;
+  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 3].back(), In(order[i])) << i;
 }
 
 TEST_F(CliFakeMagickTest, StoppingErrors) {
@@ -329,8 +336,8 @@ TEST_F(CliFakeMagickTest, SourceWithoutExtensionPrefersSvgThenPngThenIco) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Forrásfájl: logo.png\n"), std::string::npos);
   EXPECT_NE(run.out.find("  SetupIconFile=logo.ico\n"), std::string::npos);
-  ASSERT_GE(Runs().size(), 2u);
-  EXPECT_EQ(Runs()[1][2], "logo.png");
+  ASSERT_GE(Runs().size(), 3u);
+  EXPECT_EQ(Runs()[2][2], "logo.png");  // the trim, after the version query and the probe
 }
 
 TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
@@ -343,12 +350,15 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
             std::string::npos)
       << run.out;
   const std::vector<Vector> runs = Runs();
+  ASSERT_EQ(runs.size(), 14u);
   EXPECT_EQ(runs[1], (Vector{"LOGO.ICO[0]", Join("out", "LOGO-ico-temp.png")}));
-  EXPECT_EQ(runs[2][2], Join("out", "LOGO-ico-temp.png"));
-  EXPECT_EQ(runs[2].back(), Join("out", "LOGO-processed.png"));
-  ASSERT_EQ(runs.size(), 13u);
+  // The probe reads the extracted image, as the trim does.
+  EXPECT_EQ(runs[2], (Vector{"-background", "transparent", Join("out", "LOGO-ico-temp.png"), "-format", "%w,%h,%@",
+                             "info:"}));
+  EXPECT_EQ(runs[3][2], Join("out", "LOGO-ico-temp.png"));
+  EXPECT_EQ(runs[3].back(), Join("out", "LOGO-processed.png"));
   size_t icons = 0;
-  for (size_t i = 3; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
+  for (size_t i = 4; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
   EXPECT_EQ(icons, 1u);
   const std::vector<std::string> files = ListFolder(testing_support::FromUtf8(out));
   EXPECT_EQ(files.size(), 10u);
@@ -361,7 +371,7 @@ TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
   const OrvikRun png = Run({"-no-trim", "logo.png"});
   EXPECT_EQ(png.status, 0);
   EXPECT_EQ(png.out.find("Margó módosítás"), std::string::npos);
-  EXPECT_EQ(Runs()[1][2], "logo.png");
+  EXPECT_EQ(Runs()[2][2], "logo.png");  // the first output, after the version query and the probe
   EXPECT_TRUE(std::filesystem::exists(work_.path() / "logo.png"));
 
   Touch("app.ico");
@@ -476,6 +486,67 @@ TEST_F(CliFakeMagickTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
   EXPECT_NE(without_favicon.out.find("  Létrehozva: " + In("favicon.ico") + "\n"), std::string::npos);
   EXPECT_NE(without_favicon.out.find("Összesen 9 fájl létrehozva."), std::string::npos);
   EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), "the user's picture");
+}
+
+// A source too small for the outputs brings one paragraph before the first
+// output section; the rest of the report and the exit status stay.
+TEST_F(CliFakeMagickTest, SmallSourceWarningStandsBeforeTheOutputs) {
+  Touch("logo.png");
+  const std::string first_section = "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n";
+  struct Case {
+    std::string answer;
+    std::string warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"32,32,32x32+0+0\n",
+       "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n"},
+      {"640,480,300x300+170+90\n", ""},
+      {"", ""},  // no answer: nothing to say
+  };
+  for (const Case& c : cases) {
+    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", c.answer);
+    const OrvikRun run = Run({"logo.png"});
+    EXPECT_EQ(run.status, 0) << c.answer;
+    EXPECT_EQ(run.err, "") << c.answer;
+    const std::string sample = SampleReport("logo.png", work_.str());
+    EXPECT_EQ(run.out, c.warning.empty() ? sample : Replace(sample, first_section, c.warning + "\n" + first_section))
+        << c.answer;
+  }
+
+  // Untrimmed, and without the wizard images: the largest output left is named.
+  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "48,48,40x40+4+4");
+  const OrvikRun run = Run({"-no-trim", "-no-wizard", "logo.png"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Kimeneti mappa: " + work_.str() +
+                         "\n\nFigyelem: a forráskép (48x48) kisebb a legnagyobb kimenetnél (256x256); a nagy képek "
+                         "elmosódottak lesznek.\n\n" + first_section),
+            std::string::npos)
+      << run.out;
+}
+
+// A vector source: -v shows both probes and the density the trim renders at;
+// without the echo lines the report is the usual one.
+TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
+  Touch("logo.svg");
+  ScopedEnv plain("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2\n");
+  ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", "187,187,171x171+9+9\n");
+  const OrvikRun run = Run({"-v", "logo.svg"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", work_.str()));
+  std::vector<std::string> echoes;
+  for (size_t at = run.out.find("  Parancs: "); at != std::string::npos; at = run.out.find("  Parancs: ", at + 1)) {
+    echoes.push_back(run.out.substr(at, run.out.find('\n', at) - at));
+  }
+  ASSERT_EQ(echoes.size(), 13u);
+  EXPECT_EQ(echoes[0], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
+  EXPECT_EQ(echoes[1], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
+  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
+                       "transparent -border 79 " + In("logo-processed.png"));
+  // The probes come before the margin section, the trim inside it.
+  EXPECT_LT(run.out.find(echoes[1]), run.out.find("Margó módosítás"));
+  EXPECT_GT(run.out.find(echoes[2]), run.out.find("Margó módosítás"));
+  // The report's margin is the one asked for.
+  EXPECT_NE(run.out.find("Margó módosítás: trim + 13 px keret\n"), std::string::npos);
 }
 
 }  // namespace

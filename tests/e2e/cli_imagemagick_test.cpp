@@ -2,6 +2,7 @@
 // making: the files it writes, checked by their bytes and pixels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -26,14 +27,32 @@ const char kSvg[] =
     "<rect x=\"100\" y=\"50\" width=\"200\" height=\"200\" rx=\"30\" fill=\"#2a6fdb\"/>"
     "<circle cx=\"200\" cy=\"150\" r=\"60\" fill=\"#ffd23f\"/></svg>";
 
-// A blue square on a white page, in the format named by `name`.
+// A favicon-style drawing of 32 units: a rounded rectangle and a disc.
+const char kSmallSvg[] =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+    "<rect x=\"3\" y=\"5\" width=\"26\" height=\"22\" rx=\"4\" fill=\"#1f6fb2\"/>"
+    "<circle cx=\"16\" cy=\"16\" r=\"7\" fill=\"#f2b705\"/></svg>";
+
+// A blue square on a white page, in the format named by `name`: as a
+// raster, 241 px wide, large enough for every output (the wizard's 328 px
+// enlarge it with its margin 1.23 times, no warning).
 void MakeSource(const TempDir& folder, const std::string& name) {
   if (name.ends_with(".svg")) {
     testing_support::WriteFile(folder.path() / testing_support::FromUtf8(name), kSvg);
   } else {
-    RunImageMagick({"-size", "300x200", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 90,40 210,160",
+    RunImageMagick({"-size", "600x400", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 180,80 420,320",
                     folder.str(name)});
   }
+}
+
+// The "  Parancs: " lines of a -v report, without that prefix.
+std::vector<std::string> EchoedCommands(const std::string& report) {
+  std::vector<std::string> commands;
+  for (size_t at = report.find("  Parancs: "); at != std::string::npos; at = report.find("  Parancs: ", at + 1)) {
+    const size_t start = at + std::string("  Parancs: ").size();
+    commands.push_back(report.substr(start, report.find('\n', start) - start));
+  }
+  return commands;
 }
 
 class CliImageMagickTest : public ::testing::Test {
@@ -88,7 +107,7 @@ TEST_F(CliImageMagickTest, ReportSideBySideEqualsTheReportOneStepAtATime) {
   EXPECT_EQ(one_by_one.status, 0) << one_by_one.out;
   size_t echoes = 0;
   EXPECT_EQ(WithoutEchoLines(one_by_one.out, &echoes), side_by_side.out);
-  EXPECT_EQ(echoes, 11u);
+  EXPECT_EQ(echoes, 13u);  // two probes, the trim, ten outputs
   const std::string sample = SampleReport("logo.svg", work_.str());
   const std::string failed_row = "  205x392 @ 120 DPI: logo-120.png\n";
   const size_t row = sample.find(failed_row);
@@ -128,7 +147,7 @@ TEST_F(CliImageMagickTest, PrintedInnoSetupFragmentCompilesAndNamesTheWrittenFil
 }
 
 TEST_F(CliImageMagickTest, TrimAndMarginShapeTheImage) {
-  // The 121x121 square trimmed, then 20 px of transparency on every side.
+  // The 241x241 square trimmed, then 20 px of transparency on every side.
   MakeSource("logo.png");
   const OrvikRun run = RunOrvik({"-margin", "20", "-no-ico", "-no-favicon", "-no-wizard", "logo.png"}, work_.str());
   ASSERT_EQ(run.status, 0) << run.out;
@@ -143,7 +162,7 @@ TEST_F(CliImageMagickTest, TrimAndMarginShapeTheImage) {
 TEST_F(CliImageMagickTest, EveryOutputIsEightBitRgbaWhateverTheSourceDepth) {
   // SVG renders at 16 bits per channel; the PNG is 16-bit too.
   MakeSource("vector.svg");
-  RunImageMagick({"-size", "300x200", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 90,40 210,160", "-depth",
+  RunImageMagick({"-size", "600x400", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 180,80 420,320", "-depth",
                   "16", "PNG64:" + work_.str("deep.png")});
   ASSERT_EQ(testing_support::PngDepthAndColourType(work_.path() / "deep.png").substr(0, 3), "16/");
   for (const std::string base : {"vector", "deep"}) {
@@ -266,6 +285,91 @@ TEST_F(CliImageMagickTest, BlanksAccentsAndLeadingDashInNames) {
     EXPECT_EQ(PngSize(work_.path() / testing_support::FromUtf8(base + "-55.png")), (std::pair<int, int>{55, 55}));
     EXPECT_FALSE(std::filesystem::exists(work_.path() / testing_support::FromUtf8(base + "-processed.png")));
   }
+}
+
+// A favicon-style SVG of 32 units: rendered at the density its largest
+// output needs, the 256 px icon entry and the 192 DPI wizard image have hard
+// edges where the render of 32 px blown up has a band of soft ones, and the
+// picture sits where it sat, as large as it was, within two pixels at 256 px.
+TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions) {
+  testing_support::WriteFile(work_.path() / "logo.svg", kSmallSvg);
+  std::filesystem::create_directory(work_.path() / "sharp");
+  const OrvikRun run = RunOrvik({"-v", "-output", "sharp", "logo.svg"}, work_.str());
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", "sharp"));  // no warning either
+  const std::vector<std::string> commands = EchoedCommands(run.out);
+  ASSERT_EQ(commands.size(), 13u) << run.out;
+  EXPECT_NE(commands[1].find(" -density "), std::string::npos) << commands[1];
+  EXPECT_NE(commands[2].find(" -density "), std::string::npos) << commands[2];
+
+  // The same picture the way it was made before: the render at ImageMagick's
+  // own density, trimmed, 13 px of margin, then enlarged.
+  std::filesystem::create_directory(work_.path() / "before");
+  const std::string processed = work_.str("before/processed.png");
+  RunImageMagick({"-background", "transparent", work_.str("logo.svg"), "-trim", "+repage", "-bordercolor",
+                  "transparent", "-border", "13", processed});
+  for (const auto& [geometry, name] : {std::pair{"256x256", "256.png"}, std::pair{"328x628", "192.png"}}) {
+    RunImageMagick({"-background", "transparent", processed, "-resize", geometry, "-gravity", "center", "-extent",
+                    geometry, work_.str("before/" + std::string(name))});
+  }
+
+  const std::string icon = work_.str("sharp/logo.ico") + "[0]";
+  ASSERT_EQ(IcoEntrySizes(work_.path() / "sharp" / "logo.ico").front(), 256);
+  const double band_256 = testing_support::EdgeBand(icon);
+  const double band_256_before = testing_support::EdgeBand(work_.str("before/256.png"));
+  const double band_192 = testing_support::EdgeBand(work_.str("sharp/logo-192.png"));
+  const double band_192_before = testing_support::EdgeBand(work_.str("before/192.png"));
+  std::printf("edge band (partial / opaque pixels): 256 px icon %.3f (before %.3f), "
+              "192 DPI wizard %.3f (before %.3f)\n",
+              band_256, band_256_before, band_192, band_192_before);
+  EXPECT_LT(band_256, band_256_before / 2);
+  EXPECT_LT(band_192, band_192_before / 2);
+
+  const testing_support::Box box = testing_support::HalfOpaqueBox(icon);
+  const testing_support::Box before = testing_support::HalfOpaqueBox(work_.str("before/256.png"));
+  std::printf("picture at 256 px: %dx%d+%d+%d (before %dx%d+%d+%d)\n", box.width, box.height, box.x, box.y,
+              before.width, before.height, before.x, before.y);
+  EXPECT_NEAR(box.width, before.width, 2);
+  EXPECT_NEAR(box.height, before.height, 2);
+  EXPECT_NEAR(box.x, before.x, 2);
+  EXPECT_NEAR(box.y, before.y, 2);
+  EXPECT_EQ(PngSize(work_.path() / "sharp" / "logo-192.png"), (std::pair<int, int>{328, 628}));
+  EXPECT_EQ(testing_support::ListFolder(work_.path() / "sharp").size(), 10u);  // the outputs only
+}
+
+// A raster source runs the commands it always ran, the probe before them.
+TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
+  MakeSource("logo.png");
+  const OrvikRun run = RunOrvik({"-v", "logo.png"}, work_.str());
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::vector<std::string> commands = EchoedCommands(run.out);
+  ASSERT_EQ(commands.size(), 12u) << run.out;
+  const std::string program = commands[0].substr(0, commands[0].find(' '));
+  const std::string processed = Join(work_.str(), "logo-processed.png");
+  EXPECT_EQ(commands[0], program + " -background transparent logo.png -format %w,%h,%@ info:");
+  EXPECT_EQ(commands[1], program + " -background transparent logo.png -trim +repage -bordercolor transparent "
+                                   "-border 13 " + processed);
+  EXPECT_EQ(commands[2], program + " -background transparent " + processed +
+                             " -resize 256x256 -gravity center -extent 256x256 -define "
+                             "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 " +
+                             Join(work_.str(), "logo.ico"));
+  for (const std::string& command : commands) EXPECT_EQ(command.find("-density"), std::string::npos) << command;
+}
+
+// A source too small for the large outputs: the run says so once, before the
+// outputs, and goes on to make them all.
+TEST_F(CliImageMagickTest, SmallRasterSourceBringsTheWarning) {
+  RunImageMagick(
+      {"-size", "32x32", "xc:none", "-fill", "#2a6fdb", "-draw", "circle 16,16 16,2", work_.str("logo.png")});
+  const OrvikRun run = RunOrvik({"logo.png"}, work_.str());
+  EXPECT_EQ(run.status, 0) << run.out;
+  const std::string warning =
+      "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n\n";
+  const std::string first_section = "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n";
+  const std::string sample = SampleReport("logo.png", work_.str());
+  const size_t at = sample.find(first_section);
+  EXPECT_EQ(run.out, sample.substr(0, at) + warning + sample.substr(at));
+  ExpectCompleteOutputs(work_, "logo", "logo.png");
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ std::string Alpha(const std::string& image, const std::string& x, const std::str
   return RunImageMagick({image, "-format", "%[fx:p{" + x + "," + y + "}.a]", "info:"});
 }
 
+// A blue square on a white page, 241 px wide: large enough for every output.
+void MakeLogo(const std::string& path) {
+  RunImageMagick({"-size", "600x400", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 180,80 420,320", path});
+}
+
 class PipelineImageMagickTest : public ::testing::Test {
  protected:
   PipelineImageMagickTest() {
@@ -36,8 +41,7 @@ class PipelineImageMagickTest : public ::testing::Test {
 };
 
 TEST_F(PipelineImageMagickTest, WhiteBackgroundBecomesTransparent) {
-  RunImageMagick({"-size", "300x200", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 90,40 210,160",
-                  work_.str("logo.png")});
+  MakeLogo(work_.str("logo.png"));
   Options options;
   options.Source = work_.str("logo.png");
   const Result result = Convert(options);
@@ -65,8 +69,7 @@ TEST_F(PipelineImageMagickTest, WhiteBackgroundBecomesTransparent) {
 // thread in catalogue order, and an output ImageMagick cannot write (a folder
 // in its way) is logged in its place while the others are made.
 TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle) {
-  RunImageMagick({"-size", "300x200", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 90,40 210,160",
-                  work_.str("logo.png")});
+  MakeLogo(work_.str("logo.png"));
   std::filesystem::create_directory(work_.path() / "logo-120.png");
   std::vector<std::string> log;
   const std::thread::id caller = std::this_thread::get_id();
@@ -150,6 +153,72 @@ TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) 
   ASSERT_TRUE(result.Error.ok()) << result.Error.message();
   EXPECT_EQ(result.GeneratedFiles.size(), 10u);
   EXPECT_EQ(testing_support::ListFolder(out.path()).size(), 10u);
+}
+
+// Only the white background goes: a white shape inside the picture stays
+// opaque white (on a dark taskbar or a dark installer page it would
+// otherwise show the page through), and what was transparent stays so.
+TEST_F(PipelineImageMagickTest, WhiteInsideThePictureStays) {
+  // A blue disc with a white square in it and a transparent hole below the
+  // square, on a white page.
+  RunImageMagick({"-size", "300x300", "xc:white", "-fill", "#2a6fdb", "-draw", "circle 150,150 150,30", "-fill",
+                  "white", "-draw", "rectangle 120,100 180,160", "-alpha", "set", "(", "-size", "20x10", "xc:none",
+                  ")", "-geometry", "+140+200", "-compose", "copy", "-composite", work_.str("logo.png")});
+  ASSERT_EQ(Alpha(work_.str("logo.png"), "150", "205"), "0");
+  for (const bool trim : {true, false}) {
+    TempDir out;
+    Options options;
+    options.Source = work_.str("logo.png");
+    options.OutputDir = out.str();
+    options.NoTrim = !trim;
+    options.NoIco = options.NoFavicon = options.NoSmall = true;
+    const Result result = Convert(options);
+    ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+    // logo-192.png: the picture, 300 px untrimmed or 267 trimmed, fitted into
+    // 328x628 and centred; the square's middle is the picture's middle, a
+    // little higher.
+    const std::string image = out.str("logo-192.png");
+    const double scale = 328.0 / (trim ? 267 : 300);
+    const auto at = [&](double x, double y) {
+      const double origin = trim ? 30 - 13 : 0;  // where the processed image starts in the page
+      return std::pair{std::to_string(static_cast<int>((x - origin) * scale)),
+                       std::to_string(static_cast<int>(314 - (trim ? 267 : 300) * scale / 2 + (y - origin) * scale))};
+    };
+    const auto [square_x, square_y] = at(150, 130);
+    EXPECT_EQ(Alpha(image, square_x, square_y), "1") << trim;
+    EXPECT_EQ(RunImageMagick({image, "-format", "%[fx:p{" + square_x + "," + square_y + "}.r]", "info:"}), "1")
+        << "the square is white: " << trim;
+    const auto [disc_x, disc_y] = at(150, 60);
+    EXPECT_EQ(Alpha(image, disc_x, disc_y), "1") << trim;
+    const auto [hole_x, hole_y] = at(150, 205);
+    EXPECT_EQ(Alpha(image, hole_x, hole_y), "0") << "the hole stays: " << trim;
+    EXPECT_EQ(CornerAlphas(out.path() / "logo-192.png"), "0,0,0,0") << trim;
+    if (!trim) {
+      const auto [page_x, page_y] = at(8, 150);  // the white page left of the disc
+      EXPECT_EQ(Alpha(image, page_x, page_y), "0");
+    }
+  }
+}
+
+// The window's log names a source too small for the large outputs, after the
+// margin line and before the first output.
+TEST_F(PipelineImageMagickTest, SmallSourceIsNamedInTheLog) {
+  RunImageMagick({"-size", "48x40", "xc:white", "-fill", "#2a6fdb", "-draw", "circle 24,20 24,4",
+                  work_.str("logo.png")});
+  std::vector<std::string> log;
+  Options options;
+  options.Source = work_.str("logo.png");
+  options.NoFavicon = true;
+  options.OnLog = [&](const std::string& line) { log.push_back(line); };
+  const Result result = Convert(options);
+  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+  EXPECT_EQ(result.GeneratedFiles.size(), 9u);
+  ASSERT_GE(log.size(), 6u);
+  EXPECT_EQ(log[3], "Margó módosítás: trim + 13 px keret");
+  EXPECT_EQ(log[4],
+            "Figyelem: a forráskép (48x40) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
+            "lesznek.");
+  EXPECT_EQ(log[5], "ICO fájl generálása...");
 }
 
 }  // namespace

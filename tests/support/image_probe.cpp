@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/lookpath.h"
 #include "platform/process.h"
 #include "test_support.h"
@@ -87,6 +90,32 @@ std::string PngDepthAndColourType(const std::filesystem::path& png) { return Png
 std::string CornerAlphas(const std::filesystem::path& image) {
   return RunImageMagick({ToUtf8(image), "-format",
                          "%[fx:p{0,0}.a],%[fx:p{w-1,0}.a],%[fx:p{0,h-1}.a],%[fx:p{w-1,h-1}.a]", "info:"});
+}
+
+namespace {
+
+// The number of pixels whose alpha (0 to 1, as u) meets `condition`.
+double CountAlpha(const std::string& image, const std::string& condition) {
+  const std::string count =
+      RunImageMagick({image, "-alpha", "extract", "-fx", condition, "-format", "%[fx:mean*w*h]", "info:"});
+  return std::strtod(count.c_str(), nullptr);
+}
+
+}  // namespace
+
+double EdgeBand(const std::string& image) {
+  const double opaque = CountAlpha(image, "u==1");
+  EXPECT_GT(opaque, 0) << image;
+  return opaque > 0 ? CountAlpha(image, "u>0&&u<1") / opaque : 0;
+}
+
+Box HalfOpaqueBox(const std::string& image) {
+  const std::string text = RunImageMagick({image, "-alpha", "extract", "-threshold", "50%", "-format", "%@", "info:"});
+  Box box;
+  char x_sign = '+', y_sign = '+';
+  EXPECT_EQ(std::sscanf(text.c_str(), "%dx%d%c%d%c%d", &box.width, &box.height, &x_sign, &box.x, &y_sign, &box.y), 6)
+      << text;
+  return box;
 }
 
 }  // namespace testing_support

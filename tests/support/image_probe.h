@@ -32,4 +32,16 @@ std::string PngDepthAndColourType(const std::filesystem::path& png);
 // The alpha (0 to 1) of the four corner pixels, as "a,b,c,d".
 std::string CornerAlphas(const std::filesystem::path& image);
 
+// How soft a picture's edges are: the pixels of partial opacity (the edge
+// band) for every fully opaque one. A picture enlarged from a coarse one
+// has a wide band. `image` may name one image of a file ("a.ico[0]").
+double EdgeBand(const std::string& image);
+
+// The box of the pixels at least half opaque, as "WxH+X+Y": the picture's
+// place and size without the softness of its edge.
+struct Box {
+  int width = 0, height = 0, x = 0, y = 0;
+};
+Box HalfOpaqueBox(const std::string& image);
+
 }  // namespace testing_support

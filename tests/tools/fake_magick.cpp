@@ -5,6 +5,11 @@
 //   an argument holding FAKE_MAGICK_FAIL_ON
 //                       prints FAKE_MAGICK_FAIL_OUTPUT (default "fake magick: failed\n")
 //                       to standard error, exits with FAKE_MAGICK_FAIL_STATUS (default 1);
+//   a last argument "info:" (a probe)
+//                       writes no file: prints FAKE_MAGICK_PROBE_ANSWER, or
+//                       FAKE_MAGICK_DENSE_PROBE_ANSWER when an argument is
+//                       "-density" (both empty by default) to standard output
+//                       and exits with 0;
 //   otherwise           writes a small file at the path of its last argument:
 //                       a valid 1x1 PNG for a .png name, an icon holding that
 //                       PNG for a .ico name, a line of text for any other;
@@ -194,6 +199,14 @@ int Run(const std::vector<std::string>& args) {
     const std::string output = Env("FAKE_MAGICK_FAIL_OUTPUT", "fake magick: failed\n");
     std::fwrite(output.data(), 1, output.size(), stderr);
     return std::atoi(Env("FAKE_MAGICK_FAIL_STATUS", "1").c_str());
+  }
+
+  if (!args.empty() && args.back() == "info:") {
+    bool dense = false;
+    for (const std::string& arg : args) dense = dense || arg == "-density";
+    const std::string answer = Env(dense ? "FAKE_MAGICK_DENSE_PROBE_ANSWER" : "FAKE_MAGICK_PROBE_ANSWER");
+    std::fwrite(answer.data(), 1, answer.size(), stdout);
+    return 0;
   }
 
   if (!args.empty()) {

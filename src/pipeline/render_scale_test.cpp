@@ -1,0 +1,164 @@
+#include "pipeline/render_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pipeline {
+namespace {
+
+// Every output of a full run: the icons by their largest image, then the
+// bitmaps.
+const std::vector<PixelSize> kAllOutputs = {{256, 256}, {48, 48},  {164, 314}, {205, 392}, {246, 471},
+                                            {328, 628}, {55, 55},  {68, 68},   {80, 80},   {110, 110}};
+const std::vector<PixelSize> kIconsOnly = {{256, 256}, {48, 48}};
+
+TEST(RenderScaleTest, ProbeAnswers) {
+  struct Case {
+    std::string answer;
+    std::optional<ProbedImage> want;
+  };
+  const Case cases[] = {
+      {"32,32,30x29+2+2", ProbedImage{{32, 32}, {30, 29}}},
+      {"187,187,171x171+9+9\n", ProbedImage{{187, 187}, {171, 171}}},
+      {" 300,200,121x121+90+40\r\n", ProbedImage{{300, 200}, {121, 121}}},
+      {"40,30,40x30-1+0", ProbedImage{{40, 30}, {40, 30}}},
+      {"1000000,1,1x1+0+0", ProbedImage{{1000000, 1}, {1, 1}}},
+      {"", std::nullopt},                            // the fake's default, or a tool that said nothing
+      {"20,10,0x0+20+10", std::nullopt},             // one colour: nothing would be left of it
+      {"0,32,1x1+0+0", std::nullopt},
+      {"32,32,33x29+0+0", std::nullopt},             // a trim box beyond the image
+      {"32 32 30x29+2+2", std::nullopt},             // another format
+      {"32,32,30x29", std::nullopt},                 // no offsets
+      {"32,32,30x29+2+232,32,30x29+2+2", std::nullopt},  // two frames
+      {"32,32,30x29+2+2\n32,32,30x29+2+2", std::nullopt},
+      {"-32,32,30x29+2+2", std::nullopt},
+      {"1000001,1,1x1+0+0", std::nullopt},           // beyond any image of ours
+      {"99999999999999999999,1,1x1+0+0", std::nullopt},
+      {"32,32,30x29+2+2 extra", std::nullopt},
+      {"magick: no decode delegate for this image format", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseProbeAnswer(c.answer), c.want) << "'" << c.answer << "'";
+}
+
+TEST(RenderScaleTest, EnlargementAndTheLargestOutput) {
+  struct Case {
+    Extent working;
+    std::vector<PixelSize> outputs;
+    double want;
+  };
+  const Case cases[] = {
+      {{147, 147}, kAllOutputs, 328.0 / 147},    // the wizard's width decides for a square
+      {{56, 55}, kIconsOnly, 256.0 / 56},         // the longer side decides
+      {{300, 100}, kAllOutputs, 328.0 / 300},     // a wide image: the widest canvas
+      {{100, 700}, kAllOutputs, 628.0 / 700},     // a tall one: nothing enlarged
+      {{1000, 1000}, kAllOutputs, 328.0 / 1000},
+      {{56, 55}, {}, 0},                          // no outputs
+      {{0, 55}, kAllOutputs, 0},                  // no working image
+      {{-14, -15}, kAllOutputs, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(Enlargement(c.working, c.outputs), c.want) << c.working.width << "x" << c.working.height;
+  }
+  EXPECT_EQ(LargestOutput(kAllOutputs), (PixelSize{328, 628}));
+  EXPECT_EQ(LargestOutput(kIconsOnly), (PixelSize{256, 256}));
+  const std::vector<PixelSize> equals = {{55, 55}, {110, 110}, {110, 110}};
+  EXPECT_EQ(LargestOutput(equals), (PixelSize{110, 110}));
+  EXPECT_EQ(LargestOutput({}), (PixelSize{0, 0}));
+  EXPECT_EQ(WorkingExtent({{32, 32}, {30, 29}}, true, 13).width, 56);
+  EXPECT_EQ(WorkingExtent({{32, 32}, {30, 29}}, true, 13).height, 55);
+  EXPECT_EQ(WorkingExtent({{32, 32}, {30, 29}}, false, 13).height, 32);
+}
+
+// From the first probe to the density, through the second. The figures of
+// the first case are ImageMagick 6's own for a 32-unit disc (its renderer
+// strokes the outline, hence 30x29), and the probe density is the one it
+// was asked at.
+TEST(RenderScaleTest, VectorRenders) {
+  struct Case {
+    std::string name;
+    ProbedImage plain;
+    bool trim;
+    int64_t margin;
+    std::vector<PixelSize> outputs;
+    int64_t want_probe_density;  // 0: no second probe
+    ProbedImage dense;           // its answer
+    std::optional<int64_t> want_density;
+    int64_t want_margin = 0;
+    double want_working = 0;  // the working image's width
+  };
+  const Case cases[] = {
+      // 56x55 today; the wizard's 328 px width (and the allowance) needs 5.93
+      // times that. The margin, 13 x 5.93 = 77 px, takes over the 1.7 px of
+      // soft edge the coarse render gave the trim box besides.
+      {"a 32-unit logo", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{187, 187}, {171, 171}}, 572, 79,
+       171.0 * 572 / 563 + 158},
+      // ImageMagick 6 on the disc of the end-to-end tests, a margin of 82 at 593 dpi.
+      {"a 26x22-unit logo", {{32, 32}, {28, 24}}, true, 13, kAllOutputs, 584, {{194, 194}, {165, 141}}, 593, 82,
+       165.0 * 593 / 584 + 164},
+      // Untrimmed, the whole render is the working image.
+      {"untrimmed", {{32, 32}, {30, 29}}, false, 13, kAllOutputs, 984, {{328, 328}, {320, 320}}, 996, 135, 332},
+      // The icons alone need less.
+      {"icons only", {{32, 32}, {30, 29}}, true, 13, kIconsOnly, 439, {{146, 146}, {134, 134}}, 447, 62,
+       134.0 * 447 / 439 + 124},
+      // A 1-unit drawing: the margin makes most of the picture and grows with it.
+      {"one unit", {{1, 1}, {1, 1}}, true, 13, kAllOutputs, 1167, {{12, 12}, {12, 12}}, 1196, 160,
+       12.0 * 1196 / 1167 + 320},
+      // A negative margin cuts into the picture at any size.
+      {"negative margin", {{300, 300}, {200, 200}}, true, -30, kAllOutputs, 225, {{703, 703}, {469, 469}}, 228, -71,
+       469.0 * 228 / 225 - 142},
+      // A dot on a large page: the whole render stays within four times the
+      // largest output's long side, and the dot stays small.
+      {"a dot on a page", {{1000, 1000}, {2, 2}}, true, 0, kAllOutputs, 241, {{2510, 2510}, {5, 5}}, 241, 0, 5},
+      // The probe renders no larger than without a density: nonsense.
+      {"density not honoured", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{32, 32}, {30, 29}},
+       std::nullopt},
+      // Large enough already: rendered as today, no second probe.
+      {"large", {{1000, 1000}, {640, 560}}, true, 13, kAllOutputs, 0, {}, std::nullopt},
+      {"just large enough", {{400, 400}, {302, 302}}, true, 13, kAllOutputs, 0, {}, std::nullopt},
+      {"no outputs", {{32, 32}, {30, 29}}, true, 13, {}, 0, {}, std::nullopt},
+      {"favicon only", {{32, 32}, {30, 29}}, true, 13, {{48, 48}}, 0, {}, std::nullopt},
+      // A margin that leaves nothing of the picture.
+      {"margin eats the picture", {{32, 32}, {30, 29}}, true, -20, kAllOutputs, 0, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const int64_t probe_density = ProbeDensity(c.plain, c.trim, c.margin, c.outputs);
+    EXPECT_EQ(probe_density, c.want_probe_density) << c.name;
+    if (probe_density == 0) continue;
+    const std::optional<VectorRender> render =
+        PlanVectorRender(c.plain, probe_density, c.dense, c.trim, c.margin, c.outputs);
+    ASSERT_EQ(render.has_value(), c.want_density.has_value()) << c.name;
+    if (!render) continue;
+    EXPECT_EQ(render->density, *c.want_density) << c.name;
+    EXPECT_EQ(render->margin, c.want_margin) << c.name;
+    EXPECT_NEAR(render->working.width, c.want_working, 1e-9) << c.name;
+    // No output enlarges the working image unless a bound held it back.
+    if (c.name != "a dot on a page") {
+      EXPECT_LE(Enlargement(render->working, c.outputs), 1) << c.name;
+    }
+  }
+}
+
+// The bounds hold for any size: the working image's long side within twice
+// the largest output's, the whole render's within four times.
+TEST(RenderScaleTest, BoundsHoldForEverySize) {
+  for (const int64_t side : {1, 2, 7, 32, 100, 255}) {
+    for (const int64_t content : {int64_t{1}, side / 2 + 1, side}) {
+      const ProbedImage plain{{side, side}, {content, content}};
+      const int64_t probe_density = ProbeDensity(plain, true, 0, kAllOutputs);
+      ASSERT_GT(probe_density, 0) << side << " " << content;
+      EXPECT_LE(static_cast<double>(side * probe_density) / kReferenceDensity, 4 * 628) << side << " " << content;
+      // ImageMagick honouring density / 96 exactly.
+      const auto at = [&](int64_t value) { return value * probe_density / kReferenceDensity; };
+      const ProbedImage dense{{at(side), at(side)}, {at(content), at(content)}};
+      const std::optional<VectorRender> render = PlanVectorRender(plain, probe_density, dense, true, 0, kAllOutputs);
+      ASSERT_TRUE(render.has_value()) << side << " " << content;
+      EXPECT_LE(std::max(render->working.width, render->working.height), 2 * 628 + 1e-9) << side << " " << content;
+      EXPECT_LE(static_cast<double>(side * render->density) / kReferenceDensity, 4 * 628 + 1) << side;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pipeline
