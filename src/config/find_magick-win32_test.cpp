@@ -81,17 +81,12 @@ class RegistryTest : public testing::Test {
   bool owns_keys_ = false;
 };
 
-TEST_F(RegistryTest, NothingRecorded) { EXPECT_EQ(findMagickInRegistry(), ""); }
+// The rules (which key first, which candidate counts, the path made from
+// BinPath) have their table in find_magick_test.cpp, over a registry of fixed
+// answers. Over the real registry: the wiring, once through both keys, and
+// the value types that only a real registry holds.
 
-TEST_F(RegistryTest, SixtyFourBitKeyWinsWhenItPasses) {
-  CopyStub(dir_, "im64/magick");
-  CopyStub(dir_, "im32/magick");
-  Record(kRoot64, dir_.str("im64"));
-  Record(kRoot32, dir_.str("im32"));
-  EXPECT_EQ(findMagickInRegistry(), dir_.str("im64\\magick.exe"));
-}
-
-TEST_F(RegistryTest, Wow6432NodeWhenTheSixtyFourBitCandidateFailsItsTest) {
+TEST_F(RegistryTest, BothKeysReadAndTheirCandidatesTested) {
   CopyStub(dir_, "fail64/magick");
   CopyStub(dir_, "im32/magick");
   Record(kRoot64, dir_.str("fail64"));
@@ -99,32 +94,11 @@ TEST_F(RegistryTest, Wow6432NodeWhenTheSixtyFourBitCandidateFailsItsTest) {
   EXPECT_EQ(findMagickInRegistry(), dir_.str("im32\\magick.exe"));
 }
 
-TEST_F(RegistryTest, Wow6432NodeWhenTheSixtyFourBitCandidateIsMissing) {
-  CopyStub(dir_, "im32/magick");
-  Record(kRoot64, dir_.str("empty"));
-  Record(kRoot32, dir_.str("im32"));
-  EXPECT_EQ(findMagickInRegistry(), dir_.str("im32\\magick.exe"));
-}
-
-TEST_F(RegistryTest, Wow6432NodeWhenTheSixtyFourBitValueIsNoString) {
+TEST_F(RegistryTest, ValueOfAnotherTypeIsSkipped) {
   CopyStub(dir_, "im32/magick");
   RecordNumber(kRoot64);
   Record(kRoot32, dir_.str("im32"));
   EXPECT_EQ(findMagickInRegistry(), dir_.str("im32\\magick.exe"));
-}
-
-TEST_F(RegistryTest, CandidateFailingItsTestIsSkipped) {
-  CopyStub(dir_, "fail64/magick");
-  CopyStub(dir_, "fail32/magick");
-  Record(kRoot64, dir_.str("fail64"));
-  Record(kRoot32, dir_.str("fail32"));
-  EXPECT_EQ(findMagickInRegistry(), "");
-}
-
-TEST_F(RegistryTest, TrailingSeparatorIsNotDoubled) {
-  CopyStub(dir_, "ImageMagick/magick");
-  Record(kRoot64, dir_.str("ImageMagick") + "\\");
-  EXPECT_EQ(findMagickInRegistry(), dir_.str("ImageMagick\\magick.exe"));
 }
 
 TEST_F(RegistryTest, ExpandableStringTakenLiterally) {

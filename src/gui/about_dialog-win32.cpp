@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "converter/product_title.h"
 #include "gui/app_image.h"
 #include "gui/dialog_placement-win32.h"
 #include "gui/main_window.h"
@@ -22,7 +23,7 @@ ui::Composite CentredRow(ui::Widget item, std::optional<ui::Margins> margins = s
 
 HBITMAP AboutBitmap() {
   const std::optional<ui::Image> image = ui::DecodePng(appImage());
-  return image ? ui::MakeBitmap(*image) : nullptr;
+  return image ? ui::BitmapFromImage(*image) : nullptr;
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void showAboutDialog() {
   ui::ImageViewControl aboutImageView;
   ui::PushButtonControl aboutOkButton;
   HBITMAP bitmap = AboutBitmap();
-  const std::string version_line = std::string("Orvik v") + appVersion;
+  const std::string version_line = converter::ProductNameAndVersion(appVersion);
   ui::RunDialog(ui::Dialog{
       .bind = &aboutDialog,
       .title = "Névjegy",
@@ -49,7 +50,7 @@ void showAboutDialog() {
                      ui::MarginsAll(0)),
           ui::Spacer{.height = 10},
           CentredRow(ui::Label{.text = version_line}),
-          CentredRow(ui::Label{.text = "Kép konvertáló Inno Setup telepítőhöz"}),
+          CentredRow(ui::Label{.text = std::string(converter::kProductPurpose)}),
           ui::Spacer{.height = 10},
           CentredRow(ui::Label{.text = "© 2026 Tervale"}),
           CentredRow(ui::Label{.text = "MIT licenc"}),

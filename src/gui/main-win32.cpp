@@ -1,9 +1,7 @@
-// orvik-gui: the windowed program.
+// orvik-gui: the windowed program. It takes no arguments.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
-#include <vector>
 
 #include "config/config.h"
 #include "gui/conversion.h"
@@ -11,30 +9,12 @@
 #include "gui/ui/ui_thread.h"
 #include "gui/ui/window.h"
 #include "platform/console.h"
-#include "platform/utf16-win32.h"
-
-namespace {
-
-// The command line in UTF-8. The program takes no arguments: they are read
-// only so that nothing past this point sees UTF-16.
-std::vector<std::string> Arguments() {
-  std::vector<std::string> args;
-  int count = 0;
-  if (LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count)) {
-    for (int i = 1; i < count; ++i) args.push_back(platform::win32::Narrow(argv[i]));
-    LocalFree(argv);
-  }
-  return args;
-}
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  (void)Arguments();
   config::Init();
   ui::InitUiThread();
   std::string err;
-  if (!gui::createMainWindow(&err)) {
+  if (!gui::CreateMainWindow(&err)) {
     platform::WriteStderr("hiba a főablak létrehozása során: " + err + "\n");
     return 1;
   }

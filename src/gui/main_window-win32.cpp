@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "converter/product_title.h"
 #include "gui/about_dialog.h"
 #include "gui/app_image.h"
 #include "gui/conversion.h"
@@ -24,7 +25,7 @@ namespace {
 
 HICON AppIcon() {
   const std::optional<ui::Image> image = ui::DecodePng(appImage());
-  return image ? ui::MakeIcon(*image) : nullptr;
+  return image ? ui::IconFromImage(*image) : nullptr;
 }
 
 std::vector<ui::Menu> MainMenu() {
@@ -41,16 +42,12 @@ std::vector<ui::Menu> MainMenu() {
 
 }  // namespace
 
-std::string MainWindowTitle() {
-  return std::string("Orvik v") + appVersion + " - Kép konvertáló Inno Setup telepítőhöz";
-}
-
-bool createMainWindow(std::string* err) {
+bool CreateMainWindow(std::string* err) {
   refs = MainWindowReferences{};
-  return ui::CreateMainWindow(
+  return ui::BuildWindow(
       ui::Window{
           .bind = &refs.mainWindow,
-          .title = MainWindowTitle(),
+          .title = converter::ProductTitle(appVersion),
           .icon = AppIcon(),
           .size = {550, 500},
           .min_size = {500, 450},
@@ -67,7 +64,7 @@ bool createMainWindow(std::string* err) {
               ui::GroupBox{.title = "Beállítások", .layout = ui::Grid{.columns = 2}, .children = {
                   ui::Label{.text = "Margó (px):"},
                   ui::NumberEdit{.bind = &refs.marginEdit, .value = 13, .min_value = 0, .max_value = 100,
-                                 .decimals = 0, .increment = 1, .spin_buttons = false},
+                                 .decimals = 0, .increment = 1},
                   ui::CheckBox{.bind = &refs.noTrimCheck, .text = "Margó módosítás kikapcsolása (eredeti kép)",
                                .column_span = 2},
                   ui::CheckBox{.bind = &refs.noIcoCheck, .text = "ICO fájl kihagyása"},
@@ -117,7 +114,7 @@ void browseOutput() {
   if (folder) refs.outputEdit.SetText(*folder);
 }
 
-void onExit() { SendMessageW(refs.mainWindow.hwnd(), WM_CLOSE, 0, 0); }
+void onExit() { refs.mainWindow.Close(); }
 
 void startupMagickCheck() {
   if (pipeline::CheckImageMagick()) return;

@@ -25,11 +25,8 @@ struct MainWindowReferences {
 
 extern MainWindowReferences refs;
 
-// "Orvik v" + the version + " - Kép konvertáló Inno Setup telepítőhöz"
-std::string MainWindowTitle();
-
 // Builds and shows the main window. On failure returns false with the reason.
-bool createMainWindow(std::string* err);
+bool CreateMainWindow(std::string* err);
 
 // Puts `path` into the source field and, while the output field is exactly
 // empty, the path's folder into the output field.

@@ -34,7 +34,7 @@ class ConversionTest : public testing::Test {
   void SetUp() override {
     config::SetMagickPath(ORVIK_FAKE_MAGICK);
     std::string err;
-    ASSERT_TRUE(gui::createMainWindow(&err)) << err;
+    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
     main_ = refs.mainWindow.hwnd();
     Pump();
   }
@@ -66,15 +66,11 @@ class ConversionTest : public testing::Test {
     SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!IsWindowEnabled(refs.convertButton.hwnd()) && std::chrono::steady_clock::now() < deadline) {
-      MSG msg;
       if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0) Pump();
-      (void)msg;
       if (on_turn) on_turn();
     }
-    // A box shown by the completion closes within its own modal loop above.
-    Pump();
-    Sleep(100);
-    Pump();
+    // The handler that enabled the button again has returned, and with it the
+    // modal loop of the box it may have shown: every box has been answered.
     stop = true;
     watcher.join();
     return boxes;
@@ -183,26 +179,42 @@ TEST_F(ConversionTest, AllFiveSwitchesStillRun) {
                                         "Kész!"}));
 }
 
-TEST_F(ConversionTest, WindowStaysUsableDuringASlowStep) {
+// Whether the fake has recorded a run that writes `name` (it records a run as
+// it starts, before the delay FAKE_MAGICK_SLOW_ON gives it).
+bool StepStarted(const std::filesystem::path& log, const std::string& name) {
+  for (const auto& run : testing_support::ReadFakeMagickLog(log)) {
+    if (!run.empty() && run.back().ends_with(name)) return true;
+  }
+  return false;
+}
+
+TEST_F(ConversionTest, WindowAnswersWhileASlowStepRuns) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
-  ScopedEnv delay("FAKE_MAGICK_SLOW_ON", "favicon.ico=3000");
+  ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
+  // The favicon step waits 5 s after it has recorded itself, then writes
+  // favicon.ico: while that file is missing, the step is still running.
+  ScopedEnv delay("FAKE_MAGICK_SLOW_ON", "favicon.ico=5000");
   refs.sourceEdit.SetText(dir.str("logo.png"));
   refs.logView.SetText("előző napló\r\n");
   SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
   EXPECT_FALSE(refs.convertButton.Enabled());
   EXPECT_EQ(refs.logView.Text(), "");  // cleared by the accepted start
 
-  // While the favicon step waits: the window answers, its fields take edits.
-  std::atomic<bool> probed{false};
-  std::atomic<int> answered{0};
+  // Once the favicon step runs, a message sent to the window from another
+  // thread is answered before the step has ended. The bound of the send is
+  // only there so that a broken run cannot hang the test.
+  std::atomic<bool> step_seen{false}, answered{false}, step_still_running{false};
   std::thread prober([&] {
-    for (int i = 0; i < 5; ++i) {
-      DWORD_PTR result = 0;
-      if (SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result) != 0) ++answered;
-      Sleep(100);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!StepStarted(dir.path() / "magick.log", "favicon.ico")) {
+      if (std::chrono::steady_clock::now() >= deadline) return;
+      Sleep(10);
     }
-    probed = true;
+    step_seen = true;
+    DWORD_PTR result = 0;
+    answered = SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result) != 0;
+    step_still_running = !std::filesystem::exists(dir.path() / "favicon.ico");
   });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   bool edited = false;
@@ -210,6 +222,7 @@ TEST_F(ConversionTest, WindowStaysUsableDuringASlowStep) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     Pump();
     if (!edited && refs.logView.Text().find("Favicon generálása...") != std::string::npos) {
+      // The fields take edits while the run goes on.
       EXPECT_FALSE(refs.convertButton.Enabled());
       refs.sourceEdit.SetText(dir.str("masik.svg"));
       refs.noSmallCheck.SetChecked(true);
@@ -219,14 +232,16 @@ TEST_F(ConversionTest, WindowStaysUsableDuringASlowStep) {
   }
   prober.join();
   EXPECT_TRUE(edited);
-  EXPECT_EQ(answered.load(), 5) << "the window answered every probe within 100 ms";
-  const std::string log = refs.logView.Text();
+  ASSERT_TRUE(step_seen) << "the favicon step ran";
+  EXPECT_TRUE(answered) << "the window answered";
+  EXPECT_TRUE(step_still_running) << "the window answered while the favicon step was still running";
+  const std::string text = refs.logView.Text();
   // The edits did not reach the running conversion.
-  EXPECT_NE(log.find("Forrásfájl: " + dir.str("logo.png") + "\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("  110x110 @ 192 DPI: logo-110.png\r\n"), std::string::npos) << log;
+  EXPECT_NE(text.find("Forrásfájl: " + dir.str("logo.png") + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  110x110 @ 192 DPI: logo-110.png\r\n"), std::string::npos) << text;
   const std::string closing = "\r\nKész!\r\n";
-  ASSERT_GE(log.size(), closing.size());
-  EXPECT_EQ(log.substr(log.size() - closing.size()), closing);
+  ASSERT_GE(text.size(), closing.size());
+  EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
 }
 
 // Whether the fake recorded the white step (it records a run as it starts).

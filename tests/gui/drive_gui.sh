@@ -9,7 +9,7 @@
 # The program runs from scratch copies: one beside no settings file (start-up
 # question, settings dialog), one whose orvik.json names the Windows ImageMagick in MAGICK-DIR
 # (a real conversion, its outputs checked here), one whose orvik.json names
-# the fake magick, made slow (closing during a run).
+# the fake magick, made slow and recording its runs (closing during a run).
 set -u
 wine_run=$1 driver=$2 program=$3 shots=$4 prefix=$5 magick_dir=$6 fake=$7 source=$8
 export ORVIK_WINEPREFIX="$prefix"
@@ -83,8 +83,9 @@ if [ "$corner" = "0" ]; then echo "ok   logo-96.png: transparent corner"; else e
 left=$(ls "$work/out" | grep -c -- '-processed\|-transparent\|-ico-temp')
 if [ "$left" = "0" ]; then echo "ok   no intermediate file left"; else echo "FAIL intermediate files left:"; ls "$work/out"; failed=1; fi
 
-FAKE_MAGICK_SLOW_ON=-extent=30000 \
-  "$wine_run" "$driver" close-mid-run "Z:$work/fake/orvik-gui.exe" "Z:$work/requests" "Z:$work/logo.png" || failed=1
+FAKE_MAGICK_SLOW_ON=-extent=30000 FAKE_MAGICK_LOG="Z:$work/fake/magick.log" \
+  "$wine_run" "$driver" close-mid-run "Z:$work/fake/orvik-gui.exe" "Z:$work/requests" "Z:$work/logo.png" \
+  "Z:$work/fake/magick.log" || failed=1
 # End whatever the closed program left running in the driver's prefix: a
 # tool it started holds this script's output open, and the test would wait.
 "$wine_run" --stop

@@ -21,6 +21,20 @@ void Pump() {
   }
 }
 
+bool WaitUntil(const std::function<bool()>& done, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+bool WaitUntilHandled(HWND hwnd) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result) != 0;
+}
+
 std::string ClassOf(HWND hwnd) {
   wchar_t name[256] = {};
   GetClassNameW(hwnd, name, 256);
@@ -53,6 +67,13 @@ bool Overlap(const RECT& a, const RECT& b) {
 std::string Describe(const RECT& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
          std::to_string(r.bottom) + ")";
+}
+
+bool IsCentredOver(HWND dialog, const RECT& parent) {
+  RECT d{};
+  GetWindowRect(dialog, &d);
+  return d.left == parent.left + ((parent.right - parent.left) - (d.right - d.left)) / 2 &&
+         d.top == parent.top + ((parent.bottom - parent.top) - (d.bottom - d.top)) / 2;
 }
 
 std::vector<HWND> Children(HWND parent) {

@@ -16,12 +16,24 @@ namespace gui_test {
 // Handles the messages waiting on this thread.
 void Pump();
 
+// Whether `done` comes true within `seconds`; looked at every 20 ms.
+bool WaitUntil(const std::function<bool()>& done, int seconds = 30);
+
+// Returns once the thread of `hwnd` has handled a message sent to it now,
+// that is once it is back in a message loop (a modal one included) with what
+// it was doing done; false when the window has gone meanwhile.
+bool WaitUntilHandled(HWND hwnd);
+
 std::string ClassOf(HWND hwnd);
 std::string TextOf(HWND hwnd);
 RECT WindowRectIn(HWND hwnd, HWND parent);  // hwnd's rectangle in parent's client coordinates
 bool Inside(const RECT& inner, const RECT& outer);
 bool Overlap(const RECT& a, const RECT& b);
 std::string Describe(const RECT& r);
+// Whether the outer rectangle of `dialog` is centred on the outer rectangle
+// `parent`: left = parent.left + (parent width - dialog width) / 2, the top
+// likewise, the division truncating toward zero.
+bool IsCentredOver(HWND dialog, const RECT& parent);
 
 // The direct children of `parent`, in z-order (creation order).
 std::vector<HWND> Children(HWND parent);

@@ -1,5 +1,6 @@
 // The real main window, in this process, under Wine and Xvfb: its controls,
-// sizes at the display's DPI, layout, drops, setSource and dialog placement.
+// sizes at the display's DPI, layout, drops, the margin field, the menu's
+// entries and the about dialog.
 //
 // ORVIK_TEST_EXPECTED_DPI (set by CTest) names the DPI the prefix was made
 // with, so that a run in a 144-DPI prefix cannot pass at 96 by mistake.
@@ -13,12 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "gui/about_dialog.h"
-#include "gui/dialog_placement-win32.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
 #include "gui/ui/ui_thread.h"
 #include "gui_test_support.h"
+#include "orvik/version.h"
 #include "platform/utf16-win32.h"
 
 namespace {
@@ -32,7 +32,7 @@ class MainWindowTest : public testing::Test {
 
   void SetUp() override {
     std::string err;
-    ASSERT_TRUE(gui::createMainWindow(&err)) << err;
+    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
     main_ = refs.mainWindow.hwnd();
     ASSERT_NE(main_, nullptr);
     Pump();
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, RunsAtTheExpectedDpi) {
 }
 
 TEST_F(MainWindowTest, TitleAndChildren) {
-  EXPECT_EQ(TextOf(main_), "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz");
+  EXPECT_EQ(TextOf(main_), "Orvik v" + std::string(orvik::kVersion) + " - Kép konvertáló Inno Setup telepítőhöz");
   const struct {
     std::string window_class, text;
   } expected[] = {
@@ -327,25 +327,11 @@ TEST_F(MainWindowTest, DropOnAControlCountsForTheWindow) {
   EXPECT_EQ(refs.sourceEdit.Text(), "D:\\a\\logo.svg");
   EXPECT_EQ(refs.outputEdit.Text(), "D:\\a");
   EXPECT_TRUE(GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
-}
-
-TEST_F(MainWindowTest, SetSource) {
-  const struct {
-    std::string output_before, source, output_after;
-  } cases[] = {
-      {"", "C:\\img\\logo.png", "C:\\img"},
-      {"", "C:\\logo.png", "C:\\"},
-      {"", "\\\\srv\\share\\logo.svg", "\\\\srv\\share\\"},
-      {" ", "C:\\img\\logo.png", " "},
-      {"  \t", "C:\\img\\logo.png", "  \t"},
-      {"D:\\kimenet", "C:\\img\\logo.png", "D:\\kimenet"},
-  };
-  for (const auto& c : cases) {
-    refs.outputEdit.SetText(c.output_before);
-    gui::setSource(c.source);
-    EXPECT_EQ(refs.sourceEdit.Text(), c.source);
-    EXPECT_EQ(refs.outputEdit.Text(), c.output_after) << c.source;
-  }
+  // The output field, filled now, keeps its text (gui/source_field_test.cpp
+  // has the cases).
+  SendMessageW(refs.sourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"E:\\b\\logo.png"})), 0);
+  EXPECT_EQ(refs.sourceEdit.Text(), "E:\\b\\logo.png");
+  EXPECT_EQ(refs.outputEdit.Text(), "D:\\a");
 }
 
 TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
@@ -381,9 +367,12 @@ TEST_F(MainWindowTest, AboutDialog) {
   std::vector<std::string> labels;
   RECT dialog_rect{}, image_rect{};
   bool main_disabled = false;
+  RECT main_rect{};
+  GetWindowRect(main_, &main_rect);
   Watcher watcher("#32770", "Névjegy", [&](HWND dialog) {
     ASSERT_NE(dialog, nullptr);
-    Sleep(200);  // the starting notification has run once the dialog takes input
+    // The starting notification centres it over the main window.
+    EXPECT_TRUE(WaitUntil([&] { return IsCentredOver(dialog, main_rect); }, 10)) << "centred over the main window";
     GetWindowRect(dialog, &dialog_rect);
     main_disabled = !IsWindowEnabled(main_);
     HWND ok = nullptr;
@@ -401,54 +390,13 @@ TEST_F(MainWindowTest, AboutDialog) {
   watcher.Join();
   EXPECT_TRUE(main_disabled) << "modal over the main window";
   EXPECT_TRUE(IsWindowEnabled(main_));
-  const std::vector<std::string> expected = {"Orvik v0.3.2", "Kép konvertáló Inno Setup telepítőhöz",
-                                             "© 2026 Tervale", "MIT licenc"};
+  const std::vector<std::string> expected = {"Orvik v" + std::string(orvik::kVersion),
+                                             "Kép konvertáló Inno Setup telepítőhöz", "© 2026 Tervale", "MIT licenc"};
   EXPECT_EQ(labels, expected);
   EXPECT_GE(dialog_rect.right - dialog_rect.left, S(300));
   EXPECT_GE(dialog_rect.bottom - dialog_rect.top, S(280));
   EXPECT_EQ(image_rect.right - image_rect.left, S(110));
   EXPECT_EQ(image_rect.bottom - image_rect.top, S(110));
-  // Centred over the main window.
-  RECT main_rect{};
-  GetWindowRect(main_, &main_rect);
-  EXPECT_EQ(dialog_rect.left, main_rect.left + ((main_rect.right - main_rect.left) -
-                                                (dialog_rect.right - dialog_rect.left)) / 2);
-  EXPECT_EQ(dialog_rect.top, main_rect.top + ((main_rect.bottom - main_rect.top) -
-                                              (dialog_rect.bottom - dialog_rect.top)) / 2);
-}
-
-TEST_F(MainWindowTest, CenterDialogOnParentOnRealWindows) {
-  SetWindowPos(main_, nullptr, 100, 50, 550, 500, SWP_NOZORDER);
-  RECT parent{};
-  GetWindowRect(main_, &parent);
-  const int pw = parent.right - parent.left, ph = parent.bottom - parent.top;
-  const struct {
-    const char* what;
-    int width, height;
-    int dx, dy;  // the expected offset from the parent's top left corner
-  } cases[] = {
-      {"smaller", 300, 280, (pw - 300) / 2, (ph - 280) / 2},
-      {"exactly as large", pw, ph, 0, 0},
-      {"as wide", pw, 100, 0, (ph - 100) / 2},
-      {"1 px narrower", pw - 1, ph - 1, 0, 0},
-      {"3 px wider and taller", pw + 3, ph + 3, -1, -1},
-      {"much larger", pw + 200, ph + 100, -100, -50},
-  };
-  for (const auto& c : cases) {
-    HWND dialog = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_BORDER, 7, 9,
-                                  c.width, c.height, main_, nullptr, nullptr, nullptr);
-    ASSERT_NE(dialog, nullptr);
-    HWND before_focus = GetForegroundWindow();
-    gui::centerDialogOnParent(dialog, main_);
-    RECT r{};
-    GetWindowRect(dialog, &r);
-    EXPECT_EQ(r.left, parent.left + c.dx) << c.what;
-    EXPECT_EQ(r.top, parent.top + c.dy) << c.what;
-    EXPECT_EQ(r.right - r.left, c.width) << c.what;
-    EXPECT_EQ(r.bottom - r.top, c.height) << c.what;
-    EXPECT_EQ(GetForegroundWindow(), before_focus) << c.what;
-    DestroyWindow(dialog);
-  }
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -46,15 +45,6 @@ std::string FileBytesFor(const std::string& path) {
     escaped += ch;
   }
   return "{\n  \"magick_path\": \"" + escaped + "\"\n}";
-}
-
-bool WaitUntil(const std::function<bool()>& done, int seconds = 30) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    Sleep(20);
-  }
-  return true;
 }
 
 // The controls of an open settings dialog, found as a user sees them.
@@ -131,7 +121,7 @@ class SettingsDialogTest : public testing::Test {
     std::filesystem::create_directories(dir_.path() / "empty");
 
     std::string err;
-    ASSERT_TRUE(gui::createMainWindow(&err)) << err;
+    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
     main_ = refs.mainWindow.hwnd();
     Pump();
     dpi_ = GetDpiForWindow(main_);
@@ -489,7 +479,8 @@ TEST_F(SettingsDialogTest, FailedSaveKeepsTheDialogAndThePathInEffect) {
         EXPECT_EQ(box.owner, v.dialog) << how;
         EXPECT_EQ(box.text.rfind("Nem sikerült menteni: ", 0), 0u) << how << ": " << box.text;
         EXPECT_GT(box.text.size(), std::string("Nem sikerült menteni: ").size()) << how << ": the reason follows";
-        Sleep(200);
+        // Back in its loop after "Mentés", the dialog is still there.
+        EXPECT_TRUE(WaitUntilHandled(v.dialog)) << how << ": the dialog is back in its loop";
         EXPECT_TRUE(IsWindow(v.dialog)) << how << ": the dialog stays open";
         EXPECT_EQ(v.Path(), typed);
         EXPECT_EQ(config::GetMagickPath(), typed) << how << ": in effect in memory";
@@ -509,27 +500,22 @@ TEST_F(SettingsDialogTest, FailedSaveKeepsTheDialogAndThePathInEffect) {
   }
 }
 
-TEST_F(SettingsDialogTest, CentredOverTheMainWindowWhereverItIs) {
+TEST_F(SettingsDialogTest, CentredOverTheMainWindow) {
+  // The arithmetic has its table in gui/dialog_placement_test.cpp; this is
+  // the dialog's own placement, with the main window moved away from where
+  // it was made.
   ScopedEnv path("PATH", dir_.str("empty"));
-  const POINT places[] = {{S(10), S(10)}, {S(300), S(200)}, {-S(150), S(40)}, {S(600), -S(60)}};
-  for (const POINT& at : places) {
-    SetWindowPos(main_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    Pump();
-    RECT main_rect{}, dialog_rect{};
-    GetWindowRect(main_, &main_rect);
-    WithSettingsDialog([&](const SettingsView& v) {
-      v.AwaitStatus();
-      GetWindowRect(v.dialog, &dialog_rect);
-      v.Close(v.cancel);
-    });
-    const std::string where = std::to_string(at.x) + "," + std::to_string(at.y);
-    EXPECT_EQ(dialog_rect.left,
-              main_rect.left + ((main_rect.right - main_rect.left) - (dialog_rect.right - dialog_rect.left)) / 2)
-        << where;
-    EXPECT_EQ(dialog_rect.top,
-              main_rect.top + ((main_rect.bottom - main_rect.top) - (dialog_rect.bottom - dialog_rect.top)) / 2)
-        << where;
-  }
+  SetWindowPos(main_, nullptr, S(300), S(200), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Pump();
+  RECT main_rect{};
+  GetWindowRect(main_, &main_rect);
+  bool centred = false;
+  WithSettingsDialog([&](const SettingsView& v) {
+    v.AwaitStatus();
+    centred = IsCentredOver(v.dialog, main_rect);
+    v.Close(v.cancel);
+  });
+  EXPECT_TRUE(centred);
 }
 
 }  // namespace

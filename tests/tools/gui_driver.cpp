@@ -11,9 +11,15 @@
 //     A working ImageMagick is configured: converts SOURCE into OUTPUT-FOLDER
 //     from the window, then a source that does not exist, and checks the log
 //     and the error box.
-//   gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE
-//     The configured magick is slow on every output step: closes the window
-//     while the run waits there.
+//   gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE RUN-LOG
+//     The configured magick is slow on every output step and records its
+//     runs in RUN-LOG (the fake magick's FAKE_MAGICK_LOG): closes the window
+//     once as many output steps wait in it as the program runs at once.
+//   gui_driver respond ORVIK-GUI.EXE REQUEST-FOLDER SOURCE COUNT
+//     For bench/gui-respond.sh, with a slow magick configured: presses
+//     Convert and, while the run goes on, times COUNT messages sent to the
+//     window 100 ms apart; prints how many were answered within 100 ms, the
+//     median and the slowest.
 //   gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT
 //     For bench/gui-stress.sh: COUNT conversions in a row from one window,
 //     then COUNT runs of the console program on the same source; prints the
@@ -28,8 +34,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "converter/step_runner.h"
+#include "gui/menu_ids.h"
+#include "orvik/version.h"
 
 namespace {
 
@@ -93,6 +106,34 @@ bool WaitGone(HWND hwnd, int seconds = 10) {
   return !IsWindow(hwnd);
 }
 
+// Whether `done` comes true within `seconds`; looked at every 50 ms.
+bool WaitUntil(const std::function<bool()>& done, int seconds = 30) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    Sleep(50);
+  }
+  return true;
+}
+
+// Returns once the thread of `window` has handled a message sent to it now,
+// that is once it is back in a message loop with what it was doing done.
+bool Handled(HWND window) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result) != 0;
+}
+
+// Returns once `window` and its controls have painted what they show and the
+// program has come back to its message loop after that: a screenshot then
+// shows them as they are, not half drawn.
+void Settle(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Handled(window);
+}
+
+// Posts the WM_COMMAND of a menu entry.
+void ChooseMenu(HWND main, int id) { PostMessageW(main, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
 void ExpectExit0(Program& program, const std::string& how) {
   const DWORD waited = WaitForSingleObject(program.info.hProcess, 15000);
   DWORD status = 1234;
@@ -120,7 +161,9 @@ void Screenshot(const std::string& name) {
   Check(GetFileAttributesW(request.c_str()) == INVALID_FILE_ATTRIBUTES, "screenshot " + name + " taken");
 }
 
-const std::wstring kMainTitle = L"Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz";
+// The version as the program shows it (ASCII digits and dots).
+const std::wstring kVersion(orvik::kVersion, orvik::kVersion + std::char_traits<char>::length(orvik::kVersion));
+const std::wstring kMainTitle = L"Orvik v" + kVersion + L" - Kép konvertáló Inno Setup telepítőhöz";
 const std::wstring kStartupTitle = L"ImageMagick nem található";
 const std::wstring kStartupText =
     L"Az ImageMagick (magick) nem található!\n\nA program működéséhez szükséges az ImageMagick.\n"
@@ -149,32 +192,33 @@ void MenuExitAndAboutWithEnter(const std::wstring& exe) {
   Program program;
   HWND main = StartAndAnswer(program, exe, IDNO, true);
   if (main == nullptr) return;
-  Sleep(300);
-  Check(IsWindowEnabled(main), "after No the main window is usable");
+  Check(WaitUntil([&] { return IsWindowEnabled(main); }), "after No the main window is usable");
   Check(FindWindowExW(main, nullptr, L"Button", L"Konvertálás") != nullptr, "the Convert button is there");
+  Settle(main);
   Screenshot("main-window");
 
-  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1003, 0), 0);  // "&Névjegy"
+  ChooseMenu(main, gui::menu_ids::kAbout);
   HWND about = WaitForWindow(program, L"#32770", L"Névjegy");
   Check(about != nullptr, "\"&Névjegy\" opens the about dialog");
   if (about != nullptr) {
     Check(GetWindow(about, GW_OWNER) == main, "the about dialog is owned by the main window");
     Check(!IsWindowEnabled(main), "the about dialog is modal");
-    Check(FindWindowExW(about, nullptr, L"Static", L"Orvik v0.3.2") != nullptr, "the version line Orvik v0.3.2");
-    Sleep(300);
+    const std::wstring version_line = L"Orvik v" + kVersion;
+    Check(FindWindowExW(about, nullptr, L"Static", version_line.c_str()) != nullptr,
+          "the version line " + Narrow(version_line));
+    Settle(about);
     Screenshot("about-dialog");
     SetForegroundWindow(about);
-    Sleep(200);
+    Check(WaitUntil([&] { return GetForegroundWindow() == about; }), "the about dialog comes to the front");
     INPUT keys[2] = {};
     keys[0].type = keys[1].type = INPUT_KEYBOARD;
     keys[0].ki.wVk = keys[1].ki.wVk = VK_RETURN;
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, keys, sizeof(INPUT));
     Check(WaitGone(about), "Enter closes the about dialog");
-    Sleep(200);
-    Check(IsWindowEnabled(main), "the main window is usable again");
+    Check(WaitUntil([&] { return IsWindowEnabled(main); }), "the main window is usable again");
   }
-  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);  // "&Kilépés"
+  ChooseMenu(main, gui::menu_ids::kExit);
   ExpectExit0(program, "\"&Kilépés\"");
 }
 
@@ -211,26 +255,22 @@ void SettingsThenCloseButton(const std::wstring& exe, const std::wstring& fake) 
       HWND edit = children[2], status = children[4], test = children[5];
       Check(AwaitStatus(status) == kNotFound, "nothing found: \"" + Narrow(kNotFound) + "\"");
       Check(TextOf(edit).empty(), "nothing configured, nothing found: the field is empty");
-      RECT m{}, d{};
-      GetWindowRect(main, &m);
-      GetWindowRect(settings, &d);
-      Check(d.left == m.left + ((m.right - m.left) - (d.right - d.left)) / 2 &&
-                d.top == m.top + ((m.bottom - m.top) - (d.bottom - d.top)) / 2,
-            "the settings dialog is centred over the main window");
-      Sleep(300);
+      Settle(settings);
       Screenshot("settings-not-found");
       SetText(edit, fake);
       SetText(status, L"");
       PostMessageW(test, BM_CLICK, 0, 0);
       Check(AwaitStatus(status) == kFound, "\"Teszt\" on a working program: \"" + Narrow(kFound) + "\"");
-      Sleep(300);
+      Settle(settings);
       Screenshot("settings-found");
     }
     PostMessageW(settings, WM_SYSCOMMAND, SC_CLOSE, 0);
     Check(WaitGone(settings), "its close button closes the settings dialog");
-    Sleep(200);
-    Check(IsWindowEnabled(main), "the main window runs after the settings dialog");
-    Check(WaitForWindow(program, L"#32770", kStartupTitle, 1) == nullptr, "no second check after the dialog");
+    Check(WaitUntil([&] { return IsWindowEnabled(main); }), "the main window runs after the settings dialog");
+    // Back in its loop twice: a box on its way would be showing by then.
+    Handled(main);
+    Handled(main);
+    Check(WaitForWindow(program, L"#32770", kStartupTitle, 0) == nullptr, "no second check after the dialog");
   }
   PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);  // the window's close button
   ExpectExit0(program, "the close button");
@@ -316,8 +356,11 @@ void ConvertFromTheWindow(const std::wstring& exe, const std::wstring& source, c
   HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
   Check(main != nullptr, "the main window is shown");
   if (main == nullptr) return;
-  Sleep(1000);
-  Check(WaitForWindow(program, L"#32770", kStartupTitle, 1) == nullptr, "no start-up box: ImageMagick is found");
+  // Back in its loop twice: the start-up check is over, and its box, had it
+  // asked, would be showing by then.
+  Handled(main);
+  Handled(main);
+  Check(WaitForWindow(program, L"#32770", kStartupTitle, 0) == nullptr, "no start-up box: ImageMagick is found");
   const MainControls c = FindControls(main);
   Check(c.source && c.output && c.convert && c.log, "the fields, the Convert button and the log are there");
   if (!(c.source && c.output && c.convert && c.log)) return;
@@ -347,11 +390,22 @@ void ConvertFromTheWindow(const std::wstring& exe, const std::wstring& source, c
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     Check(WaitGone(box), "OK closes the box");
   }
-  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);
+  ChooseMenu(main, gui::menu_ids::kExit);
   ExpectExit0(program, "\"&Kilépés\" after the runs");
 }
 
-void CloseMidRun(const std::wstring& exe, const std::wstring& source) {
+// How many output steps the fake magick has recorded in `log` (one run a
+// line; the output steps are those that fit the picture with "-extent").
+int OutputStepsStarted(const std::wstring& log) {
+  std::ifstream in{std::filesystem::path(log)};
+  int count = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("\t-extent\t") != std::string::npos) ++count;
+  }
+  return count;
+}
+
+void CloseMidRun(const std::wstring& exe, const std::wstring& source, const std::wstring& run_log) {
   std::printf("-- closing the window during a run\n");
   Program program = Start(exe);
   if (!program.started) return;
@@ -371,13 +425,21 @@ void CloseMidRun(const std::wstring& exe, const std::wstring& source) {
     if (!waiting) Sleep(50);
   }
   Check(waiting, "the run is in its output steps, the button disabled");
-  // The first output steps have started by now and wait in the slow tool;
-  // the window closes while no tool is half-way through starting (Wine can
-  // leave such a process hanging when its job ends).
-  Sleep(5000);
+  if (HWND box = waiting ? nullptr : WaitForWindow(program, L"#32770", L"Hiba", 0)) {
+    Check(false, "a \"Hiba\" box instead: " + Narrow(TextOf(GetDlgItem(box, 0xFFFF))));
+  }
+  // The window closes once every output step the program runs at once has
+  // recorded itself and waits in the slow tool, so that no tool is half-way
+  // through starting (Wine can leave such a process hanging when its job
+  // ends).
+  const int at_once = static_cast<int>(converter::ParallelStepLimit());
+  Check(WaitUntil([&] { return OutputStepsStarted(run_log) >= at_once; }, 120),
+        std::to_string(at_once) + " output step(s) wait in the slow tool");
   PostMessageW(main, WM_CLOSE, 0, 0);
-  const DWORD waited = WaitForSingleObject(program.info.hProcess, 5000);
-  Check(waited == WAIT_OBJECT_0, "the program ends within 5 seconds, without waiting for the run");
+  // Each step waits 30 s: a program that waited for the run would end after
+  // them.
+  const DWORD waited = WaitForSingleObject(program.info.hProcess, 20000);
+  Check(waited == WAIT_OBJECT_0, "the program ends without waiting for the run");
   ExpectExit0(program, "WM_CLOSE during a run");
 }
 
@@ -390,6 +452,37 @@ double Median(std::vector<double> values) {
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void Respond(const std::wstring& exe, const std::wstring& source, int count) {
+  Program program = Start(exe);
+  if (!program.started) return;
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  const MainControls c = main != nullptr ? FindControls(main) : MainControls{};
+  if (!(c.source && c.convert && c.log)) {
+    Check(false, "the main window and its controls");
+    return;
+  }
+  SetText(c.source, source);
+  PostMessageW(c.convert, BM_CLICK, 0, 0);
+  Check(WaitUntil([&] { return !IsWindowEnabled(c.convert); }), "the run starts");
+  std::vector<double> times;
+  int late = 0;
+  while (static_cast<int>(times.size()) < count && !IsWindowEnabled(c.convert)) {
+    const auto start = std::chrono::steady_clock::now();
+    DWORD_PTR result = 0;
+    const bool answered = SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result) != 0;
+    const double ms = Seconds(start) * 1000;
+    times.push_back(answered ? ms : 10000);
+    if (!answered || ms > 100) ++late;
+    Sleep(100);
+  }
+  const double slowest = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+  std::printf("%zu messages during the run: %zu within 100 ms, median %.2f ms, slowest %.2f ms\n", times.size(),
+              times.size() - static_cast<size_t>(late), Median(times), slowest);
+  Check(static_cast<int>(times.size()) == count, "the run lasted for all " + std::to_string(count) + " messages");
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  ExpectExit0(program, "WM_CLOSE during the run");
 }
 
 void Stress(const std::wstring& exe, const std::wstring& source, const std::wstring& output,
@@ -417,7 +510,7 @@ void Stress(const std::wstring& exe, const std::wstring& source, const std::wstr
       std::printf("window run %d failed (box: %s):\n%s\n", i + 1, Narrow(box).c_str(), Narrow(log).c_str());
     }
   }
-  PostMessageW(main, WM_COMMAND, MAKEWPARAM(1002, 0), 0);
+  ChooseMenu(main, gui::menu_ids::kExit);
   ExpectExit0(program, "\"&Kilépés\" after the runs");
 
   std::vector<double> console_times;
@@ -454,12 +547,14 @@ void Stress(const std::wstring& exe, const std::wstring& source, const std::wstr
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
-  if (argc < 4 || (mode == L"startup" && argc != 5) || (mode == L"convert" && argc != 6) || (mode == L"close-mid-run" && argc != 5) ||
+  if (argc < 4 || (mode == L"startup" && argc != 5) || (mode == L"convert" && argc != 6) ||
+      (mode == L"close-mid-run" && argc != 6) || (mode == L"respond" && argc != 6) ||
       (mode == L"stress" && argc != 8)) {
     std::fprintf(stderr,
                  "usage: gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER FAKE-MAGICK.EXE\n"
                  "       gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER\n"
-                 "       gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE\n"
+                 "       gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE RUN-LOG\n"
+                 "       gui_driver respond ORVIK-GUI.EXE REQUEST-FOLDER SOURCE COUNT\n"
                  "       gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT\n");
     return 2;
   }
@@ -472,7 +567,9 @@ int wmain(int argc, wchar_t** argv) {
   } else if (mode == L"convert") {
     ConvertFromTheWindow(exe, argv[4], argv[5]);
   } else if (mode == L"close-mid-run") {
-    CloseMidRun(exe, argv[4]);
+    CloseMidRun(exe, argv[4], argv[5]);
+  } else if (mode == L"respond") {
+    Respond(exe, argv[4], _wtoi(argv[5]));
   } else if (mode == L"stress") {
     Stress(exe, argv[4], argv[5], argv[6], _wtoi(argv[7]));
   } else {

@@ -19,6 +19,8 @@ class Control {
   explicit operator bool() const { return hwnd_ != nullptr; }
 
   std::string Text() const;
+  // Sets the text. A label is laid out again with it, so that it is as wide
+  // as its new text needs (a label made empty has no width at first).
   void SetText(const std::string& text);
   bool Enabled() const;
   void SetEnabled(bool enabled);
@@ -30,13 +32,7 @@ class Control {
   HWND hwnd_ = nullptr;
 };
 
-class LabelControl : public Control {
- public:
-  // Sets the text and lays the window out again, so that the label is as
-  // wide as its new text needs (a label made empty has no width at first).
-  void SetText(const std::string& text);
-};
-
+class LabelControl : public Control {};
 class LineEditControl : public Control {};
 class PushButtonControl : public Control {};
 
@@ -71,7 +67,7 @@ class ImageViewControl : public Control {
   void SetImage(HBITMAP bitmap);
 };
 
-// A top-level window made by ui::CreateMainWindow.
+// A top-level window made by ui::BuildWindow.
 class WindowControl : public Control {
  public:
   // Sends the window the system's close request (WM_CLOSE).

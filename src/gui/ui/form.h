@@ -1,10 +1,16 @@
 // What a top-level window and a dialog share: the controls built from the
 // description, the layout tree, the message font for the window's DPI, the
 // command handlers, and the handling of the messages that drive them.
+//
+// Its parts are defined by job:
+//   form-win32.cpp         the form of a window, message dispatch, control hooks
+//   form_build-win32.cpp   the controls and layout tree made from a description
+//   form_menu-win32.cpp    the menu bar
+//   form_fonts-win32.cpp   the message font for the DPI, fallback faces of labels
+//   form_layout-win32.cpp  measuring the controls and moving them into place
 #pragma once
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <functional>
 #include <map>
@@ -16,15 +22,6 @@
 #include "gui/ui/widgets.h"
 
 namespace ui::detail {
-
-// State of a number edit, kept with the control.
-struct NumberEditState {
-  double value = 0;
-  double min_value = 0;
-  double max_value = 0;
-  int decimals = 0;
-  double increment = 1;
-};
 
 class Form {
  public:
@@ -42,9 +39,10 @@ class Form {
   // Font, minimum sizes and layout for the window's current DPI.
   void ApplyDpi(UINT dpi);
   void Relayout();
-  // Gives a label the message font, or, when that lacks a glyph of its text,
-  // a face of the same height that has them all (gui/ui/glyph_fallback.h).
-  void FitLabelFont(HWND label);
+  // After the text of one of the form's controls has changed: a label gets
+  // the font its new text needs and the window is laid out again, so that the
+  // label is as wide as its new text.
+  void TextChanged(HWND control);
   // The smallest outer size at which every item has its minimum size.
   SIZE LayoutMinOuterSize() const;
   // The larger of that and `requested` (at 96 DPI, scaled).
@@ -59,14 +57,19 @@ class Form {
   bool has_menu = false;
   Size min_size96;
   std::function<void(const std::vector<std::string>&)> on_drop;
-  std::function<void()> on_close;  // replaces the default close when set
 
  private:
   void BuildInto(LayoutItem& parent, const Children& children);
   std::unique_ptr<LayoutItem> BuildWidget(const Widget& widget);
-  HWND MakeControl(const wchar_t* window_class, const std::string& text, DWORD style, DWORD ex_style = 0);
-  void SetLayout(LayoutItem& item, const Layout& layout, ItemKind kind, const Margins& default_margins);
-  void DropFiles(HDROP drop);
+  // Makes a control and gives it the next number; kNoControl when the system
+  // refused it. *made is its handle (nullptr then).
+  int MakeControl(const wchar_t* window_class, const std::string& text, DWORD style, DWORD ex_style, HWND* made);
+  // Gives a label the message font, or, when that lacks a glyph of its text,
+  // a face of the same height that has them all (gui/ui/glyph_fallback.h).
+  void FitLabelFont(HWND label);
+  // What measuring needs, with `dc` holding the message font.
+  LayoutMetrics MetricsFor(HDC dc) const;
+  void MoveControls(const LayoutItem& item) const;
 
   std::unique_ptr<LayoutItem> root_;
   HFONT font_ = nullptr;
@@ -75,8 +78,7 @@ class Form {
   int text_height_ = 0;
   int next_id_ = 100;
   std::map<int, std::function<void()>> commands_;
-  std::vector<std::unique_ptr<NumberEditState>> number_edits_;
-  std::vector<HWND> controls_;
+  std::vector<HWND> controls_;  // by number (LayoutItem::control)
   HWND focus_ = nullptr;
 };
 
@@ -84,20 +86,11 @@ class Form {
 Form* FormOf(HWND hwnd);
 void SetFormOf(HWND hwnd, Form* form);
 
-// The standard behaviour of the toolkit's controls (number edits, image views,
-// appends to text edits, drops over any control), installed on each.
+// The standard behaviour of the toolkit's controls (number edits, appends to
+// text edits, drops over any control), installed on each.
 void InstallControlHooks(HWND control);
-NumberEditState* NumberEditStateOf(HWND control);
 
-// Private message to a text edit: append the const std::wstring* in lparam.
-inline constexpr UINT kAppendTextMessage = WM_APP + 0x101;
 // Private message to a dialog: end it with the DialogResult in wparam.
 inline constexpr UINT kEndDialogMessage = WM_APP + 0x103;
-
-std::wstring FormatNumber(double value, int decimals);
-// The number in `text`, if it holds one (blanks around it allowed, a comma
-// counts as the decimal point).
-bool ParseNumber(const std::wstring& text, double* value);
-double HoldNumber(const NumberEditState& state, double value);
 
 }  // namespace ui::detail

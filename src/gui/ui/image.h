@@ -22,7 +22,7 @@ std::optional<Image> DecodePng(std::span<const unsigned char> png);
 
 // Both take the picture as drawn for 96 DPI: it keeps its pixel size. Both
 // give nullptr on failure; the caller owns the result.
-HICON MakeIcon(const Image& image);
-HBITMAP MakeBitmap(const Image& image);  // a 32-bit DIB, alpha premultiplied
+HICON IconFromImage(const Image& image);
+HBITMAP BitmapFromImage(const Image& image);  // a 32-bit DIB, alpha premultiplied
 
 }  // namespace ui

@@ -1,40 +1,33 @@
 #include "gui/ui/layout.h"
 
 #include <algorithm>
-#include <string>
 
 #include "gui/ui/metrics.h"
 
 namespace ui::detail {
 namespace {
 
-std::wstring ControlText(HWND hwnd) {
-  const int length = GetWindowTextLengthW(hwnd);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  text.resize(static_cast<size_t>(std::max(0, GetWindowTextW(hwnd, text.data(), length + 1))));
-  return text;
-}
-
-SIZE MeasureLeaf(const LayoutItem& item, const Metrics& m) {
+// A control's own minimum size, before the limits of its description.
+Extent MeasureLeaf(const LayoutItem& item, const LayoutMetrics& m) {
   const int th = m.text_height;
   switch (item.kind) {
     case ItemKind::Label: {
-      SIZE text = m.TextSize(item.hwnd);
-      return {text.cx + 1, std::max<LONG>(text.cy, th)};
+      const Extent text = m.text_size(item);
+      return {text.width + 1, std::max(text.height, th)};
     }
     case ItemKind::LineEdit:
     case ItemKind::NumberEdit:
       return {m.Scale(metrics::kEditMinWidth),
               std::max(m.Scale(metrics::kEditHeight), th + m.Scale(metrics::kEditTextPadding))};
     case ItemKind::CheckBox: {
-      const SIZE text = m.TextSize(item.hwnd);
-      const int box = GetSystemMetricsForDpi(SM_CXMENUCHECK, m.dpi);
-      return {box + m.Scale(metrics::kCheckBoxGap) + text.cx + m.Scale(2),
+      const Extent text = m.text_size(item);
+      const int box = m.check_box;
+      return {box + m.Scale(metrics::kCheckBoxGap) + text.width + m.Scale(2),
               std::max(box, th) + m.Scale(metrics::kCheckBoxPadding)};
     }
     case ItemKind::PushButton: {
-      const SIZE text = m.TextSize(item.hwnd);
-      int width = std::max<int>(m.Scale(metrics::kButtonMinWidth), text.cx + m.Scale(metrics::kButtonTextPadding));
+      const Extent text = m.text_size(item);
+      int width = std::max(m.Scale(metrics::kButtonMinWidth), text.width + m.Scale(metrics::kButtonTextPadding));
       if (item.max96.width > 0) width = std::min(width, m.Scale(item.max96.width));
       const int height = std::max({m.Scale(metrics::kButtonHeight), th + m.Scale(metrics::kEditTextPadding),
                                    m.Scale(item.min_height96)});
@@ -45,8 +38,7 @@ SIZE MeasureLeaf(const LayoutItem& item, const Metrics& m) {
               std::max(m.Scale(metrics::kTextEditMinHeight), m.Scale(item.min_height96))};
     case ItemKind::ImageView:
     case ItemKind::Spacer:
-      return {0, 0};
-    case ItemKind::Box:
+    case ItemKind::Composite:
     case ItemKind::GroupBox:
       break;
   }
@@ -54,44 +46,16 @@ SIZE MeasureLeaf(const LayoutItem& item, const Metrics& m) {
 }
 
 // The room a group box's frame takes around its layout.
-RECT FrameInsets(const LayoutItem& item, const Metrics& m) {
+Rect FrameInsets(const LayoutItem& item, const LayoutMetrics& m) {
   if (item.kind != ItemKind::GroupBox) return {0, 0, 0, 0};
   const int frame = m.Scale(metrics::kGroupBoxFrame);
   return {frame, m.text_height, frame, frame};
 }
 
-RECT ScaledMargins(const LayoutItem& item, const Metrics& m) {
-  const RECT frame = FrameInsets(item, m);
+Rect ScaledMargins(const LayoutItem& item, const LayoutMetrics& m) {
+  const Rect frame = FrameInsets(item, m);
   return {frame.left + m.Scale(item.margins96.left), frame.top + m.Scale(item.margins96.top),
           frame.right + m.Scale(item.margins96.right), frame.bottom + m.Scale(item.margins96.bottom)};
-}
-
-struct GridShape {
-  int rows = 0;
-  std::vector<int> row;     // per child
-  std::vector<int> column;  // per child
-};
-
-GridShape PlaceInGrid(const LayoutItem& item) {
-  GridShape shape;
-  const int columns = std::max(1, item.columns);
-  int r = 0, c = 0;
-  for (const auto& child : item.children) {
-    const int span = std::clamp(child->column_span, 1, columns);
-    if (c + span > columns) {
-      ++r;
-      c = 0;
-    }
-    shape.row.push_back(r);
-    shape.column.push_back(c);
-    c += span;
-    if (c >= columns) {
-      ++r;
-      c = 0;
-    }
-  }
-  shape.rows = c == 0 ? r : r + 1;
-  return shape;
 }
 
 int Span(const LayoutItem& parent, const LayoutItem& child) {
@@ -110,10 +74,10 @@ GridTracks MeasureTracks(const LayoutItem& item, const GridShape& shape, int spa
   for (size_t i = 0; i < item.children.size(); ++i) {
     const LayoutItem& child = *item.children[i];
     const int r = shape.row[i], c = shape.column[i];
-    t.row_min[r] = std::max<int>(t.row_min[r], child.min.cy);
+    t.row_min[r] = std::max(t.row_min[r], child.min.height);
     t.row_grow[r] = std::max(t.row_grow[r], child.vgrow);
     if (Span(item, child) == 1) {
-      t.col_min[c] = std::max<int>(t.col_min[c], child.min.cx);
+      t.col_min[c] = std::max(t.col_min[c], child.min.width);
       t.col_grow[c] = std::max(t.col_grow[c], child.hgrow);
     }
   }
@@ -125,7 +89,7 @@ GridTracks MeasureTracks(const LayoutItem& item, const GridShape& shape, int spa
     const int c = shape.column[i];
     int width = spacing * (span - 1);
     for (int k = c; k < c + span; ++k) width += t.col_min[k];
-    if (width < child.min.cx) t.col_min[c + span - 1] += child.min.cx - width;
+    if (width < child.min.width) t.col_min[c + span - 1] += child.min.width - width;
   }
   for (int c = 0; c < columns; ++c) t.col_max[c] = t.col_grow[c] > 0 ? kNoLimit : t.col_min[c];
   for (int r = 0; r < shape.rows; ++r) t.row_max[r] = t.row_grow[r] > 0 ? kNoLimit : t.row_min[r];
@@ -138,31 +102,36 @@ int Sum(const std::vector<int>& values, int spacing) {
   return total + (values.empty() ? 0 : spacing * static_cast<int>(values.size() - 1));
 }
 
-void Place(HWND hwnd, int x, int y, int width, int height) {
-  SetWindowPos(hwnd, nullptr, x, y, std::max(0, width), std::max(0, height),
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-}
-
 // Where an item goes inside the cell it was given.
-RECT FitInCell(const LayoutItem& item, int x, int y, int width, int height, bool centre_vertically) {
-  const int w = item.hgrow > 0 ? std::min<int>(width, item.max.cx) : std::min<int>(width, item.min.cx);
-  const int h = item.vgrow > 0 ? std::min<int>(height, item.max.cy) : std::min<int>(height, item.min.cy);
+Rect FitInCell(const LayoutItem& item, int x, int y, int width, int height, bool centre_vertically) {
+  const int w = item.hgrow > 0 ? std::min(width, item.max.width) : std::min(width, item.min.width);
+  const int h = item.vgrow > 0 ? std::min(height, item.max.height) : std::min(height, item.min.height);
   const int top = centre_vertically ? y + (height - h) / 2 : y;
   return {x, top, x + std::max(w, 0), top + std::max(h, 0)};
 }
 
 }  // namespace
 
-SIZE Metrics::TextSize(HWND hwnd) const {
-  const std::wstring text = ControlText(hwnd);
-  RECT rect{0, 0, 0, 0};
-  if (text.empty()) return {0, text_height};
-  // Measured in the control's own font, which may be a fallback face.
-  const auto own = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-  HGDIOBJ previous = own != nullptr ? SelectObject(dc, own) : nullptr;
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_SINGLELINE);
-  if (previous != nullptr) SelectObject(dc, previous);
-  return {rect.right - rect.left, rect.bottom - rect.top};
+GridShape PlaceInGrid(const LayoutItem& grid) {
+  GridShape shape;
+  const int columns = std::max(1, grid.columns);
+  int r = 0, c = 0;
+  for (const auto& child : grid.children) {
+    const int span = Span(grid, *child);
+    if (c + span > columns) {
+      ++r;
+      c = 0;
+    }
+    shape.row.push_back(r);
+    shape.column.push_back(c);
+    c += span;
+    if (c >= columns) {
+      ++r;
+      c = 0;
+    }
+  }
+  shape.rows = c == 0 ? r : r + 1;
+  return shape;
 }
 
 std::vector<int> Distribute(int length, int spacing, const std::vector<int>& mins,
@@ -190,15 +159,15 @@ std::vector<int> Distribute(int length, int spacing, const std::vector<int>& min
   return sizes;
 }
 
-void Measure(LayoutItem& item, const Metrics& m) {
-  if (item.kind != ItemKind::Box && item.kind != ItemKind::GroupBox) {
-    SIZE size = MeasureLeaf(item, m);
-    if (item.min96.width > 0) size.cx = std::max<LONG>(size.cx, m.Scale(item.min96.width));
-    if (item.min96.height > 0) size.cy = std::max<LONG>(size.cy, m.Scale(item.min96.height));
+void Measure(LayoutItem& item, const LayoutMetrics& m) {
+  if (!item.IsLayout()) {
+    Extent size = MeasureLeaf(item, m);
+    if (item.min96.width > 0) size.width = std::max(size.width, m.Scale(item.min96.width));
+    if (item.min96.height > 0) size.height = std::max(size.height, m.Scale(item.min96.height));
     item.min = size;
-    item.max = {item.hgrow > 0 ? kNoLimit : size.cx, item.vgrow > 0 ? kNoLimit : size.cy};
-    if (item.max96.width > 0) item.max.cx = std::max<LONG>(size.cx, m.Scale(item.max96.width));
-    if (item.max96.height > 0) item.max.cy = std::max<LONG>(size.cy, m.Scale(item.max96.height));
+    item.max = {item.hgrow > 0 ? kNoLimit : size.width, item.vgrow > 0 ? kNoLimit : size.height};
+    if (item.max96.width > 0) item.max.width = std::max(size.width, m.Scale(item.max96.width));
+    if (item.max96.height > 0) item.max.height = std::max(size.height, m.Scale(item.max96.height));
     return;
   }
 
@@ -210,7 +179,7 @@ void Measure(LayoutItem& item, const Metrics& m) {
     item.vgrow = std::max(item.vgrow, child->vgrow);
   }
   const int spacing = m.Scale(item.spacing96);
-  SIZE content{0, 0};
+  Extent content{0, 0};
   if (item.arrangement == Arrangement::Grid) {
     const GridShape shape = PlaceInGrid(item);
     const GridTracks t = MeasureTracks(item, shape, spacing);
@@ -220,31 +189,26 @@ void Measure(LayoutItem& item, const Metrics& m) {
     std::vector<int> along;
     int across = 0;
     for (const auto& child : item.children) {
-      along.push_back(vertical ? child->min.cy : child->min.cx);
-      across = std::max<int>(across, vertical ? child->min.cx : child->min.cy);
+      along.push_back(vertical ? child->min.height : child->min.width);
+      across = std::max(across, vertical ? child->min.width : child->min.height);
     }
     const int length = Sum(along, spacing);
-    content = vertical ? SIZE{across, length} : SIZE{length, across};
+    content = vertical ? Extent{across, length} : Extent{length, across};
   }
-  const RECT margins = ScaledMargins(item, m);
-  item.min = {content.cx + margins.left + margins.right, content.cy + margins.top + margins.bottom};
+  const Rect margins = ScaledMargins(item, m);
+  item.min = {content.width + margins.left + margins.right, content.height + margins.top + margins.bottom};
   if (item.kind == ItemKind::GroupBox) {
     // The caption must fit on the frame.
-    const SIZE caption = m.TextSize(item.hwnd);
-    item.min.cx = std::max<LONG>(item.min.cx, caption.cx + m.Scale(20));
+    const Extent caption = m.text_size(item);
+    item.min.width = std::max(item.min.width, caption.width + m.Scale(20));
   }
-  item.max = {item.hgrow > 0 ? kNoLimit : item.min.cx, item.vgrow > 0 ? kNoLimit : item.min.cy};
+  item.max = {item.hgrow > 0 ? kNoLimit : item.min.width, item.vgrow > 0 ? kNoLimit : item.min.height};
 }
 
-void Arrange(LayoutItem& item, const RECT& rect, const Metrics& m) {
-  if (item.kind != ItemKind::Box && item.kind != ItemKind::GroupBox) {
-    if (item.hwnd != nullptr) Place(item.hwnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    return;
-  }
-  if (item.kind == ItemKind::GroupBox) {
-    Place(item.hwnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-  }
-  const RECT margins = ScaledMargins(item, m);
+void Arrange(LayoutItem& item, const Rect& rect, const LayoutMetrics& m) {
+  item.placed = rect;
+  if (!item.IsLayout()) return;
+  const Rect margins = ScaledMargins(item, m);
   const int x0 = rect.left + margins.left, y0 = rect.top + margins.top;
   const int width = rect.right - rect.left - margins.left - margins.right;
   const int height = rect.bottom - rect.top - margins.top - margins.bottom;
@@ -271,15 +235,15 @@ void Arrange(LayoutItem& item, const RECT& rect, const Metrics& m) {
   const bool vertical = item.arrangement == Arrangement::Vertical;
   std::vector<int> mins, maxs, grows;
   for (const auto& child : item.children) {
-    mins.push_back(vertical ? child->min.cy : child->min.cx);
-    maxs.push_back(vertical ? child->max.cy : child->max.cx);
+    mins.push_back(vertical ? child->min.height : child->min.width);
+    maxs.push_back(vertical ? child->max.height : child->max.width);
     grows.push_back(vertical ? child->vgrow : child->hgrow);
   }
   const std::vector<int> sizes = Distribute(vertical ? height : width, spacing, mins, maxs, grows);
   int pos = vertical ? y0 : x0;
   for (size_t i = 0; i < item.children.size(); ++i) {
     LayoutItem& child = *item.children[i];
-    const RECT cell = vertical ? FitInCell(child, x0, pos, width, sizes[i], false)
+    const Rect cell = vertical ? FitInCell(child, x0, pos, width, sizes[i], false)
                                : FitInCell(child, pos, y0, sizes[i], height, true);
     Arrange(child, cell, m);
     pos += sizes[i] + spacing;

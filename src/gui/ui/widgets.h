@@ -1,5 +1,5 @@
 // Widget descriptions: plain aggregates, written with designated initialisers,
-// that form the tree of a window or dialog. ui::CreateMainWindow and
+// that form the tree of a window or dialog. ui::BuildWindow and
 // ui::RunDialog build the real controls from them in one step; a description
 // with `.bind = &ref` fills `ref` with the handle of the control it made.
 //
@@ -16,22 +16,9 @@
 #include <vector>
 
 #include "gui/ui/controls.h"
+#include "gui/ui/geometry.h"
 
 namespace ui {
-
-struct Size {
-  int width = 0;
-  int height = 0;
-};
-
-struct Margins {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
-inline constexpr Margins MarginsAll(int value) { return {value, value, value, value}; }
 
 // Layouts. Unset margins and spacing take the defaults of gui/ui/metrics.h.
 struct VBox {
@@ -92,17 +79,17 @@ struct LineEdit {
   int column_span = 1;
 };
 
-// A single-line field for a number. Typed text is read as a number, rounded
-// to `decimals` places and held within [min_value, max_value]; the field
-// shows the value it holds again once it loses the focus.
+// A single-line field for a number, without spin buttons. Typed text is read
+// as a number, rounded to `decimals` places and held within [min_value,
+// max_value]; the field shows the value it holds again once it loses the
+// focus (gui/ui/number_field.h).
 struct NumberEdit {
   NumberEditControl* bind = nullptr;
   double value = 0;
   double min_value = 0;
   double max_value = 100;
   int decimals = 0;
-  double increment = 1;       // the step of the Up and Down keys
-  bool spin_buttons = false;  // not offered: the field never shows them
+  double increment = 1;  // the step of the Up and Down keys
   int column_span = 1;
 };
 

@@ -10,9 +10,9 @@ namespace ui {
 // Builds the window with its menu and children from `description`, shows it
 // and binds the references. On failure returns false with the system's reason
 // in *err (UTF-8) and leaves no window behind.
-bool CreateMainWindow(const Window& description, std::string* err);
+bool BuildWindow(const Window& description, std::string* err);
 
-// Runs the event loop until the last window made by CreateMainWindow has
+// Runs the event loop until the last window made by BuildWindow has
 // been closed. Keyboard navigation as in dialogs: Tab and Shift+Tab, access
 // keys, Enter on a default button.
 void RunEventLoop();

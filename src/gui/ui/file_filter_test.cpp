@@ -1,8 +1,8 @@
-#include "gui/file_filter.h"
+#include "gui/ui/file_filter.h"
 
 #include <gtest/gtest.h>
 
-namespace gui {
+namespace ui {
 namespace {
 
 using namespace std::string_literals;
@@ -33,4 +33,4 @@ TEST(FileFilterTest, PairsInOrder) {
 }
 
 }  // namespace
-}  // namespace gui
+}  // namespace ui

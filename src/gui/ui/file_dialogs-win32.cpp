@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "gui/file_filter.h"
+#include "gui/ui/file_filter.h"
 #include "gui/ui/text.h"
 
 namespace ui {
 
 std::optional<std::string> OpenFileDialog(const OpenFileOptions& options) {
-  const std::wstring filter = Wide(gui::Win32FilterString(options.filter));
+  const std::wstring filter = Wide(Win32FilterString(options.filter));
   const std::wstring title = Wide(options.title);
   const std::wstring folder = Wide(options.initial_folder);
   std::vector<wchar_t> path(32768, L'\0');

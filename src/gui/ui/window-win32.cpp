@@ -49,7 +49,7 @@ bool RegisterWindowClass(std::string* err) {
 
 }  // namespace
 
-bool CreateMainWindow(const Window& description, std::string* err) {
+bool BuildWindow(const Window& description, std::string* err) {
   if (!RegisterWindowClass(err)) return false;
   auto form = std::make_unique<detail::Form>();
   form->on_drop = description.on_drop;

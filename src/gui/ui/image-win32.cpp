@@ -61,7 +61,7 @@ std::optional<Image> DecodePng(std::span<const unsigned char> png) {
   return image;
 }
 
-HICON MakeIcon(const Image& image) {
+HICON IconFromImage(const Image& image) {
   if (image.width <= 0 || image.height <= 0) return nullptr;
   void* bits = nullptr;
   HBITMAP color = MakeDib(image.width, image.height, &bits);
@@ -76,7 +76,7 @@ HICON MakeIcon(const Image& image) {
   return icon;
 }
 
-HBITMAP MakeBitmap(const Image& image) {
+HBITMAP BitmapFromImage(const Image& image) {
   if (image.width <= 0 || image.height <= 0) return nullptr;
   void* bits = nullptr;
   HBITMAP bitmap = MakeDib(image.width, image.height, &bits);

@@ -1,6 +1,6 @@
-#include "gui/file_filter.h"
+#include "gui/ui/file_filter.h"
 
-namespace gui {
+namespace ui {
 
 std::vector<FilterPair> ParseFilter(const std::string& filter) {
   std::vector<std::string> parts;
@@ -29,4 +29,4 @@ std::string Win32FilterString(const std::string& filter) {
   return out;
 }
 
-}  // namespace gui
+}  // namespace ui

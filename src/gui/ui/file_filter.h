@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace gui {
+namespace ui {
 
 struct FilterPair {
   std::string text;      // "Képfájlok (*.png;*.svg;*.ico)"
@@ -20,4 +20,4 @@ std::vector<FilterPair> ParseFilter(const std::string& filter);
 // NUL (GetOpenFileName's lpstrFilter); "" when there is no pair.
 std::string Win32FilterString(const std::string& filter);
 
-}  // namespace gui
+}  // namespace ui

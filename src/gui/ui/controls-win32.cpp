@@ -5,22 +5,18 @@
 #include "gui/ui/dialog.h"
 #include "gui/ui/form.h"
 #include "gui/ui/image_view_class.h"
+#include "gui/ui/number_edit.h"
 #include "gui/ui/text.h"
+#include "gui/ui/text_append.h"
 
 namespace ui {
 
 std::string Control::Text() const { return hwnd_ ? WindowText(hwnd_) : std::string(); }
 
 void Control::SetText(const std::string& text) {
-  if (hwnd_) SetWindowTextW(hwnd_, Wide(text).c_str());
-}
-
-void LabelControl::SetText(const std::string& text) {
-  Control::SetText(text);
-  if (detail::Form* form = detail::FormOf(GetParent(hwnd()))) {
-    form->FitLabelFont(hwnd());
-    form->Relayout();
-  }
+  if (!hwnd_) return;
+  SetWindowTextW(hwnd_, Wide(text).c_str());
+  if (detail::Form* form = detail::FormOf(GetParent(hwnd_))) form->TextChanged(hwnd_);
 }
 
 bool Control::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
@@ -29,21 +25,9 @@ void Control::SetEnabled(bool enabled) {
   if (hwnd_) EnableWindow(hwnd_, enabled ? TRUE : FALSE);
 }
 
-double NumberEditControl::Value() const {
-  detail::NumberEditState* state = detail::NumberEditStateOf(hwnd());
-  if (state == nullptr) return 0;
-  double typed = 0;
-  if (detail::ParseNumber(Wide(Text()), &typed)) state->value = detail::HoldNumber(*state, typed);
-  return state->value;
-}
+double NumberEditControl::Value() const { return detail::NumberEditValue(hwnd()); }
 
-void NumberEditControl::SetValue(double value) {
-  detail::NumberEditState* state = detail::NumberEditStateOf(hwnd());
-  if (state == nullptr) return;
-  state->value = detail::HoldNumber(*state, value);
-  const std::wstring text = detail::FormatNumber(state->value, state->decimals);
-  if (Wide(Text()) != text) SetWindowTextW(hwnd(), text.c_str());
-}
+void NumberEditControl::SetValue(double value) { detail::SetNumberEditValue(hwnd(), value); }
 
 bool CheckBoxControl::Checked() const { return hwnd() && SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
