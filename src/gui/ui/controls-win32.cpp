@@ -4,6 +4,7 @@
 
 #include "gui/ui/dialog.h"
 #include "gui/ui/form.h"
+#include "gui/ui/image.h"
 #include "gui/ui/image_view_class.h"
 #include "gui/ui/number_edit.h"
 #include "gui/ui/text.h"
@@ -48,6 +49,10 @@ void ImageViewControl::SetImage(HBITMAP bitmap) {
   } else if (bitmap != nullptr) {
     DeleteObject(bitmap);
   }
+}
+
+void ImageViewControl::SetPicture(const Image& picture) {
+  if (hwnd()) SendMessageW(hwnd(), detail::kSetPictureMessage, 0, reinterpret_cast<LPARAM>(&picture));
 }
 
 void WindowControl::Close() {

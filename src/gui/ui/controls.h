@@ -13,6 +13,8 @@
 
 namespace ui {
 
+struct Image;
+
 class Control {
  public:
   HWND hwnd() const { return hwnd_; }
@@ -65,6 +67,8 @@ class ImageViewControl : public Control {
   // The bitmap to show (a 32-bit top-down DIB with alpha); the control takes
   // ownership. nullptr clears it.
   void SetImage(HBITMAP bitmap);
+  // The picture to show scaled to fit the view; the control keeps a copy.
+  void SetPicture(const Image& picture);
 };
 
 // A top-level window made by ui::BuildWindow.
