@@ -490,8 +490,10 @@ void CloseMidRun(const std::wstring& exe, const std::wstring& source, const std:
   const int at_once = static_cast<int>(converter::ParallelStepLimit());
   Check(WaitUntil([&] { return OutputStepsStarted(run_log) >= at_once; }, 120),
         std::to_string(at_once) + " output step(s) wait in the slow tool");
-  // Escape in the log leaves the window and the run alone: Tab, pressed
-  // after it, is handled by a window that is still there.
+  // The Convert button, disabled with the focus on it, has passed the focus
+  // on to the log. Escape there leaves the window and the run alone: the Tab
+  // pressed after it is handled by a window that is still there.
+  Check(FocusIn(main) == c.log, "the disabled Convert button passed the focus on to the log");
   if (BringToFront(main) && TabTo(main, c.log)) {
     PressKey(VK_ESCAPE);
     PressKey(VK_TAB);
@@ -499,7 +501,7 @@ void CloseMidRun(const std::wstring& exe, const std::wstring& source, const std:
               WaitForSingleObject(program.info.hProcess, 0) == WAIT_TIMEOUT && !IsWindowEnabled(c.convert),
           "Escape in the log during a run leaves the window open and the run going");
   } else {
-    Check(false, "the main window comes to the front and Tab reaches the log");
+    Check(false, "the main window comes to the front with the focus in the log");
   }
   PostMessageW(main, WM_CLOSE, 0, 0);
   // Each step waits 30 s: a program that waited for the run would end after

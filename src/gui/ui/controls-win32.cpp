@@ -23,7 +23,15 @@ void Control::SetText(const std::string& text) {
 bool Control::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
 
 void Control::SetEnabled(bool enabled) {
-  if (hwnd_) EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+  if (!hwnd_) return;
+  // Disabled with the focus on it, a control would leave the keyboard
+  // nowhere (no Tab, no access key) until the user clicks: the focus moves on
+  // to the next control first.
+  if (!enabled && GetFocus() == hwnd_) {
+    HWND next = GetNextDlgTabItem(GetAncestor(hwnd_, GA_ROOT), hwnd_, FALSE);
+    if (next != nullptr && next != hwnd_) SetFocus(next);
+  }
+  EnableWindow(hwnd_, enabled ? TRUE : FALSE);
 }
 
 double NumberEditControl::Value() const { return detail::NumberEditValue(hwnd()); }

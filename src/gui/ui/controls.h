@@ -25,6 +25,8 @@ class Control {
   // as its new text needs (a label made empty has no width at first).
   void SetText(const std::string& text);
   bool Enabled() const;
+  // Disabling the control that has the focus moves the focus on to the next
+  // control, so that the keyboard keeps working.
   void SetEnabled(bool enabled);
 
   // Used by the builder.
