@@ -645,10 +645,10 @@ void Tour(const std::wstring& exe, const std::string& dpi_name) {
   }
   Settle(main);
   Screenshot("main-window-" + dpi_name);
-  KeysOfTheMainWindow(program, main, c);
   EscapeInAbout(program, main, dpi_name);
   const std::wstring settings_file = exe.substr(0, exe.find_last_of(L"\\/") + 1) + L"orvik.json";
   EscapeInSettings(program, main, settings_file, dpi_name);
+  KeysOfTheMainWindow(program, main, c);
 
   // Larger and smaller in steps, as a user drags the frame, ending larger
   // than at the start.
