@@ -20,10 +20,10 @@ bool IsMultiLineEdit(HWND hwnd) {
 }
 
 // A multi-line edit answers the keyboard navigation that it wants every key.
-// Tab and Escape are the navigation's all the same: Tab and Shift+Tab go on
-// to the next and previous control (a multi-line edit would ask a dialog for
-// that, and ask a window in vain), and Escape does what it does in the window
-// or dialog (a multi-line edit would send its parent WM_CLOSE).
+// Tab and Escape are left to the navigation all the same: Tab and Shift+Tab
+// go on to the next and previous control (a multi-line edit would ask a
+// dialog for that, and a window in vain), and Escape does what it does in the
+// window or dialog (a multi-line edit would send its parent WM_CLOSE).
 LRESULT DialogCode(HWND hwnd, WPARAM wparam, LPARAM lparam) {
   LRESULT code = DefSubclassProc(hwnd, WM_GETDLGCODE, wparam, lparam);
   const auto* msg = reinterpret_cast<const MSG*>(lparam);
