@@ -5,6 +5,9 @@
                  256 (PNG, 8-bit RGBA), 128, 64, 48, 32, 16 (32-bit BI_RGB
                  bitmaps with a 1-bit AND mask)
   app-image.png  the 110 x 110 RGBA logo of the windowed program
+  about-image.png  the same logo at 256 x 256 for its about dialog, which
+                 scales it down to the box the dialog gives it at the
+                 display's DPI (165 px at 150 %, 220 px at 200 %)
 
 16 x 16 comes from logo-16.svg, a pixel-exact redrawing; every other size
 from logo.svg. Each size is rendered by ImageMagick (`magick`, or version
@@ -28,6 +31,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ICON_SIZES = [256, 128, 64, 48, 32, 16]
 PNG_ENTRY_SIZES = {256}
 APP_IMAGE_SIZE = 110
+ABOUT_IMAGE_SIZE = 256
 
 # (file, side of its view box) used for a given size.
 LOGO = ("logo.svg", 256)
@@ -164,6 +168,7 @@ def main():
         print("  %3d: %d bytes" % (size, len(entry)))
     write("app.ico", ico_file(images))
     write("app-image.png", png_file(APP_IMAGE_SIZE, render(magick, LOGO, APP_IMAGE_SIZE)))
+    write("about-image.png", png_file(ABOUT_IMAGE_SIZE, render(magick, LOGO, ABOUT_IMAGE_SIZE)))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "converter/product_title.h"
 #include "gui/app_image.h"
@@ -21,10 +22,9 @@ ui::Composite CentredRow(ui::Widget item, std::optional<ui::Margins> margins = s
                                     ui::Spacer{.stretch = ui::Stretch::Horizontal}}};
 }
 
-HBITMAP AboutBitmap() {
-  const std::optional<ui::Image> image = ui::DecodePng(appImage());
-  return image ? ui::BitmapFromImage(*image) : nullptr;
-}
+// The logo at 256 px: the image view draws it at its box's size for the
+// display's DPI. No picture when it cannot be decoded.
+std::optional<ui::Image> AboutPicture() { return ui::DecodePng(aboutImage()); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void showAboutDialog() {
   ui::DialogControl aboutDialog;
   ui::ImageViewControl aboutImageView;
   ui::PushButtonControl aboutOkButton;
-  HBITMAP bitmap = AboutBitmap();
+  std::optional<ui::Image> picture = AboutPicture();
   const std::string version_line = converter::ProductNameAndVersion(appVersion);
   ui::RunDialog(ui::Dialog{
       .bind = &aboutDialog,
@@ -43,10 +43,12 @@ void showAboutDialog() {
       .min_size = {300, 280},
       .layout = ui::VBox{},
       .default_button = &aboutOkButton,
+      // Escape closes it as OK does: there is nothing to cancel.
+      .cancel_button = &aboutOkButton,
       .on_starting = [&] { onAboutStarting(aboutDialog.hwnd()); },
       .children = {
           CentredRow(ui::ImageView{.bind = &aboutImageView, .min_size = {110, 110}, .max_size = {110, 110},
-                                   .transparent_background = true, .image = bitmap},
+                                   .transparent_background = true, .picture = std::move(picture)},
                      ui::MarginsAll(0)),
           ui::Spacer{.height = 10},
           CentredRow(ui::Label{.text = version_line}),

@@ -49,6 +49,7 @@ void cancelSettings(SettingsDialogReferences& r) { r.settingsDialog.Cancel(); }
 
 void showSettingsDialog() {
   SettingsDialogReferences r;
+  ui::PushButtonControl cancel_button;  // "Mégse", which Escape presses too
   const std::string initial_path = InitialMagickPath(config::GetMagickPath(), config::FindMagick);
   ui::RunDialog(ui::Dialog{
       .bind = &r.settingsDialog,
@@ -56,6 +57,7 @@ void showSettingsDialog() {
       .owner = refs.mainWindow.hwnd(),
       .min_size = {450, 200},
       .layout = ui::VBox{},
+      .cancel_button = &cancel_button,
       .on_starting = [&] { onSettingsStarting(r); },
       .children = {
           ui::GroupBox{.title = "ImageMagick", .layout = ui::Grid{.columns = 3}, .children = {
@@ -68,7 +70,7 @@ void showSettingsDialog() {
           ui::Composite{.layout = ui::HBox{}, .children = {
               ui::Spacer{.stretch = ui::Stretch::Horizontal},
               ui::PushButton{.text = "Mentés", .on_click = [&] { saveSettings(r); }},
-              ui::PushButton{.text = "Mégse", .on_click = [&] { cancelSettings(r); }}}},
+              ui::PushButton{.bind = &cancel_button, .text = "Mégse", .on_click = [&] { cancelSettings(r); }}}},
       }});
 }
 

@@ -125,6 +125,41 @@ HDROP MakeDrop(const std::vector<std::string>& paths) {
   return static_cast<HDROP>(memory);
 }
 
+Pixels CaptureClient(HWND hwnd, const RECT& rect) {
+  Pixels out;
+  out.width = rect.right - rect.left;
+  out.height = rect.bottom - rect.top;
+  if (out.width <= 0 || out.height <= 0) return Pixels{};
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = out.width;
+  info.bmiHeader.biHeight = -out.height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  // Not GetDC: that leaves out the children of a WS_CLIPCHILDREN window.
+  HDC window = GetDCEx(hwnd, nullptr, DCX_CACHE);
+  HDC memory = CreateCompatibleDC(window);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, out.width, out.height, window, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  const auto* pixels = static_cast<const uint32_t*>(bits);
+  out.rgb.assign(pixels, pixels + static_cast<size_t>(out.width) * out.height);
+  for (uint32_t& p : out.rgb) p &= 0x00FFFFFF;
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  ReleaseDC(hwnd, window);
+  DeleteObject(bitmap);
+  return out;
+}
+
+uint32_t SystemRgb(int index) {
+  const COLORREF c = GetSysColor(index);
+  return (static_cast<uint32_t>(GetRValue(c)) << 16) | (static_cast<uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
+}
+
 int Scale(int pixels96, UINT dpi) { return MulDiv(pixels96, static_cast<int>(dpi), 96); }
 
 }  // namespace gui_test

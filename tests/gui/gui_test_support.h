@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -59,6 +60,19 @@ class Watcher {
 
 // A WM_DROPFILES handle holding `paths` (UTF-8), as the shell makes one.
 HDROP MakeDrop(const std::vector<std::string>& paths);
+
+// Pixels as a window shows them: 0x00RRGGBB, rows top-down.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgb;
+  uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+// The pixels of `rect` (client coordinates of `hwnd`), its children's
+// included. May be called from any thread.
+Pixels CaptureClient(HWND hwnd, const RECT& rect);
+// A system colour (COLOR_*) as 0x00RRGGBB.
+uint32_t SystemRgb(int index);
 
 int Scale(int pixels96, UINT dpi);
 

@@ -8,14 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "gui/app_image.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
+#include "gui/ui/image.h"
+#include "gui/ui/picture_scale.h"
 #include "gui/ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "orvik/version.h"
@@ -273,6 +278,107 @@ TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
   EXPECT_EQ(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(150));
 }
 
+TEST_F(MainWindowTest, MarginFieldIsAsWideAsANumber) {
+  // 60 at 96 DPI, at the start of the grid's second column, however wide the
+  // window: room for the three digits of 100 and no more.
+  for (const int width : {550, 800}) {
+    SetWindowPos(main_, nullptr, 0, 0, S(width), S(500), SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    const RECT margin = WindowRectIn(refs.marginEdit.hwnd(), main_);
+    const RECT favicon = WindowRectIn(refs.noFaviconCheck.hwnd(), main_);
+    EXPECT_EQ(margin.right - margin.left, S(60)) << "window " << width << " wide: " << Describe(margin);
+    EXPECT_EQ(margin.left, favicon.left) << "in the second column";
+    EXPECT_EQ(WindowRectIn(GroupBox("Beállítások"), main_).right, WindowRectIn(GroupBox("Kimeneti mappa"), main_).right)
+        << "its group is as wide as the others";
+    RECT text_room{};
+    SendMessageW(refs.marginEdit.hwnd(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text_room));
+    HDC dc = GetDC(refs.marginEdit.hwnd());
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(refs.marginEdit.hwnd(), WM_GETFONT, 0, 0)));
+    SIZE hundred{};
+    GetTextExtentPoint32W(dc, L"100", 3, &hundred);
+    SelectObject(dc, old);
+    ReleaseDC(refs.marginEdit.hwnd(), dc);
+    EXPECT_GE(text_room.right - text_room.left, hundred.cx) << "100 fits";
+  }
+}
+
+TEST_F(MainWindowTest, ResizingLeavesNothingStaleAndNothingDrawnOver) {
+  EXPECT_TRUE(GetWindowLongW(main_, GWL_STYLE) & WS_CLIPCHILDREN)
+      << "the window's background is not painted under its controls";
+  // No blinking caret in the pictures compared.
+  SetFocus(refs.convertButton.hwnd());
+  MINMAXINFO info{};
+  SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  SetWindowPos(main_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  const SIZE steps[] = {{S(700), S(620)}, {info.ptMinTrackSize.x, info.ptMinTrackSize.y}, {S(760), S(540)},
+                        {S(600), S(600)}, {S(640), S(580)}};
+  for (const SIZE& size : steps) {
+    SetWindowPos(main_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+  }
+  RECT client{};
+  GetClientRect(main_, &client);
+  const Pixels resized = CaptureClient(main_, client);
+  RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  const Pixels repainted = CaptureClient(main_, client);
+  ASSERT_EQ(resized.rgb.size(), repainted.rgb.size());
+  ASSERT_FALSE(resized.rgb.empty());
+
+  // Nothing drawn over: what the resizes left is what a full repaint shows.
+  int differing = 0;
+  RECT where{client.right, client.bottom, 0, 0};
+  for (int y = 0; y < resized.height; ++y) {
+    for (int x = 0; x < resized.width; ++x) {
+      if (resized.At(x, y) == repainted.At(x, y)) continue;
+      ++differing;
+      where = {std::min<LONG>(where.left, x), std::min<LONG>(where.top, y), std::max<LONG>(where.right, x + 1),
+               std::max<LONG>(where.bottom, y + 1)};
+    }
+  }
+  EXPECT_EQ(differing, 0) << "pixels that a full repaint changes, within " << Describe(where);
+
+  // Nothing stale: outside the controls, and inside the group boxes away
+  // from their frames and captions, there is only the window's background.
+  HDC dc = GetDC(main_);
+  TEXTMETRICW tm{};  // of the message font, which the captions have
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(refs.convertButton.hwnd(), WM_GETFONT, 0, 0)));
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(main_, dc);
+  std::vector<RECT> controls, frames;
+  for (HWND child : Children(main_)) {
+    const bool group = ClassOf(child) == "Button" && (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+    const RECT r = WindowRectIn(child, main_);
+    if (!group) {
+      controls.push_back(r);
+      continue;
+    }
+    const int edge = S(3);
+    frames.push_back({r.left, r.top, r.right, r.top + tm.tmHeight + S(2)});  // caption and top line
+    frames.push_back({r.left, r.top, r.left + edge, r.bottom});
+    frames.push_back({r.right - edge, r.top, r.right, r.bottom});
+    frames.push_back({r.left, r.bottom - edge, r.right, r.bottom});
+  }
+  const uint32_t background = SystemRgb(COLOR_BTNFACE);
+  int stale = 0;
+  RECT stale_where{client.right, client.bottom, 0, 0};
+  for (int y = 0; y < resized.height; ++y) {
+    for (int x = 0; x < resized.width; ++x) {
+      const POINT p{x, y};
+      auto covers = [&](const RECT& r) { return PtInRect(&r, p) != 0; };
+      if (std::any_of(controls.begin(), controls.end(), covers) || std::any_of(frames.begin(), frames.end(), covers)) {
+        continue;
+      }
+      if (resized.At(x, y) == background) continue;
+      ++stale;
+      stale_where = {std::min<LONG>(stale_where.left, x), std::min<LONG>(stale_where.top, y),
+                     std::max<LONG>(stale_where.right, x + 1), std::max<LONG>(stale_where.bottom, y + 1)};
+    }
+  }
+  EXPECT_EQ(stale, 0) << "pixels other than the background where no control is, within " << Describe(stale_where);
+}
+
 struct DropCase {
   std::vector<std::string> paths;
   bool accepted;
@@ -415,6 +521,52 @@ TEST_F(MainWindowTest, AboutDialog) {
   EXPECT_GE(dialog_rect.bottom - dialog_rect.top, S(280));
   EXPECT_EQ(image_rect.right - image_rect.left, S(110));
   EXPECT_EQ(image_rect.bottom - image_rect.top, S(110));
+}
+
+TEST_F(MainWindowTest, AboutPictureFillsItsBoxCrisply) {
+  // The box is 110 at 96 DPI, scaled; the picture in it is the 256-pixel
+  // logo scaled once to the box's size with ui::ScalePicture, drawn without
+  // being stretched again, over the dialog's background.
+  const std::optional<ui::Image> logo = ui::DecodePng(gui::aboutImage());
+  ASSERT_TRUE(logo);
+  ASSERT_EQ(logo->width, 256);
+  RECT box{};
+  Pixels shown;
+  Watcher watcher("#32770", "Névjegy", [&](HWND dialog) {
+    ASSERT_NE(dialog, nullptr);
+    for (HWND child : Children(dialog)) {
+      if (ClassOf(child) != "OrvikImageView") continue;
+      GetClientRect(child, &box);
+      RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      WaitUntilHandled(dialog);
+      shown = CaptureClient(child, box);
+    }
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+  });
+  SendMessageW(main_, WM_COMMAND, MAKEWPARAM(gui::menu_ids::kAbout, 0), 0);
+  watcher.Join();
+  ASSERT_EQ(box.right, S(110));
+  ASSERT_EQ(box.bottom, S(110));
+  ASSERT_EQ(shown.width, S(110));
+  const std::vector<uint8_t> want = ui::ScalePicture(logo->bgra, 256, 256, S(110), S(110));
+  const uint32_t background = SystemRgb(COLOR_BTNFACE);
+  int off = 0, logo_pixels = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const uint8_t* p = &want[(static_cast<size_t>(y) * shown.width + x) * 4];
+      const uint32_t got = shown.At(x, y);
+      bool same = true;
+      for (int k = 0; k < 3; ++k) {
+        const int bg = static_cast<int>((background >> (8 * k)) & 0xFF);
+        const int expected = (p[k] * p[3] + bg * (255 - p[3]) + 127) / 255;
+        same = same && std::abs(static_cast<int>((got >> (8 * k)) & 0xFF) - expected) <= 3;
+      }
+      if (!same) ++off;
+      if (p[3] > 0) ++logo_pixels;
+    }
+  }
+  EXPECT_GT(logo_pixels, shown.width * shown.height / 2) << "the logo covers most of its picture";
+  EXPECT_EQ(off, 0) << "pixels of the " << S(110) << "-pixel box unlike the logo scaled to it";
 }
 
 }  // namespace

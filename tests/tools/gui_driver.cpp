@@ -14,7 +14,15 @@
 //   gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE RUN-LOG
 //     The configured magick is slow on every output step and records its
 //     runs in RUN-LOG (the fake magick's FAKE_MAGICK_LOG): closes the window
-//     once as many output steps wait in it as the program runs at once.
+//     once as many output steps wait in it as the program runs at once,
+//     after pressing Escape in the log, which leaves the window and the run
+//     as they are.
+//   gui_driver tour ORVIK-GUI.EXE REQUEST-FOLDER DPI-NAME
+//     A working ImageMagick is configured in orvik.json beside the program:
+//     goes round the main window with Tab and with Shift+Tab, presses Escape
+//     with the focus in the log, closes the about and the settings dialog with
+//     Escape (the settings file left as it was), resizes the window, and takes
+//     a screenshot of each window, named with DPI-NAME ("144dpi").
 //   gui_driver respond ORVIK-GUI.EXE REQUEST-FOLDER SOURCE COUNT
 //     For bench/gui-respond.sh, with a slow magick configured: presses
 //     Convert and, while the run goes on, times COUNT messages sent to the
@@ -37,6 +45,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,6 +138,47 @@ bool Handled(HWND window) {
 void Settle(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   Handled(window);
+}
+
+// The control that has the keyboard focus in the program's window.
+HWND FocusIn(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+// Brings `window` to the front, where real key input reaches it.
+bool BringToFront(HWND window) {
+  SetForegroundWindow(window);
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, 10);
+}
+
+// Presses and releases a key as the keyboard does, with Shift held when asked.
+void PressKey(WORD key, bool shift = false) {
+  std::vector<INPUT> input;
+  auto add = [&](WORD vk, bool up) {
+    INPUT one{};
+    one.type = INPUT_KEYBOARD;
+    one.ki.wVk = vk;
+    one.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.push_back(one);
+  };
+  if (shift) add(VK_SHIFT, false);
+  add(key, false);
+  add(key, true);
+  if (shift) add(VK_SHIFT, true);
+  SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+// Presses Tab until the focus is on `target`; false after `most` presses.
+bool TabTo(HWND window, HWND target, int most = 20) {
+  for (int i = 0; i < most && FocusIn(window) != target; ++i) {
+    const HWND before = FocusIn(window);
+    PressKey(VK_TAB);
+    WaitUntil([&] { return FocusIn(window) != before; }, 5);
+  }
+  return FocusIn(window) == target;
 }
 
 // Posts the WM_COMMAND of a menu entry.
@@ -287,7 +337,7 @@ void CloseRequest(const std::wstring& exe) {
 
 // The main window's controls, found as a user sees them.
 struct MainControls {
-  HWND source = nullptr, output = nullptr, convert = nullptr, log = nullptr;
+  HWND source = nullptr, output = nullptr, margin = nullptr, convert = nullptr, log = nullptr;
 };
 
 MainControls FindControls(HWND main) {
@@ -301,6 +351,7 @@ MainControls FindControls(HWND main) {
   if (edits.size() == 4) {
     c.source = edits[0];
     c.output = edits[1];
+    c.margin = edits[2];
     c.log = edits[3];
   }
   c.convert = FindWindowExW(main, nullptr, L"Button", L"Konvertálás");
@@ -417,6 +468,10 @@ void CloseMidRun(const std::wstring& exe, const std::wstring& source, const std:
     Check(false, "the fields are there");
     return;
   }
+  // Back in its loop twice: the start-up check is over before the field is
+  // filled.
+  Handled(main);
+  Handled(main);
   SetText(c.source, source);
   PostMessageW(c.convert, BM_CLICK, 0, 0);
   bool waiting = false;
@@ -435,12 +490,181 @@ void CloseMidRun(const std::wstring& exe, const std::wstring& source, const std:
   const int at_once = static_cast<int>(converter::ParallelStepLimit());
   Check(WaitUntil([&] { return OutputStepsStarted(run_log) >= at_once; }, 120),
         std::to_string(at_once) + " output step(s) wait in the slow tool");
+  // The Convert button, disabled with the focus on it, has passed the focus
+  // on to the log. Escape there leaves the window and the run alone: the Tab
+  // pressed after it is handled by a window that is still there.
+  Check(FocusIn(main) == c.log, "the disabled Convert button passed the focus on to the log");
+  if (BringToFront(main) && TabTo(main, c.log)) {
+    PressKey(VK_ESCAPE);
+    PressKey(VK_TAB);
+    Check(WaitUntil([&] { return FocusIn(main) == c.source; }, 10) && IsWindowVisible(main) &&
+              WaitForSingleObject(program.info.hProcess, 0) == WAIT_TIMEOUT && !IsWindowEnabled(c.convert),
+          "Escape in the log during a run leaves the window open and the run going");
+  } else {
+    Check(false, "the main window comes to the front with the focus in the log");
+  }
   PostMessageW(main, WM_CLOSE, 0, 0);
   // Each step waits 30 s: a program that waited for the run would end after
   // them.
   const DWORD waited = WaitForSingleObject(program.info.hProcess, 20000);
   Check(waited == WAIT_OBJECT_0, "the program ends without waiting for the run");
   ExpectExit0(program, "WM_CLOSE during a run");
+}
+
+std::string ReadBytes(const std::wstring& file) {
+  std::ifstream in{std::filesystem::path(file), std::ios::binary};
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Tab and Shift+Tab round the main window, Escape with the focus in the log.
+void KeysOfTheMainWindow(const Program& program, HWND main, const MainControls& c) {
+  const HWND browse_source = FindWindowExW(main, nullptr, L"Button", L"Tallózás...");
+  const HWND browse_output = browse_source ? FindWindowExW(main, browse_source, L"Button", L"Tallózás...") : nullptr;
+  auto check = [&](const wchar_t* text) { return FindWindowExW(main, nullptr, L"Button", text); };
+  // The order a user sees them in: row by row, top to bottom.
+  const std::vector<std::pair<HWND, std::string>> order = {
+      {c.source, "the source field"},
+      {browse_source, "the source's \"Tallózás...\""},
+      {c.output, "the output field"},
+      {browse_output, "the output's \"Tallózás...\""},
+      {c.margin, "the margin field"},
+      {check(L"Margó módosítás kikapcsolása (eredeti kép)"), "\"Margó módosítás kikapcsolása\""},
+      {check(L"ICO fájl kihagyása"), "\"ICO fájl kihagyása\""},
+      {check(L"Favicon kihagyása"), "\"Favicon kihagyása\""},
+      {check(L"WizardImage képek kihagyása"), "\"WizardImage képek kihagyása\""},
+      {check(L"WizardSmallImage képek kihagyása"), "\"WizardSmallImage képek kihagyása\""},
+      {c.convert, "\"Konvertálás\""},
+      {c.log, "the log"},
+  };
+  for (const auto& [hwnd, name] : order) {
+    if (hwnd == nullptr) {
+      Check(false, name + " is there");
+      return;
+    }
+  }
+  if (!BringToFront(main)) {
+    Check(false, "the main window comes to the front");
+    return;
+  }
+  Check(WaitUntil([&] { return FocusIn(main) == c.source; }, 10), "the focus starts in the source field");
+  // Round and back to the start, one key at a time.
+  for (const bool shift : {false, true}) {
+    const std::string key = shift ? "Shift+Tab" : "Tab";
+    std::string went = "every control in order and back to the source field";
+    bool round = true;
+    for (size_t i = 1; i <= order.size() && round; ++i) {
+      const size_t next = shift ? (order.size() - i) % order.size() : i % order.size();
+      const size_t from = shift ? (next + 1) % order.size() : i - 1;
+      PressKey(VK_TAB, shift);
+      round = WaitUntil([&] { return FocusIn(main) == order[next].first; }, 10);
+      if (!round) went = "from " + order[from].second + " not on to " + order[next].second;
+    }
+    Check(round, key + " goes round the main window: " + went);
+  }
+  // Escape in the log: the window stays, and takes the Tab after it.
+  PressKey(VK_TAB, true);
+  Check(WaitUntil([&] { return FocusIn(main) == c.log; }, 10), "Shift+Tab from the source field reaches the log");
+  PressKey(VK_ESCAPE);
+  PressKey(VK_TAB);
+  Check(WaitUntil([&] { return FocusIn(main) == c.source; }, 10) && IsWindowVisible(main) &&
+            WaitForSingleObject(program.info.hProcess, 0) == WAIT_TIMEOUT,
+        "Escape in the log leaves the main window open; Tab then leaves the log");
+}
+
+// Escape closes the about dialog, as OK does.
+void EscapeInAbout(const Program& program, HWND main, const std::string& dpi_name) {
+  ChooseMenu(main, gui::menu_ids::kAbout);
+  HWND about = WaitForWindow(program, L"#32770", L"Névjegy");
+  Check(about != nullptr, "\"&Névjegy\" opens the about dialog");
+  if (about == nullptr) return;
+  Settle(about);
+  Screenshot("about-dialog-" + dpi_name);
+  if (BringToFront(about)) PressKey(VK_ESCAPE);
+  Check(WaitGone(about), "Escape closes the about dialog");
+  if (IsWindow(about)) {
+    PostMessageW(about, WM_CLOSE, 0, 0);
+    WaitGone(about);
+  }
+  Check(WaitUntil([&] { return IsWindowEnabled(main); }), "the main window is usable again");
+}
+
+// Escape closes the settings dialog as "Mégse" does: nothing is saved.
+void EscapeInSettings(const Program& program, HWND main, const std::wstring& settings_file,
+                      const std::string& dpi_name) {
+  const std::string file_before = ReadBytes(settings_file);
+  Check(!file_before.empty(), "the settings file is there");
+  std::wstring shown_before;
+  for (int opening = 1; opening <= 2; ++opening) {
+    ChooseMenu(main, gui::menu_ids::kSettings);
+    HWND settings = WaitForWindow(program, L"#32770", L"Beállítások");
+    Check(settings != nullptr, "\"&Beállítások...\" opens the settings dialog");
+    if (settings == nullptr) return;
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(settings, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      children.push_back(child);
+    }
+    if (children.size() == 8) {
+      HWND edit = children[2], status = children[4];
+      Check(AwaitStatus(status) == kFound, "the configured program answers: \"" + Narrow(kFound) + "\"");
+      if (opening == 1) {
+        shown_before = TextOf(edit);
+        Settle(settings);
+        Screenshot("settings-dialog-" + dpi_name);
+        SetText(edit, L"C:\\máshol\\magick.exe");
+        if (BringToFront(settings)) PressKey(VK_ESCAPE);
+        Check(WaitGone(settings), "Escape closes the settings dialog");
+        Check(ReadBytes(settings_file) == file_before, "Escape saves nothing: the settings file is as it was");
+      } else {
+        Check(TextOf(edit) == shown_before, "Escape kept nothing: the next opening shows the configured path");
+      }
+    } else {
+      Check(false, "the settings dialog has its eight controls");
+    }
+    if (IsWindow(settings)) {
+      PostMessageW(settings, WM_SYSCOMMAND, SC_CLOSE, 0);
+      WaitGone(settings);
+    }
+    Check(WaitUntil([&] { return IsWindowEnabled(main); }), "the main window is usable again");
+  }
+}
+
+void Tour(const std::wstring& exe, const std::string& dpi_name) {
+  std::printf("-- the windows with the keyboard, screenshots at %s\n", dpi_name.c_str());
+  Program program = Start(exe);
+  if (!program.started) return;
+  HWND main = WaitForWindow(program, L"OrvikWindow", kMainTitle);
+  Check(main != nullptr, "the main window is shown");
+  if (main == nullptr) return;
+  Handled(main);
+  Handled(main);
+  Check(WaitForWindow(program, L"#32770", kStartupTitle, 0) == nullptr, "no start-up box: ImageMagick is found");
+  const MainControls c = FindControls(main);
+  if (!(c.source && c.output && c.margin && c.convert && c.log)) {
+    Check(false, "the main window's controls are there");
+    return;
+  }
+  Settle(main);
+  Screenshot("main-window-" + dpi_name);
+  EscapeInAbout(program, main, dpi_name);
+  const std::wstring settings_file = exe.substr(0, exe.find_last_of(L"\\/") + 1) + L"orvik.json";
+  EscapeInSettings(program, main, settings_file, dpi_name);
+  KeysOfTheMainWindow(program, main, c);
+
+  // Larger and smaller in steps, as a user drags the frame, ending larger
+  // than at the start.
+  RECT start{};
+  GetWindowRect(main, &start);
+  const int width = start.right - start.left, height = start.bottom - start.top;
+  const SIZE steps[] = {{width + width / 4, height + height / 8}, {width - width / 20, height - height / 20},
+                        {width + width / 3, height + height / 6}, {width + width / 5, height + height / 7}};
+  for (const SIZE& size : steps) {
+    SetWindowPos(main, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Handled(main);
+  }
+  Settle(main);
+  Screenshot("main-window-resized-" + dpi_name);
+  ChooseMenu(main, gui::menu_ids::kExit);
+  ExpectExit0(program, "\"&Kilépés\" after the tour");
 }
 
 double Median(std::vector<double> values) {
@@ -548,12 +772,13 @@ void Stress(const std::wstring& exe, const std::wstring& source, const std::wstr
 int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argc > 1 ? argv[1] : L"";
   if (argc < 4 || (mode == L"startup" && argc != 5) || (mode == L"convert" && argc != 6) ||
-      (mode == L"close-mid-run" && argc != 6) || (mode == L"respond" && argc != 6) ||
+      (mode == L"close-mid-run" && argc != 6) || (mode == L"tour" && argc != 5) || (mode == L"respond" && argc != 6) ||
       (mode == L"stress" && argc != 8)) {
     std::fprintf(stderr,
                  "usage: gui_driver startup ORVIK-GUI.EXE REQUEST-FOLDER FAKE-MAGICK.EXE\n"
                  "       gui_driver convert ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER\n"
                  "       gui_driver close-mid-run ORVIK-GUI.EXE REQUEST-FOLDER SOURCE RUN-LOG\n"
+                 "       gui_driver tour ORVIK-GUI.EXE REQUEST-FOLDER DPI-NAME\n"
                  "       gui_driver respond ORVIK-GUI.EXE REQUEST-FOLDER SOURCE COUNT\n"
                  "       gui_driver stress ORVIK-GUI.EXE REQUEST-FOLDER SOURCE OUTPUT-FOLDER ORVIK.EXE COUNT\n");
     return 2;
@@ -568,6 +793,8 @@ int wmain(int argc, wchar_t** argv) {
     ConvertFromTheWindow(exe, argv[4], argv[5]);
   } else if (mode == L"close-mid-run") {
     CloseMidRun(exe, argv[4], argv[5]);
+  } else if (mode == L"tour") {
+    Tour(exe, Narrow(argv[4]));
   } else if (mode == L"respond") {
     Respond(exe, argv[4], _wtoi(argv[5]));
   } else if (mode == L"stress") {

@@ -4,6 +4,7 @@
 
 #include "gui/ui/dialog.h"
 #include "gui/ui/form.h"
+#include "gui/ui/image.h"
 #include "gui/ui/image_view_class.h"
 #include "gui/ui/number_edit.h"
 #include "gui/ui/text.h"
@@ -22,7 +23,15 @@ void Control::SetText(const std::string& text) {
 bool Control::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
 
 void Control::SetEnabled(bool enabled) {
-  if (hwnd_) EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+  if (!hwnd_) return;
+  // Disabled with the focus on it, a control would leave the keyboard
+  // nowhere (no Tab, no access key) until the user clicks: the focus moves on
+  // to the next control first.
+  if (!enabled && GetFocus() == hwnd_) {
+    HWND next = GetNextDlgTabItem(GetAncestor(hwnd_, GA_ROOT), hwnd_, FALSE);
+    if (next != nullptr && next != hwnd_) SetFocus(next);
+  }
+  EnableWindow(hwnd_, enabled ? TRUE : FALSE);
 }
 
 double NumberEditControl::Value() const { return detail::NumberEditValue(hwnd()); }
@@ -48,6 +57,10 @@ void ImageViewControl::SetImage(HBITMAP bitmap) {
   } else if (bitmap != nullptr) {
     DeleteObject(bitmap);
   }
+}
+
+void ImageViewControl::SetPicture(const Image& picture) {
+  if (hwnd()) SendMessageW(hwnd(), detail::kSetPictureMessage, 0, reinterpret_cast<LPARAM>(&picture));
 }
 
 void WindowControl::Close() {

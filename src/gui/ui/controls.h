@@ -13,6 +13,8 @@
 
 namespace ui {
 
+struct Image;
+
 class Control {
  public:
   HWND hwnd() const { return hwnd_; }
@@ -23,6 +25,8 @@ class Control {
   // as its new text needs (a label made empty has no width at first).
   void SetText(const std::string& text);
   bool Enabled() const;
+  // Disabling the control that has the focus moves the focus on to the next
+  // control, so that the keyboard keeps working.
   void SetEnabled(bool enabled);
 
   // Used by the builder.
@@ -65,6 +69,8 @@ class ImageViewControl : public Control {
   // The bitmap to show (a 32-bit top-down DIB with alpha); the control takes
   // ownership. nullptr clears it.
   void SetImage(HBITMAP bitmap);
+  // The picture to show scaled to fit the view; the control keeps a copy.
+  void SetPicture(const Image& picture);
 };
 
 // A top-level window made by ui::BuildWindow.

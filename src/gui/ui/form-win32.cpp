@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "gui/ui/file_drop.h"
+#include "gui/ui/group_box_background.h"
 #include "gui/ui/number_edit.h"
 #include "gui/ui/text_append.h"
 
@@ -12,8 +13,34 @@ namespace {
 constexpr wchar_t kFormProperty[] = L"OrvikForm";
 constexpr UINT_PTR kControlHookId = 1;
 
+bool IsMultiLineEdit(HWND hwnd) {
+  wchar_t name[8] = {};
+  return GetClassNameW(hwnd, name, 8) == 4 && lstrcmpiW(name, L"Edit") == 0 &&
+         (GetWindowLongW(hwnd, GWL_STYLE) & ES_MULTILINE) != 0;
+}
+
+// A multi-line edit answers the keyboard navigation that it wants every key.
+// Tab and Escape are left to the navigation all the same: Tab and Shift+Tab
+// go on to the next and previous control (a multi-line edit would ask a
+// dialog for that, and a window in vain), and Escape does what it does in the
+// window or dialog (a multi-line edit would send its parent WM_CLOSE).
+LRESULT DialogCode(HWND hwnd, WPARAM wparam, LPARAM lparam) {
+  LRESULT code = DefSubclassProc(hwnd, WM_GETDLGCODE, wparam, lparam);
+  const auto* msg = reinterpret_cast<const MSG*>(lparam);
+  if (msg != nullptr && msg->message == WM_KEYDOWN && (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE) &&
+      IsMultiLineEdit(hwnd)) {
+    code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
+  }
+  return code;
+}
+
 LRESULT CALLBACK ControlHook(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
   switch (message) {
+    case WM_GETDLGCODE:
+      return DialogCode(hwnd, wparam, lparam);
+    case WM_PAINT:
+      if (IsGroupBox(hwnd)) PaintGroupBoxInterior(hwnd);
+      break;
     case WM_DROPFILES:
       return PassDropToWindow(hwnd, wparam, lparam);
     case kAppendTextMessage:

@@ -91,7 +91,10 @@ std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
           [&](const NumberEdit& edit) {
             item->kind = ItemKind::NumberEdit;
             item->column_span = edit.column_span;
+            // Its place takes spare width as a line edit's does, but the field
+            // stays as wide as a number needs.
             item->hgrow = metrics::kGrowEager;
+            item->max96 = {metrics::kNumberEditWidth, 0};
             item->control = MakeControl(L"EDIT", "", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, &made);
             if (made != nullptr) {
               AttachNumberEdit(made, MakeNumberRules(edit.min_value, edit.max_value, edit.decimals, edit.increment),
@@ -144,6 +147,7 @@ std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
             ImageViewControl control;
             control.Attach(made);
             control.SetImage(view.image);
+            if (view.picture) control.SetPicture(*view.picture);
             if (view.bind) view.bind->Attach(made);
           },
       },

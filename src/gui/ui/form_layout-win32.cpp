@@ -21,9 +21,13 @@ Extent TextSize(HDC dc, HWND control, int text_height) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// SWP_NOCOPYBITS: a control that moves paints itself anew in its new place.
+// The copy of its old pixels that the system would make instead can carry
+// what a sibling painted over them meanwhile, and the window, which does not
+// paint under its controls, would not paint over it.
 void Place(HWND control, const Rect& r) {
   SetWindowPos(control, nullptr, r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top),
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The window class of ui::ImageView: draws its bitmap at the bitmap's own
-// size, centred, over the parent's background.
+// size, or its picture scaled to fit the view, centred, over the parent's
+// background.
 #pragma once
 
 #include <windows.h>
@@ -11,5 +12,7 @@ const wchar_t* RegisterImageViewClass();
 
 // Private message: lparam the new HBITMAP (owned by the view from then on).
 inline constexpr UINT kSetImageMessage = WM_APP + 0x102;
+// Private message: lparam a const ui::Image* the view copies.
+inline constexpr UINT kSetPictureMessage = WM_APP + 0x104;
 
 }  // namespace ui::detail

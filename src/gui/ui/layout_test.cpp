@@ -250,13 +250,16 @@ TEST(ArrangeTest, GridWithASpanningItem) {
                           f.Leaf(ItemKind::CheckBox, {90, 13}), f.Leaf(ItemKind::CheckBox, {150, 13}),
                           f.Leaf(ItemKind::CheckBox, {170, 13})),
                     {}, 6, 2);
+  root->children[1]->max96 = {60, 0};
   root->children[2]->column_span = 2;
   f.Lay(*root, {0, 0, 400, 100});
   // Column 1 is as wide as its widest single cell (169, row 4); column 2
-  // takes the rest, since the number field grows.
+  // takes the rest, since the number field's place grows, but the field
+  // keeps its maximum of 60 at the column's start.
   const int col2 = 169 + 6;
   ExpectRect(*root->children[0], {0, 5, 61, 18}, "label, centred in its 23-pixel row");
-  ExpectRect(*root->children[1], {col2, 0, 400, 23}, "number field, the rest of the width");
+  ExpectRect(*root->children[1], {col2, 0, col2 + 60, 23}, "number field, as wide as a number needs");
+  EXPECT_EQ(root->hgrow, kGrowEager) << "the grid still takes the spare width";
   ExpectRect(*root->children[2], {0, 29, 269, 45}, "spanning check box");
   ExpectRect(*root->children[3], {0, 51, 119, 67}, "row 3, column 1");
   ExpectRect(*root->children[4], {col2, 51, col2 + 109, 67}, "row 3, column 2");

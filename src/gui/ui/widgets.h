@@ -17,6 +17,7 @@
 
 #include "gui/ui/controls.h"
 #include "gui/ui/geometry.h"
+#include "gui/ui/image.h"
 
 namespace ui {
 
@@ -120,13 +121,17 @@ struct TextEdit {
   int column_span = 1;
 };
 
-// A picture drawn at its own size, top left, over the parent's background.
+// A picture, centred, over the parent's background: `image` drawn at its
+// own size, or `picture` scaled to the largest size of its proportions that
+// fits the view (which follows the window's DPI; give a picture made larger
+// than the view's size at 96 DPI, and it stays crisp at high DPI).
 struct ImageView {
   ImageViewControl* bind = nullptr;
   Size min_size;
   Size max_size;  // 0: none
   bool transparent_background = true;
   HBITMAP image = nullptr;  // shown once the control exists; the view owns it
+  std::optional<Image> picture;  // shown instead of `image` when given
   int column_span = 1;
 };
 

@@ -56,8 +56,11 @@ bool BuildWindow(const Window& description, std::string* err) {
   form->min_size96 = description.min_size;
   HMENU menu = form->BuildMenu(description.menu);
   const UINT dpi = GetDpiForSystem();
-  HWND hwnd = CreateWindowExW(0, kWindowClass, Wide(description.title).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                              CW_USEDEFAULT, MulDiv(description.size.width, static_cast<int>(dpi), 96),
+  // WS_CLIPCHILDREN: the window's own background is not painted under its
+  // controls, which paint themselves, so that a resize does not make them
+  // flicker.
+  HWND hwnd = CreateWindowExW(0, kWindowClass, Wide(description.title).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                              CW_USEDEFAULT, CW_USEDEFAULT, MulDiv(description.size.width, static_cast<int>(dpi), 96),
                               MulDiv(description.size.height, static_cast<int>(dpi), 96), nullptr, menu,
                               GetModuleHandleW(nullptr), nullptr);
   if (hwnd == nullptr) {
