@@ -99,17 +99,29 @@ struct PreviewWindow {
     return nullptr;
   }
 
-  // Scrolls the area from its top, a page at a time while `child` is more
-  // than a page away, then line by line, until it is wholly in view.
+  // Scrolls the area from its top, a page at a time while `child` is below
+  // the view, then line by line, until the child's top is in the first line
+  // of the view or the content's end is reached.
   void Reveal(HWND child) const {
     SendMessageW(area, WM_VSCROLL, SB_TOP, 0);
     RECT view{};
     GetClientRect(area, &view);
-    for (int step = 0; step < 1000 && !Inside(WindowRectIn(child, area), view); ++step) {
-      const bool distant = WindowRectIn(child, area).top > view.bottom;
-      SendMessageW(area, WM_VSCROLL, distant ? SB_PAGEDOWN : SB_LINEDOWN, 0);
+    const int line = Scale(20, GetDpiForWindow(dialog));
+    for (int step = 0; step < 1000 && WindowRectIn(child, area).top >= line; ++step) {
+      const int before = GetScrollPos(area, SB_VERT);
+      SendMessageW(area, WM_VSCROLL, WindowRectIn(child, area).top > view.bottom ? SB_PAGEDOWN : SB_LINEDOWN, 0);
+      if (GetScrollPos(area, SB_VERT) == before) break;
     }
     RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+
+  // Whether the area shows the point (x, y) of `child`.
+  bool Shows(HWND child, int x, int y) const {
+    POINT p{x, y};
+    MapWindowPoints(child, area, &p, 1);
+    RECT view{};
+    GetClientRect(area, &view);
+    return PtInRect(&view, p) != 0;
   }
 
   // Clicks a radio button as the user does and waits until what it changed
@@ -315,6 +327,26 @@ TEST_F(PreviewTest, WindowIsOwnedCentredResizableAndEscClosesIt) {
   EXPECT_TRUE(IsWindowEnabled(main_));
 }
 
+TEST_F(PreviewTest, KeptOnTheScreenWhenCentringWouldPushItOff) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  Convert(dir.str("logo.png"), dir.str("ki"));
+  // The main window in the screen's top left corner: the larger preview
+  // centred on it would start above and left of the screen.
+  SetWindowPos(main_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RECT main_rect{};
+  GetWindowRect(main_, &main_rect);
+  EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
+    RECT r{};
+    GetWindowRect(preview.dialog, &r);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    EXPECT_TRUE(Inside(r, screen)) << Describe(r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_GT(r.right - r.left, main_rect.right - main_rect.left) << "larger than the main window";
+  }));
+}
+
 TEST_F(PreviewTest, ScrollsWithTheBarAndTheWheelAndFollowsItsSize) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
@@ -493,19 +525,24 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
       // the welcome page (a pixel in from the page's frame), the ICO's
       // largest entry, the 96-DPI wizard bitmap; so does the margin around
       // a picture.
-      preview.Reveal(welcome);
+      preview.Reveal(preview.GroupBox("Telepítő: üdvözlő oldal"));
       const ScreenShot pages = shoot("pages");
+      ASSERT_TRUE(preview.Shows(welcome, S(2), S(2)));
       EXPECT_EQ(at(pages, welcome, S(2), S(2)), Hex(colour)) << b.radio << ": welcome page picture";
-      preview.Reveal(icon256);
+      preview.Reveal(preview.GroupBox("Alkalmazás ikon (logo.ico)"));
       const ScreenShot icons = shoot("icons");
+      ASSERT_TRUE(preview.Shows(icon256, 0, 0) && preview.Shows(icon256, margin + 255, margin + 255));
       EXPECT_EQ(at(icons, icon256, margin / 2 + 1, margin / 2 + 1), Hex(colour)) << b.radio << ": margin";
       EXPECT_EQ(at(icons, icon256, margin, margin), Hex(colour)) << b.radio << ": icon corner";
       EXPECT_EQ(at(icons, icon256, margin + 255, margin + 255), Hex(colour)) << b.radio << ": icon corner";
       // And the logo itself, not the background, in the middle of the icon.
       EXPECT_NE(at(icons, icon256, margin + 128, margin + 128), Hex(colour)) << b.radio << ": icon middle";
-      preview.Reveal(wizard96);
+      preview.Reveal(preview.GroupBox("WizardImageFile képek"));
       const ScreenShot bitmaps = shoot("bitmaps");
+      ASSERT_TRUE(preview.Shows(wizard96, margin, margin));
       EXPECT_EQ(at(bitmaps, wizard96, margin, margin), Hex(colour)) << b.radio << ": bitmap corner";
+      SendMessageW(preview.area, WM_VSCROLL, SB_BOTTOM, 0);
+      shoot("end");
     }
   }));
 }
