@@ -6,6 +6,7 @@
 #include "converter/invocation.h"
 #include "gui/conversion_options.h"
 #include "gui/main_window.h"
+#include "gui/preview_window.h"
 #include "gui/ui/message_box.h"
 #include "gui/ui/ui_thread.h"
 
@@ -30,8 +31,12 @@ void finishConversion(const pipeline::Result& result) {
 }
 
 void runConversion(pipeline::Options options) {
+  const std::string source = options.Source;
   const pipeline::Result result = pipeline::Convert(std::move(options));
-  ui::PostToUiThread([result] { finishConversion(result); });
+  ui::PostToUiThread([source, result] {
+    recordConversionFiles(source, result.GeneratedFiles);
+    finishConversion(result);
+  });
 }
 
 void onConvert() {

@@ -13,8 +13,8 @@ namespace gui {
 // runConversion with the Options read from the controls.
 void onConvert();
 
-// The background task of one run: Convert, then finishConversion queued for
-// the user-interface thread.
+// The background task of one run: Convert, then recordConversionFiles (the
+// preview's files) and finishConversion queued for the user-interface thread.
 void runConversion(pipeline::Options options);
 
 // User-interface thread: enables the button, appends the closing line and

@@ -8,6 +8,7 @@
 #include "gui/conversion.h"
 #include "gui/drop_rules.h"
 #include "gui/menu_ids.h"
+#include "gui/preview_window.h"
 #include "gui/settings_dialog.h"
 #include "gui/source_field.h"
 #include "gui/ui/file_dialogs.h"
@@ -33,6 +34,8 @@ std::vector<ui::Menu> MainMenu() {
       ui::Menu{.text = "&Fájl",
                .items = {ui::Action{.text = "&Beállítások...", .id = menu_ids::kSettings,
                                     .on_triggered = showSettingsDialog},
+                         ui::Action{.text = "&Előnézet...", .id = menu_ids::kPreview,
+                                    .on_triggered = showPreviewWindow, .enabled = false},
                          ui::Separator{},
                          ui::Action{.text = "&Kilépés", .id = menu_ids::kExit, .on_triggered = onExit}}},
       ui::Menu{.text = "&Súgó",

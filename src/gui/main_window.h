@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/preview_files.h"
 #include "gui/ui/controls.h"
 
 namespace gui {
@@ -21,6 +22,8 @@ struct MainWindowReferences {
   ui::CheckBoxControl noSmallCheck;
   ui::PushButtonControl convertButton;
   ui::TextEditControl logView;
+  // The last run of this window that made files: what the preview shows.
+  RunFiles lastRunFiles;
 };
 
 extern MainWindowReferences refs;

@@ -7,5 +7,6 @@ namespace gui::menu_ids {
 inline constexpr int kSettings = 1001;  // "&Beállítások..."
 inline constexpr int kExit = 1002;      // "&Kilépés"
 inline constexpr int kAbout = 1003;     // "&Névjegy"
+inline constexpr int kPreview = 1004;   // "&Előnézet..."
 
 }  // namespace gui::menu_ids

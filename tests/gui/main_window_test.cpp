@@ -209,12 +209,16 @@ TEST_F(MainWindowTest, Menus) {
   EXPECT_EQ(text(bar, 0), "&Fájl");
   EXPECT_EQ(text(bar, 1), "&Súgó");
   HMENU file = GetSubMenu(bar, 0);
-  ASSERT_EQ(GetMenuItemCount(file), 3);
+  ASSERT_EQ(GetMenuItemCount(file), 4);
   EXPECT_EQ(text(file, 0), "&Beállítások...");
   EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(gui::menu_ids::kSettings));
-  EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
-  EXPECT_EQ(text(file, 2), "&Kilépés");
-  EXPECT_EQ(GetMenuItemID(file, 2), static_cast<UINT>(gui::menu_ids::kExit));
+  // Greyed out until a run has made files (tests/gui/preview_test.cpp).
+  EXPECT_EQ(text(file, 1), "&Előnézet...");
+  EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(gui::menu_ids::kPreview));
+  EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+  EXPECT_EQ(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(text(file, 3), "&Kilépés");
+  EXPECT_EQ(GetMenuItemID(file, 3), static_cast<UINT>(gui::menu_ids::kExit));
   HMENU help = GetSubMenu(bar, 1);
   ASSERT_EQ(GetMenuItemCount(help), 1);
   EXPECT_EQ(text(help, 0), "&Névjegy");

@@ -17,7 +17,7 @@ std::string Control::Text() const { return hwnd_ ? WindowText(hwnd_) : std::stri
 void Control::SetText(const std::string& text) {
   if (!hwnd_) return;
   SetWindowTextW(hwnd_, Wide(text).c_str());
-  if (detail::Form* form = detail::FormOf(GetParent(hwnd_))) form->TextChanged(hwnd_);
+  if (detail::Form* form = detail::FormOf(GetAncestor(hwnd_, GA_ROOT))) form->TextChanged(hwnd_);
 }
 
 bool Control::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
@@ -51,6 +51,24 @@ void TextEditControl::AppendText(const std::string& text) {
   SendMessageW(hwnd(), detail::kAppendTextMessage, 0, reinterpret_cast<LPARAM>(&wide));
 }
 
+bool RadioButtonControl::Checked() const {
+  return hwnd() && SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void RadioButtonControl::SetChecked() {
+  if (!hwnd()) return;
+  HWND parent = GetParent(hwnd());
+  HWND item = hwnd();
+  do {
+    SendMessageW(item, BM_SETCHECK, item == hwnd() ? BST_CHECKED : BST_UNCHECKED, 0);
+    item = GetNextDlgGroupItem(parent, item, FALSE);
+  } while (item != nullptr && item != hwnd());
+}
+
+void CanvasControl::Redraw() {
+  if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
 void ImageViewControl::SetImage(HBITMAP bitmap) {
   if (hwnd()) {
     SendMessageW(hwnd(), detail::kSetImageMessage, 0, reinterpret_cast<LPARAM>(bitmap));
@@ -65,6 +83,19 @@ void ImageViewControl::SetPicture(const Image& picture) {
 
 void WindowControl::Close() {
   if (hwnd()) SendMessageW(hwnd(), WM_CLOSE, 0, 0);
+}
+
+bool WindowControl::MenuItemEnabled(int id) const {
+  HMENU menu = hwnd() ? GetMenu(hwnd()) : nullptr;
+  if (menu == nullptr) return false;
+  const UINT state = GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND);
+  return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+void WindowControl::SetMenuItemEnabled(int id, bool enabled) {
+  if (HMENU menu = hwnd() ? GetMenu(hwnd()) : nullptr) {
+    EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  }
 }
 
 void DialogControl::Accept() {

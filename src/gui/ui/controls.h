@@ -64,6 +64,21 @@ class TextEditControl : public Control {
   void AppendText(const std::string& text);
 };
 
+class RadioButtonControl : public Control {
+ public:
+  // Ticked: the control answers BM_GETCHECK with BST_CHECKED.
+  bool Checked() const;
+  // Ticks it without raising its on_click; the others of its group are
+  // unticked.
+  void SetChecked();
+};
+
+class CanvasControl : public Control {
+ public:
+  // Draws the canvas again (its on_paint is called before the next input).
+  void Redraw();
+};
+
 class ImageViewControl : public Control {
  public:
   // The bitmap to show (a 32-bit top-down DIB with alpha); the control takes
@@ -78,6 +93,10 @@ class WindowControl : public Control {
  public:
   // Sends the window the system's close request (WM_CLOSE).
   void Close();
+  // The menu entry with this WM_COMMAND identifier: whether it can be
+  // chosen, and making it so or greyed out.
+  bool MenuItemEnabled(int id) const;
+  void SetMenuItemEnabled(int id, bool enabled);
 };
 
 // A modal dialog made by ui::RunDialog.

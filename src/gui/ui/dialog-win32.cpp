@@ -1,5 +1,7 @@
 #include "gui/ui/dialog.h"
 
+#include <algorithm>
+
 #include "gui/ui/event_loop.h"
 #include "gui/ui/form.h"
 #include "gui/ui/text.h"
@@ -21,6 +23,23 @@ struct EmptyTemplate {
   WORD window_class;
   WORD title;
 };
+
+// The outer size a dialog opens with: what its layout and minimum size need,
+// or the size it asks for where that is larger and the owner's screen has
+// the room.
+SIZE OpeningSize(const detail::Form& form, const Dialog& description, HWND hwnd) {
+  SIZE size = form.OuterSizeAtLeast(description.min_size);
+  if (description.size.width <= 0 && description.size.height <= 0) return size;
+  const SIZE wanted = form.OuterSizeAtLeast(description.size);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  HMONITOR screen = MonitorFromWindow(description.owner != nullptr ? description.owner : hwnd,
+                                      MONITOR_DEFAULTTONEAREST);
+  if (!GetMonitorInfoW(screen, &monitor)) return wanted;
+  size.cx = std::max(size.cx, std::min(wanted.cx, monitor.rcWork.right - monitor.rcWork.left));
+  size.cy = std::max(size.cy, std::min(wanted.cy, monitor.rcWork.bottom - monitor.rcWork.top));
+  return size;
+}
 
 DialogState* StateOf(HWND hwnd) { return reinterpret_cast<DialogState*>(GetWindowLongPtrW(hwnd, DWLP_USER)); }
 
@@ -81,7 +100,7 @@ DialogResult RunDialog(const Dialog& description) {
   SetWindowTextW(hwnd, Wide(description.title).c_str());
   state.form.BuildContent(description.layout, description.children);
   state.form.ApplyDpi(GetDpiForWindow(hwnd));
-  const SIZE size = state.form.OuterSizeAtLeast(description.min_size);
+  const SIZE size = OpeningSize(state.form, description, hwnd);
   SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   state.form.Relayout();
   if (description.bind != nullptr) description.bind->Attach(hwnd);

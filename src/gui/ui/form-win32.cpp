@@ -74,6 +74,7 @@ Form::~Form() {
 
 bool Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) {
   *result = 0;
+  if (PassWheelToScrollArea(message, wparam, lparam)) return true;
   switch (message) {
     case WM_COMMAND: {
       const int id = LOWORD(wparam);

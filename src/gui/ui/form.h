@@ -8,6 +8,7 @@
 //   form_menu-win32.cpp    the menu bar
 //   form_fonts-win32.cpp   the message font for the DPI, fallback faces of labels
 //   form_layout-win32.cpp  measuring the controls and moving them into place
+//   form_scroll-win32.cpp  scroll areas: their window class, content and scrolling
 #pragma once
 
 #include <windows.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "gui/ui/layout.h"
+#include "gui/ui/scroll.h"
 #include "gui/ui/widgets.h"
 
 namespace ui::detail {
@@ -52,6 +54,13 @@ class Form {
   // message is not one of them.
   bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
 
+  // Messages to one of the form's scroll areas (its bars, the wheel, the
+  // commands of the controls inside); false when not handled there.
+  bool HandleScrollAreaMessage(HWND area, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result);
+  // The mouse wheel turned over the form: handed to the scroll area under
+  // the pointer, or to the first when it is over none. False without areas.
+  bool PassWheelToScrollArea(UINT message, WPARAM wparam, LPARAM lparam);
+
   HWND hwnd = nullptr;
   UINT dpi = 96;
   bool has_menu = false;
@@ -71,6 +80,21 @@ class Form {
   LayoutMetrics MetricsFor(HDC dc) const;
   void MoveControls(const LayoutItem& item) const;
 
+  struct ScrollAreaState {
+    HWND hwnd = nullptr;
+    LayoutItem* item = nullptr;  // its one child is the content's layout
+    Extent available;            // the client area without bars, at the last layout
+    ScrollView view;
+    int wheel_pending = 0;  // vertical wheel movement not scrolled yet
+    int tilt_pending = 0;   // horizontal likewise
+  };
+  // Lays out the content of each scroll area in the room the layout gave it.
+  void ArrangeScrollAreas(const LayoutMetrics& metrics);
+  // Arranges one area's content at that scroll position and moves it there.
+  void ScrollTo(ScrollAreaState& area, int x, int y);
+  void ArrangeScrollArea(ScrollAreaState& area, int x, int y, const LayoutMetrics& metrics);
+  ScrollAreaState* ScrollAreaOf(HWND area);
+
   std::unique_ptr<LayoutItem> root_;
   HFONT font_ = nullptr;
   std::vector<HFONT> fallback_fonts_;  // owned; made for the current DPI
@@ -80,6 +104,10 @@ class Form {
   std::map<int, std::function<void()>> commands_;
   std::vector<HWND> controls_;  // by number (LayoutItem::control)
   HWND focus_ = nullptr;
+  // Where BuildWidget makes controls: the window, or a scroll area being built.
+  HWND build_parent_ = nullptr;
+  bool previous_was_radio_ = false;  // the last control made was a radio button
+  std::vector<ScrollAreaState> scroll_areas_;  // outer areas before inner ones
 };
 
 // The Form of a window made by the toolkit, or nullptr.
@@ -89,6 +117,9 @@ void SetFormOf(HWND hwnd, Form* form);
 // The standard behaviour of the toolkit's controls (number edits, appends to
 // text edits, drops over any control), installed on each.
 void InstallControlHooks(HWND control);
+
+// The window class of ui::ScrollArea (registered once).
+const wchar_t* RegisterScrollAreaClass();
 
 // Private message to a dialog: end it with the DialogResult in wparam.
 inline constexpr UINT kEndDialogMessage = WM_APP + 0x103;

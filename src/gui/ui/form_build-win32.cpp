@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "gui/ui/canvas_class.h"
 #include "gui/ui/image_view_class.h"
 #include "gui/ui/metrics.h"
 #include "gui/ui/number_edit.h"
@@ -38,7 +39,11 @@ void SetLayout(LayoutItem& item, const Layout& layout, ItemKind kind, const Marg
 int Form::MakeControl(const wchar_t* window_class, const std::string& text, DWORD style, DWORD ex_style,
                       HWND* made) {
   const int id = next_id_++;
-  *made = CreateWindowExW(ex_style, window_class, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd,
+  // A run of radio buttons is one group: the control after it starts the next.
+  if (previous_was_radio_) style |= WS_GROUP;
+  previous_was_radio_ = false;
+  *made = CreateWindowExW(ex_style, window_class, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                          build_parent_ != nullptr ? build_parent_ : hwnd,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (*made == nullptr) return kNoControl;
   controls_.push_back(*made);
@@ -149,6 +154,43 @@ std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
             control.SetImage(view.image);
             if (view.picture) control.SetPicture(*view.picture);
             if (view.bind) view.bind->Attach(made);
+          },
+          [&](const RadioButton& button) {
+            item->kind = ItemKind::RadioButton;
+            item->column_span = button.column_span;
+            // The first of a run of radio buttons starts their group and is its tab stop.
+            const DWORD group = previous_was_radio_ ? 0 : WS_GROUP | WS_TABSTOP;
+            previous_was_radio_ = false;
+            item->control = MakeControl(L"BUTTON", button.text, group | BS_AUTORADIOBUTTON, 0, &made);
+            previous_was_radio_ = made != nullptr;
+            SendMessageW(made, BM_SETCHECK, button.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            if (button.on_click) commands_[GetDlgCtrlID(made)] = button.on_click;
+            if (button.bind) button.bind->Attach(made);
+          },
+          [&](const Canvas& canvas) {
+            item->kind = ItemKind::Canvas;
+            item->column_span = canvas.column_span;
+            item->canvas_extent = canvas.size;
+            item->control = MakeControl(RegisterCanvasClass(), "", 0, 0, &made);
+            SetCanvasPainter(made, canvas.on_paint);
+            if (canvas.bind) canvas.bind->Attach(made);
+          },
+          [&](const ScrollArea& area) {
+            item->kind = ItemKind::ScrollArea;
+            item->column_span = area.column_span;
+            item->min96 = area.min_size;
+            item->hgrow = metrics::kGrowEager;
+            item->vgrow = metrics::kGrowEager;
+            item->control = MakeControl(RegisterScrollAreaClass(), "", WS_HSCROLL | WS_VSCROLL,
+                                        WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT, &made);
+            auto content = std::make_unique<LayoutItem>();
+            SetLayout(*content, area.layout, ItemKind::Composite, MarginsAll(metrics::kDefaultMargin));
+            if (made != nullptr) scroll_areas_.push_back({.hwnd = made, .item = item.get()});
+            const HWND outer = build_parent_;
+            if (made != nullptr) build_parent_ = made;
+            BuildInto(*content, area.children);
+            build_parent_ = outer;
+            item->children.push_back(std::move(content));
           },
       },
       widget.node);

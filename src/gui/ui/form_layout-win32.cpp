@@ -60,6 +60,7 @@ void Form::Relayout() {
   RECT client{};
   GetClientRect(hwnd, &client);
   Arrange(*root_, {client.left, client.top, client.right, client.bottom}, metrics);
+  ArrangeScrollAreas(metrics);
   MoveControls(*root_);
   SelectObject(dc, previous);
   ReleaseDC(hwnd, dc);

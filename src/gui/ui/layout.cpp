@@ -19,7 +19,8 @@ Extent MeasureLeaf(const LayoutItem& item, const LayoutMetrics& m) {
     case ItemKind::NumberEdit:
       return {m.Scale(metrics::kEditMinWidth),
               std::max(m.Scale(metrics::kEditHeight), th + m.Scale(metrics::kEditTextPadding))};
-    case ItemKind::CheckBox: {
+    case ItemKind::CheckBox:
+    case ItemKind::RadioButton: {
       const Extent text = m.text_size(item);
       const int box = m.check_box;
       return {box + m.Scale(metrics::kCheckBoxGap) + text.width + m.Scale(2),
@@ -36,7 +37,10 @@ Extent MeasureLeaf(const LayoutItem& item, const LayoutMetrics& m) {
     case ItemKind::TextEdit:
       return {m.Scale(metrics::kTextEditMinWidth),
               std::max(m.Scale(metrics::kTextEditMinHeight), m.Scale(item.min_height96))};
+    case ItemKind::Canvas:
+      return item.canvas_extent ? item.canvas_extent(m.dpi) : Extent{0, 0};
     case ItemKind::ImageView:
+    case ItemKind::ScrollArea:
     case ItemKind::Spacer:
     case ItemKind::Composite:
     case ItemKind::GroupBox:

@@ -27,6 +27,12 @@ enum class ItemKind {
   Label, LineEdit, NumberEdit, CheckBox, PushButton, TextEdit, ImageView, Spacer,
   Composite,  // a frameless layout
   GroupBox,   // a layout inside a group box frame (the item's control is the frame)
+  RadioButton,
+  Canvas,      // its size comes from canvas_extent
+  // A view of its own layout (the item's one child), which it scrolls: to the
+  // layout around it a leaf of its description's minimum size
+  // (gui/ui/scroll.h arranges what is inside).
+  ScrollArea,
 };
 
 enum class Arrangement { Vertical, Horizontal, Grid };
@@ -46,6 +52,8 @@ struct LayoutItem {
   int min_height96 = 0;
   int hgrow = 0;  // a metrics::kGrow* level
   int vgrow = 0;
+  // A canvas: its size in device pixels at a DPI.
+  std::function<Extent(int dpi)> canvas_extent;
   // Layouts.
   Arrangement arrangement = Arrangement::Vertical;
   int columns = 1;

@@ -135,9 +135,42 @@ struct ImageView {
   int column_span = 1;
 };
 
+// A round button among choices: radio buttons made one after another form
+// one group, in which clicking one (or moving to it with the arrow keys)
+// ticks it and unticks the others. The group is one stop of the Tab key.
+struct RadioButton {
+  RadioButtonControl* bind = nullptr;
+  std::string text;
+  bool checked = false;
+  std::function<void()> on_click;  // after the click has ticked it
+  int column_span = 1;
+};
+
+// A surface the caller draws. `size` gives its size in device pixels for a
+// DPI; it neither grows nor shrinks. `on_paint` draws all of it, `area` from
+// (0, 0), whenever the system asks (CanvasControl::Redraw asks again).
+struct Canvas {
+  CanvasControl* bind = nullptr;
+  std::function<Extent(int dpi)> size;
+  std::function<void(HDC dc, const Rect& area, int dpi)> on_paint;
+  int column_span = 1;
+};
+
+// A framed view of its children that scrolls. The children are laid out in
+// the view's size or in the size they need, whichever is larger; where they
+// need more, the view shows a scroll bar. The mouse wheel scrolls it, also
+// when it turns over another control of the window. The view itself takes
+// the spare room of its layout; `min_size` is its smallest size.
+struct ScrollArea {
+  Layout layout = VBox{};
+  Children children;
+  Size min_size;
+  int column_span = 1;
+};
+
 struct Widget {
   using Node = std::variant<GroupBox, Composite, Spacer, Label, LineEdit, NumberEdit, CheckBox,
-                            PushButton, TextEdit, ImageView>;
+                            PushButton, TextEdit, ImageView, RadioButton, Canvas, ScrollArea>;
   template <typename T>
   Widget(T description) : node(std::move(description)) {}
   Node node;
@@ -148,6 +181,7 @@ struct Action {
   std::string text;
   int id = 0;  // the WM_COMMAND identifier
   std::function<void()> on_triggered;
+  bool enabled = true;  // WindowControl::SetMenuItemEnabled changes it later
 };
 struct Separator {};
 using MenuItem = std::variant<Action, Separator>;
@@ -177,6 +211,9 @@ struct Dialog {
   std::string title;
   HWND owner = nullptr;
   Size min_size;
+  // The size it opens with, when larger than what its layout needs; never
+  // larger than the work area of the owner's screen. 0: none.
+  Size size;
   Layout layout = VBox{};
   // The button that Enter presses (read after the controls are made).
   PushButtonControl* default_button = nullptr;
