@@ -50,30 +50,7 @@ class ConversionTest : public testing::Test {
   // the texts of those boxes. `on_turn` runs on this thread between
   // message batches while the run goes on.
   std::vector<std::string> ConvertAndWait(const std::function<void()>& on_turn = {}) {
-    std::vector<std::string> boxes;
-    std::atomic<bool> stop{false};
-    std::thread watcher([&] {
-      while (!stop) {
-        HWND box = FindWindowW(L"#32770", L"Hiba");
-        if (box != nullptr && IsWindowVisible(box)) {
-          boxes.push_back(MessageBoxText(box));
-          PostMessageW(box, WM_COMMAND, IDOK, 0);
-          while (IsWindow(box)) Sleep(10);
-        }
-        Sleep(10);
-      }
-    });
-    SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!IsWindowEnabled(refs.convertButton.hwnd()) && std::chrono::steady_clock::now() < deadline) {
-      if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0) Pump();
-      if (on_turn) on_turn();
-    }
-    // The handler that enabled the button again has returned, and with it the
-    // modal loop of the box it may have shown: every box has been answered.
-    stop = true;
-    watcher.join();
-    return boxes;
+    return ClickAndAnswerErrorBoxes(refs.convertButton.hwnd(), 60, on_turn);
   }
 
   HWND main_ = nullptr;

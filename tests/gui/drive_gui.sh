@@ -34,17 +34,7 @@ printf '{"magick_path": "Z:%s"}\n' "$magick_dir/magick.exe" >"$work/real/orvik.j
 printf '{"magick_path": "Z:%s"}\n' "$fake" >"$work/fake/orvik.json"
 cp "$source" "$work/logo.png"
 
-(
-  while :; do
-    if [ -f "$work/requests/shot-request" ]; then
-      name=$(cat "$work/requests/shot-request")
-      import -window root "$shots/$name.png"
-      echo "screenshot: $shots/$name.png"
-      rm -f "$work/requests/shot-request"
-    fi
-    sleep 0.2
-  done
-) &
+sh "$(dirname "$0")/screenshot_watcher.sh" "$work/requests" "$shots" &
 watcher=$!
 
 failed=0

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
@@ -161,5 +162,32 @@ uint32_t SystemRgb(int index) {
 }
 
 int Scale(int pixels96, UINT dpi) { return MulDiv(pixels96, static_cast<int>(dpi), 96); }
+
+std::vector<std::string> ClickAndAnswerErrorBoxes(HWND button, int seconds, const std::function<void()>& on_turn) {
+  std::vector<std::string> boxes;
+  std::atomic<bool> stop{false};
+  std::thread watcher([&] {
+    while (!stop) {
+      HWND box = FindWindowW(L"#32770", L"Hiba");
+      if (box != nullptr && IsWindowVisible(box)) {
+        boxes.push_back(MessageBoxText(box));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        while (IsWindow(box)) Sleep(10);
+      }
+      Sleep(10);
+    }
+  });
+  SendMessageW(button, BM_CLICK, 0, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!IsWindowEnabled(button) && std::chrono::steady_clock::now() < deadline) {
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0) Pump();
+    if (on_turn) on_turn();
+  }
+  // The handler that enabled the button again has returned, and with it the
+  // modal loop of the box it may have shown: every box has been answered.
+  stop = true;
+  watcher.join();
+  return boxes;
+}
 
 }  // namespace gui_test

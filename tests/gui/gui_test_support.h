@@ -45,6 +45,13 @@ HWND WaitForWindow(const std::string& window_class, const std::string& title);
 // The text of a message box (its static text control).
 std::string MessageBoxText(HWND box);
 
+// Clicks `button` (the Convert button) and handles messages until it is
+// enabled again, or `seconds` have passed, answering every "Hiba" box with
+// OK meanwhile; returns the texts of those boxes. `on_turn` runs on this
+// thread between message batches while the run goes on.
+std::vector<std::string> ClickAndAnswerErrorBoxes(HWND button, int seconds,
+                                                  const std::function<void()>& on_turn = {});
+
 // Runs `handle` on a thread of its own with the first visible top-level
 // window of `window_class` and `title`; Join() waits for it. `handle` gets
 // nullptr when none appeared.

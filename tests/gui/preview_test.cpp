@@ -171,26 +171,7 @@ class PreviewTest : public testing::Test {
       box->SetChecked(skip_all);
     }
     refs.noIcoCheck.SetChecked(skip_all || no_ico);
-    std::atomic<bool> stop{false};
-    std::vector<std::string> boxes;
-    std::thread watcher([&] {
-      while (!stop) {
-        HWND box = FindWindowW(L"#32770", L"Hiba");
-        if (box != nullptr && IsWindowVisible(box)) {
-          boxes.push_back(MessageBoxText(box));
-          PostMessageW(box, WM_COMMAND, IDOK, 0);
-          while (IsWindow(box)) Sleep(10);
-        }
-        Sleep(10);
-      }
-    });
-    SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    while (!IsWindowEnabled(refs.convertButton.hwnd()) && std::chrono::steady_clock::now() < deadline) {
-      if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0) Pump();
-    }
-    stop = true;
-    watcher.join();
+    const std::vector<std::string> boxes = ClickAndAnswerErrorBoxes(refs.convertButton.hwnd(), 5 * 60);
     EXPECT_TRUE(IsWindowEnabled(refs.convertButton.hwnd())) << "the run ended";
     EXPECT_EQ(boxes, std::vector<std::string>{}) << refs.logView.Text();
   }

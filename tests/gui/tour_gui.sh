@@ -23,17 +23,7 @@ mkdir -p "$work/requests" "$work/program" "$shots"
 cp "$program" "$work/program/orvik-gui.exe"
 printf '{"magick_path": "Z:%s"}\n' "$fake" >"$work/program/orvik.json"
 
-(
-  while :; do
-    if [ -f "$work/requests/shot-request" ]; then
-      name=$(cat "$work/requests/shot-request")
-      import -window root "$shots/$name.png"
-      echo "screenshot: $shots/$name.png"
-      rm -f "$work/requests/shot-request"
-    fi
-    sleep 0.2
-  done
-) &
+sh "$(dirname "$0")/screenshot_watcher.sh" "$work/requests" "$shots" &
 watcher=$!
 
 "$wine_run" "$driver" tour "Z:$work/program/orvik-gui.exe" "Z:$work/requests" "${dpi}dpi"

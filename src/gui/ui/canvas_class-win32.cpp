@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "gui/ui/window_class.h"
+
 namespace ui::detail {
 namespace {
 
@@ -57,16 +59,8 @@ LRESULT CALLBACK CanvasProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 }  // namespace
 
 const wchar_t* RegisterCanvasClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = CanvasProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0;
-  }();
-  (void)registered;
+  static const DWORD error = RegisterOwnClass(kClassName, CanvasProc);
+  (void)error;
   return kClassName;
 }
 

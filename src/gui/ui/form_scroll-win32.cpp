@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "gui/ui/form.h"
+#include "gui/ui/window_class.h"
 
 namespace ui::detail {
 namespace {
@@ -61,17 +62,8 @@ int WheelSetting(UINT setting) {
 }  // namespace
 
 const wchar_t* RegisterScrollAreaClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = ScrollAreaProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kScrollAreaClass;
-    return RegisterClassExW(&wc) != 0;
-  }();
-  (void)registered;
+  static const DWORD error = RegisterOwnClass(kScrollAreaClass, ScrollAreaProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  (void)error;
   return kScrollAreaClass;
 }
 

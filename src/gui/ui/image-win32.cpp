@@ -1,18 +1,13 @@
 #include "gui/ui/image.h"
 
-#include <objbase.h>
-#include <wincodec.h>
-
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+
+#include "gui/ui/image_frames.h"
 
 namespace ui {
 namespace {
-
-template <typename T>
-void Release(T*& p) {
-  if (p != nullptr) p->Release();
-  p = nullptr;
-}
 
 HBITMAP MakeDib(int width, int height, void** bits) {
   BITMAPINFO info{};
@@ -28,37 +23,14 @@ HBITMAP MakeDib(int width, int height, void** bits) {
 }  // namespace
 
 std::optional<Image> DecodePng(std::span<const unsigned char> png) {
-  if (png.empty()) return std::nullopt;
-  const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  std::optional<Image> image;
-  IWICImagingFactory* factory = nullptr;
-  IWICStream* stream = nullptr;
-  IWICBitmapDecoder* decoder = nullptr;
-  IWICBitmapFrameDecode* frame = nullptr;
-  IWICFormatConverter* converter = nullptr;
-  UINT width = 0, height = 0;
-  if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
-      SUCCEEDED(factory->CreateStream(&stream)) &&
-      SUCCEEDED(stream->InitializeFromMemory(const_cast<BYTE*>(png.data()), static_cast<DWORD>(png.size()))) &&
-      SUCCEEDED(factory->CreateDecoderFromStream(stream, &GUID_ContainerFormatPng, WICDecodeMetadataCacheOnDemand,
-                                                 &decoder)) &&
-      SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
-      SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                      WICBitmapPaletteTypeCustom)) &&
-      SUCCEEDED(converter->GetSize(&width, &height)) && width > 0 && height > 0 && width <= 4096 && height <= 4096) {
-    Image decoded{static_cast<int>(width), static_cast<int>(height), std::vector<uint8_t>(size_t{width} * height * 4)};
-    if (SUCCEEDED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(decoded.bgra.size()),
-                                        decoded.bgra.data()))) {
-      image = std::move(decoded);
-    }
+  // Only a PNG: the frame decoder would take any format WIC knows.
+  static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (png.size() < sizeof(kSignature) || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
+    return std::nullopt;
   }
-  Release(converter);
-  Release(frame);
-  Release(decoder);
-  Release(stream);
-  Release(factory);
-  if (SUCCEEDED(init)) CoUninitialize();
-  return image;
+  std::optional<std::vector<Image>> frames = DecodeImageFrames(png);
+  if (!frames || frames->empty()) return std::nullopt;
+  return std::move(frames->front());
 }
 
 HICON IconFromImage(const Image& image) {

@@ -5,6 +5,7 @@
 
 #include "gui/ui/image.h"
 #include "gui/ui/picture_scale.h"
+#include "gui/ui/window_class.h"
 
 namespace ui::detail {
 namespace {
@@ -130,16 +131,8 @@ LRESULT CALLBACK ImageViewProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
 }  // namespace
 
 const wchar_t* RegisterImageViewClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = ImageViewProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0;
-  }();
-  (void)registered;
+  static const DWORD error = RegisterOwnClass(kClassName, ImageViewProc);
+  (void)error;
   return kClassName;
 }
 

@@ -4,6 +4,7 @@
 
 #include "gui/ui/form.h"
 #include "gui/ui/text.h"
+#include "gui/ui/window_class.h"
 #include "platform/system_error-win32.h"
 
 namespace ui {
@@ -33,16 +34,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 bool RegisterWindowClass(std::string* err) {
-  static const DWORD error = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    return RegisterClassExW(&wc) != 0 ? DWORD{0} : GetLastError();
-  }();
+  static const DWORD error = RegisterOwnClass(kWindowClass, WindowProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   if (error != 0 && err != nullptr) *err = platform::win32::SystemErrorText(error);
   return error == 0;
 }
