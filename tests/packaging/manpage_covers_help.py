@@ -8,8 +8,9 @@ renders it. Every line of the help must be found in the page, compared with
 runs of white space made one blank (the page fills and indents its text):
 
   "Orvik vX - text"   the page's name line "orvik - text" and its footer "Orvik X"
-  "Heading:"          (not indented) a heading of the page of that text, in
-                      capitals or not
+  "Heading:"          (not indented) the page's section of that name: the
+                      help's Hungarian headings stand under the section names
+                      every manual page uses (SECTIONS below)
   "Használat: text"   the text (the page's synopsis)
   any other line      the line itself
 
@@ -18,6 +19,10 @@ Every line not found is printed; the exit status is 1 if there was any.
 
 import re
 import sys
+
+
+# The help's headings and the sections of the page that carry them.
+SECTIONS = {"LEÍRÁS": "DESCRIPTION", "OPCIÓK": "OPTIONS", "PÉLDÁK": "EXAMPLES"}
 
 
 def squeeze(text):
@@ -40,7 +45,8 @@ def missing_lines(help_text, page_text):
             wanted = ["orvik - " + banner.group(2), "Orvik " + banner.group(1)]
             missing += [line + "   (as \"" + w + "\")" for w in wanted if " " + w + " " not in page]
         elif line == text and re.fullmatch(r"[^ :]+( [^ :]+)*:", text):
-            if text[:-1].upper() not in headings:
+            heading = text[:-1].upper()
+            if SECTIONS.get(heading, heading) not in headings:
                 missing.append(line + "   (as a heading)")
         elif text.startswith("Használat: "):
             if " " + text[len("Használat: "):] + " " not in page:
