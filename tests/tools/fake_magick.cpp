@@ -133,12 +133,21 @@ bool AnyHolds(const std::vector<std::string>& args, const std::string& text) {
 // when other processes append to it at the same time.
 void AppendWhole(const std::string& path, const std::string& line) {
 #ifdef _WIN32
+  // Under Wine an append is a seek to the end and a write, which another
+  // process can slip between: the fakes of one machine take turns.
+  const HANDLE turn = CreateMutexW(nullptr, FALSE, L"Local\\OrvikFakeMagickAppend");
+  if (turn != nullptr) WaitForSingleObject(turn, INFINITE);  // an abandoned turn is ours too
   const HANDLE file = CreateFileW(Wide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-  CloseHandle(file);
+  if (file != INVALID_HANDLE_VALUE) {
+    DWORD written = 0;
+    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(file);
+  }
+  if (turn != nullptr) {
+    ReleaseMutex(turn);
+    CloseHandle(turn);
+  }
 #else
   const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (file < 0) return;
