@@ -9,7 +9,9 @@
 #                             what CPack needs for the Debian package
 set -eu
 
-packages="g++ cmake ninja-build libgtest-dev nlohmann-json3-dev imagemagick libmagickcore-6.q16-6-extra"
+# librsvg2-bin: rsvg-convert draws SVG sources (Debian's ImageMagick draws
+# most real-world SVGs wrong with its own renderer).
+packages="g++ cmake ninja-build libgtest-dev nlohmann-json3-dev imagemagick libmagickcore-6.q16-6-extra librsvg2-bin"
 # CPack's Debian package: dpkg-shlibdeps (dpkg-dev) works out the library
 # dependencies of the programs that file names ELF.
 packaging="g++-mingw-w64-x86-64 dpkg-dev file"

@@ -24,6 +24,7 @@ bool IsIcon(Step step) { return step == Step::kAppIcon || step == Step::kFavicon
 std::string StepErrorLine(Step step, const std::string& error) {
   switch (step) {
     case Step::kExtractIcon: return "Hiba az ICO feldolgozása során: " + error;
+    case Step::kDrawVector: return "Hiba az SVG rajzolása során: " + error;
     case Step::kMakeTransparent: return "Hiba a transzparencia létrehozása során: " + error;
     case Step::kTrim: return "Hiba a margó módosítás során: " + error;
     case Step::kAppIcon:
@@ -51,6 +52,8 @@ void ConsoleReporter::StepStarted(Step step) {
   switch (step) {
     case Step::kExtractIcon:
       PrintLine("ICO fájl detektálva, legnagyobb kép kinyerése...");
+      return;
+    case Step::kDrawVector:  // the source is drawn quietly, as ImageMagick would draw it
       return;
     case Step::kMakeTransparent:
       PrintLine("Fehér háttér eltávolítása...");
@@ -113,6 +116,12 @@ void ConsoleReporter::Warn(const pipeline::RunWarning& warning) {
                 ") kisebb a legnagyobb kimenetnél (" +
                 converter::SizeText(warning.output_width, warning.output_height) +
                 "); a nagy képek elmosódottak lesznek.");
+      PrintLine("");
+      return;
+    case pipeline::WarningKind::kSvgWithoutLibrsvg:
+      PrintLine(
+          "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem "
+          "található; Debianon telepítsd a librsvg2-bin csomagot, máshol tedd az rsvg-convert programot a PATH-ba.");
       PrintLine("");
       return;
   }

@@ -9,6 +9,7 @@
 #include "cli/print.h"
 #include "cli/source_resolution.h"
 #include "converter/invocation.h"
+#include "converter/vector_drawing.h"
 #include "pipeline/engine.h"
 
 namespace cli {
@@ -28,6 +29,7 @@ pipeline::Request RequestFor(const RunSettings& settings, const std::string& sou
                      .wizard_images = !settings.no_wizard,
                      .wizard_small_images = !settings.no_small};
   request.verbose = settings.is_verbose();
+  request.svg_renderer = converter::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
     std::string program;
     if (!checkImageMagick(&program)) return std::nullopt;

@@ -28,7 +28,7 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   command.options.hidden_window = context.HiddenWindow;
   command.options.capture_output = true;
   command.options.timeout = kImageStepTimeLimit;
-  command.options.timeout_text = "az ImageMagick 10 perc után sem végzett, ezért leállítottuk";
+  command.options.timeout_text = context.TimeoutText;
   return command;
 }
 

@@ -25,6 +25,8 @@ struct InvocationContext {
   // The bare program name: "magick", or "convert" where ImageMagick 6
   // stands in for it.
   std::string DefaultProgram = "magick";
+  // The error text of a run ended at kImageStepTimeLimit.
+  std::string TimeoutText = "az ImageMagick 10 perc után sem végzett, ezért leállítottuk";
 };
 
 // The windowed program's context: the given resolver, hidden windows, no echo.

@@ -45,6 +45,7 @@ std::string ScaledImageName(const std::string& base, int64_t number) {
   return base + "-" + std::to_string(number) + ".png";
 }
 std::string ExtractionName(const std::string& base) { return base + "-ico-temp.png"; }
+std::string DrawingName(const std::string& base) { return base + "-svg-temp.png"; }
 std::string TransparentName(const std::string& base) { return base + "-transparent.png"; }
 std::string ProcessedName(const std::string& base) { return base + "-processed.png"; }
 

@@ -23,6 +23,8 @@ std::string AppIconName(const std::string& base);                         // log
 std::string FaviconName();                                                // favicon.ico
 std::string ScaledImageName(const std::string& base, int64_t number);     // logo-96.png
 std::string ExtractionName(const std::string& base);                      // logo-ico-temp.png
+// A vector source drawn by the SVG renderer into pixels.
+std::string DrawingName(const std::string& base);                         // logo-svg-temp.png
 std::string TransparentName(const std::string& base);                     // logo-transparent.png
 // The trimmed and padded image. It is a PNG for every source kind: it carries
 // the transparent margin, so it needs a format with an alpha channel that

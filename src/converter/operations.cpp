@@ -6,24 +6,11 @@
 
 #include "converter/ico_directory.h"
 #include "converter/names.h"
+#include "converter/path_argument.h"
 #include "converter/written_image.h"
-#include "platform/paths.h"
 
 namespace converter {
 namespace {
-
-// ImageMagick reads more than a file name in a file name: a leading "-" is
-// an option, a leading "@" names a list of files to read, and "png:" or any
-// other prefix before a colon picks a format ("R:" too, a one-letter channel
-// format, except on Windows, where a letter and a colon are a drive). A
-// relative path that could be read so goes in as "./path", which names the
-// same file; every other path goes in exactly as it was given.
-std::string PathArgument(const std::string& path) {
-  const bool relative = !platform::paths::IsAbs(path) && platform::paths::VolumeName(path).empty();
-  const bool read_otherwise = !path.empty() && (path[0] == '-' || path[0] == '@' || path.find(':') != std::string::npos);
-  if (relative && read_otherwise) return "./" + path;
-  return path;
-}
 
 // In the name of a file it writes, ImageMagick also expands "%" escapes
 // ("%d" becomes the frame number, "%%" one "%"): with every "%" doubled it

@@ -40,7 +40,7 @@ std::vector<std::string> OutputPaths(const std::string& folder, const std::strin
 
 std::vector<std::string> RunFiles::All() const {
   std::vector<std::string> paths;
-  for (const std::string* intermediate : {&extraction, &transparent, &processed}) {
+  for (const std::string* intermediate : {&extraction, &drawing, &transparent, &processed}) {
     if (!intermediate->empty()) paths.push_back(*intermediate);
   }
   const std::vector<std::string> output_paths = outputs.Paths();
@@ -53,6 +53,7 @@ RunFiles PlanRunFiles(const std::string& folder, const std::string& base, const 
   const auto in_folder = [&](const std::string& name) { return platform::paths::Join(folder, name); };
   RunFiles files;
   if (steps.extract_icon) files.extraction = in_folder(ExtractionName(base));
+  if (steps.draw_vector) files.drawing = in_folder(DrawingName(base));
   if (steps.make_transparent) files.transparent = in_folder(TransparentName(base));
   if (steps.trim) files.processed = in_folder(ProcessedName(base));
   files.outputs = PlanOutputs(folder, base, selection);

@@ -52,6 +52,7 @@ std::vector<std::string> OutputPaths(const std::string& folder, const std::strin
 // The steps before the outputs that write a file of their own.
 struct IntermediateSteps {
   bool extract_icon = false;      // the first image of an ICO source
+  bool draw_vector = false;       // a vector source drawn into pixels by the SVG renderer
   bool make_transparent = false;  // white made transparent (the windowed program)
   bool trim = true;               // trimmed and padded
 };
@@ -60,6 +61,7 @@ struct IntermediateSteps {
 // step does not run) and the outputs.
 struct RunFiles {
   std::string extraction;
+  std::string drawing;
   std::string transparent;
   std::string processed;
   PlannedOutputs outputs;

@@ -4,6 +4,7 @@
 
 #include "config/config.h"
 #include "converter/invocation.h"
+#include "converter/vector_drawing.h"
 #include "pipeline/engine.h"
 #include "pipeline/log_reporter.h"
 
@@ -25,6 +26,7 @@ Result Convert(Options options) {
                      .wizard_images = !options.NoWizard,
                      .wizard_small_images = !options.NoSmall};
   request.verbose = options.Verbose;
+  request.svg_renderer = converter::FindSvgRenderer().value_or("");
   // Every image step names its program afresh through the settings, so a
   // path saved during a run takes effect at the next step.
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {

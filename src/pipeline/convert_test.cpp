@@ -228,6 +228,7 @@ TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
 
 TEST_F(ConvertTest, ARelativeSourceWithoutFolderWritesIntoTheWorkingFolder) {
   const testing_support::ScopedCurrentFolder in_work(work_.path());
+  const ScopedEnv no_svg_renderer("PATH", logs_.str());  // ImageMagick, the fake, draws it
   Touch("logo.svg");
   for (const std::string output_dir : {"", "."}) {
     log_.clear();

@@ -8,6 +8,7 @@
 #include "converter/output_clash.h"
 #include "converter/source_guard.h"
 #include "converter/step_runner.h"
+#include "converter/vector_drawing.h"
 #include "pipeline/output_folder.h"
 #include "pipeline/render_scale.h"
 #include "platform/ascii.h"
@@ -48,6 +49,8 @@ class Conversion {
         reporter_(reporter),
         base_(converter::BaseName(request.source)),
         is_ico_(platform::ToLowerAscii(converter::Extension(request.source)) == ".ico"),
+        is_vector_(IsVectorSource(request.source)),
+        draws_vector_(is_vector_ && !request.svg_renderer.empty()),
         margin_(request.margin) {}
 
   Outcome Run() {
@@ -83,7 +86,9 @@ class Conversion {
 
     files_ = converter::PlanRunFiles(
         folder_, base_,
-        {.extract_icon = is_ico_, .make_transparent = request_.make_transparent, .trim = request_.trim},
+        {.extract_icon = is_ico_,
+         .draw_vector = draws_vector_,
+         .make_transparent = request_.make_transparent, .trim = request_.trim},
         request_.outputs);
     if (const auto collision = converter::FindSourceCollision(request_.source, files_.All())) {
       Stop stop = StopFor(StopReason::kSourceOverwritten);
@@ -126,15 +131,31 @@ class Conversion {
     return steps;
   }
 
-  // The extraction of an ICO source comes first; the probes read what the
-  // first pixel step reads, and the steps after them render a vector source
-  // at the density they settle.
+  // The drawing of a vector source by the SVG renderer at its own size
+  // (density 0), or again at the density the outputs need. It reads the
+  // source and writes the drawing, which the steps after it read.
+  PreparingStep DrawingStep(int64_t density) const {
+    return {Step::kDrawVector, files_.drawing, [this, density](const auto&, const auto& output) {
+              return converter::drawVector(converter::SvgRendererContext(context_, request_.svg_renderer),
+                                           request_.source, output, density, request_.verbose);
+            },
+            /*failure_removes_earlier_files=*/true};
+  }
+
+  // The extraction of an ICO source, or the SVG renderer's drawing of a
+  // vector source at its own size, comes first; the probes read what the
+  // first ImageMagick step reads, and the steps after them render a vector
+  // source at the density they settle (the renderer draws it anew at that
+  // density, or ImageMagick renders it there).
   bool PrepareWorkingImage() {
     working_ = request_.source;
     const std::vector<PreparingStep> steps = PreparingSteps();
     size_t next = 0;
     if (is_ico_ && !RunPreparingStep(steps[next++])) return false;
+    if (is_vector_ && !draws_vector_) WarnIfImageMagickDrawsSvgItself();
+    if (draws_vector_ && !RunPreparingStep(DrawingStep(0))) return false;
     PlanWorkingImage();
+    if (drawing_density_ > 0 && !RunPreparingStep(DrawingStep(drawing_density_))) return false;
     for (; next < steps.size(); ++next) {
       if (!RunPreparingStep(steps[next])) return false;
     }
@@ -151,7 +172,9 @@ class Conversion {
       stop.error = status;
       return Stopped(stop);
     }
-    intermediates_.push_back(step.output);
+    if (std::find(intermediates_.begin(), intermediates_.end(), step.output) == intermediates_.end()) {
+      intermediates_.push_back(step.output);
+    }
     reporter_.FileMade({.step = step.step, .path = step.output});
     working_ = step.output;
     return true;
@@ -168,14 +191,12 @@ class Conversion {
     const std::optional<ProbedImage> plain = Probe(0);
     if (!plain) return;
     Extent working = WorkingExtent(*plain, request_.trim, static_cast<double>(request_.margin));
-    if (IsVectorSource(request_.source)) {
-      const int64_t probe_density = ProbeDensity(*plain, request_.trim, request_.margin, outputs);
-      const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(probe_density) : std::nullopt;
+    if (is_vector_) {
       const std::optional<VectorRender> render =
-          dense ? PlanVectorRender(*plain, probe_density, *dense, request_.trim, request_.margin, outputs)
-                : std::nullopt;
+          draws_vector_ ? PlanLinearVectorRender(*plain, request_.trim, request_.margin, outputs)
+                        : PlanImageMagickRender(*plain, outputs);
       if (render) {
-        density_ = render->density;
+        (draws_vector_ ? drawing_density_ : density_) = render->density;
         margin_ = render->margin;
         working = render->working;
       }
@@ -188,6 +209,26 @@ class Conversion {
                             .output_width = largest.width,
                             .output_height = largest.height};
     }
+  }
+
+  // ImageMagick's render of the vector source, from a second probe at a
+  // density: how ImageMagick scales with the density is measured, not assumed.
+  std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& plain,
+                                                    std::span<const PixelSize> outputs) const {
+    const int64_t probe_density = ProbeDensity(plain, request_.trim, request_.margin, outputs);
+    const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(probe_density) : std::nullopt;
+    if (!dense) return std::nullopt;
+    return PlanVectorRender(plain, probe_density, *dense, request_.trim, request_.margin, outputs);
+  }
+
+  // ImageMagick draws SVG right where its SVG coder is librsvg; its own
+  // renderer draws many drawings wrong. A format list that cannot be had
+  // says nothing either way.
+  void WarnIfImageMagickDrawsSvgItself() {
+    std::string formats;
+    if (!converter::ListFormats(context_, request_.verbose, &formats).ok()) return;
+    if (converter::SvgCoderIsLibrsvg(formats).value_or(false)) return;
+    reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
   }
 
   std::optional<ProbedImage> Probe(int64_t density) const {
@@ -300,8 +341,11 @@ class Conversion {
   Reporter& reporter_;
   const std::string base_;
   const bool is_ico_;
+  const bool is_vector_;     // an SVG source
+  const bool draws_vector_;  // the SVG renderer draws it; otherwise ImageMagick does
   int64_t margin_;        // the trim step's margin: the request's, scaled with a vector source's density
-  int64_t density_ = 0;   // the vector source's density; 0: ImageMagick's own
+  int64_t density_ = 0;   // the density ImageMagick renders the vector source at; 0: its own
+  int64_t drawing_density_ = 0;  // the density the SVG renderer draws the source at anew; 0: no second drawing
   std::optional<RunWarning> warning_;
   converter::InvocationContext context_;
   std::string folder_;

@@ -38,6 +38,10 @@ struct Request {
   bool make_transparent = false;  // white to transparent before the trim
   converter::OutputSelection outputs;
   bool verbose = false;  // handed to every image operation
+  // The program that draws a vector source (.svg, .svgz) into pixels before
+  // the first ImageMagick step reads it (converter::FindSvgRenderer());
+  // empty: ImageMagick draws it.
+  std::string svg_renderer;
   ImageMagickFinder find_imagemagick;
   // A given "." becomes the absolute working folder, as the source's folder
   // "." always does; otherwise a given folder is used as written.

@@ -35,10 +35,12 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 const std::string kBroken = "az ImageMagick hibás fájlt írt: '";
+const Lines kFormatQuery = {"-list", "format"};
 
 std::string Name(Step step) {
   switch (step) {
     case Step::kExtractIcon: return "extract-icon";
+    case Step::kDrawVector: return "draw-vector";
     case Step::kMakeTransparent: return "make-transparent";
     case Step::kTrim: return "trim";
     case Step::kAppIcon: return "app-icon";
@@ -91,6 +93,7 @@ class RecordingReporter : public Reporter {
   }
   void Summary(size_t files_made) override { Record("summary " + std::to_string(files_made)); }
   void Warn(const RunWarning& warning) override {
+    if (warning.kind == WarningKind::kSvgWithoutLibrsvg) return Record("warn svg without librsvg");
     if (warning.kind != WarningKind::kSmallSource) return Record("warn ?");
     Record("warn small source " + converter::SizeText(warning.source_width, warning.source_height) + " for " +
            converter::SizeText(warning.output_width, warning.output_height));
@@ -147,9 +150,14 @@ class EngineTest : public ::testing::Test {
   std::vector<Lines> ImageRuns() const {
     std::vector<Lines> runs;
     for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
-      if (run != Lines{"-version"}) runs.push_back(run);
+      if (run != Lines{"-version"} && run != kFormatQuery) runs.push_back(run);
     }
     return runs;
+  }
+  // How many times the run asked ImageMagick for its format list.
+  size_t FormatQueries() const {
+    const std::vector<Lines> runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+    return static_cast<size_t>(std::count(runs.begin(), runs.end(), kFormatQuery));
   }
   void ForgetRuns() { std::filesystem::remove(logs_.path() / "runs.log"); }
 
@@ -764,6 +772,141 @@ TEST_F(EngineTest, NoOutputsNoProbe) {
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0][2], In("logo.svg"));  // the trim, as before
   EXPECT_EQ(reporter_.events.back(), "summary 0");
+}
+
+// With rsvg-convert on the search path, it draws a vector source: first at
+// the drawing's own size, which the probe reads, then, when an output would
+// enlarge that, anew at the density the outputs need; the steps after it
+// read the drawing as a raster source. The figures follow the
+// ImageMagick case above, worked out instead of probed a second time: the
+// 56 x 55 working image grows 5.9375 times (density 570) for the 332 x 632
+// the wizard image needs with its allowance, the margin with it.
+TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
+  struct Case {
+    std::string name;
+    FrontEnd front_end;
+    bool trim;
+    std::string probe_answer;      // of the drawing at its own size
+    std::vector<Lines> preparing;  // the runs before the outputs
+    std::string output_input;      // the file every output reads
+  };
+  const std::string svg = In("logo.svg");
+  const std::string drawing = In("logo-svg-temp.png");
+  const std::string processed = In("logo-processed.png");
+  const std::string transparent = In("logo-transparent.png");
+  const auto draw = [&](const std::string& zoom) { return Lines{"--zoom", zoom, "--output", drawing, svg}; };
+  const auto trim = [&](const std::string& input, const std::string& margin) {
+    return Lines{"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent",
+                 "-border", margin, processed};
+  };
+  const std::string small = "32,32,30x29+2+2";
+  const std::string large = "1000,1000,640x560+180+220";
+  const Case cases[] = {
+      {"console", FrontEnd::kConsole, true, small, {draw("1"), Probe(drawing), draw("5.9375"), trim(drawing, "77")},
+       processed},
+      {"window", FrontEnd::kWindow, true, small,
+       {draw("1"), Probe(drawing), draw("5.9375"), White(drawing, transparent), trim(transparent, "77")}, processed},
+      {"console untrimmed", FrontEnd::kConsole, false, small, {draw("1"), Probe(drawing), draw("10.375")}, drawing},
+      {"large enough", FrontEnd::kConsole, true, large, {draw("1"), Probe(drawing), trim(drawing, "13")}, processed},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("logo.svg");
+    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", c.probe_answer);
+    Request request = RequestFor(c.front_end, svg);
+    request.trim = c.trim;
+    request.svg_renderer = ORVIK_FAKE_RSVG;
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << c.name;
+    EXPECT_EQ(outcome.made.size(), 10u) << c.name;
+    const std::vector<Lines> runs = ImageRuns();
+    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
+    EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
+    for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i][2], c.output_input) << c.name << i;
+      EXPECT_EQ(std::count(runs[i].begin(), runs[i].end(), "-density"), 0) << c.name << i;
+    }
+    EXPECT_EQ(FormatQueries(), 0u) << c.name;
+    const size_t drawings = c.preparing.size() - (c.trim ? 2 : 1) - (c.front_end == FrontEnd::kWindow ? 1 : 0);
+    EXPECT_EQ(std::count(reporter_.events.begin(), reporter_.events.end(), "step draw-vector"),
+              static_cast<long>(drawings))
+        << c.name;
+    EXPECT_EQ(reporter_.events[1], "step draw-vector") << c.name;
+    if (c.trim) {
+      EXPECT_NE(std::find(reporter_.events.begin(), reporter_.events.end(), "made trim logo-processed.png (last)"),
+                reporter_.events.end())
+          << c.name;
+    }
+    EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
+  }
+}
+
+// A drawing that fails stops the run with the renderer's words; the
+// drawing made before it goes, so the folder is left as it was.
+TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
+  struct Case {
+    std::string name;
+    std::string fail_on;
+    size_t runs;  // the drawing, or the drawing, the probe and the second drawing
+  };
+  const Case cases[] = {
+      {"first drawing", "--output", 1},
+      {"second drawing", "5.9375", 3},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("logo.svg");
+    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
+    ScopedEnv fail("FAKE_MAGICK_FAIL_ON", c.fail_on);
+    Request request = RequestFor(FrontEnd::kWindow, In("logo.svg"));
+    request.svg_renderer = ORVIK_FAKE_RSVG;
+    EXPECT_FALSE(Run(request).completed) << c.name;
+    ASSERT_FALSE(reporter_.events.empty()) << c.name;
+    EXPECT_EQ(reporter_.events.back(), "stopped step-failed " + In("logo.svg") + " draw-vector: " + kFailed)
+        << c.name;
+    EXPECT_EQ(ImageRuns().size(), c.runs) << c.name;
+    EXPECT_EQ(ListFolder(work_.path()), Lines{"logo.svg"}) << c.name;
+  }
+}
+
+// Without the SVG renderer, ImageMagick draws a vector source; when its SVG
+// coder is its own renderer rather than librsvg, the run says so once,
+// before its first step, and goes on as it would. A raster source asks
+// nothing.
+TEST_F(EngineTest, WarnsWhenImageMagickDrawsSvgWithItsOwnRenderer) {
+  struct Case {
+    std::string name;
+    FrontEnd front_end;
+    std::string source;
+    std::string svg_coder;  // the end of ImageMagick's SVG line
+    size_t format_queries;
+    bool warns;
+  };
+  const Case cases[] = {
+      {"own renderer", FrontEnd::kConsole, "logo.svg", "(XML 2.9.14)", 1, true},
+      {"own renderer", FrontEnd::kWindow, "logo.svgz", "(XML 2.9.14)", 1, true},
+      {"librsvg", FrontEnd::kConsole, "logo.svg", "(RSVG 2.40.20)", 1, false},
+      {"raster", FrontEnd::kConsole, "logo.png", "(XML 2.9.14)", 0, false},
+      {"icon", FrontEnd::kWindow, "app.ico", "(XML 2.9.14)", 0, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.name + " " + c.source + " (" + Name(c.front_end) + ")";
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch(c.source);
+    ScopedEnv coder("FAKE_MAGICK_SVG_CODER", c.svg_coder);
+    Request request = RequestFor(c.front_end, In(c.source));
+    request.output_dir = In("out");
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << name;
+    EXPECT_EQ(outcome.made.size(), 10u) << name;
+    EXPECT_EQ(FormatQueries(), c.format_queries) << name;
+    const long warnings = std::count(reporter_.events.begin(), reporter_.events.end(), "warn svg without librsvg");
+    EXPECT_EQ(warnings, c.warns ? 1 : 0) << name;
+    if (c.warns) EXPECT_EQ(reporter_.events[1], "warn svg without librsvg") << name;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 std::string StepErrorPrefix(Step step) {
   switch (step) {
     case Step::kExtractIcon: return "hiba az ICO feldolgozása során: ";
+    case Step::kDrawVector: return "hiba az SVG rajzolása során: ";
     case Step::kMakeTransparent: return "hiba a transzparencia létrehozása során: ";
     case Step::kTrim: return "hiba a margó módosítás során: ";
     case Step::kAppIcon:
@@ -51,6 +52,7 @@ void LogReporter::RunStarted(const RunStart& run) {
 void LogReporter::StepStarted(Step step) {
   switch (step) {
     case Step::kExtractIcon: options_.log("ICO fájl detektálva, legnagyobb kép kinyerése..."); return;
+    case Step::kDrawVector: return;  // the source is drawn quietly, as ImageMagick would draw it
     case Step::kMakeTransparent: options_.log("Fehér háttér eltávolítása..."); return;
     case Step::kTrim: options_.log("Margó módosítás: trim + " + std::to_string(margin_) + " px keret"); return;
     case Step::kAppIcon: options_.log("ICO fájl generálása..."); return;
@@ -85,6 +87,11 @@ void LogReporter::Warn(const RunWarning& warning) {
                    ") kisebb a legnagyobb kimenetnél (" +
                    converter::SizeText(warning.output_width, warning.output_height) +
                    "); a nagy képek elmosódottak lesznek.");
+      return;
+    case WarningKind::kSvgWithoutLibrsvg:
+      options_.log(
+          "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem "
+          "található; Debianon telepítsd a librsvg2-bin csomagot, máshol tedd az rsvg-convert programot a PATH-ba.");
       return;
   }
 }

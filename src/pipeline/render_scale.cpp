@@ -155,4 +155,12 @@ std::optional<VectorRender> PlanVectorRender(const ProbedImage& plain, int64_t p
   return render;
 }
 
+std::optional<VectorRender> PlanLinearVectorRender(const ProbedImage& natural, bool trim, int64_t margin,
+                                                   std::span<const PixelSize> outputs) {
+  // Twice the density draws everything twice as large.
+  const ProbedImage doubled = {{2 * natural.full.width, 2 * natural.full.height},
+                               {2 * natural.trimmed.width, 2 * natural.trimmed.height}};
+  return PlanVectorRender(natural, 2 * kReferenceDensity, doubled, trim, margin, outputs);
+}
+
 }  // namespace pipeline

@@ -105,4 +105,11 @@ std::optional<VectorRender> PlanVectorRender(const ProbedImage& plain, int64_t p
                                              const ProbedImage& dense, bool trim, int64_t margin,
                                              std::span<const PixelSize> outputs);
 
+// The render of a vector source by a renderer known to draw density / 96
+// pixels per unit (rsvg-convert), from one probe of its drawing at its own
+// size (density 96): PlanVectorRender() with the second probe's answer
+// worked out instead of asked for.
+std::optional<VectorRender> PlanLinearVectorRender(const ProbedImage& natural, bool trim, int64_t margin,
+                                                   std::span<const PixelSize> outputs);
+
 }  // namespace pipeline

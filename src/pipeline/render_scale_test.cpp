@@ -160,5 +160,36 @@ TEST(RenderScaleTest, BoundsHoldForEverySize) {
   }
 }
 
+// A renderer that draws density / 96 exactly needs no second probe: the
+// drawing at its own size tells all.
+TEST(RenderScaleTest, LinearVectorRenders) {
+  struct Case {
+    std::string name;
+    ProbedImage natural;
+    bool trim;
+    std::optional<int64_t> want_density;
+    int64_t want_margin = 0;
+  };
+  const Case cases[] = {
+      // 56x55 with the margin; the wizard's 332 x 632 with the allowance
+      // needs 5.93 times that: density 570, the margin 13 x 5.94 = 77.
+      {"a 32-unit logo", {{32, 32}, {30, 29}}, true, 570, 77},
+      {"untrimmed", {{32, 32}, {30, 29}}, false, 996, 135},
+      // A dot on a page: the drawing stays within four times the largest
+      // output's long side.
+      {"a dot on a page", {{1000, 1000}, {2, 2}}, true, 241, 0},
+      {"large enough", {{1000, 1000}, {640, 560}}, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<VectorRender> render =
+        PlanLinearVectorRender(c.natural, c.trim, c.name == "a dot on a page" ? 0 : 13, kAllOutputs);
+    ASSERT_EQ(render.has_value(), c.want_density.has_value()) << c.name;
+    if (!render) continue;
+    EXPECT_EQ(render->density, *c.want_density) << c.name;
+    EXPECT_EQ(render->margin, c.want_margin) << c.name;
+    if (c.name != "a dot on a page") EXPECT_LE(Enlargement(render->working, kAllOutputs), 1) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace pipeline

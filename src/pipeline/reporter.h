@@ -16,6 +16,7 @@ namespace pipeline {
 // working image from the source, then one step per output section.
 enum class Step {
   kExtractIcon,      // the largest image of an ICO source
+  kDrawVector,       // a vector source drawn into pixels by the SVG renderer
   kMakeTransparent,  // white to transparent
   kTrim,             // trim and margin
   kAppIcon,
@@ -67,6 +68,10 @@ enum class WarningKind {
   // An output enlarges the working image so much that it comes out blurred:
   // the source is too small for it.
   kSmallSource,
+  // The source is a vector that ImageMagick draws with its own renderer,
+  // not librsvg, and no SVG renderer of ours was found: many drawings come
+  // out wrong. It comes before the first step.
+  kSvgWithoutLibrsvg,
 };
 
 // Something the user should hear about that does not stop the run. Each
@@ -102,8 +107,9 @@ class Reporter {
   // An output could not be made; the run goes on with the next one.
   virtual void StepFailed(const StepFile& file, const platform::Status& error) = 0;
 
-  // Something the user should know before the outputs: it comes after the
-  // steps that prepare the working image, before the first output section.
+  // Something the user should know: about the source's size after the
+  // steps that prepare the working image, before the first output section;
+  // about how the source is drawn before the first step.
   virtual void Warn(const RunWarning& warning) = 0;
 
   // The run stops here; nothing else is reported.

@@ -1,5 +1,6 @@
 // The console program with its standard output a pipe that nobody reads
 // any more, as in "orvik logo.svg | head -1" once head has ended.
+#include <algorithm>
 #include <fcntl.h>
 #include <signal.h>
 #include <gtest/gtest.h>
@@ -58,12 +59,11 @@ int RunWithClosedOutput(const std::vector<std::string>& args, const TempDir& fol
   return WaitFor(pid);
 }
 
-// A source and the fake magick first on PATH, recording its runs.
+// A source and the fake magick alone on PATH, recording its runs.
 class FakeMagickRun : public ::testing::Test {
  protected:
   FakeMagickRun()
-      : path_("PATH", std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path().string() + ":" +
-                          testing_support::GetEnv("PATH").value_or("")),
+      : path_("PATH", std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path().string()),
         log_("FAKE_MAGICK_LOG", logs.str("runs.log")) {
     testing_support::WriteFile(work.path() / "logo.svg", "source");
   }
@@ -87,7 +87,8 @@ TEST_F(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
             (std::vector<std::string>{"favicon.ico", "logo-110.png", "logo-120.png", "logo-144.png", "logo-192.png",
                                       "logo-55.png", "logo-68.png", "logo-80.png", "logo-96.png", "logo.ico",
                                       "logo.svg"}));
-  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 13u);
+  // The version query, the format list, the probe, the trim, ten outputs.
+  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 14u);
 
   const int stopped = RunWithClosedOutput({}, work);
   ASSERT_TRUE(WIFEXITED(stopped)) << "ended by signal " << WTERMSIG(stopped);
@@ -102,11 +103,15 @@ TEST_F(CliSignalTest, EndingTheProgramEndsTheRunningTool) {
   for (const int signal_number : {SIGINT, SIGTERM}) {
     const testing_support::ScopedCurrentFolder in_folder(work.path());
     const pid_t pid = StartOrvik({"logo.svg"}, -1);
-    // Once the trim has recorded itself (after the version query and the
-    // probe), it is waiting.
-    for (int i = 0; i < 200 && testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size() < 3; ++i) {
-      usleep(50 * 1000);
-    }
+    // Once the trim has recorded itself (the last of the runs before the
+    // outputs), it is waiting.
+    const auto trim_recorded = [&] {
+      const auto runs = testing_support::ReadFakeMagickLog(logs.path() / "runs.log");
+      return std::any_of(runs.begin(), runs.end(), [](const std::vector<std::string>& run) {
+        return std::find(run.begin(), run.end(), "-trim") != run.end();
+      });
+    };
+    for (int i = 0; i < 200 && !trim_recorded(); ++i) usleep(50 * 1000);
     ASSERT_EQ(kill(pid, signal_number), 0);
     const int status = WaitFor(pid);
     ASSERT_TRUE(WIFSIGNALED(status));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 
 #include "orvik/version.h"
@@ -35,8 +36,8 @@ const std::string kAllOutputs[] = {"favicon.ico",  "logo-110.png", "logo-120.png
 class CliFakeMagickTest : public ::testing::Test {
  protected:
   CliFakeMagickTest()
-      : path_env_("PATH", FakeMagickFolder() + testing_support::PathListSeparator() +
-                              testing_support::GetEnv("PATH").value_or("")),
+      // The fake alone: no rsvg-convert of the machine draws the SVG sources.
+      : path_env_("PATH", FakeMagickFolder()),
         log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {}
 
   OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }
@@ -72,18 +73,20 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   std::sort(want.begin(), want.end());
   EXPECT_EQ(Files(), want);
 
-  // The fake's probe answers nothing: the vectors are the ones of a run
-  // without a usable probe.
+  // No rsvg-convert: ImageMagick is asked who draws SVG (the fake's coder is
+  // librsvg, no warning). The fake's probe answers nothing: the vectors are
+  // the ones of a run without a usable probe.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 13u);
+  ASSERT_EQ(runs.size(), 14u);
   EXPECT_EQ(runs[0], Vector{"-version"});
-  EXPECT_EQ(runs[1], (Vector{"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"}));
-  EXPECT_EQ(runs[2], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
+  EXPECT_EQ(runs[1], (Vector{"-list", "format"}));
+  EXPECT_EQ(runs[2], (Vector{"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"}));
+  EXPECT_EQ(runs[3], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
                              "transparent", "-border", "13", In("logo-processed.png")}));
   // The ten outputs, after the trim, each rendered from the processed file
   // (side by side, so in no fixed order).
   std::vector<std::string> written;
-  for (size_t i = 3; i < runs.size(); ++i) {
+  for (size_t i = 4; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i][2], In("logo-processed.png")) << i;
     written.push_back(runs[i].back());
   }
@@ -109,7 +112,7 @@ TEST_F(CliFakeMagickTest, OutputsEndingOutOfOrderReportAsARunOneStepAtATime) {
   EXPECT_EQ(one_by_one.status, 0);
   size_t echoes = 0;
   const std::string without_echo = WithoutEchoLines(one_by_one.out, &echoes);
-  EXPECT_EQ(echoes, 12u);
+  EXPECT_EQ(echoes, 13u);
   EXPECT_EQ(without_echo, side_by_side.out);
   std::vector<std::string> want_files(std::begin(kAllOutputs), std::end(kAllOutputs));
   want_files.erase(std::find(want_files.begin(), want_files.end(), "logo-120.png"));
@@ -130,7 +133,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
                  "Kimeneti mappa: " + work_.str() + "\n\n" +
-                     echo("-background transparent logo.svg -format %w,%h,%@ info:"));
+                     echo("-list format") + echo("-background transparent logo.svg -format %w,%h,%@ info:"));
   want = Replace(want, "a széleknél\n\n",
                  "a széleknél\n\n" + echo("-background transparent logo.svg -trim +repage -bordercolor "
                                            "transparent -border 13 " + processed));
@@ -146,11 +149,11 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
   want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
   EXPECT_EQ(run.status, 0);
-  // Every image step echoes once: 12 runs, the probe's among them (the
-  // version query does not).
+  // Every image step echoes once: 13 runs, the format list's and the
+  // probe's among them (the version query does not).
   size_t echoes = 0;
   for (size_t at = run.out.find("Parancs:"); at != std::string::npos; at = run.out.find("Parancs:", at + 1)) ++echoes;
-  EXPECT_EQ(echoes, 12u);
+  EXPECT_EQ(echoes, 13u);
   // The echoes stand where they belong: everything up to the second bitmap
   // byte for byte, and each later echo right before its own result line.
   EXPECT_NE(run.out.find(want.substr(0, want.find("  205x392 @"))), std::string::npos);
@@ -158,10 +161,68 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   EXPECT_NE(run.out.find(png("55x55", "logo-55.png") + "  55x55 @ 96 DPI: logo-55.png\n"), std::string::npos);
   // Under -v the outputs run one after another, in catalogue order.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 13u);
+  ASSERT_EQ(runs.size(), 14u);
   const char* order[] = {"logo.ico",    "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                          "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
-  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 3].back(), In(order[i])) << i;
+  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 4].back(), In(order[i])) << i;
+}
+
+// Who draws an SVG source: rsvg-convert when the search finds it (its
+// command echoed like ImageMagick's, its drawing removed at the end, its
+// failure stopping the run with its message); otherwise ImageMagick, with a
+// word of warning when its SVG coder is its own renderer.
+TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
+  const std::string fake_rsvg = ORVIK_FAKE_RSVG;
+  const std::string rsvg_folder = fake_rsvg.substr(0, fake_rsvg.find_last_of("/\\"));
+  const std::string with_rsvg = FakeMagickFolder() + testing_support::PathListSeparator() + rsvg_folder;
+  const std::string drawing = In("logo-svg-temp.png");
+  const std::string folder_line = "Kimeneti mappa: " + work_.str() + "\n\n";
+  const std::string warning =
+      "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem található; "
+      "Debianon telepítsd a librsvg2-bin csomagot, máshol tedd az rsvg-convert programot a PATH-ba.\n\n";
+  struct Case {
+    std::string name;
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> env;
+    std::string report;
+    int status;
+    Vector first_run;  // after the version query
+  };
+  const std::string sample = SampleReport("logo.svg", work_.str());
+  const Case cases[] = {
+      {"drawn by rsvg-convert", with_rsvg, {}, sample, 0, {"--zoom", "1", "--output", drawing, "logo.svg"}},
+      {"ImageMagick's own renderer", FakeMagickFolder(), {{"FAKE_MAGICK_SVG_CODER", "(XML 2.9.14)"}},
+       Replace(sample, folder_line, folder_line + warning), 0, {"-list", "format"}},
+      {"the drawing fails", with_rsvg, {{"FAKE_MAGICK_FAIL_ON", "--output"}},
+       sample.substr(0, sample.find(folder_line) + folder_line.size()) +
+           "Hiba az SVG rajzolása során: exit status 1: fake magick: failed\n\n",
+       1, {"--zoom", "1", "--output", drawing, "logo.svg"}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(logs_.path() / "runs.log");
+    for (const std::string& name : Files()) std::filesystem::remove_all(work_.path() / name);
+    Touch("logo.svg");
+    ScopedEnv path("PATH", c.path);
+    std::vector<std::unique_ptr<ScopedEnv>> env;
+    for (const auto& [variable, value] : c.env) env.push_back(std::make_unique<ScopedEnv>(variable, value));
+    const OrvikRun run = Run({"logo.svg"});
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.out, c.report) << c.name;
+    const std::vector<Vector> runs = Runs();
+    ASSERT_GE(runs.size(), 2u) << c.name;
+    EXPECT_EQ(runs[1], c.first_run) << c.name;
+    if (c.status == 0) EXPECT_EQ(Files().size(), 11u) << c.name;  // the outputs and the source
+    if (c.status != 0) EXPECT_EQ(Files(), std::vector<std::string>{"logo.svg"}) << c.name;
+  }
+
+  // Under -v the drawing's command is echoed like every other.
+  ScopedEnv path("PATH", with_rsvg);
+  const OrvikRun verbose = Run({"-v", "logo.svg"});
+  EXPECT_EQ(verbose.status, 0) << verbose.out;
+  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: rsvg-convert --zoom 1 --output " + drawing + " logo.svg\n" +
+                             "  Parancs: magick -background transparent " + drawing + " -format %w,%h,%@ info:\n"),
+            std::string::npos)
+      << verbose.out;
 }
 
 TEST_F(CliFakeMagickTest, StoppingErrors) {
@@ -537,14 +598,15 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   for (size_t at = run.out.find("  Parancs: "); at != std::string::npos; at = run.out.find("  Parancs: ", at + 1)) {
     echoes.push_back(run.out.substr(at, run.out.find('\n', at) - at));
   }
-  ASSERT_EQ(echoes.size(), 13u);
-  EXPECT_EQ(echoes[0], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
-  EXPECT_EQ(echoes[1], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
-  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
+  ASSERT_EQ(echoes.size(), 14u);
+  EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
+  EXPECT_EQ(echoes[1], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
+  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
+  EXPECT_EQ(echoes[3], "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
                        "transparent -border 79 " + In("logo-processed.png"));
   // The probes come before the margin section, the trim inside it.
-  EXPECT_LT(run.out.find(echoes[1]), run.out.find("Margó módosítás"));
-  EXPECT_GT(run.out.find(echoes[2]), run.out.find("Margó módosítás"));
+  EXPECT_LT(run.out.find(echoes[2]), run.out.find("Margó módosítás"));
+  EXPECT_GT(run.out.find(echoes[3]), run.out.find("Margó módosítás"));
   // The report's margin is the one asked for.
   EXPECT_NE(run.out.find("Margó módosítás: trim + 13 px keret\n"), std::string::npos);
 }

@@ -107,7 +107,10 @@ TEST_F(CliImageMagickTest, ReportSideBySideEqualsTheReportOneStepAtATime) {
   EXPECT_EQ(one_by_one.status, 0) << one_by_one.out;
   size_t echoes = 0;
   EXPECT_EQ(WithoutEchoLines(one_by_one.out, &echoes), side_by_side.out);
-  EXPECT_EQ(echoes, 13u);  // two probes, the trim, ten outputs
+  // Drawn by rsvg-convert: the drawing, the probe, the drawing at the density
+  // needed; or by an ImageMagick that draws SVG itself: its format list, two
+  // probes. Then the trim and ten outputs.
+  EXPECT_EQ(echoes, 14u);
   const std::string sample = SampleReport("logo.svg", work_.str());
   const std::string failed_row = "  205x392 @ 120 DPI: logo-120.png\n";
   const size_t row = sample.find(failed_row);
@@ -298,16 +301,34 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", "sharp"));  // no warning either
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  ASSERT_EQ(commands.size(), 13u) << run.out;
-  EXPECT_NE(commands[1].find(" -density "), std::string::npos) << commands[1];
+  ASSERT_EQ(commands.size(), 14u) << run.out;
+#ifdef _WIN32
+  // The Windows ImageMagick draws SVG with librsvg: it renders the source.
+  EXPECT_EQ(commands[0].substr(commands[0].find(' ')), " -list format");
   EXPECT_NE(commands[2].find(" -density "), std::string::npos) << commands[2];
+  EXPECT_NE(commands[3].find(" -density "), std::string::npos) << commands[3];
+#else
+  // rsvg-convert draws it, at its own size for the probe, then at the
+  // density the outputs need; the trim reads that drawing.
+  const std::string drawing = Join("sharp", "logo-svg-temp.png");
+  EXPECT_EQ(commands[0], "rsvg-convert --zoom 1 --output " + drawing + " logo.svg");
+  EXPECT_TRUE(commands[2].starts_with("rsvg-convert --zoom ")) << commands[2];
+  EXPECT_NE(commands[3].find(" " + drawing + " -trim "), std::string::npos) << commands[3];
+#endif
 
-  // The same picture the way it was made before: the render at ImageMagick's
-  // own density, trimmed, 13 px of margin, then enlarged.
+  // The same picture the way it was made before: the drawing at its own
+  // size (by the renderer that drew it above), trimmed, 13 px of margin,
+  // then enlarged.
   std::filesystem::create_directory(work_.path() / "before");
   const std::string processed = work_.str("before/processed.png");
-  RunImageMagick({"-background", "transparent", work_.str("logo.svg"), "-trim", "+repage", "-bordercolor",
-                  "transparent", "-border", "13", processed});
+#ifdef _WIN32
+  const std::string drawn = work_.str("logo.svg");
+#else
+  const std::string drawn = work_.str("before/drawn.png");
+  testing_support::RunTool("rsvg-convert", {"--output", drawn, work_.str("logo.svg")});
+#endif
+  RunImageMagick({"-background", "transparent", drawn, "-trim", "+repage", "-bordercolor", "transparent", "-border",
+                  "13", processed});
   for (const auto& [geometry, name] : {std::pair{"256x256", "256.png"}, std::pair{"328x628", "192.png"}}) {
     RunImageMagick({"-background", "transparent", processed, "-resize", geometry, "-gravity", "center", "-extent",
                     geometry, work_.str("before/" + std::string(name))});

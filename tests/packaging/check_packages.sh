@@ -13,7 +13,7 @@
 #   order mark, CR LF) and names the version, the ImageMagick download page,
 #   the console usage and orvik.json.
 # - The .deb's control fields (name, version, architecture, section,
-#   Depends on imagemagick, Recommends its SVG coders) and its exact file
+#   Depends on imagemagick and librsvg2-bin, Recommends its SVG coders) and its exact file
 #   list with owners and modes; unpacked into a scratch root, its orvik is
 #   stripped, prints the help and converts examples/logo.png through Debian's
 #   ImageMagick 6 (the convert fallback) into the ten images of the right
@@ -118,6 +118,7 @@ check_deb_control() {
   depends=$(dpkg-deb -f "$deb" Depends)
   recommends=$(dpkg-deb -f "$deb" Recommends)
   check "Depends ($depends) names imagemagick" grep -q -E '(^|, )imagemagick($|,| )' <<<"$depends"
+  check "Depends ($depends) names librsvg2-bin" grep -q -E '(^|, )librsvg2-bin($|,| )' <<<"$depends"
   check "Depends names the C and C++ libraries" grep -q -E 'libc6 .*libstdc\+\+6 ' <<<"$depends"
   check "Recommends ($recommends) names libmagickcore-6.q16-6-extra" \
     grep -q -E '(^|, )libmagickcore-6\.q16-6-extra($|,| )' <<<"$recommends"

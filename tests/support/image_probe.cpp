@@ -13,14 +13,16 @@ namespace testing_support {
 
 std::string ImageMagickProgram() { return platform::LookPath("magick") ? "magick" : "convert"; }
 
-std::string RunImageMagick(const std::vector<std::string>& args) {
+std::string RunTool(const std::string& program, const std::vector<std::string>& args) {
   platform::ProcessOptions options;
   options.timeout = std::chrono::minutes(2);
-  options.timeout_text = "ImageMagick did not finish";
-  const platform::ProcessResult result = platform::RunProcess(ImageMagickProgram(), args, options);
-  EXPECT_TRUE(result.succeeded()) << result.error_text << ": " << result.output;
+  options.timeout_text = program + " did not finish";
+  const platform::ProcessResult result = platform::RunProcess(program, args, options);
+  EXPECT_TRUE(result.succeeded()) << program << ": " << result.error_text << ": " << result.output;
   return result.output;
 }
+
+std::string RunImageMagick(const std::vector<std::string>& args) { return RunTool(ImageMagickProgram(), args); }
 
 std::vector<int> IcoEntrySizes(const std::filesystem::path& ico) {
   const std::string bytes = ReadFile(ico);

@@ -12,6 +12,9 @@ namespace testing_support {
 // "magick" when it is on PATH, else ImageMagick 6's "convert".
 std::string ImageMagickProgram();
 
+// Runs `program` with `args`; returns its output, or fails the test.
+std::string RunTool(const std::string& program, const std::vector<std::string>& args);
+
 // Runs ImageMagick with `args`; returns its output, or fails the test.
 std::string RunImageMagick(const std::vector<std::string>& args);
 

@@ -2,6 +2,10 @@
 // argument vector to the file named by FAKE_MAGICK_LOG (one run a line,
 // arguments separated by tabs), then:
 //   -version alone      exits with FAKE_MAGICK_VERSION_STATUS (default 0);
+//   -list format        prints a format list whose SVG line ends in
+//                       FAKE_MAGICK_SVG_CODER ("(RSVG 2.40.20)" by default,
+//                       as the Windows ImageMagick's; "(XML 2.9.14)" is
+//                       Debian's own renderer) and exits with 0;
 //   an argument holding FAKE_MAGICK_FAIL_ON
 //                       prints FAKE_MAGICK_FAIL_OUTPUT (default "fake magick: failed\n")
 //                       to standard error, exits with FAKE_MAGICK_FAIL_STATUS (default 1);
@@ -10,7 +14,9 @@
 //                       FAKE_MAGICK_DENSE_PROBE_ANSWER when an argument is
 //                       "-density" (both empty by default) to standard output
 //                       and exits with 0;
-//   otherwise           writes a small file at the path of its last argument:
+//   otherwise           writes a small file at the path of its last argument
+//                       (built as rsvg-convert: the argument after
+//                       "--output"):
 //                       a valid 1x1 PNG for a .png name, an icon holding that
 //                       PNG for a .ico name, a line of text for any other;
 //                       but when an argument holds FAKE_MAGICK_BREAK_ON, it
@@ -175,6 +181,7 @@ std::chrono::milliseconds SlowDelay(const std::vector<std::string>& args) {
   return std::chrono::milliseconds(0);
 }
 
+#ifndef FAKE_RSVG_CONVERT
 // ImageMagick writes "%%" in the name of a file it writes as one "%".
 std::string WrittenName(const std::string& arg) {
   std::string name;
@@ -183,6 +190,19 @@ std::string WrittenName(const std::string& arg) {
     if (arg[i] == '%' && i + 1 < arg.size() && arg[i + 1] == '%') ++i;
   }
   return name;
+}
+#endif
+
+// The file a run writes: ImageMagick's last argument, rsvg-convert's output.
+std::string OutputArgument(const std::vector<std::string>& args) {
+#ifdef FAKE_RSVG_CONVERT
+  for (size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == "--output") return args[i + 1];
+  }
+  return "";
+#else
+  return WrittenName(args.back());
+#endif
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -204,6 +224,16 @@ int Run(const std::vector<std::string>& args) {
     return std::atoi(Env("FAKE_MAGICK_VERSION_STATUS", "0").c_str());
   }
 
+  if (args.size() == 2 && args[0] == "-list" && args[1] == "format") {
+    const std::string list = "   Format  Mode  Description\n"
+                             "-------------------------------------------------------------------------------\n"
+                             "      PNG* rw-   Portable Network Graphics (libpng 1.6.39)\n"
+                             "      SVG  rw+   Scalable Vector Graphics " +
+                             Env("FAKE_MAGICK_SVG_CODER", "(RSVG 2.40.20)") + "\n";
+    std::fwrite(list.data(), 1, list.size(), stdout);
+    return 0;
+  }
+
   if (AnyHolds(args, Env("FAKE_MAGICK_FAIL_ON"))) {
     const std::string output = Env("FAKE_MAGICK_FAIL_OUTPUT", "fake magick: failed\n");
     std::fwrite(output.data(), 1, output.size(), stderr);
@@ -219,15 +249,16 @@ int Run(const std::vector<std::string>& args) {
   }
 
   if (!args.empty()) {
-    std::string image = ImageFor(args.back());
+    const std::string written = OutputArgument(args);
+    std::string image = ImageFor(written);
     if (AnyHolds(args, Env("FAKE_MAGICK_BREAK_ON"))) {
       const std::string as = Env("FAKE_MAGICK_BREAK_AS", "cut");
       if (as == "missing") return 0;
       image = as == "empty" ? std::string() : image.substr(0, image.size() / 2);
     }
-    FILE* out = OpenUtf8(WrittenName(args.back()), "wb");
+    FILE* out = OpenUtf8(written, "wb");
     if (out == nullptr) {
-      std::fprintf(stderr, "fake magick: cannot write %s\n", args.back().c_str());
+      std::fprintf(stderr, "fake magick: cannot write %s\n", written.c_str());
       return 1;
     }
     std::fwrite(image.data(), 1, image.size(), out);

@@ -1,0 +1,14 @@
+#include "converter/path_argument.h"
+
+#include "platform/paths.h"
+
+namespace converter {
+
+std::string PathArgument(const std::string& path) {
+  const bool relative = !platform::paths::IsAbs(path) && platform::paths::VolumeName(path).empty();
+  const bool read_otherwise = !path.empty() && (path[0] == '-' || path[0] == '@' || path.find(':') != std::string::npos);
+  if (relative && read_otherwise) return "./" + path;
+  return path;
+}
+
+}  // namespace converter

@@ -1,0 +1,63 @@
+#include "converter/vector_drawing.h"
+
+#include <vector>
+
+#include "converter/path_argument.h"
+#include "converter/written_image.h"
+#include "platform/lookpath.h"
+
+namespace converter {
+
+std::optional<std::string> FindSvgRenderer() {
+  if (!platform::LookPath(kSvgRendererName)) return std::nullopt;
+  return std::string(kSvgRendererName);
+}
+
+InvocationContext SvgRendererContext(const InvocationContext& magick_context, const std::string& program) {
+  InvocationContext context = magick_context;
+  context.ResolveProgram = nullptr;
+  context.DefaultProgram = program;
+  context.TimeoutText = "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk";
+  return context;
+}
+
+std::string ZoomText(int64_t density) {
+  constexpr int64_t kPlaces = 10'000;
+  const int64_t scaled = (density * kPlaces + 95) / 96;  // rounded up
+  std::string fraction = std::to_string(scaled % kPlaces);
+  fraction.insert(0, 4 - fraction.size(), '0');
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  const std::string whole = std::to_string(scaled / kPlaces);
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+platform::Status drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
+                            int64_t density, bool verbose) {
+  const std::string zoom = density > 0 ? ZoomText(density) : "1";
+  const platform::Status ran =
+      RunMagick(renderer, {"--zoom", zoom, "--output", PathArgument(output), PathArgument(input)}, verbose);
+  if (!ran.ok()) return ran;
+  return CheckWrittenImage(output);
+}
+
+platform::Status ListFormats(const InvocationContext& context, bool verbose, std::string* answer) {
+  return QueryMagick(context, {"-list", "format"}, verbose, answer);
+}
+
+std::optional<bool> SvgCoderIsLibrsvg(std::string_view format_list) {
+  while (!format_list.empty()) {
+    const size_t end = format_list.find('\n');
+    std::string_view line = format_list.substr(0, end);
+    format_list = end == std::string_view::npos ? std::string_view() : format_list.substr(end + 1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    // "SVG" or "SVG*" (a native blob coder) then blanks: the coder's line.
+    size_t name_end = 0;
+    while (name_end < line.size() && line[name_end] != ' ' && line[name_end] != '\t') ++name_end;
+    const std::string_view name = line.substr(0, name_end);
+    if (name != "SVG" && name != "SVG*") continue;
+    return line.find("RSVG") != std::string_view::npos;
+  }
+  return std::nullopt;
+}
+
+}  // namespace converter

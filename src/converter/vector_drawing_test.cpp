@@ -1,0 +1,35 @@
+#include "converter/vector_drawing.h"
+
+#include <gtest/gtest.h>
+
+namespace converter {
+namespace {
+
+TEST(VectorDrawingTest, ZoomIsTheDensityOverNinetySixRoundedUp) {
+  const std::pair<int64_t, std::string> cases[] = {
+      {96, "1"}, {192, "2"}, {570, "5.9375"}, {613, "6.3855"}, {996, "10.375"}, {1, "0.0105"}, {97, "1.0105"},
+  };
+  for (const auto& [density, zoom] : cases) EXPECT_EQ(ZoomText(density), zoom) << density;
+}
+
+// The lines as the two ImageMagicks of our machines print them.
+TEST(VectorDrawingTest, TheFormatListTellsWhoDrawsSvg) {
+  const std::string debian =
+      "   Format  Module    Mode  Description\n"
+      "-------------------------------------------------------------------------------\n"
+      "     MSVG  SVG       rw+   ImageMagick's own SVG internal renderer\n"
+      "      SVG  SVG       rw+   Scalable Vector Graphics (XML 2.9.14)\n"
+      "     SVGZ  SVG       rw+   Compressed Scalable Vector Graphics (XML 2.9.14)\n";
+  const std::string windows =
+      "     MSVG  SVG       rw+   ImageMagick's own SVG internal renderer\r\n"
+      "      SVG  SVG       rw+   Scalable Vector Graphics (RSVG 2.40.20)\r\n"
+      "     SVGZ  SVG       rw+   Compressed Scalable Vector Graphics (RSVG 2.40.20)\r\n";
+  EXPECT_EQ(SvgCoderIsLibrsvg(debian), false);
+  EXPECT_EQ(SvgCoderIsLibrsvg(windows), true);
+  EXPECT_EQ(SvgCoderIsLibrsvg("      SVG* rw+   Scalable Vector Graphics (RSVG 2.52.5)\n"), true);
+  EXPECT_EQ(SvgCoderIsLibrsvg("      PNG* PNG       rw-   Portable Network Graphics\n"), std::nullopt);
+  EXPECT_EQ(SvgCoderIsLibrsvg(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace converter
