@@ -23,6 +23,8 @@ if [ "${1:-}" = "--all" ]; then
   packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool fonts-dejavu-core"
   # Debian 12's clang keeps libFuzzer and the sanitizer runtimes apart.
   packages="$packages clang libclang-rt-14-dev"
+  # Real-world SVGs for tests/e2e/svg_corpus.sh: icons of Debian's icon themes.
+  packages="$packages breeze-icon-theme tango-icon-theme"
   # Building the packages, and checking them: unzip, lintian, man.
   packages="$packages $packaging unzip lintian man-db"
   # Node.js with npm and Python 3 often come from elsewhere: take Debian's

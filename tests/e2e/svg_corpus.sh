@@ -11,10 +11,13 @@
 #                                        (it draws SVG with librsvg itself)
 #
 # For each file the 256 px entry of the application icon and the 192 DPI
-# wizard image are trimmed to their picture, and rsvg-convert's render of the
-# file, trimmed, is fitted into the same box. Both are laid on black and on
+# wizard image are cropped to their picture (the box of the pixels at least
+# half opaque: faint pixels at the edge come and go with the scale), and
+# rsvg-convert's render of the file, cropped alike, is fitted into the same
+# box. Both are laid on black and on
 # white, and the larger normalised RMSE of the two must stay under $bound.
-# Measured: 0.016 to 0.045 when librsvg drew the picture, 0.16 to 0.74 for
+# Measured: 0.024 to 0.052 when librsvg drew the picture (rsvg-convert on
+# Linux, the Windows ImageMagick's librsvg under Wine), 0.37 to 0.65 for
 # ImageMagick 6's own renderer, which this check must not let through.
 set -eu
 
@@ -55,18 +58,27 @@ difference() {
   echo "$worst"
 }
 
-# The picture of `image` against the reference render fitted into its box.
+# Crops `image` to the box of its pixels at least half opaque.
+crop_to_picture() {
+  box=$(convert "$1" -alpha extract -threshold 50% -format '%@' info:)
+  convert "$1" -crop "$box" +repage "$2"
+}
+
+# The picture of an output against the reference render fitted into its box.
 content_difference() {
-  convert "$1" -trim +repage "$scratch/ours.png"
+  crop_to_picture "$1" "$scratch/ours.png"
+  crop_to_picture "$2" "$scratch/theirs.png"
   box=$(identify -format '%wx%h' "$scratch/ours.png")
-  convert "$2" -trim +repage -resize "$box!" "$scratch/theirs.png"
+  convert "$scratch/theirs.png" -resize "$box!" "$scratch/theirs.png"
   difference "$scratch/ours.png" "$scratch/theirs.png"
 }
 
 under_bound() { awk -v d="$1" -v b="$bound" 'BEGIN { exit !(d < b) }'; }
 
 # Converts every file of the corpus in the scratch folder with the command
-# given; prints "name icon wizard" differences, one file a line.
+# given (with $orvik_path as its PATH when set); prints "name icon wizard"
+# differences, one file a line.
+orvik_path=
 convert_corpus() {
   for source in $corpus; do
     [ -f "$source" ] || { fail "$source is not installed"; continue; }
@@ -76,7 +88,8 @@ convert_corpus() {
     mkdir -p "$scratch/work"
     cp "$source" "$scratch/work/$name"
     rsvg-convert --width 1024 --height 1024 --keep-aspect-ratio --output "$scratch/reference.png" "$source"
-    if ! (cd "$scratch/work" && "$@" -output out "$name" >"$scratch/report.txt" 2>&1); then
+    if ! (cd "$scratch/work" && if [ -n "$orvik_path" ]; then PATH=$orvik_path; fi &&
+          "$@" -output out "$name" >"$scratch/report.txt" 2>&1); then
       fail "$name: orvik failed"
       cat "$scratch/report.txt"
       continue
@@ -114,7 +127,8 @@ case $mode in
     echo "rsvg-convert off PATH (ImageMagick 6 draws):"
     mkdir "$scratch/bin"
     ln -s /usr/bin/convert "$scratch/bin/convert"
-    PATH="$scratch/bin" convert_corpus "$orvik" >"$scratch/results.txt"
+    orvik_path=$scratch/bin
+    convert_corpus "$orvik" >"$scratch/results.txt"
     cat "$scratch/results.txt"
     wrong=0
     while read -r name icon wizard; do
