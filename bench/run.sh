@@ -78,12 +78,13 @@ EOF
 
 # Writes the plain script of side (b) from the echo lines of `orvik -v`: the
 # version query, every image step's argument vector (the probes, which write
-# no file, among them), the intermediate file's removal. The outputs the run
-# must leave behind go to "$script.outputs".
+# no file, and rsvg-convert's drawing of an SVG source among them), the
+# intermediate files' removal. The outputs the run must leave behind go to
+# "$script.outputs".
 write_plain_script() {
-  local verbose=$1 script=$2 program line processed='' word quoted
+  local verbose=$1 script=$2 program line processed='' drawing='' word quoted
   local -a words
-  program=$(sed -n 's/^  Parancs: \([^ ]*\) .*/\1/p' "$verbose" | head -n 1)
+  program=$(sed -n 's/^  Parancs: \([^ ]*\) .*/\1/p' "$verbose" | grep -v '^rsvg-convert$' | head -n 1)
   [[ -n $program ]] || fail "az orvik -v nem írt ki parancsot"
   : >"$script.outputs"
   {
@@ -95,13 +96,16 @@ write_plain_script() {
       quoted=''
       for word in "${words[@]}"; do quoted+="'$word' "; done
       echo "${quoted}|| exit 1"
-      if [[ " $line " == *" -trim "* ]]; then
+      if [[ ${words[0]} == rsvg-convert ]]; then
+        drawing=${words[-2]}
+      elif [[ " $line " == *" -trim "* ]]; then
         processed=${words[-1]}
-      elif [[ ${words[-1]} != info: ]]; then
+      elif [[ ${words[-1]} != info: && ${words[-1]} != format ]]; then
         echo "${words[-1]}" >>"$script.outputs"
       fi
     done < <(sed -n 's/^  Parancs: //p' "$verbose")
     [[ -z $processed ]] || echo "rm -f -- '$processed'"
+    [[ -z $drawing ]] || echo "rm -f -- '$drawing'"
   } >"$script"
 }
 
@@ -134,7 +138,7 @@ write_before_script() {
   {
     echo '#!/bin/sh'
     echo "# The commands of one orvik run as they were before the probes."
-    sed -n '3,$p' "$plain" | grep -v "'info:' || exit 1\$" |
+    sed -n '3,$p' "$plain" | grep -v -e "'info:' || exit 1\$" -e "'format' || exit 1\$" |
       sed -e "s/'-density' '[0-9]*' //" -e "/'-trim'/s/'-border' '[-0-9]*'/'-border' '13'/"
   } >"$script"
 }
@@ -143,7 +147,7 @@ check_outputs() {  # every output is there and the intermediate file is gone
   local list=$1 file
   [[ $(wc -l <"$list") -eq 10 ]] || fail "az orvik $(wc -l <"$list") kimeneti lépést futtatott, nem 10-et"
   while IFS= read -r file; do [[ -s $file ]] || fail "$2 után hiányzik: $file"; done <"$list"
-  ! ls ./*-processed.* >/dev/null 2>&1 || fail "$2 után megmaradt a köztes fájl"
+  ! ls ./*-processed.* ./*-svg-temp.* >/dev/null 2>&1 || fail "$2 után megmaradt a köztes fájl"
 }
 
 # Runs "$@" with its output discarded; REPLY gets the wall time in microseconds.
@@ -186,7 +190,15 @@ compare_source() {
   "$orvik" -v "$name" >"$dir/verbose.txt" || fail "sikertelen: orvik -v $name"
   write_plain_script "$dir/verbose.txt" "$plain"
   write_side_by_side_script "$plain" "$side"
-  write_before_script "$plain" "$before"
+  if grep -q "^'rsvg-convert'" "$plain"; then
+    # Before rsvg-convert drew SVG sources, ImageMagick did: the commands of
+    # a run without it on PATH, less the format list and the probes.
+    PATH=$im_only_path "$orvik" -v "$name" >"$dir/verbose-im.txt" || fail "sikertelen: orvik -v $name rsvg-convert nélkül"
+    write_plain_script "$dir/verbose-im.txt" "$dir/plain-im.sh"
+    write_before_script "$dir/plain-im.sh" "$before"
+  else
+    write_before_script "$plain" "$before"
+  fi
   check_outputs "$plain.outputs" "az orvik"
   time_run sh "$plain"
   check_outputs "$plain.outputs" "a sima szkript"
@@ -245,7 +257,10 @@ program=$(command -v magick || command -v convert || true)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvik-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 [[ $scratch =~ ^[A-Za-z0-9/._-]+$ ]] || fail "a(z) $scratch ideiglenes mappa nevében olyan karakter van, amelyet a parancsok kiírása nem ad vissza hűen"
-mkdir "$scratch/png" "$scratch/svg" "$scratch/small-svg"
+mkdir "$scratch/png" "$scratch/svg" "$scratch/small-svg" "$scratch/im-only"
+# A PATH with ImageMagick and without rsvg-convert, for side (d).
+ln -s "$program" "$scratch/im-only/$(basename "$program")"
+im_only_path=$scratch/im-only
 make_png "$scratch/png/logo.png"
 make_svg "$scratch/svg/logo.svg"
 make_small_svg "$scratch/small-svg/logo.svg"
