@@ -196,7 +196,17 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
   const SpawnAttributes attributes;
   pid_t pid = 0;
-  const int spawn_error = posix_spawn(&pid, resolved->c_str(), &actions, &attributes.attr, argv.data(), environ);
+  std::vector<std::string> environment;
+  std::vector<char*> envp;
+  if (!options.environment_defaults.empty()) {
+    std::vector<std::string> current;
+    for (char** entry = environ; *entry != nullptr; ++entry) current.emplace_back(*entry);
+    environment = WithEnvironmentDefaults(current, options.environment_defaults, /*ignore_case=*/false);
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+  }
+  const int spawn_error = posix_spawn(&pid, resolved->c_str(), &actions, &attributes.attr, argv.data(),
+                                      envp.empty() ? environ : envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (out_pipe[1] >= 0) close(out_pipe[1]);
   if (err_pipe[1] >= 0) close(err_pipe[1]);

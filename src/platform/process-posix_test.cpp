@@ -25,6 +25,17 @@ TEST(ProcessPosixTest, CapturesBothStreamsInTheOrderProduced) {
   EXPECT_EQ(r.error_text, "");
 }
 
+// A default reaches the child unless this process has the variable itself.
+TEST(ProcessPosixTest, EnvironmentDefaultsGiveWayToThisProcesssOwnValues) {
+  ProcessOptions options;
+  options.environment_defaults = {{"ORVIK_TEST_LIMIT", "orvik"}, {"ORVIK_TEST_OWN", "orvik"}};
+  setenv("ORVIK_TEST_OWN", "mine", 1);
+  const ProcessResult r = Sh("printf '%s %s %s' \"$ORVIK_TEST_LIMIT\" \"$ORVIK_TEST_OWN\" \"${HOME:+home}\"", options);
+  unsetenv("ORVIK_TEST_OWN");
+  EXPECT_TRUE(r.succeeded());
+  EXPECT_EQ(r.output, "orvik mine home");
+}
+
 TEST(ProcessPosixTest, NonZeroStatusIsAFailureNamingTheStatus) {
   const ProcessResult r = Sh("echo broken >&2; exit 3");
   EXPECT_TRUE(r.started);

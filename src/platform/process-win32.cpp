@@ -349,6 +349,28 @@ bool ReadUntilEnd(HANDLE process, HANDLE job, const std::vector<OutputPipe>& pip
   return fired;
 }
 
+
+// The environment block for CreateProcessW with the given defaults added:
+// "NAME=value" entries, each ended by a NUL, and one more NUL. Empty when
+// there is nothing to add: the child then inherits this process's block.
+std::wstring EnvironmentBlock(const std::vector<EnvironmentDefault>& defaults) {
+  if (defaults.empty()) return {};
+  std::vector<std::string> current;
+  if (wchar_t* strings = GetEnvironmentStringsW()) {
+    for (const wchar_t* entry = strings; *entry != L'\0'; entry += wcslen(entry) + 1) {
+      current.push_back(win32::Narrow(entry));
+    }
+    FreeEnvironmentStringsW(strings);
+  }
+  std::wstring block;
+  for (const std::string& entry : WithEnvironmentDefaults(current, defaults, /*ignore_case=*/true)) {
+    block += Widen(entry);
+    block += L'\0';
+  }
+  block += L'\0';
+  return block;
+}
+
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
@@ -379,11 +401,13 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   // The child starts suspended and joins its job first, so that whatever it
   // starts (cmd.exe's children, say) is in the job too.
   Handle job(CreateKillOnCloseJob());
-  const DWORD flags = EXTENDED_STARTUPINFO_PRESENT | (job.valid() ? CREATE_SUSPENDED : 0);
+  std::wstring environment = EnvironmentBlock(options.environment_defaults);
+  const DWORD flags = EXTENDED_STARTUPINFO_PRESENT | (job.valid() ? CREATE_SUSPENDED : 0) |
+                      (environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT);
 
   PROCESS_INFORMATION created{};
-  if (!CreateProcessW(launch.application.c_str(), launch.command_line.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                      nullptr, &info.StartupInfo, &created)) {
+  if (!CreateProcessW(launch.application.c_str(), launch.command_line.data(), nullptr, nullptr, TRUE, flags,
+                      environment.empty() ? nullptr : environment.data(), nullptr, &info.StartupInfo, &created)) {
     result.error_text = "fork/exec " + launch.path + ": " + SystemErrorText(GetLastError());
     return result;
   }

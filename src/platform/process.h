@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/child_environment.h"
+
 namespace platform {
 
 // How long output is still read after the child itself has ended.
@@ -38,6 +40,9 @@ struct ProcessOptions {
   // for); the end-to-end tests do, to check what a program writes to each
   // stream.
   bool separate_error_output = false;
+  // Variables the child gets besides this process's environment, each only
+  // where this process has no value of its own for it.
+  std::vector<EnvironmentDefault> environment_defaults;
 };
 
 struct ProcessResult {
