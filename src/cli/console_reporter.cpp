@@ -27,6 +27,7 @@ std::string StepErrorLine(Step step, const std::string& error) {
     case Step::kDrawVector: return "Hiba az SVG rajzolása során: " + error;
     case Step::kMakeTransparent: return "Hiba a transzparencia létrehozása során: " + error;
     case Step::kTrim: return "Hiba a margó módosítás során: " + error;
+    case Step::kShrink: return "Hiba a kép kicsinyítése során: " + error;
     case Step::kAppIcon:
     case Step::kFavicon:
     case Step::kWizardImages:
@@ -57,6 +58,8 @@ void ConsoleReporter::StepStarted(Step step) {
       return;
     case Step::kMakeTransparent:
       PrintLine("Fehér háttér eltávolítása...");
+      return;
+    case Step::kShrink:  // the working image of a large source, made quietly
       return;
     case Step::kTrim:
       PrintLine("Margó módosítás: trim + " + std::to_string(margin_) + " px keret");
@@ -150,6 +153,10 @@ void ConsoleReporter::RunStopped(const pipeline::Stop& stop) {
       return;
     case StopReason::kStepFailed:
       PrintLine(StepErrorLine(stop.step, stop.error.message()));
+      return;
+    case StopReason::kSourceTooLarge:
+      PrintLine("Hiba: A(z) '" + stop.source + "' forráskép túl nagy (" + converter::SizeText(stop.width, stop.height) +
+                "): meghaladja az ImageMagick korlátját (" + stop.limit + ")!");
       return;
   }
 }

@@ -1,5 +1,6 @@
 #include "converter/invocation.h"
 
+#include "converter/resource_limits.h"
 #include "platform/console.h"
 
 namespace converter {
@@ -9,6 +10,7 @@ InvocationContext WindowedContext(std::function<std::string()> resolve_program) 
   context.ResolveProgram = std::move(resolve_program);
   context.HiddenWindow = true;
   context.EchoCommands = false;
+  context.ResourceLimits = ImageMagickLimits();
   return context;
 }
 
@@ -17,6 +19,7 @@ InvocationContext ConsoleContext(const std::string& program) {
   context.HiddenWindow = false;
   context.EchoCommands = true;
   context.DefaultProgram = program;
+  context.ResourceLimits = ImageMagickLimits();
   return context;
 }
 
@@ -29,6 +32,7 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   command.options.capture_output = true;
   command.options.timeout = kImageStepTimeLimit;
   command.options.timeout_text = context.TimeoutText;
+  command.options.environment_defaults = context.ResourceLimits;
   return command;
 }
 

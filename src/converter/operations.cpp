@@ -7,6 +7,7 @@
 #include "converter/ico_directory.h"
 #include "converter/names.h"
 #include "converter/path_argument.h"
+#include "converter/resource_limits.h"
 #include "converter/written_image.h"
 
 namespace converter {
@@ -65,12 +66,12 @@ platform::Status extractLargestFromICO(const InvocationContext& context, const s
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
-                                 const std::string& output, bool verbose, int64_t density) {
+                                 const std::string& output, bool verbose, int64_t density, bool input_is_vector) {
   // ImageMagick draws a vector on white unless told otherwise; its own
   // transparent parts (the hole of a ring) stay transparent only on a
   // transparent background. A raster input needs no background.
   const std::vector<std::string> background =
-      density > 0 ? std::vector<std::string>{"-background", "transparent"} : std::vector<std::string>{};
+      input_is_vector ? std::vector<std::string>{"-background", "transparent"} : std::vector<std::string>{};
   return RunImageStep(context,
                       Concat({background,
                               Input(input, density),
@@ -79,14 +80,33 @@ platform::Status makeTransparent(const InvocationContext& context, const std::st
                       output, verbose);
 }
 
+namespace {
+
+// "-resize NxN>": shrink to a long side of N at most, never enlarge.
+std::vector<std::string> ShrinkTo(int64_t long_side) {
+  if (long_side <= 0) return {};
+  return {"-resize", SizeText(long_side, long_side) + ">"};
+}
+
+}  // namespace
+
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
-                                  const std::string& output, int64_t margin, bool verbose, int64_t density) {
+                                  const std::string& output, int64_t margin, bool verbose, int64_t density,
+                                  int64_t shrink_to) {
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
-                              {"-trim", "+repage", "-bordercolor", "transparent", "-border", std::to_string(margin),
-                               OutputPathArgument(output)}}),
+                              {"-trim", "+repage", "-bordercolor", "transparent", "-border", std::to_string(margin)},
+                              ShrinkTo(shrink_to),
+                              {OutputPathArgument(output)}}),
                       output, verbose);
+}
+
+platform::Status shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
+                              int64_t long_side, bool verbose) {
+  return RunImageStep(
+      context, Concat({{"-background", "transparent", PathArgument(input)}, ShrinkTo(long_side), {OutputPathArgument(output)}}),
+      output, verbose);
 }
 
 platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
@@ -128,6 +148,13 @@ platform::Status ProbeImage(const InvocationContext& context, const std::string&
                              Input(input, density),
                              {"-format", kProbeFormat, "info:"}}),
                      verbose, answer);
+}
+
+platform::Status QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
+                                std::string* answer) {
+  InvocationContext header_only = context;
+  header_only.ResourceLimits = HeaderReadingLimits(context.ResourceLimits);
+  return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h", "info:"}, verbose, answer);
 }
 
 }  // namespace converter

@@ -30,14 +30,25 @@ platform::Status extractLargestFromICO(const InvocationContext& context, const s
 // that is connected to the image's border through such pixels. White inside
 // the picture (a letter on a disc) stays, and so does what was transparent.
 // A 1-pixel white frame lets the fill start from one corner and reach the
-// background along every edge; it is shaved off again. A vector rendered at
-// a density is drawn on a transparent background first.
+// background along every edge; it is shaved off again. A vector input
+// (`input_is_vector`: ImageMagick draws it) is drawn on a transparent
+// background first, at `density` when that is above 0.
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
-                                 const std::string& output, bool verbose, int64_t density = 0);
+                                 const std::string& output, bool verbose, int64_t density = 0,
+                                 bool input_is_vector = false);
 
 // Trims the uniform border and adds a transparent one `margin` pixels wide.
+// With `shrink_to` above 0, a result whose long side is longer is shrunk to
+// that long side in the same run ("-resize NxN>"), never enlarged.
 platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
-                                  const std::string& output, int64_t margin, bool verbose, int64_t density = 0);
+                                  const std::string& output, int64_t margin, bool verbose, int64_t density = 0,
+                                  int64_t shrink_to = 0);
+
+// Writes the image shrunk so that its long side is `long_side` at most
+// ("-resize NxN>"), never enlarged: the working image of a large source
+// that is not trimmed.
+platform::Status shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
+                              int64_t long_side, bool verbose);
 
 // Writes an ICO holding one image per size; the image is fitted into the
 // largest size and centred on a transparent square first. `sizes` must not
@@ -60,5 +71,12 @@ inline constexpr const char* kProbeFormat = "%w,%h,%@";
 // printed.
 platform::Status ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
                             std::string* answer, int64_t density = 0);
+
+// Asks ImageMagick for the width and height of `input` ("W,H") read for its
+// header only ("-ping"): no pixel is decoded, and a vector is not drawn. It
+// runs under the limits that bound time, memory and disk, not under those
+// of a picture's size, so that a source too large for those can be named.
+platform::Status QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
+                                std::string* answer);
 
 }  // namespace converter

@@ -41,10 +41,15 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
   ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-96.png"), 164, 314, false).ok());
   ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-55.png"), 55, 55, true).ok());
   // A vector source rendered at a density by whichever step reads it first.
-  ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), false, 579).ok());
+  ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), false, 579, /*input_is_vector=*/true).ok());
+  // Drawn at ImageMagick's own density, a vector is drawn on transparent all the same.
+  ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), false, 0, /*input_is_vector=*/true).ok());
   ASSERT_TRUE(trimAndAddMargin(context_, "logo.svg", dir_.str("p.png"), 78, false, 579).ok());
   ASSERT_TRUE(createICO(context_, "logo.svg", dir_.str("a.ico"), faviconSizes, false, 996).ok());
   ASSERT_TRUE(createPNG(context_, "logo.svg", dir_.str("logo-55.png"), 55, 55, false, 996).ok());
+  // A large source's working image, shrunk to the bound when trimmed or on its own.
+  ASSERT_TRUE(trimAndAddMargin(context_, "big.png", dir_.str("p.png"), 13, false, 0, 1256).ok());
+  ASSERT_TRUE(shrinkToSide(context_, "big.png", dir_.str("p.png"), 1256, false).ok());
 
   const std::vector<Vector> want = {
       {"in.ico[0]", dir_.str("x.png")},
@@ -67,6 +72,8 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
       {"-background", "transparent", "-density", "579", "logo.svg", "-fuzz", "20%", "-compose", "copy",
        "-bordercolor", "white", "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
        dir_.str("t.png")},
+      {"-background", "transparent", "logo.svg", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white",
+       "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", dir_.str("t.png")},
       {"-background", "transparent", "-density", "579", "logo.svg", "-trim", "+repage", "-bordercolor", "transparent",
        "-border", "78", dir_.str("p.png")},
       {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "48x48", "-gravity", "center",
@@ -74,6 +81,9 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
        dir_.str("a.ico")},
       {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center",
        "-extent", "55x55", "-depth", "8", "-define", "png:color-type=6", dir_.str("logo-55.png")},
+      {"-background", "transparent", "big.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "13",
+       "-resize", "1256x1256>", dir_.str("p.png")},
+      {"-background", "transparent", "big.png", "-resize", "1256x1256>", dir_.str("p.png")},
   };
   EXPECT_EQ(Runs(), want);
 }
@@ -88,10 +98,14 @@ TEST_F(OperationsTest, ProbesAnswerWithoutWritingAFile) {
   EXPECT_EQ(answer, "32,32,30x29+2+2\n");
   ASSERT_TRUE(ProbeImage(context_, "-logo.svg", false, &answer, 563).ok());
   EXPECT_EQ(answer, "187,187,171x171+9+9\n");
+  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "4096,4096\n");
+  ASSERT_TRUE(QueryImageSize(context_, "-big.png", false, &answer).ok());
+  EXPECT_EQ(answer, "4096,4096\n");
   EXPECT_EQ(Runs(), (std::vector<Vector>{
                         {"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"},
                         {"-background", "transparent", "-density", "563", "./-logo.svg", "-format", "%w,%h,%@",
                          "info:"},
+                        {"-ping", "./-big.png", "-format", "%w,%h", "info:"},
                     }));
   EXPECT_EQ(testing_support::ListFolder(dir_.path()), (std::vector<std::string>{"runs.log"}));
 

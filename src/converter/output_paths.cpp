@@ -55,7 +55,7 @@ RunFiles PlanRunFiles(const std::string& folder, const std::string& base, const 
   if (steps.extract_icon) files.extraction = in_folder(ExtractionName(base));
   if (steps.draw_vector) files.drawing = in_folder(DrawingName(base));
   if (steps.make_transparent) files.transparent = in_folder(TransparentName(base));
-  if (steps.trim) files.processed = in_folder(ProcessedName(base));
+  if (steps.trim || steps.may_shrink) files.processed = in_folder(ProcessedName(base));
   files.outputs = PlanOutputs(folder, base, selection);
   return files;
 }

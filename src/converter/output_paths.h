@@ -55,6 +55,7 @@ struct IntermediateSteps {
   bool draw_vector = false;       // a vector source drawn into pixels by the SVG renderer
   bool make_transparent = false;  // white made transparent (the windowed program)
   bool trim = true;               // trimmed and padded
+  bool may_shrink = false;        // a large raster source's working image shrunk, also when not trimmed
 };
 
 // Every file of one run: the intermediate files (a path is empty when its
@@ -63,7 +64,7 @@ struct RunFiles {
   std::string extraction;
   std::string drawing;
   std::string transparent;
-  std::string processed;
+  std::string processed;  // the working image: trimmed and padded, or shrunk
   PlannedOutputs outputs;
 
   // The files the run writes, intermediates first: what the source guard checks.

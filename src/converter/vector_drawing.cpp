@@ -17,6 +17,7 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
   InvocationContext context = magick_context;
   context.ResolveProgram = nullptr;
   context.DefaultProgram = program;
+  context.ResourceLimits.clear();  // ImageMagick's: rsvg-convert reads none of them
   context.TimeoutText = "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk";
   return context;
 }

@@ -83,9 +83,9 @@ TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(ListFolder(work_.path()).size(), 11u);  // the outputs and the source
 
   const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
-  ASSERT_EQ(runs.size(), 14u);  // version query, probe, white, trim, ten outputs
+  ASSERT_EQ(runs.size(), 14u);  // version query, size query, white, trim, ten outputs
   EXPECT_EQ(runs[0], Lines{"-version"});
-  EXPECT_EQ(runs[1], (Lines{"-background", "transparent", In("Logo.PNG"), "-format", "%w,%h,%@", "info:"}));
+  EXPECT_EQ(runs[1], (Lines{"-ping", In("Logo.PNG"), "-format", "%w,%h", "info:"}));
   EXPECT_EQ(runs[2], (Lines{In("Logo.PNG"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border",
                             "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
                             In("Logo-transparent.png")}));
@@ -99,7 +99,8 @@ TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
 // run goes on as ever.
 TEST_F(ConvertTest, SmallSourceWarningIsWordedForTheWindow) {
   Touch("Logo.PNG");
-  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,32x32+0+0\n");
+  ScopedEnv answer("FAKE_MAGICK_SIZE_ANSWER", "32,32\n");
+  ScopedEnv working("FAKE_MAGICK_WRITTEN_SIZE", "58x58");  // trimmed with its margin
   const Result result = Convert(OptionsFor(In("Logo.PNG")));
   EXPECT_TRUE(result.Error.ok()) << result.Error.message();
   EXPECT_EQ(result.GeneratedFiles.size(), 10u);
@@ -220,7 +221,7 @@ TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
   const std::string extraction = platform::paths::Join(options.OutputDir, "app-ico-temp.png");
   EXPECT_EQ(runs[1], (Lines{In("app.ico") + "[0]", extraction}));
-  EXPECT_EQ(runs[2], (Lines{"-background", "transparent", extraction, "-format", "%w,%h,%@", "info:"}));
+  EXPECT_EQ(runs[2], (Lines{"-ping", extraction, "-format", "%w,%h", "info:"}));
   EXPECT_EQ(runs[3][0], extraction);
   EXPECT_EQ(runs[4].back(), platform::paths::Join(options.OutputDir, "app-processed.png"));
   EXPECT_EQ(ListFolder(options.OutputDir).size(), 10u);  // outputs only: both intermediates removed

@@ -1,11 +1,14 @@
 #include "pipeline/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "converter/names.h"
 #include "converter/operations.h"
 #include "converter/output_clash.h"
+#include "converter/png_header.h"
+#include "converter/resource_limits.h"
 #include "converter/source_guard.h"
 #include "converter/step_runner.h"
 #include "converter/vector_drawing.h"
@@ -88,7 +91,9 @@ class Conversion {
         folder_, base_,
         {.extract_icon = is_ico_,
          .draw_vector = draws_vector_,
-         .make_transparent = request_.make_transparent, .trim = request_.trim},
+         .make_transparent = request_.make_transparent,
+         .trim = request_.trim,
+         .may_shrink = !is_vector_},
         request_.outputs);
     if (const auto collision = converter::FindSourceCollision(request_.source, files_.All())) {
       Stop stop = StopFor(StopReason::kSourceOverwritten);
@@ -118,22 +123,23 @@ class Conversion {
     if (request_.make_transparent) {
       steps.push_back({Step::kMakeTransparent, files_.transparent,
                        [this, verbose](const auto& input, const auto& output) {
-                         return converter::makeTransparent(context_, input, output, verbose, DensityFor(input));
+                         return converter::makeTransparent(context_, input, output, verbose, DensityFor(input),
+                                                           ImageMagickDraws(input));
                        },
                        /*failure_removes_earlier_files=*/true});
     }
     if (request_.trim) {
       steps.push_back({Step::kTrim, files_.processed, [this, verbose](const auto& input, const auto& output) {
                          return converter::trimAndAddMargin(context_, input, output, margin_, verbose,
-                                                            DensityFor(input));
+                                                            DensityFor(input), shrink_to_);
                        }});
     }
     return steps;
   }
 
-  // The drawing of a vector source by the SVG renderer at its own size
-  // (density 0), or again at the density the outputs need. It reads the
-  // source and writes the drawing, which the steps after it read.
+  // The drawing of a vector source by the SVG renderer at `density` (0: its
+  // own). It reads the source and writes the drawing, which the steps after
+  // it read.
   PreparingStep DrawingStep(int64_t density) const {
     return {Step::kDrawVector, files_.drawing, [this, density](const auto&, const auto& output) {
               return converter::drawVector(converter::SvgRendererContext(context_, request_.svg_renderer),
@@ -142,23 +148,29 @@ class Conversion {
             /*failure_removes_earlier_files=*/true};
   }
 
-  // The extraction of an ICO source, or the SVG renderer's drawing of a
-  // vector source at its own size, comes first; the probes read what the
-  // first ImageMagick step reads, and the steps after them render a vector
-  // source at the density they settle (the renderer draws it anew at that
-  // density, or ImageMagick renders it there).
+  // A large source that is not trimmed: its working image shrunk to the bound.
+  PreparingStep ShrinkingStep() const {
+    return {Step::kShrink, files_.processed, [this](const auto& input, const auto& output) {
+              return converter::shrinkToSide(context_, input, output, shrink_to_, request_.verbose);
+            }};
+  }
+
+  // The extraction of an ICO source comes first; then the working image is
+  // sized (SizeVectorSource, SizeRasterSource) from what ImageMagick tells
+  // of the image the next step reads, and the steps after it make it at
+  // that size.
   bool PrepareWorkingImage() {
     working_ = request_.source;
     const std::vector<PreparingStep> steps = PreparingSteps();
     size_t next = 0;
     if (is_ico_ && !RunPreparingStep(steps[next++])) return false;
-    if (is_vector_ && !draws_vector_) WarnIfImageMagickDrawsSvgItself();
-    if (draws_vector_ && !RunPreparingStep(DrawingStep(0))) return false;
-    PlanWorkingImage();
-    if (drawing_density_ > 0 && !RunPreparingStep(DrawingStep(drawing_density_))) return false;
+    const std::vector<PixelSize> outputs = OutputSizes();
+    if (!(is_vector_ ? SizeVectorSource(outputs) : SizeRasterSource(outputs))) return false;
     for (; next < steps.size(); ++next) {
       if (!RunPreparingStep(steps[next])) return false;
     }
+    if (!request_.trim && shrink_to_ > 0 && !RunPreparingStep(ShrinkingStep())) return false;
+    if (warning_from_working_image_) WarnFromWorkingImage(outputs);
     return true;
   }
 
@@ -180,45 +192,107 @@ class Conversion {
     return true;
   }
 
-  // Asks ImageMagick how large the image it reads is and how large the
-  // working image will be: a vector source gets the density and margin at
-  // which no output enlarges it, and an output that would enlarge it blurs
-  // enough to be worth a warning. A probe that fails or answers nonsense
-  // leaves the run as it would be without it. No outputs, no question.
-  void PlanWorkingImage() {
-    const std::vector<PixelSize> outputs = OutputSizes();
-    if (outputs.empty()) return;
-    const std::optional<ProbedImage> plain = Probe(0);
-    if (!plain) return;
-    Extent working = WorkingExtent(*plain, request_.trim, static_cast<double>(request_.margin));
-    if (is_vector_) {
-      const std::optional<VectorRender> render =
-          draws_vector_ ? PlanLinearVectorRender(*plain, request_.trim, request_.margin, outputs)
-                        : PlanImageMagickRender(*plain, outputs);
-      if (render) {
-        (draws_vector_ ? drawing_density_ : density_) = render->density;
-        margin_ = render->margin;
-        working = render->working;
-      }
+  // A vector source is drawn at the density at which its working image is
+  // as large as the outputs need, or no larger than the bound: it is first
+  // measured cheaply (its header), drawn at its own size or, when that is
+  // beyond the bound, smaller, and probed; the renderer (rsvg-convert, or
+  // ImageMagick, whose second probe checks how it scales) then draws it at
+  // the density settled here. A question that fails or is answered with
+  // nonsense leaves the drawing as it would be without it. No outputs, no
+  // question.
+  bool SizeVectorSource(std::span<const PixelSize> outputs) {
+    if (!draws_vector_) WarnIfImageMagickDrawsSvgItself();
+    if (outputs.empty()) return !draws_vector_ || RunPreparingStep(DrawingStep(0));
+    const std::optional<PixelSize> natural_size = QuerySize();
+    const int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
+    if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density))) return false;
+    // Drawn smaller than its own size, the margin shrinks alike.
+    if (first_density > 0) {
+      margin_ = std::llround(static_cast<double>(request_.margin) * first_density / kReferenceDensity);
     }
-    if (Enlargement(working, outputs) > kBlurringEnlargement) {
-      const PixelSize largest = LargestOutput(outputs);
-      warning_ = RunWarning{.kind = WarningKind::kSmallSource,
-                            .source_width = plain->full.width,
-                            .source_height = plain->full.height,
-                            .output_width = largest.width,
-                            .output_height = largest.height};
+    const std::optional<ProbedImage> probed = Probe(draws_vector_ ? 0 : first_density);
+    if (!probed) {
+      if (!draws_vector_) density_ = first_density;
+      return true;
     }
+    const ProbedImage natural = AtOwnSize(*probed, first_density);
+    const std::optional<VectorRender> render =
+        draws_vector_ || first_density > 0 ? PlanLinearVectorRender(natural, request_.trim, request_.margin, outputs)
+                                           : PlanImageMagickRender(natural, outputs);
+    FractionalSize working = WorkingExtent(natural, request_.trim, static_cast<double>(request_.margin));
+    const int64_t density = render ? render->density : first_density;
+    if (render) {
+      margin_ = render->margin;
+      working = render->working;
+    }
+    if (!draws_vector_) {
+      density_ = density;
+    } else if (density != first_density && !RunPreparingStep(DrawingStep(density))) {
+      return false;
+    }
+    WarnIfBlurred(working, natural.full, outputs);
+    return true;
   }
 
-  // ImageMagick's render of the vector source, from a second probe at a
+  // A raster source (or an ICO source's image) is measured from its header:
+  // one beyond the size limits stops the run, one whose working image could
+  // pass the bound is shrunk to it by the step that makes the working image,
+  // and the warning of a small source waits for the working image's own
+  // header, so that no pixel step decodes the source but the one that makes
+  // the working image. A size that cannot be had leaves the run as it would
+  // be without it.
+  bool SizeRasterSource(std::span<const PixelSize> outputs) {
+    if (outputs.empty()) return true;
+    const std::optional<PixelSize> size = QuerySize();
+    if (!size) return true;
+    if (const std::optional<std::string> limit = converter::SizeLimitPassed(size->width, size->height)) {
+      RemoveFiles(intermediates_);
+      Stop stop = StopFor(StopReason::kSourceTooLarge);
+      stop.width = size->width;
+      stop.height = size->height;
+      stop.limit = *limit;
+      return Stopped(stop);
+    }
+    source_size_ = *size;
+    const int64_t margin = request_.trim ? request_.margin : 0;
+    const int64_t bound = WorkingSideBound(outputs);
+    if (std::max(size->width, size->height) + 2 * margin > bound) shrink_to_ = bound;
+    if (!request_.trim && shrink_to_ == 0) {
+      WarnIfBlurred({static_cast<double>(size->width), static_cast<double>(size->height)}, *size, outputs);
+    } else {
+      warning_from_working_image_ = true;
+    }
+    return true;
+  }
+
+  // The small-source warning from the working image as written.
+  void WarnFromWorkingImage(std::span<const PixelSize> outputs) {
+    const std::optional<converter::ImageSize> working = converter::ReadPngSize(working_);
+    if (!working) return;
+    WarnIfBlurred({static_cast<double>(working->width), static_cast<double>(working->height)}, source_size_,
+                  outputs);
+  }
+
+  // An output that enlarges the working image enough to blur it is worth a
+  // warning, with the source's size as read.
+  void WarnIfBlurred(FractionalSize working, PixelSize source, std::span<const PixelSize> outputs) {
+    if (Enlargement(working, outputs) <= kBlurringEnlargement) return;
+    const PixelSize largest = LargestOutput(outputs);
+    warning_ = RunWarning{.kind = WarningKind::kSmallSource,
+                          .source_width = source.width,
+                          .source_height = source.height,
+                          .output_width = largest.width,
+                          .output_height = largest.height};
+  }
+
+  // ImageMagick's drawing of the vector source, from a second probe at a
   // density: how ImageMagick scales with the density is measured, not assumed.
-  std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& plain,
+  std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& natural,
                                                     std::span<const PixelSize> outputs) const {
-    const int64_t probe_density = ProbeDensity(plain, request_.trim, request_.margin, outputs);
+    const int64_t probe_density = ProbeDensity(natural, request_.trim, request_.margin, outputs);
     const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(probe_density) : std::nullopt;
     if (!dense) return std::nullopt;
-    return PlanVectorRender(plain, probe_density, *dense, request_.trim, request_.margin, outputs);
+    return PlanVectorRender(natural, probe_density, *dense, request_.trim, request_.margin, outputs);
   }
 
   // ImageMagick draws SVG right where its SVG coder is librsvg; its own
@@ -231,15 +305,27 @@ class Conversion {
     reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
   }
 
+  // The size of the image the next step reads, from its header.
+  std::optional<PixelSize> QuerySize() const {
+    std::string answer;
+    if (!converter::QueryImageSize(context_, working_, request_.verbose, &answer).ok()) return std::nullopt;
+    return ParseSizeAnswer(answer);
+  }
+
   std::optional<ProbedImage> Probe(int64_t density) const {
     std::string answer;
     if (!converter::ProbeImage(context_, working_, request_.verbose, &answer, density).ok()) return std::nullopt;
     return ParseProbeAnswer(answer);
   }
 
-  // The density a step reading `input` renders it at: the vector source's,
-  // 0 for every other file.
-  int64_t DensityFor(const std::string& input) const { return input == request_.source ? density_ : 0; }
+  // Whether a step reading `input` has ImageMagick draw the vector source.
+  bool ImageMagickDraws(const std::string& input) const {
+    return is_vector_ && !draws_vector_ && input == request_.source;
+  }
+
+  // The density a step reading `input` renders it at: the vector source's
+  // when ImageMagick draws it, 0 for every other file.
+  int64_t DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }
 
   // The canvas of every output asked for; an icon's is its largest image.
   std::vector<PixelSize> OutputSizes() const {
@@ -344,8 +430,10 @@ class Conversion {
   const bool is_vector_;     // an SVG source
   const bool draws_vector_;  // the SVG renderer draws it; otherwise ImageMagick does
   int64_t margin_;        // the trim step's margin: the request's, scaled with a vector source's density
-  int64_t density_ = 0;   // the density ImageMagick renders the vector source at; 0: its own
-  int64_t drawing_density_ = 0;  // the density the SVG renderer draws the source at anew; 0: no second drawing
+  int64_t density_ = 0;       // the density ImageMagick draws the vector source at; 0: its own
+  int64_t shrink_to_ = 0;     // the long side a larger working image is shrunk to; 0: none
+  PixelSize source_size_;     // a raster source's size, from its header
+  bool warning_from_working_image_ = false;  // the small-source warning waits for the working image
   std::optional<RunWarning> warning_;
   converter::InvocationContext context_;
   std::string folder_;

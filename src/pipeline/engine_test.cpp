@@ -37,12 +37,18 @@ std::string Replace(std::string text, const std::string& from, const std::string
 const std::string kBroken = "az ImageMagick hibás fájlt írt: '";
 const Lines kFormatQuery = {"-list", "format"};
 
+bool IsSizeQuery(const Lines& run) { return !run.empty() && run[0] == "-ping"; }
+
+// The size query of an image, read for its header only.
+Lines SizeQuery(const std::string& input) { return {"-ping", input, "-format", "%w,%h", "info:"}; }
+
 std::string Name(Step step) {
   switch (step) {
     case Step::kExtractIcon: return "extract-icon";
     case Step::kDrawVector: return "draw-vector";
     case Step::kMakeTransparent: return "make-transparent";
     case Step::kTrim: return "trim";
+    case Step::kShrink: return "shrink";
     case Step::kAppIcon: return "app-icon";
     case Step::kFavicon: return "favicon";
     case Step::kWizardImages: return "wizard-images";
@@ -59,6 +65,7 @@ std::string Name(StopReason reason) {
     case StopReason::kSourceOverwritten: return "source-overwritten";
     case StopReason::kFilesClash: return "files-clash";
     case StopReason::kStepFailed: return "step-failed";
+    case StopReason::kSourceTooLarge: return "source-too-large";
   }
   return "?";
 }
@@ -150,9 +157,17 @@ class EngineTest : public ::testing::Test {
   std::vector<Lines> ImageRuns() const {
     std::vector<Lines> runs;
     for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
-      if (run != Lines{"-version"} && run != kFormatQuery) runs.push_back(run);
+      if (run != Lines{"-version"} && run != kFormatQuery && !IsSizeQuery(run)) runs.push_back(run);
     }
     return runs;
+  }
+  // The size queries of the run, in order.
+  std::vector<Lines> SizeQueries() const {
+    std::vector<Lines> queries;
+    for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+      if (IsSizeQuery(run)) queries.push_back(run);
+    }
+    return queries;
   }
   // How many times the run asked ImageMagick for its format list.
   size_t FormatQueries() const {
@@ -223,13 +238,14 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
     EXPECT_EQ(outcome.made, want_made) << Name(front_end);
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << Name(front_end);  // the outputs and the source
 
-    // The probe, the white step of the window, the trim, the outputs.
+    // The size query, then the white step of the window, the trim, the
+    // outputs: the pixels of a raster source are read by one step.
+    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(In("logo.png"))});
     const std::vector<Lines> runs = ImageRuns();
-    const size_t preparing = front_end == FrontEnd::kWindow ? 3 : 2;
+    const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
     ASSERT_EQ(runs.size(), preparing + 10) << Name(front_end);
-    EXPECT_EQ(runs[0], Probe(In("logo.png")));
     if (front_end == FrontEnd::kWindow) {
-      EXPECT_EQ(runs[1], White(In("logo.png"), In("logo-transparent.png")));
+      EXPECT_EQ(runs[0], White(In("logo.png"), In("logo-transparent.png")));
     }
     const Lines& trim = runs[preparing - 1];
     EXPECT_EQ(trim[2], front_end == FrontEnd::kWindow ? In("logo-transparent.png") : In("logo.png"));
@@ -355,7 +371,7 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
     EXPECT_FALSE(outcome.completed) << name;
     EXPECT_TRUE(outcome.made.empty()) << name;
     EXPECT_EQ(reporter_.events, c.events) << name;
-    EXPECT_EQ(ImageRuns().size(), c.image_runs) << name;
+    EXPECT_EQ(ImageRuns().size() + SizeQueries().size(), c.image_runs) << name;  // the size query among them
     EXPECT_EQ(ListFolder(work_.path()), c.left) << name;
   }
   // The user's files came through untouched.
@@ -474,7 +490,8 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     EXPECT_EQ(reporter_.events.back(), "summary 4") << name;
 
     const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), 1 + c.preparing.size() / 2 + 4) << name;  // the probe, the preparing steps, four outputs
+    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 4) << name;  // the preparing steps, four outputs
+    EXPECT_EQ(SizeQueries().size(), 1u) << name;
     const std::string working = c.working.empty() ? In(c.source) : platform::paths::Join(out, c.working);
     for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
@@ -540,16 +557,16 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
     const Outcome outcome = Run(request);
     if (echo) ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(outcome.completed);
-    ASSERT_EQ(render_threads.size(), 12u);  // the probe, the trim and ten outputs
+    ASSERT_EQ(render_threads.size(), 12u);  // the size query, the trim and ten outputs
     const size_t on_caller =
         std::count(render_threads.begin(), render_threads.end(), std::this_thread::get_id());
     if (echo) {
       EXPECT_EQ(on_caller, 12u);
       const std::vector<Lines> runs = ImageRuns();
-      ASSERT_EQ(runs.size(), 12u);
-      for (size_t i = 0; i < kOutputNames.size(); ++i) EXPECT_EQ(runs[i + 2].back(), In(kOutputNames[i])) << i;
+      ASSERT_EQ(runs.size(), 11u);
+      for (size_t i = 0; i < kOutputNames.size(); ++i) EXPECT_EQ(runs[i + 1].back(), In(kOutputNames[i])) << i;
     } else if (converter::ParallelStepLimit() > 1) {
-      EXPECT_EQ(on_caller, 2u);  // the probe and the trim only
+      EXPECT_EQ(on_caller, 2u);  // the size query and the trim only
     }
   }
 }
@@ -694,34 +711,37 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
 
 // An output that would enlarge the working image more than 1.5 times brings
 // one warning, with the source's size as read and the largest output asked
-// for. The vectors of a raster source stay as they were, the probe aside.
+// for. A raster source's size comes from its header, the working image's
+// from the header of the file the trim wrote: no step but the trim decodes
+// the source.
 TEST_F(EngineTest, SmallSourceWarning) {
   struct Case {
     std::string name;
     FrontEnd front_end;
     std::string source;
-    std::string answer;
+    std::string size;     // the size query's answer
+    std::string working;  // the size the trim step writes
     bool trim = true;
     bool wizard = true;
     std::string warning;  // empty: none
   };
   const Case cases[] = {
-      {"32 px", FrontEnd::kConsole, "logo.png", "32,32,32x32+0+0", true, true, "warn small source 32x32 for 328x628"},
-      {"32 px", FrontEnd::kWindow, "logo.png", "32,32,32x32+0+0", true, true, "warn small source 32x32 for 328x628"},
-      // 193 + 2 x 13 = 219 px: the wizard's 328 px is 1.498 times that.
-      {"just large enough", FrontEnd::kConsole, "logo.png", "400,400,193x193+1+1", true, true, ""},
-      {"a pixel short", FrontEnd::kConsole, "logo.png", "400,400,192x192+1+1", true, true,
+      {"32 px", FrontEnd::kConsole, "logo.png", "32,32", "58x58", true, true, "warn small source 32x32 for 328x628"},
+      {"32 px", FrontEnd::kWindow, "logo.png", "32,32", "58x58", true, true, "warn small source 32x32 for 328x628"},
+      // The wizard's 328 px is 1.498 times 219 px.
+      {"just large enough", FrontEnd::kConsole, "logo.png", "400,400", "219x219", true, true, ""},
+      {"a pixel short", FrontEnd::kConsole, "logo.png", "400,400", "218x218", true, true,
        "warn small source 400x400 for 328x628"},
       // Without the wizard images the icon is the largest output.
-      {"icon", FrontEnd::kConsole, "logo.png", "100,100,100x100+0+0", true, false,
+      {"icon", FrontEnd::kConsole, "logo.png", "100,100", "126x126", true, false,
        "warn small source 100x100 for 256x256"},
-      {"icon large enough", FrontEnd::kConsole, "logo.png", "200,200,150x150+0+0", true, false, ""},
-      // Untrimmed, the whole image counts.
-      {"untrimmed", FrontEnd::kConsole, "logo.png", "200,400,150x150+0+0", false, true,
+      {"icon large enough", FrontEnd::kConsole, "logo.png", "200,200", "176x176", true, false, ""},
+      // Untrimmed, the whole image counts, as its header states it.
+      {"untrimmed", FrontEnd::kConsole, "logo.png", "200,400", "", false, true,
        "warn small source 200x400 for 328x628"},
-      {"untrimmed large enough", FrontEnd::kConsole, "logo.png", "300,500,150x150+0+0", false, true, ""},
+      {"untrimmed large enough", FrontEnd::kConsole, "logo.png", "300,500", "", false, true, ""},
       // An ICO source: its largest image, as extracted.
-      {"icon source", FrontEnd::kWindow, "app.ico", "16,16,16x16+0+0", true, true,
+      {"icon source", FrontEnd::kWindow, "app.ico", "16,16", "42x42", true, true,
        "warn small source 16x16 for 328x628"},
   };
   for (const Case& c : cases) {
@@ -729,7 +749,8 @@ TEST_F(EngineTest, SmallSourceWarning) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch(c.source);
-    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", c.answer);
+    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.size);
+    ScopedEnv working("FAKE_MAGICK_WRITTEN_SIZE", c.working);
     Request request = RequestFor(c.front_end, In(c.source));
     request.output_dir = In("out");
     request.trim = c.trim;
@@ -751,13 +772,15 @@ TEST_F(EngineTest, SmallSourceWarning) {
               1)
         << name;
 
-    // The probe reads what the first pixel step reads; no run has a density.
-    const std::vector<Lines> runs = ImageRuns();
+    // The size query reads what the first pixel step reads; no run has a
+    // density or shrinks.
     const bool ico = c.source == "app.ico";
-    const std::string probed = ico ? platform::paths::Join(In("out"), "app-ico-temp.png") : In(c.source);
-    ASSERT_GE(runs.size(), 2u) << name;
-    EXPECT_EQ(runs[ico ? 1 : 0], Probe(probed)) << name;
-    for (const Lines& run : runs) EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
+    const std::string queried = ico ? platform::paths::Join(In("out"), "app-ico-temp.png") : In(c.source);
+    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(queried)}) << name;
+    for (const Lines& run : ImageRuns()) {
+      EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
+      for (const std::string& arg : run) EXPECT_FALSE(arg.ends_with(">")) << name << ": " << arg;
+    }
   }
 }
 

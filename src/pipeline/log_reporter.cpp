@@ -14,6 +14,7 @@ std::string StepErrorPrefix(Step step) {
     case Step::kDrawVector: return "hiba az SVG rajzolása során: ";
     case Step::kMakeTransparent: return "hiba a transzparencia létrehozása során: ";
     case Step::kTrim: return "hiba a margó módosítás során: ";
+    case Step::kShrink: return "hiba a kép kicsinyítése során: ";
     case Step::kAppIcon:
     case Step::kFavicon:
     case Step::kWizardImages:
@@ -35,6 +36,9 @@ std::string StopMessage(const Stop& stop) {
              "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a 'Favicon kihagyása' "
              "beállítást, vagy nevezd át a forrásfájlt";
     case StopReason::kStepFailed: return StepErrorPrefix(stop.step) + stop.error.message();
+    case StopReason::kSourceTooLarge:
+      return "a(z) '" + stop.source + "' forráskép túl nagy (" + converter::SizeText(stop.width, stop.height) +
+             "): meghaladja az ImageMagick korlátját (" + stop.limit + ")";
   }
   return stop.error.message();
 }
@@ -55,6 +59,7 @@ void LogReporter::StepStarted(Step step) {
     case Step::kDrawVector: return;  // the source is drawn quietly, as ImageMagick would draw it
     case Step::kMakeTransparent: options_.log("Fehér háttér eltávolítása..."); return;
     case Step::kTrim: options_.log("Margó módosítás: trim + " + std::to_string(margin_) + " px keret"); return;
+    case Step::kShrink: return;  // the working image of a large source, made quietly
     case Step::kAppIcon: options_.log("ICO fájl generálása..."); return;
     case Step::kFavicon: options_.log("Favicon generálása..."); return;
     case Step::kWizardImages: options_.log("WizardImageFile képek generálása..."); return;

@@ -9,11 +9,14 @@ namespace {
 // Larger sides are taken for a misreading: no image of ours comes near.
 constexpr int64_t kMaxProbedSide = 1'000'000;
 
-// Reads a whole number of up to seven digits at `at`; false when none is there.
-bool ReadNumber(std::string_view text, size_t& at, int64_t& value) {
+// Larger sides of a source's header are kept, to be named as too large.
+constexpr int64_t kMaxHeaderSide = 1'000'000'000;
+
+// Reads a whole number of up to `digits` digits at `at`; false when none is there.
+bool ReadNumber(std::string_view text, size_t& at, int64_t& value, size_t digits = 7) {
   const size_t start = at;
   value = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 7) {
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < digits) {
     value = value * 10 + (text[at] - '0');
     ++at;
   }
@@ -34,7 +37,7 @@ bool ReadOffset(std::string_view text, size_t& at) {
 
 bool Reasonable(int64_t side) { return side > 0 && side <= kMaxProbedSide; }
 
-double LongSide(Extent extent) { return std::max(extent.width, extent.height); }
+double LongSide(FractionalSize extent) { return std::max(extent.width, extent.height); }
 double LongSide(PixelSize size) { return static_cast<double>(std::max(size.width, size.height)); }
 
 // The long side of the output whose long side is longest.
@@ -46,7 +49,7 @@ double LongestOutputSide(std::span<const PixelSize> outputs) {
 
 // The factor the working image must grow by so that no output enlarges it,
 // each canvas taken `allowance` pixels larger than it is.
-double NeededFactor(Extent working, std::span<const PixelSize> outputs, double allowance) {
+double NeededFactor(FractionalSize working, std::span<const PixelSize> outputs, double allowance) {
   if (working.width <= 0 || working.height <= 0) return 0;
   double needed = 0;
   for (const PixelSize& output : outputs) {
@@ -59,12 +62,28 @@ double NeededFactor(Extent working, std::span<const PixelSize> outputs, double a
 // Guards the rounding of quotients that are whole numbers on paper.
 constexpr double kRoundingSlack = 1e-9;
 
-}  // namespace
-
-std::optional<ProbedImage> ParseProbeAnswer(std::string_view answer) {
+std::string_view Trimmed(std::string_view answer) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!answer.empty() && blank(answer.front())) answer.remove_prefix(1);
   while (!answer.empty() && blank(answer.back())) answer.remove_suffix(1);
+  return answer;
+}
+
+// The factor a working image of the drawing at its own size is scaled by:
+// up to what the outputs need (with the allowance) when an output would
+// enlarge it, within `upper`; down to `upper` when it is beyond that; 0
+// when neither.
+double WantedFactor(FractionalSize natural_working, std::span<const PixelSize> outputs, double upper) {
+  const double needed = NeededFactor(natural_working, outputs, kSizeAllowance);
+  if (needed > 1) return std::min(needed, upper);
+  if (upper < 1) return upper;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<ProbedImage> ParseProbeAnswer(std::string_view answer) {
+  answer = Trimmed(answer);
   ProbedImage image;
   size_t at = 0;
   const bool read = ReadNumber(answer, at, image.full.width) && ReadChar(answer, at, ',') &&
@@ -81,13 +100,27 @@ std::optional<ProbedImage> ParseProbeAnswer(std::string_view answer) {
   return image;
 }
 
-Extent WorkingExtent(const ProbedImage& image, bool trim, double margin) {
+std::optional<PixelSize> ParseSizeAnswer(std::string_view answer) {
+  answer = Trimmed(answer);
+  PixelSize size;
+  size_t at = 0;
+  const bool read = ReadNumber(answer, at, size.width, 10) && ReadChar(answer, at, ',') &&
+                    ReadNumber(answer, at, size.height, 10) && at == answer.size();
+  if (!read || size.width <= 0 || size.height <= 0 || size.width > kMaxHeaderSide || size.height > kMaxHeaderSide) {
+    return std::nullopt;
+  }
+  return size;
+}
+
+FractionalSize WorkingExtent(const ProbedImage& image, bool trim, double margin) {
   if (!trim) return {static_cast<double>(image.full.width), static_cast<double>(image.full.height)};
   return {static_cast<double>(image.trimmed.width) + 2 * margin,
           static_cast<double>(image.trimmed.height) + 2 * margin};
 }
 
-double Enlargement(Extent working, std::span<const PixelSize> outputs) { return NeededFactor(working, outputs, 0); }
+double Enlargement(FractionalSize working, std::span<const PixelSize> outputs) {
+  return NeededFactor(working, outputs, 0);
+}
 
 PixelSize LargestOutput(std::span<const PixelSize> outputs) {
   PixelSize largest;
@@ -97,41 +130,73 @@ PixelSize LargestOutput(std::span<const PixelSize> outputs) {
   return largest;
 }
 
-int64_t ProbeDensity(const ProbedImage& plain, bool trim, int64_t margin, std::span<const PixelSize> outputs) {
-  const double needed = Enlargement(WorkingExtent(plain, trim, static_cast<double>(margin)), outputs);
-  if (needed <= 1) return 0;
-  const double density = std::ceil(kReferenceDensity * needed - kRoundingSlack);
+int64_t WorkingSideBound(std::span<const PixelSize> outputs) {
+  return static_cast<int64_t>(kMaxWorkingSide * LongestOutputSide(outputs));
+}
+
+int64_t FirstDrawingDensity(PixelSize natural, std::span<const PixelSize> outputs) {
+  const double bound = static_cast<double>(WorkingSideBound(outputs));
+  const double side = LongSide(natural);
+  if (bound <= 0 || side <= bound) return 0;
+  return std::max<int64_t>(1, static_cast<int64_t>(std::floor(kReferenceDensity * bound / side + kRoundingSlack)));
+}
+
+ProbedImage AtOwnSize(const ProbedImage& probed, int64_t density) {
+  if (density <= 0) return probed;
+  const auto scaled = [density](int64_t side) {
+    return std::max<int64_t>(1, std::llround(static_cast<double>(side) * kReferenceDensity / density));
+  };
+  return {{scaled(probed.full.width), scaled(probed.full.height)},
+          {scaled(probed.trimmed.width), scaled(probed.trimmed.height)}};
+}
+
+int64_t ProbeDensity(const ProbedImage& natural, bool trim, int64_t margin, std::span<const PixelSize> outputs) {
+  const FractionalSize working = WorkingExtent(natural, trim, static_cast<double>(margin));
+  if (working.width <= 0 || working.height <= 0) return 0;
   const double longest_output = LongestOutputSide(outputs);
+  const double needed = Enlargement(working, outputs);
+  if (needed <= 1) {
+    // Large enough: shrunk only when beyond the working image's bound.
+    const double upper = kMaxWorkingSide * longest_output / LongSide(working);
+    if (upper >= 1) return 0;
+    const auto chosen = static_cast<int64_t>(std::floor(kReferenceDensity * upper + kRoundingSlack));
+    return chosen > 0 ? chosen : 0;
+  }
+  const double density = std::ceil(kReferenceDensity * needed - kRoundingSlack);
   const double bound =
-      std::floor(kReferenceDensity * kMaxRenderSide * longest_output / LongSide(plain.full) + kRoundingSlack);
+      std::floor(kReferenceDensity * kMaxRenderSide * longest_output / LongSide(natural.full) + kRoundingSlack);
   const auto chosen = static_cast<int64_t>(std::min(density, bound));
   return chosen > kReferenceDensity ? chosen : 0;
 }
 
-std::optional<VectorRender> PlanVectorRender(const ProbedImage& plain, int64_t probe_density,
+std::optional<VectorRender> PlanVectorRender(const ProbedImage& natural, int64_t probe_density,
                                              const ProbedImage& dense, bool trim, int64_t margin,
                                              std::span<const PixelSize> outputs) {
   if (probe_density <= 0 || outputs.empty()) return std::nullopt;
-  // How many times today's render the dense probe's render is.
-  const double ratio = LongSide(dense.full) / LongSide(plain.full);
-  if (ratio <= 1) return std::nullopt;
-  const Extent today = WorkingExtent(plain, trim, static_cast<double>(margin));
-  if (today.width <= 0 || today.height <= 0) return std::nullopt;
+  // How many times the drawing at its own size the dense probe's drawing
+  // is; it must grow with a density above 96 and shrink with one below.
+  const double ratio = LongSide(dense.full) / LongSide(natural.full);
+  if (ratio <= 0 || ratio == 1 || (ratio > 1) != (probe_density > kReferenceDensity)) return std::nullopt;
+  const FractionalSize natural_working = WorkingExtent(natural, trim, static_cast<double>(margin));
+  if (natural_working.width <= 0 || natural_working.height <= 0) return std::nullopt;
 
-  // The factor against today's working image the outputs need, at most the
-  // bounds' factor, turned into a density: the factor grows with it from
+  // The factor against the working image at the source's own size, within
+  // the bounds, turned into a density: the factor grows with it from
   // `ratio` at the probe's density.
-  const double needed = NeededFactor(today, outputs, kSizeAllowance);
   const double longest_output = LongestOutputSide(outputs);
-  const double bound = std::min(kMaxWorkingSide * longest_output / LongSide(today),
+  const double upper = std::min(kMaxWorkingSide * longest_output / LongSide(natural_working),
                                 kMaxRenderSide * longest_output * ratio / LongSide(dense.full));
+  const double wanted = WantedFactor(natural_working, outputs, upper);
+  if (wanted <= 0) return std::nullopt;
+  const bool enlarges = wanted > 1;
   const double per_factor = static_cast<double>(probe_density) / ratio;
   const auto density = static_cast<int64_t>(
-      std::min(std::ceil(per_factor * needed - kRoundingSlack), std::floor(per_factor * bound + kRoundingSlack)));
+      enlarges ? std::min(std::ceil(per_factor * wanted - kRoundingSlack), std::floor(per_factor * upper + kRoundingSlack))
+               : std::floor(per_factor * wanted + kRoundingSlack));
   if (density <= 0) return std::nullopt;
   const double scale = static_cast<double>(density) / static_cast<double>(probe_density);  // against the probe
-  const double factor = ratio * scale;                                                       // against today
-  if (factor <= 1) return std::nullopt;
+  const double factor = ratio * scale;  // against the drawing at its own size
+  if (enlarges ? factor <= 1 : factor >= 1) return std::nullopt;
 
   VectorRender render;
   render.density = density;
@@ -140,15 +205,17 @@ std::optional<VectorRender> PlanVectorRender(const ProbedImage& plain, int64_t p
     render.working = {static_cast<double>(dense.full.width) * scale, static_cast<double>(dense.full.height) * scale};
     return render;
   }
-  // Today's working image scaled by the factor: the margin takes what the
-  // picture's trim box leaves of it. Besides the margin scaled with the
-  // picture, that keeps the part of today's trim box that was the coarse
-  // render's soft edge, so that content and margin keep today's proportions.
-  const bool wide = plain.trimmed.width >= plain.trimmed.height;
-  const double today_side = static_cast<double>(wide ? plain.trimmed.width : plain.trimmed.height) + 2 * margin;
-  const Extent content = {static_cast<double>(dense.trimmed.width) * scale,
-                          static_cast<double>(dense.trimmed.height) * scale};
-  render.margin = std::llround((factor * today_side - (wide ? content.width : content.height)) / 2);
+  // The working image at the source's own size scaled by the factor: the
+  // margin takes what the picture's trim box leaves of it. Besides the
+  // margin scaled with the picture, that keeps the part of the trim box
+  // that was the coarse drawing's soft edge, so that content and margin
+  // keep their proportions.
+  const bool wide = natural.trimmed.width >= natural.trimmed.height;
+  const double natural_side =
+      static_cast<double>(wide ? natural.trimmed.width : natural.trimmed.height) + 2 * static_cast<double>(margin);
+  const FractionalSize content = {static_cast<double>(dense.trimmed.width) * scale,
+                                  static_cast<double>(dense.trimmed.height) * scale};
+  render.margin = std::llround((factor * natural_side - (wide ? content.width : content.height)) / 2);
   render.working = {content.width + 2 * static_cast<double>(render.margin),
                     content.height + 2 * static_cast<double>(render.margin)};
   if (render.working.width <= 0 || render.working.height <= 0) return std::nullopt;

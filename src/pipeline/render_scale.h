@@ -1,16 +1,18 @@
 // How large the working image is made, worked out from what ImageMagick
-// answers about the image it reads: the density a vector source is rendered
-// at so that no output has to enlarge the working image, the margin scaled
-// with it, and whether an output enlarges the working image enough to blur
-// it. Arithmetic only; the probes themselves are image operations.
+// answers about the image it reads: the density a vector source is drawn at
+// so that no output has to enlarge the working image and none has to shrink
+// one far larger than it needs, the margin scaled with it, the bound a large
+// raster source is shrunk to, and whether an output enlarges the working
+// image enough to blur it. Arithmetic only; the probes themselves are image
+// operations.
 //
 // Every output fits the working image into its canvas with the aspect ratio
 // kept, so an output of W x H scales a working image of w x h by
 // min(W / w, H / h); the largest of those over the outputs is the
-// enlargement of the run. A vector source is rendered anew at any density,
-// and the working image grows as a whole by the factor the density gives:
-// content and margin keep today's proportions, only the pixel count
-// changes.
+// enlargement of the run. A vector source is drawn anew at any density, and
+// the working image grows or shrinks as a whole by the factor the density
+// gives: content and margin keep the proportions they have when the source
+// is drawn at its own size, only the pixel count changes.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,7 @@ struct PixelSize {
 };
 
 // A size in pixels that may fall between whole pixels.
-struct Extent {
+struct FractionalSize {
   double width = 0;
   double height = 0;
 };
@@ -46,14 +48,20 @@ struct ProbedImage {
 // colour).
 std::optional<ProbedImage> ParseProbeAnswer(std::string_view answer);
 
+// The size query's answer: "W,H" (ImageMagick's "%w,%h" of an image read
+// for its header only), blanks and line ends around it allowed. Nothing for
+// any other text or a zero size; sizes up to a billion pixels a side are
+// taken, so that a source too large for the limits can be named.
+std::optional<PixelSize> ParseSizeAnswer(std::string_view answer);
+
 // The working image of a probed image: the trim box with `margin` on every
 // side, or the whole image when nothing is trimmed.
-Extent WorkingExtent(const ProbedImage& image, bool trim, double margin);
+FractionalSize WorkingExtent(const ProbedImage& image, bool trim, double margin);
 
 // The factor by which the output that enlarges the working image most
 // scales it; at most 1 when none enlarges it, 0 for no outputs or an empty
 // working image.
-double Enlargement(Extent working, std::span<const PixelSize> outputs);
+double Enlargement(FractionalSize working, std::span<const PixelSize> outputs);
 
 // The output with the most pixels (the first of equals); zero for none.
 PixelSize LargestOutput(std::span<const PixelSize> outputs);
@@ -61,20 +69,36 @@ PixelSize LargestOutput(std::span<const PixelSize> outputs);
 // An enlargement beyond this blurs the large outputs visibly: the run says so.
 inline constexpr double kBlurringEnlargement = 1.5;
 
-// The density the probe of a vector source asks for, at which the working
-// image would be about as large as the outputs need if ImageMagick renders
-// at density / 96 of the image's units, as measured (the second probe
-// checks it): 0 when no output enlarges the image as ImageMagick reads it
-// without a density, or when the render at that density would pass the
-// bound of kMaxRenderSide.
-inline constexpr int64_t kReferenceDensity = 96;
-int64_t ProbeDensity(const ProbedImage& plain, bool trim, int64_t margin, std::span<const PixelSize> outputs);
-
-// Bounds of a vector render, in multiples of the largest output's long
-// side: the working image's long side, and the whole render's (before the
-// trim) long side.
+// Bounds, in multiples of the largest output's long side: the working
+// image's long side (a larger working image is shrunk to it; 1256 px with
+// the whole catalogue), and the long side of a vector's whole drawing
+// before the trim.
 inline constexpr double kMaxWorkingSide = 2;
 inline constexpr double kMaxRenderSide = 4;
+
+// kMaxWorkingSide times the largest output's long side, in whole pixels; 0
+// for no outputs.
+int64_t WorkingSideBound(std::span<const PixelSize> outputs);
+
+// The density a vector drawn at density / 96 pixels per unit is first drawn
+// and probed at, from its size at its own density (96; the size query's
+// answer): 0, its own, unless its long side passes WorkingSideBound(), when
+// the density draws it at about that bound instead, so that a huge document
+// is never drawn at full size just to be measured.
+inline constexpr int64_t kReferenceDensity = 96;
+int64_t FirstDrawingDensity(PixelSize natural, std::span<const PixelSize> outputs);
+
+// A probe of a drawing at `density` (0: its own) as it would read at the
+// drawing's own size.
+ProbedImage AtOwnSize(const ProbedImage& probed, int64_t density);
+
+// The density of ImageMagick's second probe of a vector source, at which
+// the working image would be about as large as the outputs need (or, when
+// the drawing at its own size makes one larger than WorkingSideBound(),
+// about that bound) if ImageMagick draws density / 96 of the image's units,
+// as measured (the second probe checks it): 0 when the drawing at its own
+// size needs neither, or when a larger density would pass kMaxRenderSide.
+int64_t ProbeDensity(const ProbedImage& natural, bool trim, int64_t margin, std::span<const PixelSize> outputs);
 
 // Each output's canvas is asked for this many pixels wider and higher than
 // it is, so that the trim box's and the rounded margin's pixel of
@@ -82,33 +106,35 @@ inline constexpr double kMaxRenderSide = 4;
 // image a pixel short of an output.
 inline constexpr double kSizeAllowance = 4;
 
-// How a vector source is rendered.
+// How a vector source is drawn.
 struct VectorRender {
-  int64_t density = 0;  // "-density" before the input path
-  int64_t margin = 0;   // the trim step's margin, grown with the picture
-  Extent working;       // the working image it gives, as estimated
+  int64_t density = 0;    // "-density" before the input path, or the renderer's zoom times 96
+  int64_t margin = 0;     // the trim step's margin, grown or shrunk with the picture
+  FractionalSize working;  // the working image it gives, as estimated
 };
 
-// The render of a vector source from two probes: `plain` without a density
-// (today's render) and `dense` at `probe_density`. The size ratio of the two
-// whole renders gives the factor per density unit, whatever ImageMagick's
-// base density is. The density is the smallest at which today's working
-// image, grown by the factor it gives, is enlarged by no output, within the
-// bounds above. The margin makes the working image just that: today's
-// working image grown by the factor, the picture drawn sharp in it. (Today's
-// trim box holds the coarse render's soft edge, a pixel or so that the dense
-// render's hardly has; the margin takes that part over, so that content and
-// margin keep today's proportions.) Nothing when the answers make no sense
-// (the dense render no larger than the plain one, an empty working image)
-// or when the density would not render the picture larger than today.
-std::optional<VectorRender> PlanVectorRender(const ProbedImage& plain, int64_t probe_density,
+// The drawing of a vector source from two probes: `natural` at its own
+// density and `dense` at `probe_density`. The size ratio of the two whole
+// drawings gives the factor per density unit, whatever ImageMagick's own
+// density is. The density is the smallest at which the working image of the
+// drawing at its own size, grown by the factor it gives, is enlarged by no
+// output, within the bounds above; or, for a working image beyond
+// WorkingSideBound(), the one that shrinks it to about that bound. The
+// margin makes the working image just that: the working image at the
+// source's own size scaled by the factor, the picture drawn sharp in it.
+// (That trim box holds the coarse drawing's soft edge, a pixel or so that
+// the dense drawing hardly has; the margin takes that part over, so that
+// content and margin keep their proportions.) Nothing when the answers make
+// no sense (the dense drawing not scaled the way its density says, an empty
+// working image) or when the drawing at its own size is right as it is.
+std::optional<VectorRender> PlanVectorRender(const ProbedImage& natural, int64_t probe_density,
                                              const ProbedImage& dense, bool trim, int64_t margin,
                                              std::span<const PixelSize> outputs);
 
-// The render of a vector source by a renderer known to draw density / 96
-// pixels per unit (rsvg-convert), from one probe of its drawing at its own
-// size (density 96): PlanVectorRender() with the second probe's answer
-// worked out instead of asked for.
+// The drawing of a vector source by a renderer known to draw density / 96
+// pixels per unit (rsvg-convert, and ImageMagick as measured), from one
+// probe of its drawing at its own size: PlanVectorRender() with the second
+// probe's answer worked out instead of asked for.
 std::optional<VectorRender> PlanLinearVectorRender(const ProbedImage& natural, bool trim, int64_t margin,
                                                    std::span<const PixelSize> outputs);
 

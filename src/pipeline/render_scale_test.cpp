@@ -44,7 +44,7 @@ TEST(RenderScaleTest, ProbeAnswers) {
 
 TEST(RenderScaleTest, EnlargementAndTheLargestOutput) {
   struct Case {
-    Extent working;
+    FractionalSize working;
     std::vector<PixelSize> outputs;
     double want;
   };

@@ -18,7 +18,8 @@ enum class Step {
   kExtractIcon,      // the largest image of an ICO source
   kDrawVector,       // a vector source drawn into pixels by the SVG renderer
   kMakeTransparent,  // white to transparent
-  kTrim,             // trim and margin
+  kTrim,             // trim and margin (a large working image shrunk in the same run)
+  kShrink,           // a large source that is not trimmed, shrunk to the working image's bound
   kAppIcon,
   kFavicon,
   kWizardImages,
@@ -52,6 +53,7 @@ enum class StopReason {
   kSourceOverwritten,  // a file of the run (path) would be the source itself
   kFilesClash,         // two files of the run (path, other_path) would be one file
   kStepFailed,         // a step preparing the working image (step) failed; error: the operation's
+  kSourceTooLarge,     // the source (width x height) passes a size limit of ImageMagick's (limit: "NAME=value")
 };
 
 // Why a run stopped, with the facts its message needs.
@@ -62,6 +64,9 @@ struct Stop {
   std::string other_path;
   Step step = Step::kExtractIcon;
   platform::Status error = platform::Status::Ok();
+  int64_t width = 0;
+  int64_t height = 0;
+  std::string limit;
 };
 
 enum class WarningKind {

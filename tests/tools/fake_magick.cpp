@@ -12,13 +12,16 @@
 //   a last argument "info:" (a probe)
 //                       writes no file: prints FAKE_MAGICK_PROBE_ANSWER, or
 //                       FAKE_MAGICK_DENSE_PROBE_ANSWER when an argument is
-//                       "-density" (both empty by default) to standard output
+//                       "-density", or FAKE_MAGICK_SIZE_ANSWER when one is
+//                       "-ping" (all empty by default) to standard output
 //                       and exits with 0;
 //   otherwise           writes a small file at the path of its last argument
 //                       (built as rsvg-convert: the argument after
 //                       "--output"):
-//                       a valid 1x1 PNG for a .png name, an icon holding that
-//                       PNG for a .ico name, a line of text for any other;
+//                       a valid 1x1 PNG for a .png name (whose header states
+//                       the size FAKE_MAGICK_WRITTEN_SIZE, "WxH", when that is
+//                       set), an icon holding a 1x1 PNG for a .ico name, a
+//                       line of text for any other;
 //                       but when an argument holds FAKE_MAGICK_BREAK_ON, it
 //                       still exits with 0 and leaves what a full disk would,
 //                       by FAKE_MAGICK_BREAK_AS: "cut" (default, the first
@@ -95,9 +98,9 @@ std::string PngChunk(const std::string& type, const std::string& data) {
   return Be32(static_cast<uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
 }
 
-// One transparent pixel, 8-bit RGBA.
-std::string Png() {
-  const std::string ihdr = Be32(1) + Be32(1) + std::string("\x08\x06\0\0\0", 5);
+// One transparent pixel, 8-bit RGBA; its header may state another size.
+std::string Png(uint32_t width = 1, uint32_t height = 1) {
+  const std::string ihdr = Be32(width) + Be32(height) + std::string("\x08\x06\0\0\0", 5);
   // A zlib stream with one stored block: filter byte 0 and four zero bytes,
   // then the Adler-32 of those five bytes.
   const std::string idat = std::string("\x78\x01\x01\x05\x00\xfa\xff\0\0\0\0\0", 12) + Be32(0x00050001u);
@@ -122,7 +125,12 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 }
 
 std::string ImageFor(const std::string& path) {
-  if (EndsWith(path, ".png")) return Png();
+  if (EndsWith(path, ".png")) {
+    const std::string size = Env("FAKE_MAGICK_WRITTEN_SIZE");
+    const size_t x = size.find('x');
+    if (x == std::string::npos) return Png();
+    return Png(static_cast<uint32_t>(std::atoi(size.c_str())), static_cast<uint32_t>(std::atoi(size.c_str() + x + 1)));
+  }
   if (EndsWith(path, ".ico")) return Ico();
   return "fake image\n";
 }
@@ -242,8 +250,14 @@ int Run(const std::vector<std::string>& args) {
 
   if (!args.empty() && args.back() == "info:") {
     bool dense = false;
-    for (const std::string& arg : args) dense = dense || arg == "-density";
-    const std::string answer = Env(dense ? "FAKE_MAGICK_DENSE_PROBE_ANSWER" : "FAKE_MAGICK_PROBE_ANSWER");
+    bool ping = false;
+    for (const std::string& arg : args) {
+      dense = dense || arg == "-density";
+      ping = ping || arg == "-ping";
+    }
+    const std::string answer = Env(ping    ? "FAKE_MAGICK_SIZE_ANSWER"
+                                   : dense ? "FAKE_MAGICK_DENSE_PROBE_ANSWER"
+                                           : "FAKE_MAGICK_PROBE_ANSWER");
     std::fwrite(answer.data(), 1, answer.size(), stdout);
     return 0;
   }

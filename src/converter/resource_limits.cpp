@@ -1,0 +1,35 @@
+#include "converter/resource_limits.h"
+
+#include <cstdlib>
+
+namespace converter {
+
+std::vector<platform::EnvironmentDefault> ImageMagickLimits() {
+  return {
+      {"MAGICK_WIDTH_LIMIT", std::to_string(kMaxSourceSide)},
+      {"MAGICK_HEIGHT_LIMIT", std::to_string(kMaxSourceSide)},
+      {"MAGICK_AREA_LIMIT", std::to_string(kMaxSourceArea)},
+      {"MAGICK_MEMORY_LIMIT", "1GiB"},
+      {"MAGICK_MAP_LIMIT", "2GiB"},
+      {"MAGICK_DISK_LIMIT", "4GiB"},
+      {"MAGICK_TIME_LIMIT", "300"},
+  };
+}
+
+std::vector<platform::EnvironmentDefault> HeaderReadingLimits(
+    const std::vector<platform::EnvironmentDefault>& limits) {
+  std::vector<platform::EnvironmentDefault> kept;
+  for (const platform::EnvironmentDefault& limit : limits) {
+    if (limit.name != "MAGICK_WIDTH_LIMIT" && limit.name != "MAGICK_HEIGHT_LIMIT" &&
+        limit.name != "MAGICK_AREA_LIMIT") {
+      kept.push_back(limit);
+    }
+  }
+  return kept;
+}
+
+std::optional<std::string> SizeLimitPassed(int64_t width, int64_t height) {
+  return SizeLimitPassed(width, height, [](const std::string& name) { return std::getenv(name.c_str()) != nullptr; });
+}
+
+}  // namespace converter

@@ -1,0 +1,48 @@
+// The resource limits every ImageMagick run of orvik works under. They bound
+// what a source can make ImageMagick do (memory, the pixel cache on disk,
+// the size of a picture, the time of one run) at values no sane logo comes
+// near and far below what fills a disk. ImageMagick reads them from its
+// environment; a limit the user has set in the environment already is left
+// as the user set it: the user's own value wins, larger or smaller.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/child_environment.h"
+
+namespace converter {
+
+inline constexpr int64_t kMaxSourceSide = 16384;              // MAGICK_WIDTH_LIMIT, MAGICK_HEIGHT_LIMIT
+inline constexpr int64_t kMaxSourceArea = 256LL * 1024 * 1024;  // MAGICK_AREA_LIMIT, pixels
+
+// Every limit, as ImageMagick reads it from the environment.
+std::vector<platform::EnvironmentDefault> ImageMagickLimits();
+
+// The limits of `limits` that a run reading only an image's header needs:
+// time, memory, map and disk, without those of the picture's size.
+std::vector<platform::EnvironmentDefault> HeaderReadingLimits(const std::vector<platform::EnvironmentDefault>& limits);
+
+// A picture's size against the size limits orvik sets: the limit it passes,
+// as "NAME=value", or nothing. A limit the user set in the environment is
+// ImageMagick's to apply and is not checked here; `user_has` tells whether
+// the user set a variable.
+template <typename UserHas>
+std::optional<std::string> SizeLimitPassed(int64_t width, int64_t height, const UserHas& user_has) {
+  const auto passes = [&](const char* name, bool over) { return over && !user_has(std::string(name)); };
+  if (passes("MAGICK_WIDTH_LIMIT", width > kMaxSourceSide)) return "MAGICK_WIDTH_LIMIT=" + std::to_string(kMaxSourceSide);
+  if (passes("MAGICK_HEIGHT_LIMIT", height > kMaxSourceSide)) {
+    return "MAGICK_HEIGHT_LIMIT=" + std::to_string(kMaxSourceSide);
+  }
+  if (passes("MAGICK_AREA_LIMIT", width * height > kMaxSourceArea)) {
+    return "MAGICK_AREA_LIMIT=" + std::to_string(kMaxSourceArea);
+  }
+  return std::nullopt;
+}
+
+// SizeLimitPassed() against this process's environment.
+std::optional<std::string> SizeLimitPassed(int64_t width, int64_t height);
+
+}  // namespace converter
