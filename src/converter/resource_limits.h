@@ -16,7 +16,7 @@
 namespace converter {
 
 inline constexpr int64_t kMaxSourceSide = 16384;              // MAGICK_WIDTH_LIMIT, MAGICK_HEIGHT_LIMIT
-inline constexpr int64_t kMaxSourceArea = 256LL * 1024 * 1024;  // MAGICK_AREA_LIMIT, pixels
+inline constexpr int64_t kMaxSourceArea = 128LL * 1024 * 1024;  // MAGICK_AREA_LIMIT, pixels
 
 // Every limit, as ImageMagick reads it from the environment.
 std::vector<platform::EnvironmentDefault> ImageMagickLimits();

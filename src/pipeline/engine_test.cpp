@@ -91,6 +91,7 @@ class RecordingReporter : public Reporter {
     Record("failed " + Describe(file) + ": " + error.message());
   }
   void RunStopped(const Stop& stop) override {
+    last_stop = stop;
     std::string text = "stopped " + Name(stop.reason) + " " + stop.source;
     if (!stop.path.empty()) text += " " + platform::paths::Base(stop.path);
     if (!stop.other_path.empty()) text += " " + platform::paths::Base(stop.other_path);
@@ -108,6 +109,7 @@ class RecordingReporter : public Reporter {
 
   Lines events;
   std::vector<std::thread::id> threads;
+  Stop last_stop;
 
  private:
   void Record(const std::string& event) {
@@ -929,6 +931,154 @@ TEST_F(EngineTest, WarnsWhenImageMagickDrawsSvgWithItsOwnRenderer) {
     const long warnings = std::count(reporter_.events.begin(), reporter_.events.end(), "warn svg without librsvg");
     EXPECT_EQ(warnings, c.warns ? 1 : 0) << name;
     if (c.warns) EXPECT_EQ(reporter_.events[1], "warn svg without librsvg") << name;
+  }
+}
+
+// A large raster source: the step that makes the working image shrinks it
+// to twice the largest output's long side (1256 px), the trim in the same
+// run, or a step of its own when nothing is trimmed; a source within the
+// bound keeps its vectors.
+TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
+  struct Case {
+    std::string name;
+    FrontEnd front_end;
+    bool trim;
+    std::string size;
+    std::vector<Lines> preparing;
+    Lines events;  // between the start and the first output
+  };
+  const std::string png = In("logo.png");
+  const std::string processed = In("logo-processed.png");
+  const std::string transparent = In("logo-transparent.png");
+  const auto trim = [&](const std::string& input, bool shrinks) {
+    Lines run = {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent", "-border",
+                 "13"};
+    if (shrinks) run.insert(run.end(), {"-resize", "1256x1256>"});
+    run.push_back(processed);
+    return run;
+  };
+  const Lines shrink = {"-background", "transparent", png, "-resize", "1256x1256>", processed};
+  const Lines shrink_white = {"-background", "transparent", transparent, "-resize", "1256x1256>", processed};
+  const Lines trimmed = {"step trim", "made trim logo-processed.png (last)"};
+  const Lines shrunk = {"step shrink", "made shrink logo-processed.png (last)"};
+  const Lines white = {"step make-transparent", "made make-transparent logo-transparent.png (last)"};
+  const Case cases[] = {
+      {"4096 px", FrontEnd::kConsole, true, "4096,4096", {trim(png, true)}, trimmed},
+      {"4096 px", FrontEnd::kWindow, true, "4096,4096", {White(png, transparent), trim(transparent, true)},
+       {white[0], white[1], trimmed[0], trimmed[1]}},
+      {"4096 px untrimmed", FrontEnd::kConsole, false, "4096,4096", {shrink}, shrunk},
+      {"4096 px untrimmed", FrontEnd::kWindow, false, "4096,4096", {White(png, transparent), shrink_white},
+       {white[0], white[1], shrunk[0], shrunk[1]}},
+      // With its margin a 1240 px source passes the bound; a 1024 px one does not.
+      {"1240 px", FrontEnd::kConsole, true, "1240,800", {trim(png, true)}, trimmed},
+      {"1024 px", FrontEnd::kConsole, true, "1024,1024", {trim(png, false)}, trimmed},
+      {"1256 px untrimmed", FrontEnd::kConsole, false, "1256,1256", {}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.name + " (" + Name(c.front_end) + ")";
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("logo.png");
+    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.size);
+    Request request = RequestFor(c.front_end, png);
+    request.trim = c.trim;
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << name;
+    EXPECT_EQ(outcome.made.size(), 10u) << name;
+    const std::vector<Lines> runs = ImageRuns();
+    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << name;
+    EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << name;
+    const std::string working = c.preparing.empty() ? png : processed;
+    for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name << i;
+    EXPECT_EQ(Lines(reporter_.events.begin() + 1, reporter_.events.begin() + 1 + c.events.size()), c.events) << name;
+    EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << name;  // the outputs and the source
+  }
+}
+
+// A source larger than a size limit orvik sets stops the run before any
+// pixel step, naming the limit, and leaves the folder as it was; a limit the
+// user set is ImageMagick's to apply.
+TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
+  struct Case {
+    std::string name;
+    std::string source;
+    std::string size;
+    std::string user_limit;  // a MAGICK_WIDTH_LIMIT of the user's own
+    std::string stop;        // empty: the run completes
+  };
+  const Case cases[] = {
+      {"too wide", "logo.png", "20000,100", "", "MAGICK_WIDTH_LIMIT=16384"},
+      {"too high", "logo.png", "100,16385", "", "MAGICK_HEIGHT_LIMIT=16384"},
+      {"too many pixels", "logo.png", "16000,16000", "", "MAGICK_AREA_LIMIT=134217728"},
+      {"an icon's image", "app.ico", "20000,20000", "", "MAGICK_WIDTH_LIMIT=16384"},
+      {"the largest allowed", "logo.png", "16384,8192", "", ""},
+      {"the user's own limit", "logo.png", "20000,100", "100000", ""},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch(c.source);
+    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.size);
+    std::optional<ScopedEnv> user;
+    if (!c.user_limit.empty()) user.emplace("MAGICK_WIDTH_LIMIT", c.user_limit);
+    Request request = RequestFor(FrontEnd::kWindow, In(c.source));
+    request.output_dir = In("out");
+    const Outcome outcome = Run(request);
+    if (c.stop.empty()) {
+      EXPECT_TRUE(outcome.completed) << c.name;
+      continue;
+    }
+    EXPECT_FALSE(outcome.completed) << c.name;
+    EXPECT_EQ(reporter_.events.back(), "stopped source-too-large " + In(c.source)) << c.name;
+    EXPECT_EQ(reporter_.last_stop.limit, c.stop) << c.name;
+    EXPECT_EQ(converter::SizeText(reporter_.last_stop.width, reporter_.last_stop.height), Replace(c.size, ",", "x")) << c.name;
+    const bool ico = c.source == "app.ico";
+    EXPECT_EQ(ImageRuns().size(), ico ? 1u : 0u) << c.name;  // the extraction only
+    EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << c.name;
+    EXPECT_EQ(ListFolder(In("out")), Lines{}) << c.name;
+  }
+}
+
+// A vector document far larger than the outputs need is measured from its
+// header, drawn for the probe at about the bound, and drawn for the run at
+// the density that shrinks its working image to the bound, the margin
+// shrunk alike: never drawn at its own size.
+TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
+  const std::string svg = In("logo.svg");
+  const std::string drawing = In("logo-svg-temp.png");
+  for (const bool renderer : {true, false}) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("logo.svg");
+    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "8000,8000");
+    // The drawing at density 15 (8000 x 15 / 96 = 1250 px), as ImageMagick
+    // and rsvg-convert draw it.
+    ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "1250,1250,801x701+225+275");
+    ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", "1250,1250,801x701+225+275");
+    Request request = RequestFor(FrontEnd::kConsole, svg);
+    if (renderer) request.svg_renderer = ORVIK_FAKE_RSVG;
+    ASSERT_TRUE(Run(request).completed) << renderer;
+    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(svg)}) << renderer;
+    const std::vector<Lines> runs = ImageRuns();
+    // The working image: 801 x 701 at density 15 is 5126 x 4486 at the
+    // document's own size, 5152 x 4512 with the margin; shrunk to 1256 px
+    // it takes density 23, the margin 3.
+    std::vector<Lines> want;
+    if (renderer) {
+      want = {{"--zoom", "0.1563", "--output", drawing, svg},
+              Probe(drawing),
+              {"--zoom", "0.2396", "--output", drawing, svg},
+              {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border",
+               "3", In("logo-processed.png")}};
+    } else {
+      want = {Probe(svg, "15"),
+              {"-background", "transparent", "-density", "23", svg, "-trim", "+repage", "-bordercolor",
+               "transparent", "-border", "3", In("logo-processed.png")}};
+    }
+    ASSERT_GE(runs.size(), want.size()) << renderer;
+    EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
+    EXPECT_EQ(runs.size(), want.size() + 10) << renderer;
+    EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << renderer;
   }
 }
 
