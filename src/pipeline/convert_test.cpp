@@ -221,9 +221,9 @@ TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
   const std::string extraction = platform::paths::Join(options.OutputDir, "app-ico-temp.png");
   EXPECT_EQ(runs[1], (Lines{In("app.ico") + "[0]", extraction}));
-  EXPECT_EQ(runs[2], (Lines{"-ping", extraction, "-format", "%w,%h", "info:"}));
-  EXPECT_EQ(runs[3][0], extraction);
-  EXPECT_EQ(runs[4].back(), platform::paths::Join(options.OutputDir, "app-processed.png"));
+  // The extracted PNG is measured from its header: the white step reads it next.
+  EXPECT_EQ(runs[2][0], extraction);
+  EXPECT_EQ(runs[3].back(), platform::paths::Join(options.OutputDir, "app-processed.png"));
   EXPECT_EQ(ListFolder(options.OutputDir).size(), 10u);  // outputs only: both intermediates removed
 }
 

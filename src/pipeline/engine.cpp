@@ -234,7 +234,8 @@ class Conversion {
     return true;
   }
 
-  // A raster source (or an ICO source's image) is measured from its header:
+  // A raster source (or an ICO source's image) is measured from its header
+  // (a PNG's read here, any other's asked of ImageMagick):
   // one beyond the size limits stops the run, one whose working image could
   // pass the bound is shrunk to it by the step that makes the working image,
   // and the warning of a small source waits for the working image's own
@@ -305,8 +306,12 @@ class Conversion {
     reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
   }
 
-  // The size of the image the next step reads, from its header.
+  // The size of the image the next step reads, from its header: read here
+  // for a PNG, asked of ImageMagick for any other format.
   std::optional<PixelSize> QuerySize() const {
+    if (const std::optional<converter::ImageSize> png = converter::ReadPngSize(working_)) {
+      return PixelSize{png->width, png->height};
+    }
     std::string answer;
     if (!converter::QueryImageSize(context_, working_, request_.verbose, &answer).ok()) return std::nullopt;
     return ParseSizeAnswer(answer);

@@ -321,15 +321,15 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
       {"white step fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-fuzz"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent",
         stopped("step-failed", "app.ico", " make-transparent: " + kFailed)},
-       3, {"app.ico", "file.txt"}},
+       2, {"app.ico", "file.txt"}},
       {"trim fails", kConsole, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step trim",
         stopped("step-failed", "app.ico", " trim: " + kFailed)},
-       3, {"app-ico-temp.png", "app.ico", "file.txt"}},
+       2, {"app-ico-temp.png", "app.ico", "file.txt"}},
       {"trim fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent", white_ico, "step trim",
         stopped("step-failed", "app.ico", " trim: " + kFailed)},
-       4, {"app-ico-temp.png", "app-transparent.png", "app.ico", "file.txt"}},
+       3, {"app-ico-temp.png", "app-transparent.png", "app.ico", "file.txt"}},
       {"broken extraction", kConsole, "app.ico", {{"FAKE_MAGICK_BREAK_ON", "[0]"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("app.ico", "app"), "step extract-icon",
@@ -344,18 +344,18 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
        "", false, false,
        {started("logo.png", "logo"), "step make-transparent",
         stopped("step-failed", "logo.png", " make-transparent: " + broken("logo-transparent.png", "a fájl üres"))},
-       2, {"file.txt", "logo.png"}},
+       1, {"file.txt", "logo.png"}},
       {"broken trim", kConsole, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("logo.png", "logo"), "step trim",
         stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
-       2, {"file.txt", "logo.png"}},
+       1, {"file.txt", "logo.png"}},
       {"broken trim", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("logo.png", "logo"), "step make-transparent", "made make-transparent logo-transparent.png (last)",
         "step trim",
         stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
-       3, {"file.txt", "logo-transparent.png", "logo.png"}},
+       2, {"file.txt", "logo-transparent.png", "logo.png"}},
   };
   for (const Case& c : cases) {
     const std::string name = c.name + " (" + Name(c.front_end) + ")";
@@ -373,7 +373,7 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
     EXPECT_FALSE(outcome.completed) << name;
     EXPECT_TRUE(outcome.made.empty()) << name;
     EXPECT_EQ(reporter_.events, c.events) << name;
-    EXPECT_EQ(ImageRuns().size() + SizeQueries().size(), c.image_runs) << name;  // the size query among them
+    EXPECT_EQ(ImageRuns().size(), c.image_runs) << name;
     EXPECT_EQ(ListFolder(work_.path()), c.left) << name;
   }
   // The user's files came through untouched.
@@ -471,6 +471,9 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
        "app-transparent.png"},
   };
   const std::string out = In("out");
+  // Every image the fake writes states a size the 110 px outputs neither
+  // blow up nor need shrunk.
+  const ScopedEnv working_size("FAKE_MAGICK_WRITTEN_SIZE", "200x200");
   for (const Case& c : cases) {
     const std::string name = c.source + (c.trim ? "" : " untrimmed") + " (" + Name(c.front_end) + ")";
     EmptyWorkFolder();
@@ -493,7 +496,8 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
 
     const std::vector<Lines> runs = ImageRuns();
     ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 4) << name;  // the preparing steps, four outputs
-    EXPECT_EQ(SizeQueries().size(), 1u) << name;
+    // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
+    EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
     const std::string working = c.working.empty() ? In(c.source) : platform::paths::Join(out, c.working);
     for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
@@ -742,9 +746,9 @@ TEST_F(EngineTest, SmallSourceWarning) {
       {"untrimmed", FrontEnd::kConsole, "logo.png", "200,400", "", false, true,
        "warn small source 200x400 for 328x628"},
       {"untrimmed large enough", FrontEnd::kConsole, "logo.png", "300,500", "", false, true, ""},
-      // An ICO source: its largest image, as extracted.
-      {"icon source", FrontEnd::kWindow, "app.ico", "16,16", "42x42", true, true,
-       "warn small source 16x16 for 328x628"},
+      // An ICO source: its largest image, as extracted (the fake writes
+      // every image at the one size).
+      {"icon source", FrontEnd::kWindow, "app.ico", "", "42x42", true, true, "warn small source 42x42 for 328x628"},
   };
   for (const Case& c : cases) {
     const std::string name = c.name + " (" + Name(c.front_end) + ")";
@@ -774,11 +778,10 @@ TEST_F(EngineTest, SmallSourceWarning) {
               1)
         << name;
 
-    // The size query reads what the first pixel step reads; no run has a
-    // density or shrinks.
+    // The size query reads what the first pixel step reads (the extracted
+    // PNG is read from its header); no run has a density or shrinks.
     const bool ico = c.source == "app.ico";
-    const std::string queried = ico ? platform::paths::Join(In("out"), "app-ico-temp.png") : In(c.source);
-    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(queried)}) << name;
+    EXPECT_EQ(SizeQueries(), ico ? std::vector<Lines>{} : std::vector<Lines>{SizeQuery(In(c.source))}) << name;
     for (const Lines& run : ImageRuns()) {
       EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
       for (const std::string& arg : run) EXPECT_FALSE(arg.ends_with(">")) << name << ": " << arg;
@@ -1010,7 +1013,8 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
       {"too wide", "logo.png", "20000,100", "", "MAGICK_WIDTH_LIMIT=16384"},
       {"too high", "logo.png", "100,16385", "", "MAGICK_HEIGHT_LIMIT=16384"},
       {"too many pixels", "logo.png", "16000,16000", "", "MAGICK_AREA_LIMIT=134217728"},
-      {"an icon's image", "app.ico", "20000,20000", "", "MAGICK_WIDTH_LIMIT=16384"},
+      // The extracted image's header (the fake writes every PNG at this size).
+      {"an icon's image", "app.ico", "20000x20000", "", "MAGICK_WIDTH_LIMIT=16384"},
       {"the largest allowed", "logo.png", "16384,8192", "", ""},
       {"the user's own limit", "logo.png", "20000,100", "100000", ""},
   };
@@ -1018,7 +1022,9 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch(c.source);
-    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.size);
+    const bool ico = c.source == "app.ico";
+    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", ico ? "" : c.size);
+    ScopedEnv written("FAKE_MAGICK_WRITTEN_SIZE", ico ? c.size : "");
     std::optional<ScopedEnv> user;
     if (!c.user_limit.empty()) user.emplace("MAGICK_WIDTH_LIMIT", c.user_limit);
     Request request = RequestFor(FrontEnd::kWindow, In(c.source));
@@ -1032,7 +1038,6 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
     EXPECT_EQ(reporter_.events.back(), "stopped source-too-large " + In(c.source)) << c.name;
     EXPECT_EQ(reporter_.last_stop.limit, c.stop) << c.name;
     EXPECT_EQ(converter::SizeText(reporter_.last_stop.width, reporter_.last_stop.height), Replace(c.size, ",", "x")) << c.name;
-    const bool ico = c.source == "app.ico";
     EXPECT_EQ(ImageRuns().size(), ico ? 1u : 0u) << c.name;  // the extraction only
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << c.name;
     EXPECT_EQ(ListFolder(In("out")), Lines{}) << c.name;

@@ -191,5 +191,52 @@ TEST(RenderScaleTest, LinearVectorRenders) {
   }
 }
 
+// A source's header: its size, a size too large for the limits included.
+TEST(RenderScaleTest, SizeAnswers) {
+  EXPECT_EQ(ParseSizeAnswer("4096,4096\n"), (PixelSize{4096, 4096}));
+  EXPECT_EQ(ParseSizeAnswer(" 20000,100 "), (PixelSize{20000, 100}));
+  EXPECT_EQ(ParseSizeAnswer("1000000000,1"), (PixelSize{1000000000, 1}));
+  for (const char* nonsense : {"", "4096", "4096x4096", "0,5", "5,0", "-5,5", "5,5,5", "1000000001,1", "a,b"}) {
+    EXPECT_EQ(ParseSizeAnswer(nonsense), std::nullopt) << nonsense;
+  }
+}
+
+// Large sources both ways: a document beyond the bound is first drawn at
+// about the bound; a working image beyond it is drawn smaller, the margin
+// shrunk alike; one within it is left as it is.
+TEST(RenderScaleTest, LargeVectorSourcesAreDrawnSmaller) {
+  EXPECT_EQ(WorkingSideBound(kAllOutputs), 1256);
+  EXPECT_EQ(WorkingSideBound(kIconsOnly), 512);
+  EXPECT_EQ(FirstDrawingDensity({8000, 8000}, kAllOutputs), 15);
+  EXPECT_EQ(FirstDrawingDensity({8000, 4000}, kIconsOnly), 6);
+  EXPECT_EQ(FirstDrawingDensity({1256, 300}, kAllOutputs), 0);
+  EXPECT_EQ(FirstDrawingDensity({106, 106}, kAllOutputs), 0);
+  EXPECT_EQ(AtOwnSize({{1250, 1250}, {801, 701}}, 15), (ProbedImage{{8000, 8000}, {5126, 4486}}));
+  EXPECT_EQ(AtOwnSize({{32, 32}, {30, 29}}, 0), (ProbedImage{{32, 32}, {30, 29}}));
+
+  // 5152 x 4512 with the margin: shrunk to 1256 px (factor 0.244), density 23.
+  const ProbedImage huge = {{8000, 8000}, {5126, 4486}};
+  const std::optional<VectorRender> linear = PlanLinearVectorRender(huge, true, 13, kAllOutputs);
+  ASSERT_TRUE(linear.has_value());
+  EXPECT_EQ(linear->density, 23);
+  EXPECT_EQ(linear->margin, 3);
+  EXPECT_LE(std::max(linear->working.width, linear->working.height), 1256);
+  EXPECT_LE(Enlargement(linear->working, kAllOutputs), 1);
+
+  // ImageMagick's second probe asks below 96 for a working image of 2000 px.
+  const ProbedImage large = {{2100, 2100}, {1974, 1974}};
+  EXPECT_EQ(ProbeDensity(large, true, 13, kAllOutputs), 60);
+  const std::optional<VectorRender> measured =
+      PlanVectorRender(large, 60, {{1313, 1313}, {1234, 1234}}, true, 13, kAllOutputs);
+  ASSERT_TRUE(measured.has_value());
+  EXPECT_EQ(measured->density, 60);
+  EXPECT_LE(std::max(measured->working.width, measured->working.height), 1256 + 1);
+  // A dense probe that grew where its density says shrink: nonsense.
+  EXPECT_EQ(PlanVectorRender(large, 60, {{2200, 2200}, {2000, 2000}}, true, 13, kAllOutputs), std::nullopt);
+  // Within the bound: as it is.
+  EXPECT_EQ(ProbeDensity({{1000, 1000}, {640, 560}}, true, 13, kAllOutputs), 0);
+  EXPECT_EQ(PlanLinearVectorRender({{1200, 1200}, {1200, 1200}}, false, 13, kAllOutputs), std::nullopt);
+}
+
 }  // namespace
 }  // namespace pipeline

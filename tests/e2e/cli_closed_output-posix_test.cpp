@@ -87,8 +87,9 @@ TEST_F(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
             (std::vector<std::string>{"favicon.ico", "logo-110.png", "logo-120.png", "logo-144.png", "logo-192.png",
                                       "logo-55.png", "logo-68.png", "logo-80.png", "logo-96.png", "logo.ico",
                                       "logo.svg"}));
-  // The version query, the format list, the probe, the trim, ten outputs.
-  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 14u);
+  // The version query, the format list, the size query, the probe, the
+  // trim, ten outputs.
+  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 15u);
 
   const int stopped = RunWithClosedOutput({}, work);
   ASSERT_TRUE(WIFEXITED(stopped)) << "ended by signal " << WTERMSIG(stopped);

@@ -74,19 +74,20 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   EXPECT_EQ(Files(), want);
 
   // No rsvg-convert: ImageMagick is asked who draws SVG (the fake's coder is
-  // librsvg, no warning). The fake's probe answers nothing: the vectors are
-  // the ones of a run without a usable probe.
+  // librsvg, no warning). The fake's size query and probe answer nothing:
+  // the vectors are the ones of a run without usable answers.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 14u);
+  ASSERT_EQ(runs.size(), 15u);
   EXPECT_EQ(runs[0], Vector{"-version"});
   EXPECT_EQ(runs[1], (Vector{"-list", "format"}));
-  EXPECT_EQ(runs[2], (Vector{"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"}));
-  EXPECT_EQ(runs[3], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
+  EXPECT_EQ(runs[2], (Vector{"-ping", "logo.svg", "-format", "%w,%h", "info:"}));
+  EXPECT_EQ(runs[3], (Vector{"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"}));
+  EXPECT_EQ(runs[4], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
                              "transparent", "-border", "13", In("logo-processed.png")}));
   // The ten outputs, after the trim, each rendered from the processed file
   // (side by side, so in no fixed order).
   std::vector<std::string> written;
-  for (size_t i = 4; i < runs.size(); ++i) {
+  for (size_t i = 5; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i][2], In("logo-processed.png")) << i;
     written.push_back(runs[i].back());
   }
@@ -112,7 +113,7 @@ TEST_F(CliFakeMagickTest, OutputsEndingOutOfOrderReportAsARunOneStepAtATime) {
   EXPECT_EQ(one_by_one.status, 0);
   size_t echoes = 0;
   const std::string without_echo = WithoutEchoLines(one_by_one.out, &echoes);
-  EXPECT_EQ(echoes, 13u);
+  EXPECT_EQ(echoes, 14u);
   EXPECT_EQ(without_echo, side_by_side.out);
   std::vector<std::string> want_files(std::begin(kAllOutputs), std::end(kAllOutputs));
   want_files.erase(std::find(want_files.begin(), want_files.end(), "logo-120.png"));
@@ -133,7 +134,8 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
                  "Kimeneti mappa: " + work_.str() + "\n\n" +
-                     echo("-list format") + echo("-background transparent logo.svg -format %w,%h,%@ info:"));
+                     echo("-list format") + echo("-ping logo.svg -format %w,%h info:") +
+                     echo("-background transparent logo.svg -format %w,%h,%@ info:"));
   want = Replace(want, "a széleknél\n\n",
                  "a széleknél\n\n" + echo("-background transparent logo.svg -trim +repage -bordercolor "
                                            "transparent -border 13 " + processed));
@@ -149,11 +151,11 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
   want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
   EXPECT_EQ(run.status, 0);
-  // Every image step echoes once: 13 runs, the format list's and the
-  // probe's among them (the version query does not).
+  // Every image step echoes once: 14 runs, the format list's, the size
+  // query's and the probe's among them (the version query does not).
   size_t echoes = 0;
   for (size_t at = run.out.find("Parancs:"); at != std::string::npos; at = run.out.find("Parancs:", at + 1)) ++echoes;
-  EXPECT_EQ(echoes, 13u);
+  EXPECT_EQ(echoes, 14u);
   // The echoes stand where they belong: everything up to the second bitmap
   // byte for byte, and each later echo right before its own result line.
   EXPECT_NE(run.out.find(want.substr(0, want.find("  205x392 @"))), std::string::npos);
@@ -161,10 +163,10 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   EXPECT_NE(run.out.find(png("55x55", "logo-55.png") + "  55x55 @ 96 DPI: logo-55.png\n"), std::string::npos);
   // Under -v the outputs run one after another, in catalogue order.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 14u);
+  ASSERT_EQ(runs.size(), 15u);
   const char* order[] = {"logo.ico",    "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                          "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
-  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 4].back(), In(order[i])) << i;
+  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 5].back(), In(order[i])) << i;
 }
 
 // Who draws an SVG source: rsvg-convert when the search finds it (its
@@ -186,7 +188,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
     std::vector<std::pair<std::string, std::string>> env;
     std::string report;
     int status;
-    Vector first_run;  // after the version query
+    Vector first_run;  // after the version query (and the size query of a drawing)
   };
   const std::string sample = SampleReport("logo.svg", work_.str());
   const Case cases[] = {
@@ -210,7 +212,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
     EXPECT_EQ(run.out, c.report) << c.name;
     const std::vector<Vector> runs = Runs();
     ASSERT_GE(runs.size(), 2u) << c.name;
-    EXPECT_EQ(runs[1], c.first_run) << c.name;
+    EXPECT_EQ(runs[c.first_run[0] == "--zoom" ? 2 : 1], c.first_run) << c.name;
     if (c.status == 0) EXPECT_EQ(Files().size(), 11u) << c.name;  // the outputs and the source
     if (c.status != 0) EXPECT_EQ(Files(), std::vector<std::string>{"logo.svg"}) << c.name;
   }
@@ -219,7 +221,8 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   ScopedEnv path("PATH", with_rsvg);
   const OrvikRun verbose = Run({"-v", "logo.svg"});
   EXPECT_EQ(verbose.status, 0) << verbose.out;
-  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: rsvg-convert --zoom 1 --output " + drawing + " logo.svg\n" +
+  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping logo.svg -format %w,%h info:\n" +
+                             "  Parancs: rsvg-convert --zoom 1 --output " + drawing + " logo.svg\n" +
                              "  Parancs: magick -background transparent " + drawing + " -format %w,%h,%@ info:\n"),
             std::string::npos)
       << verbose.out;
@@ -268,6 +271,47 @@ TEST_F(CliFakeMagickTest, StoppingErrors) {
   }
   // None of the stopping runs left an output behind.
   EXPECT_EQ(Files(), (std::vector<std::string>{"file.txt", "logo.svg"}));
+}
+
+// Every ImageMagick run works under the resource limits, the size query
+// under those that do not bound a picture's size; a limit the user set
+// stands as set. A source beyond a size limit stops the run before any pixel
+// step, naming the source and the limit.
+TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
+  Touch("logo.png");
+  ScopedEnv limits_log("FAKE_MAGICK_LIMITS_LOG", logs_.str("limits.log"));
+  ScopedEnv user("MAGICK_DISK_LIMIT", "9GiB");
+  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "4096,4096");
+  const OrvikRun run = Run({"logo.png"});
+  EXPECT_EQ(run.status, 0) << run.out;
+  const std::string all =
+      "MAGICK_WIDTH_LIMIT=16384\tMAGICK_HEIGHT_LIMIT=16384\tMAGICK_AREA_LIMIT=134217728\tMAGICK_MEMORY_LIMIT=1GiB\t"
+      "MAGICK_MAP_LIMIT=2GiB\tMAGICK_DISK_LIMIT=9GiB\tMAGICK_TIME_LIMIT=300";
+  const std::string header_only = "MAGICK_MEMORY_LIMIT=1GiB\tMAGICK_MAP_LIMIT=2GiB\tMAGICK_DISK_LIMIT=9GiB\tMAGICK_TIME_LIMIT=300";
+  const std::vector<Vector> runs = Runs();
+  const std::vector<Vector> limits = testing_support::ReadFakeMagickLog(logs_.path() / "limits.log");
+  ASSERT_EQ(runs.size(), 13u);  // the version query, the size query, the trim, ten outputs
+  ASSERT_EQ(limits.size(), runs.size());
+  for (size_t i = 1; i < runs.size(); ++i) {
+    std::string line;
+    for (const std::string& limit : limits[i]) line += (line.empty() ? "" : "\t") + limit;
+    EXPECT_EQ(line, runs[i][0] == "-ping" ? header_only : all) << i;
+  }
+  EXPECT_EQ(runs[1][0], "-ping");
+  EXPECT_EQ(runs[2][runs[2].size() - 3], "-resize");  // the 4096 px source shrunk by the trim
+  EXPECT_EQ(runs[2][runs[2].size() - 2], "1256x1256>");
+
+  for (const std::string& name : Files()) {
+    if (name != "logo.png") std::filesystem::remove(work_.path() / name);
+  }
+  ScopedEnv too_large("FAKE_MAGICK_SIZE_ANSWER", "20000,100");
+  const OrvikRun stopped = Run({"logo.png"});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(stopped.out, std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz\n" +
+                             std::string(50, '=') + "\nForrásfájl: logo.png\nKimeneti mappa: " + work_.str() +
+                             "\n\nHiba: A(z) 'logo.png' forráskép túl nagy (20000x100): meghaladja az ImageMagick "
+                             "korlátját (MAGICK_WIDTH_LIMIT=16384)!\n");
+  EXPECT_EQ(Files(), std::vector<std::string>{"logo.png"});
 }
 
 TEST_F(CliFakeMagickTest, MissingImageMagick) {
@@ -398,7 +442,7 @@ TEST_F(CliFakeMagickTest, SourceWithoutExtensionPrefersSvgThenPngThenIco) {
   EXPECT_NE(run.out.find("Forrásfájl: logo.png\n"), std::string::npos);
   EXPECT_NE(run.out.find("  SetupIconFile=logo.ico\n"), std::string::npos);
   ASSERT_GE(Runs().size(), 3u);
-  EXPECT_EQ(Runs()[2][2], "logo.png");  // the trim, after the version query and the probe
+  EXPECT_EQ(Runs()[2][2], "logo.png");  // the trim, after the version query and the size query
 }
 
 TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
@@ -411,15 +455,13 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
             std::string::npos)
       << run.out;
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 14u);
+  ASSERT_EQ(runs.size(), 13u);
   EXPECT_EQ(runs[1], (Vector{"LOGO.ICO[0]", Join("out", "LOGO-ico-temp.png")}));
-  // The probe reads the extracted image, as the trim does.
-  EXPECT_EQ(runs[2], (Vector{"-background", "transparent", Join("out", "LOGO-ico-temp.png"), "-format", "%w,%h,%@",
-                             "info:"}));
-  EXPECT_EQ(runs[3][2], Join("out", "LOGO-ico-temp.png"));
-  EXPECT_EQ(runs[3].back(), Join("out", "LOGO-processed.png"));
+  // The extracted PNG is measured from its header; the trim reads it.
+  EXPECT_EQ(runs[2][2], Join("out", "LOGO-ico-temp.png"));
+  EXPECT_EQ(runs[2].back(), Join("out", "LOGO-processed.png"));
   size_t icons = 0;
-  for (size_t i = 4; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
+  for (size_t i = 3; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
   EXPECT_EQ(icons, 1u);
   const std::vector<std::string> files = ListFolder(testing_support::FromUtf8(out));
   EXPECT_EQ(files.size(), 10u);
@@ -555,17 +597,19 @@ TEST_F(CliFakeMagickTest, SmallSourceWarningStandsBeforeTheOutputs) {
   Touch("logo.png");
   const std::string first_section = "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n";
   struct Case {
-    std::string answer;
+    std::string answer;   // the source's size
+    std::string working;  // the size of the working image the trim writes
     std::string warning;  // empty: none
   };
   const Case cases[] = {
-      {"32,32,32x32+0+0\n",
+      {"32,32\n", "58x58",
        "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n"},
-      {"640,480,300x300+170+90\n", ""},
-      {"", ""},  // no answer: nothing to say
+      {"640,480\n", "326x326", ""},
+      {"", "58x58", ""},  // no answer: nothing to say
   };
   for (const Case& c : cases) {
-    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", c.answer);
+    ScopedEnv answer("FAKE_MAGICK_SIZE_ANSWER", c.answer);
+    ScopedEnv working("FAKE_MAGICK_WRITTEN_SIZE", c.working);
     const OrvikRun run = Run({"logo.png"});
     EXPECT_EQ(run.status, 0) << c.answer;
     EXPECT_EQ(run.err, "") << c.answer;
@@ -575,7 +619,7 @@ TEST_F(CliFakeMagickTest, SmallSourceWarningStandsBeforeTheOutputs) {
   }
 
   // Untrimmed, and without the wizard images: the largest output left is named.
-  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "48,48,40x40+4+4");
+  ScopedEnv answer("FAKE_MAGICK_SIZE_ANSWER", "48,48");
   const OrvikRun run = Run({"-no-trim", "-no-wizard", "logo.png"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Kimeneti mappa: " + work_.str() +
@@ -598,15 +642,16 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   for (size_t at = run.out.find("  Parancs: "); at != std::string::npos; at = run.out.find("  Parancs: ", at + 1)) {
     echoes.push_back(run.out.substr(at, run.out.find('\n', at) - at));
   }
-  ASSERT_EQ(echoes.size(), 14u);
+  ASSERT_EQ(echoes.size(), 15u);
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
-  EXPECT_EQ(echoes[1], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
-  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
-  EXPECT_EQ(echoes[3], "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
+  EXPECT_EQ(echoes[1], "  Parancs: magick -ping logo.svg -format %w,%h info:");
+  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
+  EXPECT_EQ(echoes[3], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
+  EXPECT_EQ(echoes[4], "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
                        "transparent -border 79 " + In("logo-processed.png"));
   // The probes come before the margin section, the trim inside it.
-  EXPECT_LT(run.out.find(echoes[2]), run.out.find("Margó módosítás"));
-  EXPECT_GT(run.out.find(echoes[3]), run.out.find("Margó módosítás"));
+  EXPECT_LT(run.out.find(echoes[3]), run.out.find("Margó módosítás"));
+  EXPECT_GT(run.out.find(echoes[4]), run.out.find("Margó módosítás"));
   // The report's margin is the one asked for.
   EXPECT_NE(run.out.find("Margó módosítás: trim + 13 px keret\n"), std::string::npos);
 }

@@ -107,10 +107,10 @@ TEST_F(CliImageMagickTest, ReportSideBySideEqualsTheReportOneStepAtATime) {
   EXPECT_EQ(one_by_one.status, 0) << one_by_one.out;
   size_t echoes = 0;
   EXPECT_EQ(WithoutEchoLines(one_by_one.out, &echoes), side_by_side.out);
-  // Drawn by rsvg-convert: the drawing, the probe, the drawing at the density
-  // needed; or by an ImageMagick that draws SVG itself: its format list, two
-  // probes. Then the trim and ten outputs.
-  EXPECT_EQ(echoes, 14u);
+  // The size query; then, drawn by rsvg-convert: the drawing, the probe, the
+  // drawing at the density needed; or by an ImageMagick that draws SVG
+  // itself: its format list, two probes. Then the trim and ten outputs.
+  EXPECT_EQ(echoes, 15u);
   const std::string sample = SampleReport("logo.svg", work_.str());
   const std::string failed_row = "  205x392 @ 120 DPI: logo-120.png\n";
   const size_t row = sample.find(failed_row);
@@ -301,19 +301,20 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", "sharp"));  // no warning either
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  ASSERT_EQ(commands.size(), 14u) << run.out;
+  ASSERT_EQ(commands.size(), 15u) << run.out;
 #ifdef _WIN32
   // The Windows ImageMagick draws SVG with librsvg: it renders the source.
   EXPECT_EQ(commands[0].substr(commands[0].find(' ')), " -list format");
-  EXPECT_NE(commands[2].find(" -density "), std::string::npos) << commands[2];
+  EXPECT_EQ(commands[1].substr(commands[1].find(' ')), " -ping logo.svg -format %w,%h info:");
   EXPECT_NE(commands[3].find(" -density "), std::string::npos) << commands[3];
+  EXPECT_NE(commands[4].find(" -density "), std::string::npos) << commands[4];
 #else
   // rsvg-convert draws it, at its own size for the probe, then at the
   // density the outputs need; the trim reads that drawing.
   const std::string drawing = Join("sharp", "logo-svg-temp.png");
-  EXPECT_EQ(commands[0], "rsvg-convert --zoom 1 --output " + drawing + " logo.svg");
-  EXPECT_TRUE(commands[2].starts_with("rsvg-convert --zoom ")) << commands[2];
-  EXPECT_NE(commands[3].find(" " + drawing + " -trim "), std::string::npos) << commands[3];
+  EXPECT_EQ(commands[1], "rsvg-convert --zoom 1 --output " + drawing + " logo.svg");
+  EXPECT_TRUE(commands[3].starts_with("rsvg-convert --zoom ")) << commands[3];
+  EXPECT_NE(commands[4].find(" " + drawing + " -trim "), std::string::npos) << commands[4];
 #endif
 
   // The same picture the way it was made before: the drawing at its own
@@ -358,7 +359,8 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   EXPECT_EQ(testing_support::ListFolder(work_.path() / "sharp").size(), 10u);  // the outputs only
 }
 
-// A raster source runs the commands it always ran, the probe before them.
+// A raster source within the bound runs the commands it always ran, the
+// size query from its header before them.
 TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   MakeSource("logo.png");
   const OrvikRun run = RunOrvik({"-v", "logo.png"}, work_.str());
@@ -367,7 +369,7 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   ASSERT_EQ(commands.size(), 12u) << run.out;
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   const std::string processed = Join(work_.str(), "logo-processed.png");
-  EXPECT_EQ(commands[0], program + " -background transparent logo.png -format %w,%h,%@ info:");
+  EXPECT_EQ(commands[0], program + " -ping logo.png -format %w,%h info:");
   EXPECT_EQ(commands[1], program + " -background transparent logo.png -trim +repage -bordercolor transparent "
                                    "-border 13 " + processed);
   EXPECT_EQ(commands[2], program + " -background transparent " + processed +

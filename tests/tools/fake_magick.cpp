@@ -27,6 +27,9 @@
 //                       by FAKE_MAGICK_BREAK_AS: "cut" (default, the first
 //                       half of the file), "empty" (0 bytes) or "missing"
 //                       (no file at all).
+// FAKE_MAGICK_LIMITS_LOG names a file to which every run appends the
+// ImageMagick resource limits of its environment, "NAME=value" for each that
+// is set, separated by tabs, one run a line.
 // FAKE_MAGICK_SLOW_ON ("-96.png=300,-55.png=50") makes a run that has an
 // argument holding one of the texts wait that many milliseconds after
 // recording itself, before it fails or writes: runs started together then
@@ -224,6 +227,16 @@ int Run(const std::vector<std::string>& args) {
     std::string line;
     for (size_t i = 0; i < args.size(); ++i) line += (i > 0 ? "\t" : "") + args[i];
     AppendWhole(log_path, line + "\n");
+  }
+  const std::string limits_log = Env("FAKE_MAGICK_LIMITS_LOG");
+  if (!limits_log.empty()) {
+    std::string line;
+    for (const char* name : {"MAGICK_WIDTH_LIMIT", "MAGICK_HEIGHT_LIMIT", "MAGICK_AREA_LIMIT", "MAGICK_MEMORY_LIMIT",
+                             "MAGICK_MAP_LIMIT", "MAGICK_DISK_LIMIT", "MAGICK_TIME_LIMIT"}) {
+      if (std::getenv(name) == nullptr) continue;
+      line += (line.empty() ? "" : "\t") + std::string(name) + "=" + Env(name);
+    }
+    AppendWhole(limits_log, line + "\n");
   }
   std::this_thread::sleep_for(SlowDelay(args));
 
