@@ -45,6 +45,8 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
   ASSERT_TRUE(trimAndAddMargin(context_, "logo.svg", dir_.str("p.png"), 78, false, 579).ok());
   ASSERT_TRUE(createICO(context_, "logo.svg", dir_.str("a.ico"), faviconSizes, false, 996).ok());
   ASSERT_TRUE(createPNG(context_, "logo.svg", dir_.str("logo-55.png"), 55, 55, false, 996).ok());
+  ASSERT_TRUE(createBMP(context_, "p.png", dir_.str("logo-96.bmp"), 164, 314, false).ok());
+  ASSERT_TRUE(createBMP(context_, "logo.svg", dir_.str("logo-55.bmp"), 55, 55, false, 996).ok());
 
   const std::vector<Vector> want = {
       {"in.ico[0]", dir_.str("x.png")},
@@ -74,6 +76,12 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
        dir_.str("a.ico")},
       {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center",
        "-extent", "55x55", "-depth", "8", "-define", "png:color-type=6", dir_.str("logo-55.png")},
+      {"-background", "transparent", "p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
+       "-background", "white", "-alpha", "remove", "-alpha", "off", "-type", "TrueColor", "-define",
+       "bmp:format=bmp3", dir_.str("logo-96.bmp")},
+      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center",
+       "-extent", "55x55", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type", "TrueColor",
+       "-define", "bmp:format=bmp3", dir_.str("logo-55.bmp")},
   };
   EXPECT_EQ(Runs(), want);
 }

@@ -73,7 +73,8 @@ bool CreateMainWindow(std::string* err) {
                   ui::CheckBox{.bind = &refs.noIcoCheck, .text = "ICO fájl kihagyása"},
                   ui::CheckBox{.bind = &refs.noFaviconCheck, .text = "Favicon kihagyása"},
                   ui::CheckBox{.bind = &refs.noWizardCheck, .text = "WizardImage képek kihagyása"},
-                  ui::CheckBox{.bind = &refs.noSmallCheck, .text = "WizardSmallImage képek kihagyása"}}},
+                  ui::CheckBox{.bind = &refs.noSmallCheck, .text = "WizardSmallImage képek kihagyása"},
+                  ui::CheckBox{.bind = &refs.bmpCheck, .text = pipeline::kBmpCheckBoxText, .column_span = 2}}},
               ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35,
                              .on_click = onConvert},
               ui::GroupBox{.title = "Napló", .layout = ui::VBox{}, .children = {

@@ -23,7 +23,8 @@ Result Convert(Options options) {
   request.outputs = {.app_icon = !options.NoIco,
                      .favicon = !options.NoFavicon,
                      .wizard_images = !options.NoWizard,
-                     .wizard_small_images = !options.NoSmall};
+                     .wizard_small_images = !options.NoSmall,
+                     .bitmap_format = options.Bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng};
   request.verbose = options.Verbose;
   // Every image step names its program afresh through the settings, so a
   // path saved during a run takes effect at the next step.

@@ -12,7 +12,8 @@
 //                       and exits with 0;
 //   otherwise           writes a small file at the path of its last argument:
 //                       a valid 1x1 PNG for a .png name, an icon holding that
-//                       PNG for a .ico name, a line of text for any other;
+//                       PNG for a .ico name, a 1x1 24-bit BMP for a .bmp name,
+//                       a line of text for any other;
 //                       but when an argument holds FAKE_MAGICK_BREAK_ON, it
 //                       still exits with 0 and leaves what a full disk would,
 //                       by FAKE_MAGICK_BREAK_AS: "cut" (default, the first
@@ -106,6 +107,12 @@ std::string Ico() {
          Le(static_cast<uint32_t>(png.size()), 4) + Le(6 + 16, 4) + png;
 }
 
+// A 1x1 24-bit BMP with a white pixel.
+std::string Bmp() {
+  const std::string info = Le(40, 4) + Le(1, 4) + Le(1, 4) + Le(1, 2) + Le(24, 2) + std::string(24, '\0');
+  return "BM" + Le(14 + 40 + 4, 4) + Le(0, 4) + Le(14 + 40, 4) + info + std::string("\xff\xff\xff\0", 4);
+}
+
 bool EndsWith(const std::string& text, const std::string& suffix) {
   if (text.size() < suffix.size()) return false;
   for (size_t i = 0; i < suffix.size(); ++i) {
@@ -118,6 +125,7 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 std::string ImageFor(const std::string& path) {
   if (EndsWith(path, ".png")) return Png();
   if (EndsWith(path, ".ico")) return Ico();
+  if (EndsWith(path, ".bmp")) return Bmp();
   return "fake image\n";
 }
 
