@@ -533,6 +533,7 @@ void KeysOfTheMainWindow(const Program& program, HWND main, const MainControls& 
       {check(L"Favicon kihagyása"), "\"Favicon kihagyása\""},
       {check(L"WizardImage képek kihagyása"), "\"WizardImage képek kihagyása\""},
       {check(L"WizardSmallImage képek kihagyása"), "\"WizardSmallImage képek kihagyása\""},
+      {check(L"Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"), "\"Wizard képek BMP formátumban\""},
       {c.convert, "\"Konvertálás\""},
       {c.log, "the log"},
   };
