@@ -52,7 +52,9 @@ bool CreateMainWindow(std::string* err) {
           .bind = &refs.mainWindow,
           .title = converter::ProductTitle(appVersion),
           .icon = AppIcon(),
-          .size = {550, 500},
+          // 20 taller than 500: the settings group's row of the BMP box, so
+          // that the log starts at its minimum height of 150 or more.
+          .size = {550, 520},
           .min_size = {500, 450},
           .layout = ui::VBox{.margins = ui::MarginsAll(10)},
           .menu = MainMenu(),

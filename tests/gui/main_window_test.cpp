@@ -243,15 +243,16 @@ TEST_F(MainWindowTest, InitialAndMinimumSize) {
   RECT r{};
   GetWindowRect(main_, &r);
   EXPECT_EQ(r.right - r.left, S(550));
-  EXPECT_EQ(r.bottom - r.top, S(500));
+  EXPECT_EQ(r.bottom - r.top, S(520));
   MINMAXINFO info{};
   info.ptMaxTrackSize = {12345, 6789};
   SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(info.ptMinTrackSize.x, S(500));
   // The log's minimum height of 150 takes more than 450 in height: the window
-  // keeps every control whole rather than let them overlap.
+  // keeps every control whole rather than let them overlap. The initial
+  // height leaves room to spare.
   EXPECT_GE(info.ptMinTrackSize.y, S(450));
-  EXPECT_LE(info.ptMinTrackSize.y, S(500));
+  EXPECT_LE(info.ptMinTrackSize.y, S(520));
   EXPECT_EQ(info.ptMaxTrackSize.x, 12345);  // no maximum of its own
   EXPECT_EQ(info.ptMaxTrackSize.y, 6789);
   EXPECT_TRUE(GetWindowLongW(main_, GWL_STYLE) & WS_THICKFRAME);
