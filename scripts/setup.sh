@@ -3,8 +3,11 @@
 # Packages already present are skipped, so a second run is quick.
 #   scripts/setup.sh          the native build: compiler, CMake, GoogleTest, ImageMagick
 #   scripts/setup.sh --all    also the Windows cross build, Wine, and clang
-#                             with libFuzzer for scripts/fuzz.sh, and what
-#                             tests/packaging/check_packages.sh uses
+#                             with libFuzzer for scripts/fuzz.sh, what
+#                             tests/packaging/check_packages.sh uses, and
+#                             for the installer test Wine's 32-bit part
+#                             (wine32:i386, on a machine that starts 32-bit
+#                             programs) and a real-world SVG
 #   scripts/setup.sh --package  the native and the Windows cross build, and
 #                             what CPack needs for the Debian package
 set -eu
@@ -27,6 +30,9 @@ if [ "${1:-}" = "--all" ]; then
   packages="$packages breeze-icon-theme tango-icon-theme"
   # Building the packages, and checking them: unzip, lintian, man.
   packages="$packages $packaging unzip lintian man-db"
+  # The installer test's vector source: Vim's logo, as vim-common installs it
+  # (/usr/share/icons/hicolor/scalable/apps/gvim.svg).
+  packages="$packages vim-common"
   # Node.js with npm and Python 3 often come from elsewhere: take Debian's
   # only when there are none.
   command -v npm >/dev/null 2>&1 || packages="$packages nodejs npm"
@@ -40,9 +46,27 @@ for package in $packages; do
   fi
 done
 
+# Another install may hold dpkg's lock for a while: wait for it.
+apt_get() { apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+
 if [ -n "$missing" ]; then
   echo "Telepítés:$missing"
-  apt-get update -qq
+  apt_get update -qq
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt_get install -y -qq $missing >/dev/null
+fi
+
+# Inno Setup's compiler and Setup are 32-bit Windows programs: Wine runs them
+# with its 32-bit part, which only a machine that starts 32-bit programs can
+# use (tests/innosetup/check_installers.sh is skipped on any other).
+if [ "${1:-}" = "--all" ] &&
+   ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
+  if "$(dirname "$0")/runs-32-bit"; then
+    echo "Telepítés: wine32:i386"
+    dpkg --add-architecture i386
+    apt_get update -qq
+    DEBIAN_FRONTEND=noninteractive apt_get install -y -qq wine32:i386 >/dev/null
+  else
+    echo "Ez a gép nem indít 32 bites programokat: a wine32:i386 nem kell, az Inno Setup teszt kimarad."
+  fi
 fi

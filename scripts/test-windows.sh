@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 
 trap 'scripts/wine-run --stop' EXIT
 scripts/fetch-imagemagick-windows.sh
+scripts/fetch-innosetup.sh
 cmake --preset windows
 cmake --build --preset windows
 # Wine now and then fails to create a process under load ("Internal error"

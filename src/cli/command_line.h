@@ -19,12 +19,16 @@ struct RunSettings {
   bool no_favicon = false;
   bool no_wizard = false;
   bool no_small = false;
+  bool bmp = false;  // the wizard bitmaps as BMP instead of PNG
   bool verbose = false;        // -verbose
   bool short_verbose = false;  // -v
   std::vector<std::string> positional;
 
   bool wants_help() const { return help || short_help; }
   bool is_verbose() const { return verbose || short_verbose; }
+  converter::BitmapFormat bitmap_format() const {
+    return bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng;
+  }
 };
 
 // Parses the arguments after the program name. On a rejected command line

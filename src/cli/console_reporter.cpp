@@ -3,6 +3,7 @@
 #include "cli/help.h"
 #include "cli/inno_snippet.h"
 #include "cli/print.h"
+#include "converter/inno_setup_note.h"
 #include "converter/invocation.h"
 #include "converter/names.h"
 #include "converter/product_title.h"
@@ -165,7 +166,13 @@ void ConsoleReporter::Summary(size_t files_made) {
   PrintLine(kSeparatorLine);
   PrintLine("Összesen " + std::to_string(files_made) + " fájl létrehozva.");
   PrintLine("");
-  platform::WriteStdout(InnoSetupSnippet(base_));
+  platform::WriteStdout(InnoSetupSnippet(base_, bitmap_format_));
+  // PNG images break an installer made with an Inno Setup before 6.5 only
+  // when it starts: say so where the snippet is read.
+  if (bitmap_format_ == converter::BitmapFormat::kPng) {
+    PrintLine("");
+    PrintLine(converter::PngNeedsInnoSetupNote("használd a -bmp opciót"));
+  }
 }
 
 }  // namespace cli

@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "converter/catalogue.h"
 #include "pipeline/reporter.h"
 
 namespace cli {
 
 class ConsoleReporter : public pipeline::Reporter {
  public:
+  // `bitmap_format`: the format the run writes the wizard bitmaps in, which
+  // the snippet names.
+  explicit ConsoleReporter(converter::BitmapFormat bitmap_format) : bitmap_format_(bitmap_format) {}
+
   void RunStarted(const pipeline::RunStart& run) override;
   void StepStarted(pipeline::Step step) override;
   void FileMade(const pipeline::StepFile& file) override;
@@ -19,6 +24,7 @@ class ConsoleReporter : public pipeline::Reporter {
   void Summary(size_t files_made) override;
 
  private:
+  converter::BitmapFormat bitmap_format_;
   std::string base_;
   int64_t margin_ = 0;
 };

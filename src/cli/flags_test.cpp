@@ -17,6 +17,7 @@ struct Settings {
   bool no_trim = true;
   std::string output = "garbage";
   bool no_ico = true;
+  bool bmp = true;
   bool verbose = true;
   bool v = true;
 };
@@ -32,6 +33,7 @@ class Parser {
     flags_.Bool("no-trim", &settings_.no_trim, false, "Margó módosítás kikapcsolása");
     flags_.String("output", &settings_.output, "", "Kimeneti mappa");
     flags_.Bool("no-ico", &settings_.no_ico, false, "ICO fájl kihagyása");
+    flags_.Bool("bmp", &settings_.bmp, false, "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)");
     flags_.Bool("verbose", &settings_.verbose, false, "Részletes kimenet");
     flags_.Bool("v", &settings_.v, false, "Részletes kimenet");
     flags_.SetUsage([this] { ++usage_calls_; });
@@ -55,6 +57,7 @@ struct AcceptedCase {
   int64_t margin = 13;
   std::string output{};
   bool no_trim = false;
+  bool bmp = false;
   bool verbose = false;
   bool v = false;
   bool h = false;
@@ -95,6 +98,11 @@ TEST(FlagSetTest, AcceptedCommandLines) {
       {.args = {"-no-trim=TRUE", "-v=t"}, .no_trim = true, .v = true},
       {.args = {"-v", "true"}, .v = true, .positional = {"true"}},
       {.args = {"-h", "logo.svg"}, .h = true, .positional = {"logo.svg"}},
+      {.args = {"-bmp", "logo.svg"}, .bmp = true, .positional = {"logo.svg"}},
+      {.args = {"--bmp"}, .bmp = true},
+      {.args = {"-bmp=1", "-bmp=F"}, .bmp = false},
+      {.args = {"-bmp", "false"}, .bmp = true, .positional = {"false"}},
+      {.args = {"logo.svg", "-bmp"}, .positional = {"logo.svg", "-bmp"}},
       {.args = {"--"}},
       {.args = {"--", "-margin", "5"}, .positional = {"-margin", "5"}},
       {.args = {"-v", "--", "--"}, .v = true, .positional = {"--"}},
@@ -121,6 +129,7 @@ TEST(FlagSetTest, AcceptedCommandLines) {
     EXPECT_EQ(parser.settings().margin, c.margin);
     EXPECT_EQ(parser.settings().output, c.output);
     EXPECT_EQ(parser.settings().no_trim, c.no_trim);
+    EXPECT_EQ(parser.settings().bmp, c.bmp);
     EXPECT_EQ(parser.settings().verbose, c.verbose);
     EXPECT_EQ(parser.settings().v, c.v);
     EXPECT_EQ(parser.settings().h, c.h);
@@ -159,6 +168,8 @@ TEST(FlagSetTest, RejectedCommandLines) {
       {{"-v=yes"}, "invalid boolean value \"yes\" for -v: parse error\n"},
       {{"-v="}, "invalid boolean value \"\" for -v: parse error\n"},
       {{"--no-trim=tRUE"}, "invalid boolean value \"tRUE\" for -no-trim: parse error\n"},
+      {{"-bmp=igen", "logo.svg"}, "invalid boolean value \"igen\" for -bmp: parse error\n"},
+      {{"-BMP"}, "flag provided but not defined: -BMP\n"},
       // Integers that do not parse.
       {{"-margin", "abc"}, "invalid value \"abc\" for flag -margin: parse error\n"},
       {{"-margin="}, "invalid value \"\" for flag -margin: parse error\n"},

@@ -33,6 +33,7 @@ void printHelp() {
       "  -no-favicon      Favicon kihagyása",
       "  -no-wizard       WizardImageFile képek kihagyása",
       "  -no-small        WizardSmallImageFile képek kihagyása",
+      "  -bmp             Wizard képek BMP formátumban (Inno Setup 6.5 előtt)",
       "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)",
       "",
       "Példák:",
@@ -41,6 +42,7 @@ void printHelp() {
       "  orvik -margin 0 logo.svg           (csak trim, 0px margó)",
       "  orvik -no-trim logo.ico            (eredeti margó megtartása)",
       "  orvik -no-favicon -no-small logo.svg",
+      "  orvik -bmp logo.svg                (BMP képek régebbi Inno Setuphoz)",
       "",
       "Margó ajánlások:",
   });

@@ -22,14 +22,14 @@ std::string FileListDirective(const std::string& name, const std::vector<std::st
 
 }  // namespace
 
-std::string InnoSetupSnippet(const std::string& base_name) {
+std::string InnoSetupSnippet(const std::string& base_name, converter::BitmapFormat bitmap_format) {
   std::vector<std::string> wizard_images;
   for (const auto& row : converter::wizardImageSizes) {
-    wizard_images.push_back(converter::ScaledImageName(base_name, row.DPI));
+    wizard_images.push_back(converter::ScaledImageName(base_name, row.DPI, bitmap_format));
   }
   std::vector<std::string> wizard_small_images;
   for (const auto& row : converter::wizardSmallImageSizes) {
-    wizard_small_images.push_back(converter::ScaledImageName(base_name, row.Size));
+    wizard_small_images.push_back(converter::ScaledImageName(base_name, row.Size, bitmap_format));
   }
   return "Inno Setup használat:\n  [Setup]\n  SetupIconFile=" + converter::AppIconName(base_name) + "\n\n" +
          FileListDirective("WizardImageFile", wizard_images) + "\n" +

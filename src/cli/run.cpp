@@ -27,7 +27,8 @@ pipeline::Request RequestFor(const RunSettings& settings, const std::string& sou
   request.outputs = {.app_icon = !settings.no_ico,
                      .favicon = !settings.no_favicon,
                      .wizard_images = !settings.no_wizard,
-                     .wizard_small_images = !settings.no_small};
+                     .wizard_small_images = !settings.no_small,
+                     .bitmap_format = settings.bitmap_format()};
   request.verbose = settings.is_verbose();
   request.svg_renderer = converter::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
@@ -57,7 +58,7 @@ int RunMain(const std::vector<std::string>& args) {
   std::string source;
   if (!ResolveSource(settings.positional.front(), &source)) return 1;
 
-  ConsoleReporter reporter;
+  ConsoleReporter reporter(settings.bitmap_format());
   return pipeline::RunConversion(RequestFor(settings, source), reporter).completed ? 0 : 1;
 }
 

@@ -44,4 +44,12 @@ inline constexpr std::array<WizardSmallImageSize, 4> wizardSmallImageSizes = {{
     {110, 192},
 }};
 
+// The file format of the WizardImageFile and WizardSmallImageFile bitmaps.
+// Inno Setup reads PNG there from version 6.5 on; an older one reads only
+// BMP.
+enum class BitmapFormat {
+  kPng,  // 8-bit RGBA with its transparency
+  kBmp,  // 24-bit, its transparency flattened onto the wizard's window colour
+};
+
 }  // namespace converter

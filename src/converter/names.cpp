@@ -41,8 +41,8 @@ std::string SizeText(int64_t width, int64_t height) { return std::to_string(widt
 
 std::string AppIconName(const std::string& base) { return base + ".ico"; }
 std::string FaviconName() { return "favicon.ico"; }
-std::string ScaledImageName(const std::string& base, int64_t number) {
-  return base + "-" + std::to_string(number) + ".png";
+std::string ScaledImageName(const std::string& base, int64_t number, BitmapFormat format) {
+  return base + "-" + std::to_string(number) + (format == BitmapFormat::kBmp ? ".bmp" : ".png");
 }
 std::string ExtractionName(const std::string& base) { return base + "-ico-temp.png"; }
 std::string DrawingName(const std::string& base) { return base + "-svg-temp.png"; }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "converter/catalogue.h"
+
 namespace converter {
 
 // The extension as written: from the last "." to the end, unless a "\" or
@@ -21,7 +23,9 @@ std::string SizeText(int64_t width, int64_t height);
 
 std::string AppIconName(const std::string& base);                         // logo.ico
 std::string FaviconName();                                                // favicon.ico
-std::string ScaledImageName(const std::string& base, int64_t number);     // logo-96.png
+// A WizardImageFile or WizardSmallImageFile bitmap, named by its DPI or its
+// edge length: logo-96.png, logo-55.bmp.
+std::string ScaledImageName(const std::string& base, int64_t number, BitmapFormat format);
 std::string ExtractionName(const std::string& base);                      // logo-ico-temp.png
 // A vector source drawn by the SVG renderer into pixels.
 std::string DrawingName(const std::string& base);                         // logo-svg-temp.png

@@ -41,7 +41,7 @@ TEST(NamesTest, DriveRelativeSourceGivesOutputsBesideIt) {
   const std::string source = "C:logo.svg";
   const std::string folder = platform::paths::DirWindows(source);
   EXPECT_EQ(platform::paths::JoinWindows(folder, AppIconName(BaseName(source))), "C:logo.ico");
-  EXPECT_EQ(platform::paths::JoinWindows(folder, ScaledImageName(BaseName(source), 96)), "C:logo-96.png");
+  EXPECT_EQ(platform::paths::JoinWindows(folder, ScaledImageName(BaseName(source), 96, BitmapFormat::kPng)), "C:logo-96.png");
 }
 
 TEST(NamesTest, TheProcessedFileIsAlwaysPng) {
@@ -59,6 +59,12 @@ TEST(NamesTest, OutputsOfTheCatalogueInTheOrderMade) {
                                         .wizard_small_images = false}),
             std::vector<std::string>{platform::paths::Join("out", "favicon.ico")});
   EXPECT_EQ(OutputPaths("out", "logo", {false, false, false, true}).front(), platform::paths::Join("out", "logo-55.png"));
+  // As BMP, the eight bitmaps change their extension and nothing else: the
+  // icons stay ICO.
+  const std::vector<std::string> as_bmp = {"logo.ico",     "favicon.ico",  "logo-96.bmp", "logo-120.bmp",
+                                           "logo-144.bmp", "logo-192.bmp", "logo-55.bmp", "logo-68.bmp",
+                                           "logo-80.bmp",  "logo-110.bmp"};
+  EXPECT_EQ(OutputPaths("", "logo", {.bitmap_format = BitmapFormat::kBmp}), as_bmp);
   EXPECT_EQ(ExtractionName("LOGO"), "LOGO-ico-temp.png");
   EXPECT_EQ(TransparentName("logo"), "logo-transparent.png");
   EXPECT_EQ(ProcessedName("logo"), "logo-processed.png");

@@ -141,6 +141,18 @@ platform::Status createPNG(const InvocationContext& context, const std::string& 
                       output, verbose);
 }
 
+platform::Status createBMP(const InvocationContext& context, const std::string& input, const std::string& output,
+                           int64_t width, int64_t height, bool verbose, int64_t density) {
+  const std::string geometry = SizeText(width, height);
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent"},
+                              Input(input, density),
+                              {"-resize", geometry, "-gravity", "center", "-extent", geometry, "-background",
+                               kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type", "TrueColor",
+                               "-define", "bmp:format=bmp3", OutputPathArgument(output)}}),
+                      output, verbose);
+}
+
 platform::Status ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
                             std::string* answer, int64_t density) {
   return QueryMagick(context,

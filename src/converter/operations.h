@@ -61,6 +61,19 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
                            int64_t width, int64_t height, bool verbose, int64_t density = 0);
 
+// Fits the image into width x height and centres it on a canvas of exactly
+// that size, like createPNG, then lays it onto kWizardWindowColour and
+// writes a 24-bit BMP without alpha (BITMAPINFOHEADER, uncompressed): the
+// form every Inno Setup reads and draws as it is, whatever it does with an
+// alpha channel.
+platform::Status createBMP(const InvocationContext& context, const std::string& input, const std::string& output,
+                           int64_t width, int64_t height, bool verbose, int64_t density = 0);
+
+// The colour an installer's wizard shows around and behind its pictures: the
+// standard window colour, white. The BMP images carry it where the picture
+// is transparent.
+inline constexpr const char* kWizardWindowColour = "white";
+
 // The probe's format: the image's width and height and the box the trim
 // step would keep ("W,H,BWxBH+X+Y"), without a blank, so that the echoed
 // command line reads as its words.

@@ -50,6 +50,8 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
   // A large source's working image, shrunk to the bound when trimmed or on its own.
   ASSERT_TRUE(trimAndAddMargin(context_, "big.png", dir_.str("p.png"), 13, false, 0, 1256).ok());
   ASSERT_TRUE(shrinkToSide(context_, "big.png", dir_.str("p.png"), 1256, false).ok());
+  ASSERT_TRUE(createBMP(context_, "p.png", dir_.str("logo-96.bmp"), 164, 314, false).ok());
+  ASSERT_TRUE(createBMP(context_, "logo.svg", dir_.str("logo-55.bmp"), 55, 55, false, 996).ok());
 
   const std::vector<Vector> want = {
       {"in.ico[0]", dir_.str("x.png")},
@@ -84,6 +86,12 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
       {"-background", "transparent", "big.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "13",
        "-resize", "1256x1256>", dir_.str("p.png")},
       {"-background", "transparent", "big.png", "-resize", "1256x1256>", dir_.str("p.png")},
+      {"-background", "transparent", "p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
+       "-background", "white", "-alpha", "remove", "-alpha", "off", "-type", "TrueColor", "-define",
+       "bmp:format=bmp3", dir_.str("logo-96.bmp")},
+      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center",
+       "-extent", "55x55", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type", "TrueColor",
+       "-define", "bmp:format=bmp3", dir_.str("logo-55.bmp")},
   };
   EXPECT_EQ(Runs(), want);
 }

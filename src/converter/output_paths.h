@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "converter/catalogue.h"
+
 namespace converter {
 
 struct OutputSelection {
@@ -16,6 +18,8 @@ struct OutputSelection {
   bool favicon = true;
   bool wizard_images = true;
   bool wizard_small_images = true;
+  // The format of the wizard_images and wizard_small_images bitmaps.
+  BitmapFormat bitmap_format = BitmapFormat::kPng;
 };
 
 // An ICO output: the edge lengths of its images and its full path.

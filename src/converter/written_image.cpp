@@ -14,6 +14,10 @@ constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 // Reserved 0 and type 1, little-endian: the start of every icon file.
 constexpr std::string_view kIcoStart("\0\0\1\0", 4);
 constexpr size_t kIcoHeaderSize = 6;
+// "BM", then the file's size (little-endian, 32 bits) and the rest of the
+// 14-byte file header.
+constexpr std::string_view kBmpStart("BM", 2);
+constexpr size_t kBmpFileHeaderSize = 14;
 constexpr size_t kIcoEntrySize = 16;
 // A chunk's length and type before its data, its CRC after.
 constexpr uint64_t kChunkHeaderSize = 8;
@@ -117,6 +121,19 @@ platform::Status CheckIco(BlockReader& data) {
   return platform::Status::Ok();
 }
 
+// A BMP file is as long as its file header says.
+platform::Status CheckBmp(BlockReader& data) {
+  std::string header;
+  if (!data.Read(0, kBmpFileHeaderSize, &header)) return Unreadable();
+  if (header.size() < kBmpFileHeaderSize) return platform::Status::Error("a BMP fájl csonka");
+  const uint64_t size = LittleEndian(header, 2, 4);
+  bool readable = true;
+  if (size < kBmpFileHeaderSize || !data.HasByteAt(size - 1, &readable)) {
+    return readable ? platform::Status::Error("a BMP fájl csonka") : Unreadable();
+  }
+  return platform::Status::Ok();
+}
+
 // `head` is shorter than `start` and matches it as far as it goes.
 bool IsCutInside(std::string_view head, std::string_view start) {
   return head.size() < start.size() && start.substr(0, head.size()) == head;
@@ -132,6 +149,7 @@ platform::Status CheckImage(const ByteReader& read) {
   const std::string_view ico_head = std::string_view(head).substr(0, kIcoStart.size());
   if (IsCutInside(ico_head, kIcoStart)) return platform::Status::Error("az ICO fájl csonka");
   if (ico_head == kIcoStart) return CheckIco(data);
+  if (head.starts_with(kBmpStart)) return CheckBmp(data);
   return platform::Status::Ok();
 }
 

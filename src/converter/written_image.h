@@ -14,8 +14,9 @@ namespace converter {
 // begins with the PNG signature must be a whole chunk sequence: IHDR first,
 // every chunk inside the data, IEND ending it exactly. Data that begins
 // with an ICO header (reserved 0, type 1) must list at least one image, and
-// every listed image must lie inside the data. Data cut off inside either
-// signature or header counts as cut off. Anything else is accepted as it is:
+// every listed image must lie inside the data. Data that begins with "BM"
+// (a BMP) must be as long as its file header says. Data cut off inside the
+// PNG signature or the ICO header counts as cut off. Anything else is accepted as it is:
 // the image's pixels and dimensions are not looked at.
 // On failure the message says, in Hungarian, what is wrong.
 platform::Status CheckImageBytes(std::string_view bytes);

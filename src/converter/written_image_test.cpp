@@ -42,6 +42,13 @@ std::string Ico(const std::vector<std::string>& images) {
   return bytes;
 }
 
+// A 1x1 24-bit BMP: file header, BITMAPINFOHEADER, one pixel row of 4 bytes.
+std::string Bmp() {
+  const std::string info = Le(40, 4) + Le(1, 4) + Le(1, 4) + Le(1, 2) + Le(24, 2) + std::string(24, '\0');
+  const std::string pixels("\xff\xff\xff\0", 4);
+  return "BM" + Le(14 + 40 + 4, 4) + Le(0, 4) + Le(14 + 40, 4) + info + pixels;
+}
+
 TEST(CheckImageBytesTest, WholeFilesPassAndBrokenOnesSayWhy) {
   const std::string ico = Ico({kPng, kPng});
   std::string ico_entry_past_end = ico;
@@ -57,6 +64,10 @@ TEST(CheckImageBytesTest, WholeFilesPassAndBrokenOnesSayWhy) {
       {"valid ICO", ico, ""},
       {"valid ICO of bitmap images", Ico({std::string(40, 'b')}), ""},
       {"some other format", "GIF89a...", ""},
+      {"valid BMP", Bmp(), ""},
+      {"BMP cut inside its file header", Bmp().substr(0, 9), "a BMP fájl csonka"},
+      {"BMP cut inside its pixels", Bmp().substr(0, Bmp().size() - 1), "a BMP fájl csonka"},
+      {"BMP whose header gives a size below its own", Bmp().replace(2, 4, Le(3, 4)), "a BMP fájl csonka"},
       {"text", "fake image\n", ""},
       {"empty", "", "a fájl üres"},
       {"PNG cut inside the signature", kSignature.substr(0, 5), "a PNG fájl csonka"},

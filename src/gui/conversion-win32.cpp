@@ -62,6 +62,7 @@ void onConvert() {
   fields.no_favicon = refs.noFaviconCheck.Checked();
   fields.no_wizard = refs.noWizardCheck.Checked();
   fields.no_small = refs.noSmallCheck.Checked();
+  fields.bmp = refs.bmpCheck.Checked();
   std::thread(runConversion, BuildOptions(fields, appendLog)).detach();
 }
 

@@ -78,6 +78,7 @@ pipeline::Options BuildOptions(const ConversionFields& fields, std::function<voi
   options.NoFavicon = fields.no_favicon;
   options.NoWizard = fields.no_wizard;
   options.NoSmall = fields.no_small;
+  options.Bmp = fields.bmp;
   options.Verbose = false;
   options.OnLog = std::move(on_log);
   return options;

@@ -20,6 +20,7 @@ struct ConversionFields {
   bool no_favicon = false;
   bool no_wizard = false;
   bool no_small = false;
+  bool bmp = false;
 };
 
 // `text` without leading and trailing white space: ASCII blanks and control
@@ -32,8 +33,8 @@ std::string TrimSpace(const std::string& text);
 int64_t MarginFromValue(double value);
 
 // The Options record of one run: source and output folder trimmed, the
-// margin truncated, the five switches as ticked, Verbose off, `on_log` for
-// the log lines.
+// margin truncated, the five skip switches and the BMP switch as ticked,
+// Verbose off, `on_log` for the log lines.
 pipeline::Options BuildOptions(const ConversionFields& fields, std::function<void(const std::string&)> on_log);
 
 // The closing line of a run's log: "Kész!" or "Hiba: " and the message.

@@ -54,16 +54,17 @@ TEST(ConversionOptionsTest, OptionsFromTheFields) {
   EXPECT_TRUE(options.NoFavicon);
   EXPECT_FALSE(options.NoWizard);
   EXPECT_TRUE(options.NoSmall);
+  EXPECT_FALSE(options.Bmp);
   EXPECT_FALSE(options.Verbose);
   options.log("sor");
   EXPECT_EQ(logged, std::vector<std::string>{"sor"});
 
   const pipeline::Options all = BuildOptions(
       ConversionFields{.source_text = "a.png", .output_text = " D:\\ki ", .margin_value = 13, .no_trim = true,
-                       .no_ico = true, .no_favicon = true, .no_wizard = true, .no_small = true},
+                       .no_ico = true, .no_favicon = true, .no_wizard = true, .no_small = true, .bmp = true},
       nullptr);
   EXPECT_EQ(all.OutputDir, "D:\\ki");
-  EXPECT_TRUE(all.NoTrim && all.NoIco && all.NoFavicon && all.NoWizard && all.NoSmall);
+  EXPECT_TRUE(all.NoTrim && all.NoIco && all.NoFavicon && all.NoWizard && all.NoSmall && all.Bmp);
 }
 
 TEST(ConversionOptionsTest, ClosingLine) {

@@ -52,7 +52,9 @@ bool CreateMainWindow(std::string* err) {
           .bind = &refs.mainWindow,
           .title = converter::ProductTitle(appVersion),
           .icon = AppIcon(),
-          .size = {550, 500},
+          // 20 taller than 500: the settings group's row of the BMP box, so
+          // that the log starts at its minimum height of 150 or more.
+          .size = {550, 520},
           .min_size = {500, 450},
           .layout = ui::VBox{.margins = ui::MarginsAll(10)},
           .menu = MainMenu(),
@@ -73,7 +75,8 @@ bool CreateMainWindow(std::string* err) {
                   ui::CheckBox{.bind = &refs.noIcoCheck, .text = "ICO fájl kihagyása"},
                   ui::CheckBox{.bind = &refs.noFaviconCheck, .text = "Favicon kihagyása"},
                   ui::CheckBox{.bind = &refs.noWizardCheck, .text = "WizardImage képek kihagyása"},
-                  ui::CheckBox{.bind = &refs.noSmallCheck, .text = "WizardSmallImage képek kihagyása"}}},
+                  ui::CheckBox{.bind = &refs.noSmallCheck, .text = "WizardSmallImage képek kihagyása"},
+                  ui::CheckBox{.bind = &refs.bmpCheck, .text = pipeline::kBmpCheckBoxText, .column_span = 2}}},
               ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35,
                              .on_click = onConvert},
               ui::GroupBox{.title = "Napló", .layout = ui::VBox{}, .children = {

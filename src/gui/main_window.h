@@ -20,6 +20,7 @@ struct MainWindowReferences {
   ui::CheckBoxControl noFaviconCheck;
   ui::CheckBoxControl noWizardCheck;
   ui::CheckBoxControl noSmallCheck;
+  ui::CheckBoxControl bmpCheck;  // the wizard bitmaps as BMP, for an Inno Setup before 6.5
   ui::PushButtonControl convertButton;
   ui::TextEditControl logView;
   // The last run of this window that made files: what the preview shows.

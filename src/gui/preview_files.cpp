@@ -17,6 +17,15 @@ std::optional<std::string> FindNamed(const std::vector<std::string>& files, cons
   return *found;
 }
 
+// The scaled bitmap named by `number` among `files`, as PNG or as BMP.
+std::optional<std::string> FindScaled(const std::vector<std::string>& files, const std::string& base,
+                                      int64_t number) {
+  for (const converter::BitmapFormat format : {converter::BitmapFormat::kPng, converter::BitmapFormat::kBmp}) {
+    if (auto path = FindNamed(files, converter::ScaledImageName(base, number, format))) return path;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 PreviewFiles SortRunFiles(const RunFiles& run) {
@@ -27,12 +36,12 @@ PreviewFiles SortRunFiles(const RunFiles& run) {
   sorted.app_icon = FindNamed(run.files, app_icon_name);
   if (app_icon_name != converter::FaviconName()) sorted.favicon = FindNamed(run.files, converter::FaviconName());
   for (const auto& size : converter::wizardImageSizes) {
-    if (auto path = FindNamed(run.files, converter::ScaledImageName(base, size.DPI))) {
+    if (auto path = FindScaled(run.files, base, size.DPI)) {
       sorted.wizard_images.push_back({*path, size.DPI, size.Width, size.Height});
     }
   }
   for (const auto& size : converter::wizardSmallImageSizes) {
-    if (auto path = FindNamed(run.files, converter::ScaledImageName(base, size.Size))) {
+    if (auto path = FindScaled(run.files, base, size.Size)) {
       sorted.small_images.push_back({*path, size.DPI, size.Size, size.Size});
     }
   }

@@ -33,8 +33,8 @@ struct PreviewFiles {
 // Sorts the files of a run by their names, which the run derives from the
 // source's base name (converter/names.h): <name>.ico is the application
 // icon (also when <name> is "favicon" and the run made no favicon),
-// favicon.ico the favicon, <name>-<DPI>.png and <name>-<size>.png the
-// scaled bitmaps. Files of other names are left out; an output met twice
+// favicon.ico the favicon, <name>-<DPI>.png and <name>-<size>.png (or .bmp)
+// the scaled bitmaps. Files of other names are left out; an output met twice
 // counts once. The folder is that of the first file.
 PreviewFiles SortRunFiles(const RunFiles& run);
 

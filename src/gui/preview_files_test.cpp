@@ -79,6 +79,9 @@ TEST(PreviewFilesTest, NamesComeFromTheSourcesBaseName) {
       {"files of other names are left out",
        {"/a/logo.png", {"/o/masik.ico", "/o/logo-processed.png", "/o/logo-100.png", "/o/favicon.ico"}},
        std::nullopt, "/o/favicon.ico", {}, {}},
+      {"a run that wrote its bitmaps as BMP",
+       {"/a/logo.svg", {"/o/logo.ico", "/o/logo-96.bmp", "/o/logo-144.bmp", "/o/logo-55.bmp", "/o/logo-55.gif"}},
+       "/o/logo.ico", std::nullopt, {"/o/logo-96.bmp", "/o/logo-144.bmp"}, {"/o/logo-55.bmp"}},
       {"an output listed twice counts once",
        {"/a/logo.png", {"/o/logo-55.png", "/o/logo-55.png"}}, std::nullopt, std::nullopt, {}, {"/o/logo-55.png"}},
   };

@@ -24,7 +24,8 @@ Result Convert(Options options) {
   request.outputs = {.app_icon = !options.NoIco,
                      .favicon = !options.NoFavicon,
                      .wizard_images = !options.NoWizard,
-                     .wizard_small_images = !options.NoSmall};
+                     .wizard_small_images = !options.NoSmall,
+                     .bitmap_format = options.Bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng};
   request.verbose = options.Verbose;
   request.svg_renderer = converter::FindSvgRenderer().value_or("");
   // Every image step names its program afresh through the settings, so a

@@ -13,6 +13,9 @@
 
 namespace pipeline {
 
+// The main window's check box that sets Options::Bmp; the log names it.
+inline constexpr const char* kBmpCheckBoxText = "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)";
+
 // One conversion request.
 struct Options {
   std::string Source;     // the source image as the user gave it
@@ -23,6 +26,7 @@ struct Options {
   bool NoFavicon = false;
   bool NoWizard = false;
   bool NoSmall = false;
+  bool Bmp = false;      // the WizardImageFile and WizardSmallImageFile bitmaps as BMP instead of PNG
   bool Verbose = false;  // passed to every operation; no effect with hidden windows
   std::function<void(const std::string&)> OnLog;  // receives each line; may be absent
 

@@ -21,6 +21,9 @@ using testing_support::TempDir;
 using Lines = std::vector<std::string>;
 
 const std::string kFailed = "exit status 1: fake magick: failed\n";
+const std::string kPngNote =
+    "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
+    "formátumban (Inno Setup 6.5 előtt)' beállítást.";
 
 // Conversions against the fake magick, configured as the settings' path.
 class ConvertTest : public ::testing::Test {
@@ -58,6 +61,7 @@ class ConvertTest : public ::testing::Test {
         "  80x80 @ 144 DPI: Logo-80.png",
         "  110x110 @ 192 DPI: Logo-110.png",
         "Összesen 10 fájl létrehozva.",
+        kPngNote,
     };
   }
   size_t ImageMagickRuns() const { return ReadFakeMagickLog(logs_.path() / "runs.log").size(); }
@@ -190,10 +194,55 @@ TEST_F(ConvertTest, FailedOutputsAreWordedForTheWindow) {
     EXPECT_TRUE(result.Error.ok()) << fail_on;
     Lines want = CompleteLog();
     want[at] = line;
-    want.back() = "Összesen 9 fájl létrehozva.";
+    want[want.size() - 2] = "Összesen 9 fájl létrehozva.";
     EXPECT_EQ(log_, want) << fail_on;
     EXPECT_EQ(result.GeneratedFiles.size(), 9u) << fail_on;
     EXPECT_EQ(std::count(result.GeneratedFiles.begin(), result.GeneratedFiles.end(), In(fail_on)), 0) << fail_on;
+  }
+}
+
+// As BMP, the eight bitmaps are written by the BMP step under their .bmp
+// names, and the log ends with the count: the note on PNG is not needed.
+// The note comes whenever PNG bitmaps were asked for, and only then.
+TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
+  Touch("Logo.PNG");
+  Options options = OptionsFor(In("Logo.PNG"));
+  options.Bmp = true;
+  const Result result = Convert(options);
+  EXPECT_TRUE(result.Error.ok()) << result.Error.message();
+  Lines want = CompleteLog();
+  want.pop_back();
+  for (std::string& line : want) {
+    if (const size_t png = line.find(".png"); png != std::string::npos && line.find(" DPI: ") != std::string::npos) {
+      line.replace(png, 4, ".bmp");
+    }
+  }
+  EXPECT_EQ(log_, want);
+  EXPECT_EQ(result.GeneratedFiles.size(), 10u);
+  EXPECT_EQ(result.GeneratedFiles[2], In("Logo-96.bmp"));
+  EXPECT_EQ(result.GeneratedFiles[9], In("Logo-110.bmp"));
+  const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+  ASSERT_EQ(runs.size(), 14u);
+  const auto bmp_step = std::find_if(runs.begin(), runs.end(), [&](const Lines& run) {
+    return run.back() == In("Logo-55.bmp");
+  });
+  ASSERT_NE(bmp_step, runs.end());
+  EXPECT_EQ(*bmp_step, (Lines{"-background", "transparent", In("Logo-processed.png"), "-resize", "55x55", "-gravity",
+                              "center", "-extent", "55x55", "-background", "white", "-alpha", "remove", "-alpha", "off",
+                              "-type", "TrueColor", "-define", "bmp:format=bmp3", In("Logo-55.bmp")}));
+
+  const struct {
+    bool no_wizard, no_small, bmp, note;
+  } cases[] = {
+      {false, true, false, true}, {true, false, false, true}, {true, true, false, false}, {false, false, true, false}};
+  for (const auto& c : cases) {
+    log_.clear();
+    Options some = OptionsFor(In("Logo.PNG"));
+    some.NoWizard = c.no_wizard;
+    some.NoSmall = c.no_small;
+    some.Bmp = c.bmp;
+    ASSERT_TRUE(Convert(some).Error.ok());
+    EXPECT_EQ(log_.back() == kPngNote, c.note) << c.no_wizard << c.no_small << c.bmp;
   }
 }
 

@@ -380,6 +380,10 @@ class Conversion {
       return converter::createICO(context_, working_, file.path, output.icon_sizes, request_.verbose,
                                   DensityFor(working_));
     }
+    if (request_.outputs.bitmap_format == converter::BitmapFormat::kBmp) {
+      return converter::createBMP(context_, working_, file.path, file.width, file.height, request_.verbose,
+                                  DensityFor(working_));
+    }
     return converter::createPNG(context_, working_, file.path, file.width, file.height, request_.verbose,
                                 DensityFor(working_));
   }

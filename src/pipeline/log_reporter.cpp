@@ -1,5 +1,6 @@
 #include "pipeline/log_reporter.h"
 
+#include "converter/inno_setup_note.h"
 #include "converter/names.h"
 #include "platform/paths.h"
 
@@ -103,8 +104,12 @@ void LogReporter::Warn(const RunWarning& warning) {
 
 void LogReporter::RunStopped(const Stop& stop) { stop_error_ = platform::Status::Error(StopMessage(stop)); }
 
+// A run that asked for PNG wizard images ends with the Inno Setup they need.
 void LogReporter::Summary(size_t files_made) {
   options_.log("Összesen " + std::to_string(files_made) + " fájl létrehozva.");
+  if (!options_.Bmp && (!options_.NoWizard || !options_.NoSmall)) {
+    options_.log(converter::PngNeedsInnoSetupNote(std::string("kapcsold be a '") + kBmpCheckBoxText + "' beállítást"));
+  }
 }
 
 }  // namespace pipeline

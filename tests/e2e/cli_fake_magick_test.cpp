@@ -498,6 +498,55 @@ TEST_F(CliFakeMagickTest, AllSectionsSkipped) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"logo.svg"}));
 }
 
+// -bmp: the eight bitmaps come from the BMP step under .bmp names, the
+// report and the snippet name them so, the icons are as ever, and the note
+// on the Inno Setup that PNG needs is left out. The option is read like
+// every boolean, and only before the source.
+TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
+  Touch("logo.svg");
+  const OrvikRun run = Run({"-bmp", "logo.svg"});
+  std::string want = SampleReport("logo.svg", work_.str());
+  want = want.substr(0, want.find("\nMegjegyzés: "));
+  for (const char* number : {"96", "120", "144", "192", "55", "68", "80", "110"}) {
+    const std::string png = std::string("logo-") + number + ".png";
+    const std::string bmp = std::string("logo-") + number + ".bmp";
+    want = Replace(want, ": " + png + "\n", ": " + bmp + "\n");  // the report line
+    want = Replace(want, "    " + png, "    " + bmp);              // the snippet line
+  }
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, want);
+
+  std::vector<std::string> want_files = {"favicon.ico",  "logo-110.bmp", "logo-120.bmp", "logo-144.bmp",
+                                         "logo-192.bmp", "logo-55.bmp",  "logo-68.bmp",  "logo-80.bmp",
+                                         "logo-96.bmp",  "logo.ico",     "logo.svg"};
+  EXPECT_EQ(Files(), want_files);
+  const std::vector<Vector> runs = Runs();
+  ASSERT_EQ(runs.size(), 13u);
+  const auto step_writing = [&](const std::string& name) {
+    const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == In(name); });
+    return found == runs.end() ? Vector{} : *found;
+  };
+  EXPECT_EQ(step_writing("logo-96.bmp"),
+            (Vector{"-background", "transparent", In("logo-processed.png"), "-resize", "164x314", "-gravity", "center",
+                    "-extent", "164x314", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type",
+                    "TrueColor", "-define", "bmp:format=bmp3", In("logo-96.bmp")}));
+  EXPECT_EQ(step_writing("logo-110.bmp"),
+            (Vector{"-background", "transparent", In("logo-processed.png"), "-resize", "110x110", "-gravity", "center",
+                    "-extent", "110x110", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type",
+                    "TrueColor", "-define", "bmp:format=bmp3", In("logo-110.bmp")}));
+  EXPECT_EQ(step_writing("logo.ico"),
+            (Vector{"-background", "transparent", In("logo-processed.png"), "-resize", "256x256", "-gravity", "center",
+                    "-extent", "256x256", "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define",
+                    "png:color-type=6", In("logo.ico")}));
+
+  // -bmp=false is the default run; after the source it is no option.
+  const OrvikRun explicit_png = Run({"-bmp=false", "logo.svg"});
+  EXPECT_EQ(explicit_png.out, SampleReport("logo.svg", work_.str()));
+  const OrvikRun after_source = Run({"logo.svg", "-bmp"});
+  EXPECT_EQ(after_source.out, SampleReport("logo.svg", work_.str()));
+}
+
 TEST_F(CliFakeMagickTest, OutputFolders) {
   std::filesystem::create_directory(work_.path() / "sub");
   WriteFile(work_.path() / "sub" / "logo.svg", "svg");

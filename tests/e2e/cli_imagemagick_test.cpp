@@ -129,10 +129,14 @@ TEST_F(CliImageMagickTest, PrintedInnoSetupFragmentCompilesAndNamesTheWrittenFil
   ASSERT_EQ(run.status, 0) << run.out;
   const size_t fragment = run.out.find("  [Setup]\n");
   ASSERT_NE(fragment, std::string::npos) << run.out;
+  // The note on the Inno Setup that PNG needs follows after an empty line.
+  const size_t note = run.out.find("\n\nMegjegyzés: ", fragment);
+  ASSERT_NE(note, std::string::npos) << run.out;
 
   std::map<std::string, std::string> directives;
   std::string err;
-  ASSERT_TRUE(testing_support::ReadInnoSetupSection(run.out.substr(fragment), &directives, &err)) << err;
+  ASSERT_TRUE(testing_support::ReadInnoSetupSection(run.out.substr(fragment, note + 1 - fragment), &directives, &err))
+      << err;
   EXPECT_EQ(directives.size(), 3u);
   EXPECT_EQ(directives["SetupIconFile"], "logo.ico");
   const auto wizard = testing_support::SplitInnoFileList(directives["WizardImageFile"]);
@@ -147,6 +151,44 @@ TEST_F(CliImageMagickTest, PrintedInnoSetupFragmentCompilesAndNamesTheWrittenFil
   // comma are not continued.
   std::map<std::string, std::string> old_form;
   EXPECT_FALSE(testing_support::ReadInnoSetupSection("[Setup]\nWizardImageFile=\\\n  a.png,\n  b.png\n", &old_form, &err));
+}
+
+// -bmp writes each bitmap as the PNG of a default run laid onto white (the
+// wizard's window colour), as a 24-bit uncompressed BMP with the plain info
+// header: the form every Inno Setup draws as it is. Its transparent corners
+// come out white; the icons do not change.
+TEST_F(CliImageMagickTest, BmpBitmapsAreThePngPicturesOnWhite) {
+  for (const std::string source : {"logo.png", "logo.svg"}) {
+    TempDir work;
+    e2e::MakeSource(work, source);
+    const OrvikRun png = RunOrvik({"-output", "png", source}, work.str());
+    const OrvikRun bmp = RunOrvik({"-bmp", "-output", "bmp", source}, work.str());
+    ASSERT_EQ(png.status, 0) << png.out;
+    ASSERT_EQ(bmp.status, 0) << bmp.out;
+    EXPECT_EQ(bmp.out.find("Megjegyzés"), std::string::npos) << bmp.out;
+    const std::tuple<std::string, int, int> bitmaps[] = {
+        {"-96", 164, 314}, {"-120", 205, 392}, {"-144", 246, 471}, {"-192", 328, 628},
+        {"-55", 55, 55},   {"-68", 68, 68},    {"-80", 80, 80},    {"-110", 110, 110},
+    };
+    for (const auto& [suffix, width, height] : bitmaps) {
+      SCOPED_TRACE(source + suffix);
+      const auto as_bmp = work.path() / "bmp" / ("logo" + suffix + ".bmp");
+      const auto as_png = work.path() / "png" / ("logo" + suffix + ".png");
+      EXPECT_EQ(testing_support::BmpForm(as_bmp),
+                std::to_string(width) + "x" + std::to_string(height) + ", 24 bit, compression 0, header 40");
+      // Within the rounding of 16-bit vector pixels to the PNG's 8 bits.
+      EXPECT_LE(testing_support::DifferenceFromPictureOnWhite(as_bmp, as_png), 3.0 / 255);
+      EXPECT_EQ(RunImageMagick({testing_support::ToUtf8(as_bmp), "-format",
+                                "%[fx:p{0,0}.r*p{0,0}.g*p{0,0}.b*p{w-1,h-1}.r*p{w-1,h-1}.g*p{w-1,h-1}.b]", "info:"}),
+                "1");
+    }
+    EXPECT_EQ(testing_support::IcoEntryFormats(work.path() / "bmp" / "logo.ico"),
+              testing_support::IcoEntryFormats(work.path() / "png" / "logo.ico"));
+    EXPECT_EQ(IcoEntrySizes(work.path() / "bmp" / "favicon.ico"), (std::vector<int>{48, 32, 16}));
+    std::vector<std::string> names = testing_support::ListFolder(work.path() / "bmp");
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".bmp"); }), 8);
+    EXPECT_EQ(names.size(), 10u);
+  }
 }
 
 TEST_F(CliImageMagickTest, TrimAndMarginShapeTheImage) {

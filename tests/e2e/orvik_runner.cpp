@@ -58,6 +58,7 @@ std::string HelpText() {
          "  -no-favicon      Favicon kihagyása\n"
          "  -no-wizard       WizardImageFile képek kihagyása\n"
          "  -no-small        WizardSmallImageFile képek kihagyása\n"
+         "  -bmp             Wizard képek BMP formátumban (Inno Setup 6.5 előtt)\n"
          "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)\n"
          "\n"
          "Példák:\n"
@@ -66,6 +67,7 @@ std::string HelpText() {
          "  orvik -margin 0 logo.svg           (csak trim, 0px margó)\n"
          "  orvik -no-trim logo.ico            (eredeti margó megtartása)\n"
          "  orvik -no-favicon -no-small logo.svg\n"
+         "  orvik -bmp logo.svg                (BMP képek régebbi Inno Setuphoz)\n"
          "\n"
          "Margó ajánlások:\n"
          "  Ajánlott margók a kép típusa szerint:\n"
@@ -137,7 +139,9 @@ std::string SampleReport(const std::string& source, const std::string& folder) {
          "    logo-55.png, \\\n"
          "    logo-68.png, \\\n"
          "    logo-80.png, \\\n"
-         "    logo-110.png\n";
+         "    logo-110.png\n"
+         "\n"
+         "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz használd a -bmp opciót.\n";
 }
 
 std::string WithoutEchoLines(const std::string& report, size_t* echoes) {

@@ -101,6 +101,8 @@ TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle)
       "  80x80 @ 144 DPI: logo-80.png",
       "  110x110 @ 192 DPI: logo-110.png",
       "Összesen 9 fájl létrehozva.",
+      "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
+      "formátumban (Inno Setup 6.5 előtt)' beállítást.",
   };
   ASSERT_EQ(log.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {

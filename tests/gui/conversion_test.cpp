@@ -121,6 +121,9 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
                                      "  80x80 @ 144 DPI: logo-80.png",
                                      "  110x110 @ 192 DPI: logo-110.png",
                                      "Összesen 10 fájl létrehozva.",
+                                     "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz "
+                                     "kapcsold be a 'Wizard képek BMP formátumban (Inno Setup 6.5 előtt)' "
+                                     "beállítást.",
                                      "",
                                      "Kész!",
                                  }));
@@ -138,6 +141,41 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
     for (size_t i = 0; i + 1 < run.size(); ++i) margin_seen = margin_seen || (run[i] == "-border" && run[i + 1] == "21");
   }
   EXPECT_TRUE(margin_seen) << "the trim run gets the margin 21";
+}
+
+// The BMP box ticked: the wizard bitmaps are made and logged as .bmp, the log
+// ends without the note on PNG.
+TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  refs.outputEdit.SetText("");
+  SendMessageW(refs.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs.bmpCheck.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(refs.bmpCheck.Checked());
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
+  EXPECT_EQ(refs.logView.Text(), Lines({
+                                     "Forrásfájl: " + dir.str("logo.png"),
+                                     "Kimeneti mappa: " + dir.str(),
+                                     "Fehér háttér eltávolítása...",
+                                     "Margó módosítás: trim + 13 px keret",
+                                     "WizardImageFile képek generálása...",
+                                     "  164x314 @ 96 DPI: logo-96.bmp",
+                                     "  205x392 @ 120 DPI: logo-120.bmp",
+                                     "  246x471 @ 144 DPI: logo-144.bmp",
+                                     "  328x628 @ 192 DPI: logo-192.bmp",
+                                     "WizardSmallImageFile képek generálása...",
+                                     "  55x55 @ 96 DPI: logo-55.bmp",
+                                     "  68x68 @ 120 DPI: logo-68.bmp",
+                                     "  80x80 @ 144 DPI: logo-80.bmp",
+                                     "  110x110 @ 192 DPI: logo-110.bmp",
+                                     "Összesen 8 fájl létrehozva.",
+                                     "",
+                                     "Kész!",
+                                 }));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "logo-96.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-96.png"));
 }
 
 TEST_F(ConversionTest, AllFiveSwitchesStillRun) {

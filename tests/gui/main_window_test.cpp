@@ -81,7 +81,7 @@ class MainWindowTest : public testing::Test {
     RECT client{};
     GetClientRect(main_, &client);
     const auto controls = ControlsAndGroups();
-    ASSERT_EQ(controls.size(), 13u) << when;
+    ASSERT_EQ(controls.size(), 14u) << when;
     for (size_t i = 0; i < controls.size(); ++i) {
       const RECT r = WindowRectIn(controls[i].first, main_);
       const std::string name = ClassOf(controls[i].first) + " \"" + TextOf(controls[i].first) + "\"";
@@ -146,6 +146,7 @@ TEST_F(MainWindowTest, TitleAndChildren) {
       {"Button", "Favicon kihagyása"},
       {"Button", "WizardImage képek kihagyása"},
       {"Button", "WizardSmallImage képek kihagyása"},
+      {"Button", "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"},
       {"Button", "Konvertálás"},
       {"Button", "Napló"},
       {"Edit", ""},
@@ -161,17 +162,17 @@ TEST_F(MainWindowTest, TitleAndChildren) {
   EXPECT_EQ(refs.sourceEdit.hwnd(), children[1]);
   EXPECT_EQ(refs.outputEdit.hwnd(), children[4]);
   EXPECT_EQ(refs.marginEdit.hwnd(), children[8]);
-  const ui::CheckBoxControl* checks[] = {&refs.noTrimCheck, &refs.noIcoCheck, &refs.noFaviconCheck,
-                                         &refs.noWizardCheck, &refs.noSmallCheck};
-  for (size_t i = 0; i < 5; ++i) {
+  const ui::CheckBoxControl* checks[] = {&refs.noTrimCheck,   &refs.noIcoCheck,   &refs.noFaviconCheck,
+                                         &refs.noWizardCheck, &refs.noSmallCheck, &refs.bmpCheck};
+  for (size_t i = 0; i < std::size(checks); ++i) {
     EXPECT_EQ(checks[i]->hwnd(), children[9 + i]);
     EXPECT_EQ(GetWindowLongW(children[9 + i], GWL_STYLE) & BS_TYPEMASK, BS_AUTOCHECKBOX);
     EXPECT_EQ(SendMessageW(children[9 + i], BM_GETCHECK, 0, 0), BST_UNCHECKED);
   }
-  EXPECT_EQ(refs.convertButton.hwnd(), children[14]);
-  EXPECT_TRUE(IsWindowEnabled(children[14]));
-  EXPECT_EQ(refs.logView.hwnd(), children[16]);
-  const LONG log_style = GetWindowLongW(children[16], GWL_STYLE);
+  EXPECT_EQ(refs.convertButton.hwnd(), children[15]);
+  EXPECT_TRUE(IsWindowEnabled(children[15]));
+  EXPECT_EQ(refs.logView.hwnd(), children[17]);
+  const LONG log_style = GetWindowLongW(children[17], GWL_STYLE);
   EXPECT_TRUE(log_style & ES_MULTILINE);
   EXPECT_TRUE(log_style & ES_READONLY);
   EXPECT_TRUE(log_style & WS_VSCROLL);
@@ -242,15 +243,16 @@ TEST_F(MainWindowTest, InitialAndMinimumSize) {
   RECT r{};
   GetWindowRect(main_, &r);
   EXPECT_EQ(r.right - r.left, S(550));
-  EXPECT_EQ(r.bottom - r.top, S(500));
+  EXPECT_EQ(r.bottom - r.top, S(520));
   MINMAXINFO info{};
   info.ptMaxTrackSize = {12345, 6789};
   SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(info.ptMinTrackSize.x, S(500));
   // The log's minimum height of 150 takes more than 450 in height: the window
-  // keeps every control whole rather than let them overlap.
+  // keeps every control whole rather than let them overlap. The initial
+  // height leaves room to spare.
   EXPECT_GE(info.ptMinTrackSize.y, S(450));
-  EXPECT_LE(info.ptMinTrackSize.y, S(500));
+  EXPECT_LE(info.ptMinTrackSize.y, S(520));
   EXPECT_EQ(info.ptMaxTrackSize.x, 12345);  // no maximum of its own
   EXPECT_EQ(info.ptMaxTrackSize.y, 6789);
   EXPECT_TRUE(GetWindowLongW(main_, GWL_STYLE) & WS_THICKFRAME);

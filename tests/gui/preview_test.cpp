@@ -43,6 +43,9 @@ using namespace gui_test;
 using gui::refs;
 using testing_support::TempDir;
 
+// The bitmaps of a run with the BMP box unticked.
+constexpr converter::BitmapFormat kPng = converter::BitmapFormat::kPng;
+
 std::string Size(int64_t width, int64_t height) { return converter::SizeText(width, height); }
 
 // The preview window's controls, found from another thread while the
@@ -163,9 +166,11 @@ class PreviewTest : public testing::Test {
 
   // Converts `source` into `output` with the switches given and waits until
   // the run has been reported; fails the test on an error box.
-  void Convert(const std::string& source, const std::string& output, bool no_ico = false, bool skip_all = false) {
+  void Convert(const std::string& source, const std::string& output, bool no_ico = false, bool skip_all = false,
+               bool bmp = false) {
     refs.sourceEdit.SetText(source);
     refs.outputEdit.SetText(output);
+    refs.bmpCheck.SetChecked(bmp);
     for (ui::CheckBoxControl* box : {&refs.noTrimCheck, &refs.noFaviconCheck, &refs.noWizardCheck,
                                      &refs.noSmallCheck}) {
       box->SetChecked(skip_all);
@@ -384,7 +389,7 @@ TEST_F(PreviewTest, FilesThatCannotBeReadShowTheirNameAndNothingIsWritten) {
   // The small bitmap Setup picks at this DPI, a wizard bitmap and the favicon
   // go bad after the run; the favicon is gone.
   const auto& small = PickedSmallImage();
-  const std::string small_name = converter::ScaledImageName("logo", small.Size);
+  const std::string small_name = converter::ScaledImageName("logo", small.Size, kPng);
   testing_support::WriteFile(out / small_name, "nem kép");
   testing_support::WriteFile(out / "logo-120.png", std::string("\x89PNG\r\n\x1a\n", 8));
   std::filesystem::remove(out / "favicon.ico");
@@ -418,6 +423,25 @@ TEST_F(PreviewTest, FilesThatCannotBeReadShowTheirNameAndNothingIsWritten) {
   EXPECT_EQ(testing_support::ListFolder(dir.path()), (std::vector<std::string>{"ki", "logo.png"}));
 }
 
+// A run that wrote its wizard bitmaps as BMP is shown like one that wrote
+// PNG: the entries under their .bmp names, decoded at their size (1 x 1, as
+// the fake makes them).
+TEST_F(PreviewTest, BmpBitmapsAreShownUnderTheirNames) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  Convert(dir.str("logo.png"), dir.str("ki"), /*no_ico=*/false, /*skip_all=*/false, /*bmp=*/true);
+  EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
+    const std::vector<std::string> outline = preview.Outline();
+    for (const char* name : {"logo-96.bmp", "logo-192.bmp", "logo-55.bmp", "logo-110.bmp"}) {
+      const auto found = std::find(outline.begin(), outline.end(), name);
+      ASSERT_NE(found, outline.end()) << name;
+      ASSERT_NE(found + 1, outline.end()) << name;
+      EXPECT_EQ(*(found + 1), "1x1") << name;
+    }
+    EXPECT_EQ(std::count(outline.begin(), outline.end(), "nem olvasható"), 0);
+  }));
+}
+
 // The real ImageMagick converts the project's logo; the preview lists every
 // file with the sizes read back from it, draws each over the chosen
 // background, and is saved as a screenshot on each.
@@ -434,10 +458,10 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
   const auto& small = PickedSmallImage();
   std::vector<std::string> expected = {
       "[Telepítő: üdvözlő oldal]", Size(g.page.Width(), g.page.Height()),
-      "Képernyő: " + std::to_string(dpi) + " DPI, kép: " + converter::ScaledImageName("logo", wizard.DPI) + " (" +
+      "Képernyő: " + std::to_string(dpi) + " DPI, kép: " + converter::ScaledImageName("logo", wizard.DPI, kPng) + " (" +
           Size(wizard.Width, wizard.Height) + ")",
       "[Telepítő: belső oldal]", Size(g.page.Width(), g.page.Height()),
-      "Képernyő: " + std::to_string(dpi) + " DPI, kép: " + converter::ScaledImageName("logo", small.Size) + " (" +
+      "Képernyő: " + std::to_string(dpi) + " DPI, kép: " + converter::ScaledImageName("logo", small.Size, kPng) + " (" +
           Size(small.Size, small.Size) + ")",
       "[Alkalmazás ikon (logo.ico)]"};
   for (int64_t side : converter::appIconSizes) {
@@ -452,13 +476,13 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
   expected.push_back("[WizardImageFile képek]");
   for (const auto& size : converter::wizardImageSizes) {
     expected.push_back(TileSize(size.Width, size.Height));
-    expected.push_back(converter::ScaledImageName("logo", size.DPI));
+    expected.push_back(converter::ScaledImageName("logo", size.DPI, kPng));
     expected.push_back(Size(size.Width, size.Height));
   }
   expected.push_back("[WizardSmallImageFile képek]");
   for (const auto& size : converter::wizardSmallImageSizes) {
     expected.push_back(TileSize(size.Size, size.Size));
-    expected.push_back(converter::ScaledImageName("logo", size.Size));
+    expected.push_back(converter::ScaledImageName("logo", size.Size, kPng));
     expected.push_back(Size(size.Size, size.Size));
   }
 

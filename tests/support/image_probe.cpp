@@ -89,6 +89,21 @@ std::vector<std::string> IcoEntryFormats(const std::filesystem::path& ico) {
 
 std::string PngDepthAndColourType(const std::filesystem::path& png) { return PngHeaderAt(ReadFile(png), 0); }
 
+std::string BmpForm(const std::filesystem::path& bmp) {
+  const std::string bytes = ReadFile(bmp);
+  if (bytes.size() < 14 + 40 || bytes.compare(0, 2, "BM") != 0) return "";
+  const auto signed32 = [&](size_t at) { return static_cast<int32_t>(Le(bytes, at, 4)); };
+  return std::to_string(signed32(18)) + "x" + std::to_string(signed32(22)) + ", " + std::to_string(Le(bytes, 28, 2)) +
+         " bit, compression " + std::to_string(Le(bytes, 30, 4)) + ", header " + std::to_string(Le(bytes, 14, 4));
+}
+
+double DifferenceFromPictureOnWhite(const std::filesystem::path& opaque, const std::filesystem::path& picture) {
+  const std::string difference =
+      RunImageMagick({ToUtf8(opaque), "(", ToUtf8(picture), "-background", "white", "-alpha", "remove", "-alpha", "off",
+                      ")", "-compose", "difference", "-composite", "-format", "%[fx:maxima]", "info:"});
+  return std::strtod(difference.c_str(), nullptr);
+}
+
 std::string CornerAlphas(const std::filesystem::path& image) {
   return RunImageMagick({ToUtf8(image), "-format",
                          "%[fx:p{0,0}.a],%[fx:p{w-1,0}.a],%[fx:p{0,h-1}.a],%[fx:p{w-1,h-1}.a]", "info:"});

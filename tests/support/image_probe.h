@@ -32,6 +32,15 @@ std::vector<std::string> IcoEntryFormats(const std::filesystem::path& ico);
 // A PNG's "D/C" (bit depth and colour type from its header), "" for no PNG.
 std::string PngDepthAndColourType(const std::filesystem::path& png);
 
+// A BMP file's form from its headers: "WxH, B bit, compression C, header H"
+// (B bits per pixel, C the compression code, 0 for none, H the size of the
+// info header: 40 for BITMAPINFOHEADER); "" for no BMP.
+std::string BmpForm(const std::filesystem::path& bmp);
+
+// How far an opaque image (a BMP) is from a picture with transparency laid
+// onto white: the largest difference of any channel of any pixel, 0 to 1.
+double DifferenceFromPictureOnWhite(const std::filesystem::path& opaque, const std::filesystem::path& picture);
+
 // The alpha (0 to 1) of the four corner pixels, as "a,b,c,d".
 std::string CornerAlphas(const std::filesystem::path& image);
 

@@ -21,7 +21,8 @@
 //                       a valid 1x1 PNG for a .png name (whose header states
 //                       the size FAKE_MAGICK_WRITTEN_SIZE, "WxH", when that is
 //                       set), an icon holding a 1x1 PNG for a .ico name, a
-//                       line of text for any other;
+//                       1x1 24-bit BMP for a .bmp name, a line of text for
+//                       any other;
 //                       but when an argument holds FAKE_MAGICK_BREAK_ON, it
 //                       still exits with 0 and leaves what a full disk would,
 //                       by FAKE_MAGICK_BREAK_AS: "cut" (default, the first
@@ -118,6 +119,12 @@ std::string Ico() {
          Le(static_cast<uint32_t>(png.size()), 4) + Le(6 + 16, 4) + png;
 }
 
+// A 1x1 24-bit BMP with a white pixel.
+std::string Bmp() {
+  const std::string info = Le(40, 4) + Le(1, 4) + Le(1, 4) + Le(1, 2) + Le(24, 2) + std::string(24, '\0');
+  return "BM" + Le(14 + 40 + 4, 4) + Le(0, 4) + Le(14 + 40, 4) + info + std::string("\xff\xff\xff\0", 4);
+}
+
 bool EndsWith(const std::string& text, const std::string& suffix) {
   if (text.size() < suffix.size()) return false;
   for (size_t i = 0; i < suffix.size(); ++i) {
@@ -135,6 +142,7 @@ std::string ImageFor(const std::string& path) {
     return Png(static_cast<uint32_t>(std::atoi(size.c_str())), static_cast<uint32_t>(std::atoi(size.c_str() + x + 1)));
   }
   if (EndsWith(path, ".ico")) return Ico();
+  if (EndsWith(path, ".bmp")) return Bmp();
   return "fake image\n";
 }
 

@@ -57,6 +57,11 @@ namespace {
 
 int g_failures = 0;
 
+// The line a run with PNG wizard images ends its log with.
+const std::wstring kPngNote =
+    L"Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
+    L"formátumban (Inno Setup 6.5 előtt)' beállítást.";
+
 std::string Narrow(const std::wstring& text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
                                        nullptr);
@@ -422,8 +427,8 @@ void ConvertFromTheWindow(const std::wstring& exe, const std::wstring& source, c
   const std::wstring log = LogText(c.log);
   std::printf("log of the run:\n%s", Narrow(log).c_str());
   Check(log.rfind(L"Forrásfájl: " + source + L"\r\n", 0) == 0, "the log starts with the source");
-  Check(log.find(L"Összesen 10 fájl létrehozva.\r\n\r\nKész!\r\n") != std::wstring::npos,
-        "ten files made, then an empty line and \"Kész!\"");
+  Check(log.find(L"Összesen 10 fájl létrehozva.\r\n" + kPngNote + L"\r\n\r\nKész!\r\n") != std::wstring::npos,
+        "ten files made, the note on the Inno Setup that PNG needs, then an empty line and \"Kész!\"");
   Check(EndsWith(log, L"\r\nKész!\r\n"), "\"Kész!\" is the last line");
   Check(WaitForWindow(program, L"#32770", L"Hiba", 1) == nullptr, "no box after a successful run");
   Screenshot("conversion-done");
@@ -533,6 +538,7 @@ void KeysOfTheMainWindow(const Program& program, HWND main, const MainControls& 
       {check(L"Favicon kihagyása"), "\"Favicon kihagyása\""},
       {check(L"WizardImage képek kihagyása"), "\"WizardImage képek kihagyása\""},
       {check(L"WizardSmallImage képek kihagyása"), "\"WizardSmallImage képek kihagyása\""},
+      {check(L"Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"), "\"Wizard képek BMP formátumban\""},
       {c.convert, "\"Konvertálás\""},
       {c.log, "the log"},
   };
@@ -729,7 +735,8 @@ void Stress(const std::wstring& exe, const std::wstring& source, const std::wstr
     const bool finished = ConvertAndWait(program, c, 600, &box);
     gui_times.push_back(Seconds(start));
     const std::wstring log = LogText(c.log);
-    if (!finished || log.find(L"Összesen 10 fájl létrehozva.\r\n\r\nKész!\r\n") == std::wstring::npos) {
+    if (!finished || log.find(L"Összesen 10 fájl létrehozva.\r\n" + kPngNote + L"\r\n\r\nKész!\r\n") ==
+                         std::wstring::npos) {
       ++gui_failures;
       std::printf("window run %d failed (box: %s):\n%s\n", i + 1, Narrow(box).c_str(), Narrow(log).c_str());
     }
