@@ -522,7 +522,7 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
                                          "logo-96.bmp",  "logo.ico",     "logo.svg"};
   EXPECT_EQ(Files(), want_files);
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 13u);
+  ASSERT_EQ(runs.size(), 15u);  // the version query, the format list, the size query, the probe, the trim, ten outputs
   const auto step_writing = [&](const std::string& name) {
     const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == In(name); });
     return found == runs.end() ? Vector{} : *found;

@@ -401,20 +401,19 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   EXPECT_EQ(testing_support::ListFolder(work_.path() / "sharp").size(), 10u);  // the outputs only
 }
 
-// A raster source within the bound runs the commands it always ran, the
-// size query from its header before them.
+// A raster source within the bound runs the commands it always ran; its
+// size is read from its header, without a run of its own.
 TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   MakeSource("logo.png");
   const OrvikRun run = RunOrvik({"-v", "logo.png"}, work_.str());
   ASSERT_EQ(run.status, 0) << run.out;
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  ASSERT_EQ(commands.size(), 12u) << run.out;
+  ASSERT_EQ(commands.size(), 11u) << run.out;
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   const std::string processed = Join(work_.str(), "logo-processed.png");
-  EXPECT_EQ(commands[0], program + " -ping logo.png -format %w,%h info:");
-  EXPECT_EQ(commands[1], program + " -background transparent logo.png -trim +repage -bordercolor transparent "
+  EXPECT_EQ(commands[0], program + " -background transparent logo.png -trim +repage -bordercolor transparent "
                                    "-border 13 " + processed);
-  EXPECT_EQ(commands[2], program + " -background transparent " + processed +
+  EXPECT_EQ(commands[1], program + " -background transparent " + processed +
                              " -resize 256x256 -gravity center -extent 256x256 -define "
                              "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 " +
                              Join(work_.str(), "logo.ico"));
