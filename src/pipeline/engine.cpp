@@ -47,7 +47,7 @@ class Conversion {
         margin_(request.margin) {}
 
   Outcome Run() {
-    if (!CheckBeforeFirstStep()) return {};
+    if (!CheckSourceToolAndFolder()) return {};
     reporter_.RunStarted({request_.source, folder_, base_, request_.margin});
     if (!PrepareWorkingImage()) return {};
     if (warning_) reporter_.Warn(*warning_);
@@ -60,7 +60,7 @@ class Conversion {
  private:
   // Everything before the first image step: the source, the tool, the
   // folder and the guards over the run's files. False when the run stops.
-  bool CheckBeforeFirstStep() {
+  bool CheckSourceToolAndFolder() {
     if (platform::StatPath(request_.source).not_exist) return Stopped(StopFor(StopReason::kSourceMissing));
     const std::optional<converter::InvocationContext> context = request_.find_imagemagick();
     if (!context) return Stopped(StopFor(StopReason::kNoImageMagick));
