@@ -5,11 +5,10 @@
 #include "cli/print.h"
 #include "converter/inno_setup_note.h"
 #include "converter/invocation.h"
-#include "converter/names.h"
 #include "converter/product_title.h"
+#include "messages/run_messages.h"
 #include "orvik/version.h"
 #include "platform/console.h"
-#include "platform/paths.h"
 
 namespace cli {
 namespace {
@@ -19,23 +18,9 @@ using pipeline::StopReason;
 
 const std::string kSeparatorLine(50, '=');
 
-bool IsIcon(Step step) { return step == Step::kAppIcon || step == Step::kFavicon; }
-
-// The line that ends a run stopped by a step preparing the working image.
-std::string StepErrorLine(Step step, const std::string& error) {
-  switch (step) {
-    case Step::kExtractIcon: return "Hiba az ICO feldolgozása során: " + error;
-    case Step::kDrawVector: return "Hiba az SVG rajzolása során: " + error;
-    case Step::kMakeTransparent: return "Hiba a transzparencia létrehozása során: " + error;
-    case Step::kTrim: return "Hiba a margó módosítás során: " + error;
-    case Step::kShrink: return "Hiba a kép kicsinyítése során: " + error;
-    case Step::kAppIcon:
-    case Step::kFavicon:
-    case Step::kWizardImages:
-    case Step::kWizardSmallImages: break;
-  }
-  return "Hiba: " + error;
-}
+// A message of the engine's kind as the report's error line: "Hiba: " and
+// the sentence opened with a capital and closed with "!".
+std::string ErrorLine(const std::string& message) { return "Hiba: " + messages::Capitalised(message) + "!"; }
 
 }  // namespace
 
@@ -90,11 +75,10 @@ void ConsoleReporter::StepStarted(Step step) {
 // line closes each section. Of the intermediate files only the extraction
 // is named.
 void ConsoleReporter::FileMade(const pipeline::StepFile& file) {
-  if (IsIcon(file.step)) {
+  if (pipeline::IsIcon(file.step)) {
     PrintLine("  Létrehozva: " + file.path);
-  } else if (file.step == Step::kWizardImages || file.step == Step::kWizardSmallImages) {
-    PrintLine("  " + converter::SizeText(file.width, file.height) + " @ " + std::to_string(file.dpi) +
-              " DPI: " + platform::paths::Base(file.path));
+  } else if (pipeline::IsBitmap(file.step)) {
+    PrintLine(messages::BitmapMadeLine(file));
   } else if (file.step == Step::kExtractIcon) {
     PrintLine("  Kinyerve: " + file.path);
   } else {
@@ -104,44 +88,27 @@ void ConsoleReporter::FileMade(const pipeline::StepFile& file) {
 }
 
 void ConsoleReporter::StepFailed(const pipeline::StepFile& file, const platform::Status& error) {
-  if (IsIcon(file.step)) {
-    PrintLine("  Hiba: " + error.message());
-  } else {
-    PrintLine("  Hiba (" + converter::SizeText(file.width, file.height) + "): " + error.message());
-  }
+  PrintLine(messages::OutputFailedLine(file, error));
   if (file.last_of_step) PrintLine("");
 }
 
 // A warning is a paragraph of its own.
 void ConsoleReporter::Warn(const pipeline::RunWarning& warning) {
-  switch (warning.kind) {
-    case pipeline::WarningKind::kSmallSource:
-      PrintLine("Figyelem: a forráskép (" + converter::SizeText(warning.source_width, warning.source_height) +
-                ") kisebb a legnagyobb kimenetnél (" +
-                converter::SizeText(warning.output_width, warning.output_height) +
-                "); a nagy képek elmosódottak lesznek.");
-      PrintLine("");
-      return;
-    case pipeline::WarningKind::kSvgWithoutLibrsvg:
-      PrintLine(
-          "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem "
-          "található; Debianon telepítsd a librsvg2-bin csomagot, máshol tedd az rsvg-convert programot a PATH-ba.");
-      PrintLine("");
-      return;
-  }
+  PrintLine(messages::Warning(warning));
+  PrintLine("");
 }
 
 void ConsoleReporter::RunStopped(const pipeline::Stop& stop) {
   switch (stop.reason) {
     case StopReason::kSourceMissing:
-      PrintLine("Hiba: A '" + stop.source + "' fájl nem található!");
+      PrintLine(ErrorLine(messages::SourceMissing(stop.source)));
       return;
     case StopReason::kNoImageMagick:
-      PrintLine("Hiba: Az ImageMagick (magick) nem található!");
+      PrintLine(ErrorLine(messages::ImageMagickNotFound()));
       PrintLine(std::string("Telepítsd az ImageMagick-et: ") + converter::kImageMagickDownloadPage);
       return;
     case StopReason::kFolderNotMade:
-      PrintLine("Hiba: Nem sikerült létrehozni a kimeneti mappát: " + stop.error.message());
+      PrintLine("Hiba: " + messages::Capitalised(messages::FolderNotMade(stop.error)));
       return;
     case StopReason::kSourceOverwritten:
       PrintLine("Hiba: A(z) '" + stop.source + "' forrásfájlt felülírná a(z) '" + stop.path +
@@ -153,11 +120,13 @@ void ConsoleReporter::RunStopped(const pipeline::Stop& stop) {
                 "opcióval, vagy nevezd át a forrásfájlt.");
       return;
     case StopReason::kStepFailed:
-      PrintLine(StepErrorLine(stop.step, stop.error.message()));
+      // A preparing step's sentence opens with a capital, an output step's
+      // bare error follows "Hiba: ".
+      PrintLine(messages::StepErrorHasWords(stop.step) ? messages::Capitalised(messages::StepError(stop.step, stop.error))
+                                                       : "Hiba: " + stop.error.message());
       return;
     case StopReason::kSourceTooLarge:
-      PrintLine("Hiba: A(z) '" + stop.source + "' forráskép túl nagy (" + converter::SizeText(stop.width, stop.height) +
-                "): meghaladja az ImageMagick korlátját (" + stop.limit + ")!");
+      PrintLine(ErrorLine(messages::SourceTooLarge(stop)));
       return;
   }
 }

@@ -22,7 +22,7 @@ void printHelp() {
       "    - WizardImageFile képek (bal oldali nagy kép) - 96, 120, 144, 192 DPI",
       "    - WizardSmallImageFile képek (jobb felső sarok) - 55, 68, 80, 110 px",
       "",
-      "Használat: orvik [opciók] <forrásfájl.svg|png|ico>",
+      std::string(kUsageLine),
       "",
       "Opciók:",
       "  -help, -h        Súgó megjelenítése",

@@ -2,8 +2,12 @@
 // printed under each output section.
 #pragma once
 
+#include <string_view>
+
 namespace cli {
 
+// The usage line, in the help and after a command line without a source.
+inline constexpr std::string_view kUsageLine = "Használat: orvik [opciók] <forrásfájl.svg|png|ico>";
 
 void printHelp();
 void printMarginRecommendations();

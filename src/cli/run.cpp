@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "cli/check_magick.h"
 #include "cli/command_line.h"
 #include "cli/console_reporter.h"
 #include "cli/help.h"
 #include "cli/print.h"
 #include "cli/source_resolution.h"
+#include "config/imagemagick_check.h"
 #include "converter/invocation.h"
 #include "converter/vector_drawing.h"
 #include "pipeline/engine.h"
@@ -33,7 +33,7 @@ pipeline::Request RequestFor(const RunSettings& settings, const std::string& sou
   request.svg_renderer = converter::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
     std::string program;
-    if (!checkImageMagick(&program)) return std::nullopt;
+    if (!config::console::checkImageMagick(&program)) return std::nullopt;
     return converter::ConsoleContext(program);
   };
   return request;
@@ -51,7 +51,7 @@ int RunMain(const std::vector<std::string>& args) {
   if (settings.positional.empty()) {
     PrintLine("Hiba: Nincs megadva forrásfájl!");
     PrintLine("");
-    PrintLine("Használat: orvik [opciók] <forrásfájl.svg|png|ico>");
+    PrintLine(std::string(kUsageLine));
     return 1;
   }
 
@@ -59,7 +59,7 @@ int RunMain(const std::vector<std::string>& args) {
   if (!ResolveSource(settings.positional.front(), &source)) return 1;
 
   ConsoleReporter reporter(settings.bitmap_format());
-  return pipeline::RunConversion(RequestFor(settings, source), reporter).completed ? 0 : 1;
+  return pipeline::RunRequest(RequestFor(settings, source), reporter).completed ? 0 : 1;
 }
 
 }  // namespace cli

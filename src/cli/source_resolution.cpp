@@ -2,6 +2,7 @@
 
 #include "cli/print.h"
 #include "converter/names.h"
+#include "converter/source_formats.h"
 #include "platform/files.h"
 
 namespace cli {
@@ -11,7 +12,7 @@ bool ResolveSource(const std::string& argument, std::string* source) {
     *source = argument;
     return true;
   }
-  for (const char* candidate : {".svg", ".png", ".ico"}) {
+  for (const std::string& candidate : converter::ExtensionsForBareSource()) {
     if (platform::StatPath(argument + candidate).exists) {
       *source = argument + candidate;
       return true;

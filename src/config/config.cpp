@@ -25,7 +25,7 @@ Settings& ProcessSettings() {
 
 void Init() {
   // A missing or bad settings file means no configured path, silently.
-  (void)ProcessSettings().Load();
+  (void)Load();
 }
 
 const std::string& SettingsPath() { return ProcessSettings().path(); }

@@ -29,7 +29,7 @@ class FindMagickPosixTest : public testing::Test {
  private:
   std::string saved_magick_path_;
   // Brings the old PATH back at the end of the test.
-  ScopedEnv search_path_{"PATH", testing_support::GetEnv("PATH")};
+  ScopedEnv search_path_{"PATH", testing_support::ReadEnvVariable("PATH")};
 };
 
 TEST_F(FindMagickPosixTest, SearchPathMatchIsReturnedWithoutATest) {

@@ -42,12 +42,14 @@ std::string findMagickInRegistry() {
   });
 }
 
-std::string FindMagick() {
-  return FindMagickFrom({
+MagickSources SettingsMagickSources() {
+  return {
       .configured_path = GetMagickPath,
       .search_path = [] { return platform::LookPath("magick"); },
       .registry = findMagickInRegistry,
-  });
+  };
 }
+
+std::string FindMagick() { return FindMagickFrom(SettingsMagickSources()); }
 
 }  // namespace config

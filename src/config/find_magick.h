@@ -14,6 +14,10 @@ struct MagickSources {
   std::function<std::string()> registry;
 };
 
+// FindMagick's sources: the settings' configured path, "magick" along the
+// search path, findMagickInRegistry.
+MagickSources SettingsMagickSources();
+
 // The configured path when it is not empty, else the search's match, else
 // the registry's candidate (possibly empty). Stops at the first answer.
 std::string FindMagickFrom(const MagickSources& sources);

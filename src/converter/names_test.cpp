@@ -54,17 +54,18 @@ TEST(NamesTest, OutputsOfTheCatalogueInTheOrderMade) {
   const std::vector<std::string> want = {"logo.ico",     "favicon.ico",  "logo-96.png", "logo-120.png",
                                          "logo-144.png", "logo-192.png", "logo-55.png", "logo-68.png",
                                          "logo-80.png",  "logo-110.png"};
-  EXPECT_EQ(OutputPaths("", "logo", {}), want);
-  EXPECT_EQ(OutputPaths("out", "logo", {.app_icon = false, .favicon = true, .wizard_images = false,
-                                        .wizard_small_images = false}),
+  EXPECT_EQ(PlanOutputs("", "logo", {}).Paths(), want);
+  EXPECT_EQ(PlanOutputs("out", "logo", {.app_icon = false, .favicon = true, .wizard_images = false,
+                                        .wizard_small_images = false})
+                .Paths(),
             std::vector<std::string>{platform::paths::Join("out", "favicon.ico")});
-  EXPECT_EQ(OutputPaths("out", "logo", {false, false, false, true}).front(), platform::paths::Join("out", "logo-55.png"));
+  EXPECT_EQ(PlanOutputs("out", "logo", {false, false, false, true}).Paths().front(), platform::paths::Join("out", "logo-55.png"));
   // As BMP, the eight bitmaps change their extension and nothing else: the
   // icons stay ICO.
   const std::vector<std::string> as_bmp = {"logo.ico",     "favicon.ico",  "logo-96.bmp", "logo-120.bmp",
                                            "logo-144.bmp", "logo-192.bmp", "logo-55.bmp", "logo-68.bmp",
                                            "logo-80.bmp",  "logo-110.bmp"};
-  EXPECT_EQ(OutputPaths("", "logo", {.bitmap_format = BitmapFormat::kBmp}), as_bmp);
+  EXPECT_EQ(PlanOutputs("", "logo", {.bitmap_format = BitmapFormat::kBmp}).Paths(), as_bmp);
   EXPECT_EQ(ExtractionName("LOGO"), "LOGO-ico-temp.png");
   EXPECT_EQ(TransparentName("logo"), "logo-transparent.png");
   EXPECT_EQ(ProcessedName("logo"), "logo-processed.png");

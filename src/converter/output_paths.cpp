@@ -35,11 +35,6 @@ PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, c
   return outputs;
 }
 
-std::vector<std::string> OutputPaths(const std::string& folder, const std::string& base,
-                                     const OutputSelection& selection) {
-  return PlanOutputs(folder, base, selection).Paths();
-}
-
 std::vector<std::string> RunFiles::All() const {
   std::vector<std::string> paths;
   for (const std::string* intermediate : {&extraction, &drawing, &transparent, &processed}) {

@@ -49,10 +49,6 @@ struct PlannedOutputs {
 
 PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, const OutputSelection& selection);
 
-// PlanOutputs(...).Paths().
-std::vector<std::string> OutputPaths(const std::string& folder, const std::string& base,
-                                     const OutputSelection& selection);
-
 // The steps before the outputs that write a file of their own.
 struct IntermediateSteps {
   bool extract_icon = false;      // the first image of an ICO source

@@ -6,11 +6,10 @@
 
 #include "converter/product_title.h"
 #include "gui/app_image.h"
-#include "gui/dialog_placement-win32.h"
 #include "gui/main_window.h"
-#include "gui/ui/dialog.h"
-#include "gui/ui/image.h"
-#include "gui/ui/widgets.h"
+#include "ui/dialog.h"
+#include "ui/image.h"
+#include "ui/widgets.h"
 
 namespace gui {
 namespace {
@@ -28,8 +27,6 @@ std::optional<ui::Image> AboutPicture() { return ui::DecodePng(aboutImage()); }
 
 }  // namespace
 
-void onAboutStarting(HWND aboutDialog) { centerDialogOnParent(aboutDialog, refs.mainWindow.hwnd()); }
-
 void showAboutDialog() {
   ui::DialogControl aboutDialog;
   ui::ImageViewControl aboutImageView;
@@ -45,7 +42,7 @@ void showAboutDialog() {
       .default_button = &aboutOkButton,
       // Escape closes it as OK does: there is nothing to cancel.
       .cancel_button = &aboutOkButton,
-      .on_starting = [&] { onAboutStarting(aboutDialog.hwnd()); },
+      .placement = ui::DialogPlacement::kCentredOnOwner,
       .children = {
           CentredRow(ui::ImageView{.bind = &aboutImageView, .min_size = {110, 110}, .max_size = {110, 110},
                                    .transparent_background = true, .picture = std::move(picture)},

@@ -3,12 +3,14 @@
 #include <atomic>
 #include <thread>
 
+#include "config/imagemagick_check.h"
 #include "converter/invocation.h"
-#include "gui/conversion_options.h"
+#include "gui/convert.h"
+#include "messages/run_messages.h"
 #include "gui/main_window.h"
 #include "gui/preview_window.h"
-#include "gui/ui/message_box.h"
-#include "gui/ui/ui_thread.h"
+#include "ui/message_box.h"
+#include "ui/ui_thread.h"
 
 namespace gui {
 namespace {
@@ -23,19 +25,19 @@ bool ConversionRunning() { return g_running.load(); }
 
 void appendLog(const std::string& line) { refs.logView.AppendText(line + "\r\n"); }
 
-void finishConversion(const pipeline::Result& result) {
+void finishConversion(const platform::Status& error) {
   refs.convertButton.SetEnabled(true);
   g_running.store(false);
-  appendLog(ClosingLine(result.Error));
-  if (!result.Error.ok()) ShowError(result.Error.message());
+  appendLog(ClosingLine(error));
+  if (!error.ok()) ShowError(error.message());
 }
 
-void runConversion(pipeline::Options options) {
-  const std::string source = options.Source;
-  const pipeline::Result result = pipeline::Convert(std::move(options));
-  ui::PostToUiThread([source, result] {
-    recordConversionFiles(source, result.GeneratedFiles);
-    finishConversion(result);
+void runConversion(ConversionFields fields) {
+  std::vector<std::string> made;
+  const platform::Status error = Convert(fields, appendLog, &made);
+  ui::PostToUiThread([source = TrimSpace(fields.source_text), made, error] {
+    recordConversionFiles(source, made);
+    finishConversion(error);
   });
 }
 
@@ -45,8 +47,8 @@ void onConvert() {
     ShowError("Nincs megadva forrásfájl!");
     return;
   }
-  if (!pipeline::CheckImageMagick()) {
-    ShowError(std::string("Az ImageMagick (magick) nem található!\n\nTelepítsd az ImageMagick-et:\n") +
+  if (!config::window::CheckImageMagick()) {
+    ShowError(messages::Capitalised(messages::ImageMagickNotFound()) + "!\n\nTelepítsd az ImageMagick-et:\n" +
               converter::kImageMagickDownloadPage);
     return;
   }
@@ -63,7 +65,7 @@ void onConvert() {
   fields.no_wizard = refs.noWizardCheck.Checked();
   fields.no_small = refs.noSmallCheck.Checked();
   fields.bmp = refs.bmpCheck.Checked();
-  std::thread(runConversion, BuildOptions(fields, appendLog)).detach();
+  std::thread(runConversion, std::move(fields)).detach();
 }
 
 }  // namespace gui

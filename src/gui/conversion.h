@@ -4,22 +4,23 @@
 
 #include <string>
 
-#include "pipeline/convert.h"
+#include "gui/conversion_request.h"
+#include "platform/status.h"
 
 namespace gui {
 
 // Click of the Convert button (user-interface thread): checks the source
 // field and ImageMagick, clears the log, disables the button and starts
-// runConversion with the Options read from the controls.
+// runConversion with the fields read from the controls.
 void onConvert();
 
 // The background task of one run: Convert, then recordConversionFiles (the
 // preview's files) and finishConversion queued for the user-interface thread.
-void runConversion(pipeline::Options options);
+void runConversion(ConversionFields fields);
 
 // User-interface thread: enables the button, appends the closing line and
 // shows an error in a box.
-void finishConversion(const pipeline::Result& result);
+void finishConversion(const platform::Status& error);
 
 // Appends `line` and CR LF at the end of the log, leaving the user's
 // selection as it is. From any thread: the caller waits until it is done.

@@ -6,11 +6,6 @@
 
 namespace gui {
 
-// The extension as the drop reads it: the path is scanned backwards from its
-// end; the first "." gives the extension (the "." and all after it), a "\" or
-// "/" met first gives none (""). ASCII letters are lower-cased.
-std::string DroppedExtension(const std::string& path);
-
 struct DropDecision {
   enum class Kind {
     kIgnore,  // nothing was dropped
@@ -22,7 +17,9 @@ struct DropDecision {
 };
 
 // Only the first path counts; the others are ignored without a word. It is
-// accepted when its extension is exactly ".png", ".svg" or ".ico".
+// accepted when its extension (converter::Extension: after the last "." that
+// no "\" or "/" follows), in any letter case, names a source format of the
+// programs (converter::IsNamedSourceExtension: PNG, SVG, SVGZ, ICO).
 DropDecision DecideDrop(const std::vector<std::string>& paths);
 
 }  // namespace gui

@@ -5,27 +5,6 @@
 namespace gui {
 namespace {
 
-TEST(DropRulesTest, Extension) {
-  const struct {
-    const char* path;
-    const char* extension;
-  } cases[] = {
-      {"C:\\img\\logo.png", ".png"},
-      {"C:\\img\\LOGO.PNG", ".png"},
-      {"/img/logo.Svg", ".svg"},
-      {"logo.tar.ICO", ".ico"},
-      {"C:\\my.pics\\logo", ""},   // the only "." is in a folder name
-      {"/my.pics/logo", ""},
-      {"C:\\img\\logo", ""},
-      {"logo.", "."},
-      {".png", ".png"},
-      {"C:\\img\\", ""},
-      {"", ""},
-      {"C:\\képek\\LOGÓ.ÁPNG", ".Ápng"},  // only ASCII letters change case
-  };
-  for (const auto& c : cases) EXPECT_EQ(DroppedExtension(c.path), c.extension) << c.path;
-}
-
 TEST(DropRulesTest, Decision) {
   using Kind = DropDecision::Kind;
   const struct {
@@ -40,7 +19,15 @@ TEST(DropRulesTest, Decision) {
       {{"C:\\a\\b.jpg", "C:\\a\\logo.png"}, Kind::kRefuse, "C:\\a\\b.jpg"},
       {{"C:\\a\\logo.ico"}, Kind::kAccept, "C:\\a\\logo.ico"},
       {{"C:\\a\\logo.jpg"}, Kind::kRefuse, "C:\\a\\logo.jpg"},
-      {{"C:\\a\\logo.svgz"}, Kind::kRefuse, "C:\\a\\logo.svgz"},
+      {{"C:\\a\\logo.svgz"}, Kind::kAccept, "C:\\a\\logo.svgz"},
+      {{"/img/logo.Svg"}, Kind::kAccept, "/img/logo.Svg"},
+      {{"logo.tar.ICO"}, Kind::kAccept, "logo.tar.ICO"},
+      {{".png"}, Kind::kAccept, ".png"},
+      {{"/my.pics/logo"}, Kind::kRefuse, "/my.pics/logo"},  // the only "." is in a folder name
+      {{"logo."}, Kind::kRefuse, "logo."},
+      {{"C:\\img\\"}, Kind::kRefuse, "C:\\img\\"},
+      {{""}, Kind::kRefuse, ""},
+      {{"C:\\képek\\LOGÓ.ÁPNG"}, Kind::kRefuse, "C:\\képek\\LOGÓ.ÁPNG"},
       {{"C:\\a\\logo.icon"}, Kind::kRefuse, "C:\\a\\logo.icon"},
       {{"C:\\a\\logo"}, Kind::kRefuse, "C:\\a\\logo"},
       {{"C:\\my.pics\\logo"}, Kind::kRefuse, "C:\\my.pics\\logo"},

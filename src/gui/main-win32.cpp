@@ -6,8 +6,8 @@
 #include "config/config.h"
 #include "gui/conversion.h"
 #include "gui/main_window.h"
-#include "gui/ui/ui_thread.h"
-#include "gui/ui/window.h"
+#include "ui/ui_thread.h"
+#include "ui/window.h"
 #include "platform/console.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include "config/imagemagick_check.h"
+#include "converter/catalogue.h"
 #include "converter/product_title.h"
+#include "gui/conversion_request.h"
+#include "messages/run_messages.h"
 #include "gui/about_dialog.h"
 #include "gui/app_image.h"
 #include "gui/conversion.h"
@@ -11,12 +15,11 @@
 #include "gui/preview_window.h"
 #include "gui/settings_dialog.h"
 #include "gui/source_field.h"
-#include "gui/ui/file_dialogs.h"
-#include "gui/ui/image.h"
-#include "gui/ui/message_box.h"
-#include "gui/ui/widgets.h"
-#include "gui/ui/window.h"
-#include "pipeline/convert.h"
+#include "ui/file_dialogs.h"
+#include "ui/image.h"
+#include "ui/message_box.h"
+#include "ui/widgets.h"
+#include "ui/window.h"
 
 namespace gui {
 
@@ -68,15 +71,15 @@ bool CreateMainWindow(std::string* err) {
                   ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
               ui::GroupBox{.title = "Beállítások", .layout = ui::Grid{.columns = 2}, .children = {
                   ui::Label{.text = "Margó (px):"},
-                  ui::NumberEdit{.bind = &refs.marginEdit, .value = 13, .min_value = 0, .max_value = 100,
-                                 .decimals = 0, .increment = 1},
+                  ui::NumberEdit{.bind = &refs.marginEdit, .value = converter::kDefaultMargin, .min_value = 0,
+                                 .max_value = kMarginFieldMax, .decimals = 0, .increment = 1},
                   ui::CheckBox{.bind = &refs.noTrimCheck, .text = "Margó módosítás kikapcsolása (eredeti kép)",
                                .column_span = 2},
                   ui::CheckBox{.bind = &refs.noIcoCheck, .text = "ICO fájl kihagyása"},
                   ui::CheckBox{.bind = &refs.noFaviconCheck, .text = "Favicon kihagyása"},
                   ui::CheckBox{.bind = &refs.noWizardCheck, .text = "WizardImage képek kihagyása"},
                   ui::CheckBox{.bind = &refs.noSmallCheck, .text = "WizardSmallImage képek kihagyása"},
-                  ui::CheckBox{.bind = &refs.bmpCheck, .text = pipeline::kBmpCheckBoxText, .column_span = 2}}},
+                  ui::CheckBox{.bind = &refs.bmpCheck, .text = kBmpCheckBoxText, .column_span = 2}}},
               ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35,
                              .on_click = onConvert},
               ui::GroupBox{.title = "Napló", .layout = ui::VBox{}, .children = {
@@ -123,11 +126,12 @@ void browseOutput() {
 void onExit() { refs.mainWindow.Close(); }
 
 void startupMagickCheck() {
-  if (pipeline::CheckImageMagick()) return;
+  if (config::window::CheckImageMagick()) return;
   const int answer = ui::MessageBox(refs.mainWindow.hwnd(), "ImageMagick nem található",
-                                    "Az ImageMagick (magick) nem található!\n\n"
-                                    "A program működéséhez szükséges az ImageMagick.\n"
-                                    "Szeretnéd megnyitni a Beállításokat az útvonal megadásához?",
+                                    messages::Capitalised(messages::ImageMagickNotFound()) +
+                                        "!\n\n"
+                                        "A program működéséhez szükséges az ImageMagick.\n"
+                                        "Szeretnéd megnyitni a Beállításokat az útvonal megadásához?",
                                     MB_YESNO | MB_ICONWARNING);
   if (answer == IDYES) showSettingsDialog();
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gui/preview_files.h"
-#include "gui/ui/controls.h"
+#include "ui/controls.h"
 
 namespace gui {
 
@@ -24,7 +24,7 @@ struct MainWindowReferences {
   ui::PushButtonControl convertButton;
   ui::TextEditControl logView;
   // The last run of this window that made files: what the preview shows.
-  RunFiles lastRunFiles;
+  ConvertedFiles lastRunFiles;
 };
 
 extern MainWindowReferences refs;

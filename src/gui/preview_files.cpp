@@ -28,7 +28,7 @@ std::optional<std::string> FindScaled(const std::vector<std::string>& files, con
 
 }  // namespace
 
-PreviewFiles SortRunFiles(const RunFiles& run) {
+PreviewFiles SortRunFiles(const ConvertedFiles& run) {
   PreviewFiles sorted;
   if (!run.files.empty()) sorted.folder = platform::paths::Dir(run.files.front());
   const std::string base = converter::BaseName(run.source);

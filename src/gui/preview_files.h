@@ -9,9 +9,9 @@
 namespace gui {
 
 // The files one conversion of the main window made.
-struct RunFiles {
-  std::string source;               // the source as the run was given it (Options::Source)
-  std::vector<std::string> files;   // Result::GeneratedFiles: full paths, in the order made
+struct ConvertedFiles {
+  std::string source;               // the source as the run was given it, trimmed
+  std::vector<std::string> files;   // the outputs made: full paths, in the order made
 };
 
 // A WizardImageFile or WizardSmallImageFile bitmap of a run.
@@ -36,6 +36,6 @@ struct PreviewFiles {
 // favicon.ico the favicon, <name>-<DPI>.png and <name>-<size>.png (or .bmp)
 // the scaled bitmaps. Files of other names are left out; an output met twice
 // counts once. The folder is that of the first file.
-PreviewFiles SortRunFiles(const RunFiles& run);
+PreviewFiles SortRunFiles(const ConvertedFiles& run);
 
 }  // namespace gui

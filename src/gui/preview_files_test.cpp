@@ -63,7 +63,7 @@ TEST(PreviewFilesTest, SkippedOutputsAreAbsent) {
 TEST(PreviewFilesTest, NamesComeFromTheSourcesBaseName) {
   const struct {
     const char* name;
-    RunFiles run;
+    ConvertedFiles run;
     std::optional<std::string> app_icon, favicon;
     std::vector<std::string> wizard, small;
   } cases[] = {

@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <string>
 
-#include "gui/ui/text.h"
+#include "ui/text.h"
 
 namespace gui {
 namespace {
 
 COLORREF Colour(uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-RECT Win(const PageRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+RECT ToRECT(const ui::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-void Fill(HDC dc, const PageRect& r, uint32_t rgb) {
+void Fill(HDC dc, const ui::Rect& r, uint32_t rgb) {
   HBRUSH brush = CreateSolidBrush(Colour(rgb));
-  const RECT rect = Win(r);
+  const RECT rect = ToRECT(r);
   FillRect(dc, &rect, brush);
   DeleteObject(brush);
 }
 
 // A one-pixel frame just inside `r`.
-void Frame(HDC dc, const PageRect& r, uint32_t rgb) {
+void Frame(HDC dc, const ui::Rect& r, uint32_t rgb) {
   HBRUSH brush = CreateSolidBrush(Colour(rgb));
-  const RECT rect = Win(r);
+  const RECT rect = ToRECT(r);
   FrameRect(dc, &rect, brush);
   DeleteObject(brush);
 }
@@ -67,11 +67,11 @@ class PageFonts {
 };
 
 // Draws `text` (UTF-8) into `r`; returns the height it took.
-int Text(HDC dc, const std::string& text, const PageRect& r, HFONT font, uint32_t rgb, UINT format) {
+int Text(HDC dc, const std::string& text, const ui::Rect& r, HFONT font, uint32_t rgb, UINT format) {
   HGDIOBJ previous = SelectObject(dc, font);
   SetTextColor(dc, Colour(rgb));
   SetBkMode(dc, TRANSPARENT);
-  RECT rect = Win(r);
+  RECT rect = ToRECT(r);
   const std::wstring wide = ui::Wide(text);
   const int height = DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect,
                                format | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -79,7 +79,7 @@ int Text(HDC dc, const std::string& text, const PageRect& r, HFONT font, uint32_
   return height;
 }
 
-void Button(HDC dc, const PageRect& r, const std::string& text, const PageColours& colours, HFONT font,
+void Button(HDC dc, const ui::Rect& r, const std::string& text, const PageColours& colours, HFONT font,
             bool enabled) {
   Fill(dc, r, colours.button_face);
   Frame(dc, r, colours.button_edge);
@@ -88,7 +88,7 @@ void Button(HDC dc, const PageRect& r, const std::string& text, const PageColour
 
 void ButtonBar(HDC dc, const WizardPageGeometry& g, const PageColours& colours, const PageFonts& fonts,
                bool back_enabled, int dpi) {
-  const PageRect& bar = g.button_bar;
+  const ui::Rect& bar = g.button_bar;
   Fill(dc, bar, colours.page);
   HorizontalLine(dc, bar.left, bar.right, bar.top, std::max(1, MulDiv(1, dpi, 96)), colours.line);
   Button(dc, g.back_button, "< Vissza", colours, fonts.normal(), back_enabled);
@@ -97,11 +97,11 @@ void ButtonBar(HDC dc, const WizardPageGeometry& g, const PageColours& colours, 
 }
 
 // The picture in its area, or its name and "nem olvasható" there.
-void PictureInArea(HDC dc, const PageRect& area, PagePicture picture, const PageColours& colours,
+void PictureInArea(HDC dc, const ui::Rect& area, PagePicture picture, const PageColours& colours,
                    const PageFonts& fonts, int dpi) {
   if (picture.file == nullptr) return;
   if (picture.file->frames && !picture.file->frames->empty()) {
-    const Picture& frame = picture.file->frames->front();
+    const ui::Picture& frame = picture.file->frames->front();
     frame.Draw(dc, PlacePictureInArea(frame.width(), frame.height(), area));
     return;
   }
@@ -119,7 +119,7 @@ void DrawWelcomePage(HDC dc, int dpi, const PageColours& colours, PagePicture wi
   const PageFonts fonts(dpi);
   Fill(dc, g.page, colours.page);
   PictureInArea(dc, g.wizard_image, wizard_image, colours, fonts, dpi);
-  PageRect text = g.welcome_text;
+  ui::Rect text = g.welcome_text;
   text.top += Text(dc, "Üdvözli az alkalmazás telepítője", text, fonts.title(), colours.text, DT_WORDBREAK);
   text.top += MulDiv(16, dpi, 96);
   Text(dc,
@@ -138,17 +138,17 @@ void DrawInnerPage(HDC dc, int dpi, const PageColours& colours, PagePicture smal
   HorizontalLine(dc, g.header.left, g.header.right, g.header.bottom - std::max(1, MulDiv(1, dpi, 96)),
                  std::max(1, MulDiv(1, dpi, 96)), colours.line);
   PictureInArea(dc, g.small_image, small_image, colours, fonts, dpi);
-  PageRect header_text = g.header_text;
+  ui::Rect header_text = g.header_text;
   header_text.top += Text(dc, "Telepítési hely kiválasztása", header_text, fonts.bold(), colours.text,
                           DT_SINGLELINE);
   header_text.left += MulDiv(16, dpi, 96);
   Text(dc, "Hová kerüljön az alkalmazás?", header_text, fonts.normal(), colours.dim_text, DT_SINGLELINE);
 
-  PageRect body = g.inner_body;
+  ui::Rect body = g.inner_body;
   body.top += Text(dc, "A telepítő a következő mappába telepíti az alkalmazást.", body, fonts.normal(),
                    colours.text, DT_WORDBREAK);
   body.top += MulDiv(12, dpi, 96);
-  const PageRect field{body.left, body.top, body.right, body.top + MulDiv(23, dpi, 96)};
+  const ui::Rect field{body.left, body.top, body.right, body.top + MulDiv(23, dpi, 96)};
   Fill(dc, field, colours.field);
   Frame(dc, field, colours.button_edge);
   const int pad = MulDiv(4, dpi, 96);
@@ -158,7 +158,7 @@ void DrawInnerPage(HDC dc, int dpi, const PageColours& colours, PagePicture smal
   Frame(dc, g.page, colours.line);
 }
 
-void DrawPictureTile(HDC dc, const PageRect& area, int margin, const PageColours& colours, const Picture& picture) {
+void DrawPictureTile(HDC dc, const ui::Rect& area, int margin, const PageColours& colours, const ui::Picture& picture) {
   Fill(dc, area, colours.page);
   Frame(dc, area, colours.line);
   picture.Draw(dc, {area.left + margin, area.top + margin, area.left + margin + picture.width(),

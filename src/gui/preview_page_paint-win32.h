@@ -23,6 +23,6 @@ void DrawInnerPage(HDC dc, int dpi, const PageColours& colours, PagePicture smal
 
 // The area of a picture drawn alone (in the preview's lists): the
 // background's colour, a frame, and the picture at 1:1, `margin` pixels in.
-void DrawPictureTile(HDC dc, const PageRect& area, int margin, const PageColours& colours, const Picture& picture);
+void DrawPictureTile(HDC dc, const ui::Rect& area, int margin, const PageColours& colours, const ui::Picture& picture);
 
 }  // namespace gui

@@ -9,17 +9,17 @@
 namespace gui {
 namespace {
 
-std::string Describe(const PageRect& r) {
+std::string Describe(const ui::Rect& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
          std::to_string(r.bottom) + ")";
 }
 
-bool Inside(const PageRect& inner, const PageRect& outer) {
+bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom && inner.Width() > 0 && inner.Height() > 0;
 }
 
-bool Overlap(const PageRect& a, const PageRect& b) {
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
@@ -57,7 +57,7 @@ TEST(PreviewPageTest, EveryDpiScalesThePageAndHoldsItsFilesAtTheirOwnSize) {
     EXPECT_EQ(g.button_bar.bottom, g.page.bottom) << at;
     EXPECT_EQ(g.header.top, 0) << at;
     // Everything on the page, nothing over a picture or a button.
-    for (const PageRect* r : {&g.button_bar, &g.back_button, &g.next_button, &g.cancel_button, &g.wizard_image,
+    for (const ui::Rect* r : {&g.button_bar, &g.back_button, &g.next_button, &g.cancel_button, &g.wizard_image,
                               &g.welcome_text, &g.header, &g.header_text, &g.small_image, &g.inner_body}) {
       EXPECT_TRUE(Inside(*r, g.page)) << at << " " << Describe(*r);
     }
@@ -71,7 +71,7 @@ TEST(PreviewPageTest, EveryDpiScalesThePageAndHoldsItsFilesAtTheirOwnSize) {
     EXPECT_GT(g.small_image.left, g.header_text.right) << at;
     EXPECT_LE(g.header.right - g.small_image.right, g.small_image.top + 1) << at;
     // The buttons in their band, left to right, apart.
-    for (const PageRect* b : {&g.back_button, &g.next_button, &g.cancel_button}) {
+    for (const ui::Rect* b : {&g.back_button, &g.next_button, &g.cancel_button}) {
       EXPECT_TRUE(Inside(*b, g.button_bar)) << at;
     }
     EXPECT_LE(g.back_button.right, g.next_button.left) << at;
@@ -90,7 +90,7 @@ TEST(PreviewPageTest, TheFilesMadeForADpiFitItsAreas) {
     EXPECT_GE(image.Height, g.wizard_image.Height() - 1) << image.DPI;
     EXPECT_LE(small.Size, g.small_image.Width()) << image.DPI;
     // Drawn at its own size: the picture is not scaled.
-    const PageRect placed = PlacePictureInArea(static_cast<int>(image.Width), static_cast<int>(image.Height),
+    const ui::Rect placed = PlacePictureInArea(static_cast<int>(image.Width), static_cast<int>(image.Height),
                                                g.wizard_image);
     EXPECT_EQ(placed.Width(), image.Width) << image.DPI;
     EXPECT_EQ(placed.Height(), image.Height) << image.DPI;
@@ -101,8 +101,8 @@ TEST(PreviewPageTest, PicturesFitTheirArea) {
   const struct {
     const char* name;
     int width, height;
-    PageRect area;
-    PageRect placed;
+    ui::Rect area;
+    ui::Rect placed;
   } cases[] = {
       {"the same size", 164, 314, {0, 0, 164, 314}, {0, 0, 164, 314}},
       {"smaller: centred at its own size", 80, 80, {660, 3, 743, 86}, {661, 4, 741, 84}},

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "converter/names.h"
-#include "gui/dialog_placement-win32.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
 #include "gui/preview_background.h"
@@ -15,9 +14,8 @@
 #include "gui/preview_page.h"
 #include "gui/preview_page_paint-win32.h"
 #include "gui/preview_pictures-win32.h"
-#include "gui/screen_fit.h"
-#include "gui/ui/dialog.h"
-#include "gui/ui/widgets.h"
+#include "ui/dialog.h"
+#include "ui/widgets.h"
 
 namespace gui {
 namespace {
@@ -65,14 +63,12 @@ ReadFiles ReadRunFiles(const PreviewFiles& sorted) {
   return read;
 }
 
-const PictureFile* Picked(const std::vector<PictureFile>& files, const std::vector<int64_t>& dpis, int dpi) {
+const PictureFile* FileSetupPicks(const std::vector<PictureFile>& files, const std::vector<int64_t>& dpis, int dpi) {
   const std::optional<size_t> index = PickWizardFileForDpi(dpi, dpis);
   return index ? &files[*index] : nullptr;
 }
 
 bool Readable(const PictureFile& file) { return file.frames && !file.frames->empty(); }
-
-PageRect Page(const ui::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // A frameless column: its items at its bottom, so that captions line up.
 ui::Widget Column(ui::Children items) {
@@ -82,7 +78,7 @@ ui::Widget Column(ui::Children items) {
 }
 
 // A picture at 1:1 on the chosen background, a margin around it.
-ui::Widget Tile(PreviewState& state, const Picture& picture) {
+ui::Widget Tile(PreviewState& state, const ui::Picture& picture) {
   return ui::Canvas{
       .bind = state.NewCanvas(),
       .size =
@@ -92,13 +88,13 @@ ui::Widget Tile(PreviewState& state, const Picture& picture) {
           },
       .on_paint =
           [&state, &picture](HDC dc, const ui::Rect& area, int dpi) {
-            DrawPictureTile(dc, Page(area), ui::ScaleToDpi(kPictureMargin96, dpi), ColoursFor(state.background()),
+            DrawPictureTile(dc, area, ui::ScaleToDpi(kPictureMargin96, dpi), ColoursFor(state.background()),
                             picture);
           },
   };
 }
 
-std::string SizeCaption(const Picture& picture) { return converter::SizeText(picture.width(), picture.height()); }
+std::string SizeCaption(const ui::Picture& picture) { return converter::SizeText(picture.width(), picture.height()); }
 
 ui::Widget Unreadable(const PictureFile& file) {
   return Column({ui::Label{.text = file.name}, ui::Label{.text = "nem olvasható"}});
@@ -114,7 +110,7 @@ ui::Widget Group(const std::string& title, ui::Children items) {
 ui::Widget IconGroup(const std::string& title, const PictureFile& file, PreviewState& state) {
   if (!Readable(file)) return Group(title, {Unreadable(file)});
   ui::Children entries;
-  for (const Picture& frame : *file.frames) {
+  for (const ui::Picture& frame : *file.frames) {
     entries.push_back(Column({Tile(state, frame), ui::Label{.text = SizeCaption(frame)}}));
   }
   return Group(title, std::move(entries));
@@ -133,7 +129,7 @@ ui::Widget BitmapGroup(const std::string& title, const std::vector<PictureFile>&
         row.push_back(Unreadable(file));
         continue;
       }
-      const Picture& picture = file.frames->front();
+      const ui::Picture& picture = file.frames->front();
       row.push_back(
           Column({Tile(state, picture), ui::Label{.text = file.name}, ui::Label{.text = SizeCaption(picture)}}));
     }
@@ -149,7 +145,7 @@ enum class PageKind { kWelcome, kInner };
 // which file that is under it.
 ui::Widget PageGroup(PageKind kind, const std::vector<PictureFile>& files, const std::vector<int64_t>& dpis,
                      int screen_dpi, PreviewState& state) {
-  const PictureFile* shown = Picked(files, dpis, screen_dpi);
+  const PictureFile* shown = FileSetupPicks(files, dpis, screen_dpi);
   std::string caption = "Képernyő: " + std::to_string(screen_dpi) + " DPI, kép: " + shown->name;
   caption += Readable(*shown) ? " (" + SizeCaption(shown->frames->front()) + ")" : " (nem olvasható)";
   ui::Canvas page{
@@ -161,7 +157,7 @@ ui::Widget PageGroup(PageKind kind, const std::vector<PictureFile>& files, const
           },
       .on_paint =
           [kind, &files, &dpis, &state](HDC dc, const ui::Rect&, int dpi) {
-            const PagePicture picture{Picked(files, dpis, dpi)};
+            const PagePicture picture{FileSetupPicks(files, dpis, dpi)};
             const PageColours colours = ColoursFor(state.background());
             if (kind == PageKind::kWelcome) {
               DrawWelcomePage(dc, dpi, colours, picture);
@@ -195,28 +191,11 @@ ui::Children Sections(const ReadFiles& read, int screen_dpi, PreviewState& state
   return sections;
 }
 
-// Centred on the main window, as the other dialogs, but kept on the screen:
-// the preview is the larger of the two.
-void PlacePreview(HWND preview) {
-  centerDialogOnParent(preview, refs.mainWindow.hwnd());
-  RECT r{};
-  GetWindowRect(preview, &r);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  if (!GetMonitorInfoW(MonitorFromWindow(refs.mainWindow.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor)) return;
-  const RECT& work = monitor.rcWork;
-  const Point32 at = KeptWithin({r.left, r.top}, r.right - r.left, r.bottom - r.top,
-                                {work.left, work.top, work.right, work.bottom});
-  if (at.x != r.left || at.y != r.top) {
-    SetWindowPos(preview, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-}
-
 }  // namespace
 
 void recordConversionFiles(const std::string& source, const std::vector<std::string>& files) {
   if (files.empty()) return;
-  refs.lastRunFiles = RunFiles{source, files};
+  refs.lastRunFiles = ConvertedFiles{source, files};
   refs.mainWindow.SetMenuItemEnabled(menu_ids::kPreview, true);
 }
 
@@ -236,7 +215,9 @@ void showPreviewWindow() {
       .layout = ui::VBox{},
       .default_button = &closeButton,
       .cancel_button = &closeButton,
-      .on_starting = [&] { PlacePreview(previewDialog.hwnd()); },
+      // Centred as the other dialogs, but kept on the screen: it is the
+      // larger one.
+      .placement = ui::DialogPlacement::kCentredOnOwnerWithinScreen,
       .children = {
           ui::Label{.text = "Kimeneti mappa: " + read.folder},
           ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)}, .children = {

@@ -4,18 +4,16 @@
 #include <string>
 
 #include "config/config.h"
-#include "gui/dialog_placement-win32.h"
 #include "gui/main_window.h"
 #include "gui/settings_logic.h"
-#include "gui/ui/dialog.h"
-#include "gui/ui/file_dialogs.h"
-#include "gui/ui/message_box.h"
-#include "gui/ui/widgets.h"
+#include "ui/dialog.h"
+#include "ui/file_dialogs.h"
+#include "ui/message_box.h"
+#include "ui/widgets.h"
 
 namespace gui {
 
 void onSettingsStarting(SettingsDialogReferences& r) {
-  centerDialogOnParent(r.settingsDialog.hwnd(), refs.mainWindow.hwnd());
   updateMagickStatus(r);
 }
 
@@ -58,6 +56,7 @@ void showSettingsDialog() {
       .min_size = {450, 200},
       .layout = ui::VBox{},
       .cancel_button = &cancel_button,
+      .placement = ui::DialogPlacement::kCentredOnOwner,
       .on_starting = [&] { onSettingsStarting(r); },
       .children = {
           ui::GroupBox{.title = "ImageMagick", .layout = ui::Grid{.columns = 3}, .children = {

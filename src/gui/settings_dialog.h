@@ -2,7 +2,7 @@
 // typed or picked, tested and saved into the settings file.
 #pragma once
 
-#include "gui/ui/controls.h"
+#include "ui/controls.h"
 
 namespace gui {
 
@@ -20,7 +20,8 @@ struct SettingsDialogReferences {
 void showSettingsDialog();
 
 // Handlers of one opening.
-// Starting notification: centres the dialog over the main window, then tests.
+// Starting notification, once the dialog stands centred on the main window:
+// tests the initial path.
 void onSettingsStarting(SettingsDialogReferences& r);
 // "Teszt": tests the field's text as it is ("magick" when empty) and shows
 // the outcome in the status label.

@@ -37,7 +37,7 @@ TEST(EnginePosixTest, SourceUnderAFileStopsAtTheFolderOnlyWhenTheSourceFolderIsC
     request.create_source_folder = create_source_folder;
     request.find_imagemagick = [] { return std::optional(converter::ConsoleContext(ORVIK_FAKE_MAGICK)); };
     StopOnly reporter;
-    EXPECT_FALSE(RunConversion(request, reporter).completed);
+    EXPECT_FALSE(RunRequest(request, reporter).completed);
     ASSERT_EQ(reporter.stops.size(), 1u);
     const Stop& stop = reporter.stops.front();
     if (create_source_folder) {

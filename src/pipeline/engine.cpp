@@ -9,23 +9,16 @@
 #include "converter/output_clash.h"
 #include "converter/png_header.h"
 #include "converter/resource_limits.h"
+#include "converter/source_formats.h"
 #include "converter/source_guard.h"
 #include "converter/step_runner.h"
 #include "converter/vector_drawing.h"
 #include "pipeline/output_folder.h"
 #include "pipeline/render_scale.h"
-#include "platform/ascii.h"
 #include "platform/files.h"
 
 namespace pipeline {
 namespace {
-
-// Sources ImageMagick draws from a description rather than reads as pixels:
-// they are rendered at the density the outputs need.
-bool IsVectorSource(const std::string& source) {
-  const std::string extension = platform::ToLowerAscii(converter::Extension(source));
-  return extension == ".svg" || extension == ".svgz";
-}
 
 // A step on the way from the source to the working image: it reads the file
 // of the step before it (the first one reads the source) and writes its own.
@@ -51,13 +44,13 @@ class Conversion {
       : request_(request),
         reporter_(reporter),
         base_(converter::BaseName(request.source)),
-        is_ico_(platform::ToLowerAscii(converter::Extension(request.source)) == ".ico"),
-        is_vector_(IsVectorSource(request.source)),
+        is_ico_(converter::KindOfSource(request.source) == converter::SourceKind::kIcon),
+        is_vector_(converter::KindOfSource(request.source) == converter::SourceKind::kVector),
         draws_vector_(is_vector_ && !request.svg_renderer.empty()),
         margin_(request.margin) {}
 
   Outcome Run() {
-    if (!Settle()) return {};
+    if (!CheckSourceToolAndFolder()) return {};
     reporter_.RunStarted({request_.source, folder_, base_, request_.margin});
     if (!PrepareWorkingImage()) return {};
     if (warning_) reporter_.Warn(*warning_);
@@ -70,7 +63,7 @@ class Conversion {
  private:
   // Everything before the first image step: the source, the tool, the
   // folder and the guards over the run's files. False when the run stops.
-  bool Settle() {
+  bool CheckSourceToolAndFolder() {
     if (platform::StatPath(request_.source).not_exist) return Stopped(StopFor(StopReason::kSourceMissing));
     const std::optional<converter::InvocationContext> context = request_.find_imagemagick();
     if (!context) return Stopped(StopFor(StopReason::kNoImageMagick));
@@ -454,6 +447,6 @@ class Conversion {
 
 }  // namespace
 
-Outcome RunConversion(const Request& request, Reporter& reporter) { return Conversion(request, reporter).Run(); }
+Outcome RunRequest(const Request& request, Reporter& reporter) { return Conversion(request, reporter).Run(); }
 
 }  // namespace pipeline

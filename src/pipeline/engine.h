@@ -60,6 +60,6 @@ struct Outcome {
 // outputs render side by side (one after another when the context echoes
 // commands under `verbose`, so that each echo shows when its run starts);
 // the reporter hears of them on the calling thread in catalogue order.
-Outcome RunConversion(const Request& request, Reporter& reporter);
+Outcome RunRequest(const Request& request, Reporter& reporter);
 
 }  // namespace pipeline

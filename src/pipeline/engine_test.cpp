@@ -144,7 +144,7 @@ class EngineTest : public ::testing::Test {
 
   Outcome Run(const Request& request) {
     reporter_ = RecordingReporter();
-    const Outcome outcome = RunConversion(request, reporter_);
+    const Outcome outcome = RunRequest(request, reporter_);
     for (const std::thread::id thread : reporter_.threads) EXPECT_EQ(thread, std::this_thread::get_id());
     return outcome;
   }

@@ -26,6 +26,10 @@ enum class Step {
   kWizardSmallImages,
 };
 
+// The output steps that make an ICO file, and those that make bitmaps.
+inline bool IsIcon(Step step) { return step == Step::kAppIcon || step == Step::kFavicon; }
+inline bool IsBitmap(Step step) { return step == Step::kWizardImages || step == Step::kWizardSmallImages; }
+
 // What a run has settled once nothing can stop it before its first image step.
 struct RunStart {
   std::string source;  // as the program handed it over

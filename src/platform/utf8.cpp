@@ -39,6 +39,16 @@ size_t Utf8SequenceLength(std::string_view text, size_t pos) {
   return length;
 }
 
+char32_t Utf8CodePoint(std::string_view text, size_t pos, size_t length) {
+  if (length == 0) return 0;
+  const unsigned char lead = static_cast<unsigned char>(text[pos]);
+  if (length == 1) return lead;
+  // The lead byte keeps 7 - length bits, each continuation byte 6.
+  char32_t code_point = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) code_point = code_point << 6 | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+  return code_point;
+}
+
 std::string ReplaceInvalidUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -6,12 +6,12 @@
 
 #include "config/config.h"
 #include "converter/operations.h"
-#include "pipeline/convert.h"
+#include "gui/convert.h"
 #include "image_probe.h"
 #include "platform/lookpath.h"
 #include "test_support.h"
 
-namespace pipeline {
+namespace gui {
 namespace {
 
 using testing_support::CornerAlphas;
@@ -19,6 +19,18 @@ using testing_support::IcoEntrySizes;
 using testing_support::PngSize;
 using testing_support::RunImageMagick;
 using testing_support::TempDir;
+
+// What a run gave back: the error that stopped it and the outputs it made.
+struct RunOutcome {
+  platform::Status error = platform::Status::Ok();
+  std::vector<std::string> made;
+};
+
+RunOutcome RunFields(const ConversionFields& fields, const OnLog& on_log = nullptr) {
+  RunOutcome outcome;
+  outcome.error = Convert(fields, on_log, &outcome.made);
+  return outcome;
+}
 
 std::string Alpha(const std::string& image, const std::string& x, const std::string& y) {
   return RunImageMagick({image, "-format", "%[fx:p{" + x + "," + y + "}.a]", "info:"});
@@ -42,11 +54,11 @@ class PipelineImageMagickTest : public ::testing::Test {
 
 TEST_F(PipelineImageMagickTest, WhiteBackgroundBecomesTransparent) {
   MakeLogo(work_.str("logo.png"));
-  Options options;
-  options.Source = work_.str("logo.png");
-  const Result result = Convert(options);
-  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
-  ASSERT_EQ(result.GeneratedFiles.size(), 10u);
+  ConversionFields fields;
+  fields.source_text = work_.str("logo.png");
+  const RunOutcome result = RunFields(fields);
+  ASSERT_TRUE(result.error.ok()) << result.error.message();
+  ASSERT_EQ(result.made.size(), 10u);
   EXPECT_EQ(IcoEntrySizes(work_.path() / "logo.ico"), (std::vector<int>{256, 128, 64, 48, 32, 16}));
   EXPECT_EQ(IcoEntrySizes(work_.path() / "favicon.ico"), (std::vector<int>{48, 32, 16}));
   EXPECT_EQ(PngSize(work_.path() / "logo-144.png"), (std::pair<int, int>{246, 471}));
@@ -57,15 +69,15 @@ TEST_F(PipelineImageMagickTest, WhiteBackgroundBecomesTransparent) {
 
   // Untrimmed, the white page itself is what turned transparent.
   TempDir untrimmed;
-  options.OutputDir = untrimmed.str();
-  options.NoTrim = true;
-  ASSERT_TRUE(Convert(options).Error.ok());
+  fields.output_text = untrimmed.str();
+  fields.no_trim = true;
+  ASSERT_TRUE(RunFields(fields).error.ok());
   EXPECT_EQ(Alpha(untrimmed.str("logo-96.png"), "0", "157"), "0");
   EXPECT_EQ(Alpha(untrimmed.str("logo-96.png"), "82", "157"), "1");
   EXPECT_EQ(testing_support::ListFolder(untrimmed.path()).size(), 10u);
 }
 
-// The outputs render side by side: the log reaches OnLog on the caller's
+// The outputs render side by side: the log reaches the callback on the caller's
 // thread in catalogue order, and an output ImageMagick cannot write (a folder
 // in its way) is logged in its place while the others are made.
 TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle) {
@@ -73,14 +85,14 @@ TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle)
   std::filesystem::create_directory(work_.path() / "logo-120.png");
   std::vector<std::string> log;
   const std::thread::id caller = std::this_thread::get_id();
-  Options options;
-  options.Source = work_.str("logo.png");
-  options.OnLog = [&](const std::string& line) {
+  ConversionFields fields;
+  fields.source_text = work_.str("logo.png");
+  const OnLog on_log = [&](const std::string& line) {
     EXPECT_EQ(std::this_thread::get_id(), caller);
     log.push_back(line);
   };
-  const Result result = Convert(options);
-  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+  const RunOutcome result = RunFields(fields, on_log);
+  ASSERT_TRUE(result.error.ok()) << result.error.message();
   const std::vector<std::string> want = {
       "Forrásfájl: " + work_.str("logo.png"),
       "Kimeneti mappa: " + work_.str(),
@@ -118,7 +130,7 @@ TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle)
                            "logo-68.png", "logo-80.png", "logo-110.png"}) {
     want_files.push_back(work_.str(name));
   }
-  EXPECT_EQ(result.GeneratedFiles, want_files);
+  EXPECT_EQ(result.made, want_files);
   EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 11u);  // nine outputs, the folder, the source
 }
 
@@ -126,12 +138,12 @@ TEST_F(PipelineImageMagickTest, SvgSource) {
   testing_support::WriteFile(work_.path() / "logo.svg",
                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
                              "<circle cx=\"200\" cy=\"150\" r=\"90\" fill=\"#e4572e\"/></svg>");
-  Options options;
-  options.Source = work_.str("logo.svg");
-  options.NoIco = options.NoFavicon = true;
-  const Result result = Convert(options);
-  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
-  EXPECT_EQ(result.GeneratedFiles.size(), 8u);
+  ConversionFields fields;
+  fields.source_text = work_.str("logo.svg");
+  fields.no_ico = fields.no_favicon = true;
+  const RunOutcome result = RunFields(fields);
+  ASSERT_TRUE(result.error.ok()) << result.error.message();
+  EXPECT_EQ(result.made.size(), 8u);
   EXPECT_EQ(PngSize(work_.path() / "logo-192.png"), (std::pair<int, int>{328, 628}));
   EXPECT_EQ(CornerAlphas(work_.path() / "logo-55.png"), "0,0,0,0");
   EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 9u);
@@ -148,12 +160,12 @@ TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) 
   std::filesystem::remove(work_.path() / "largest.png");
 
   TempDir out;
-  Options options;
-  options.Source = work_.str("app.ico");
-  options.OutputDir = out.str();
-  const Result result = Convert(options);
-  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
-  EXPECT_EQ(result.GeneratedFiles.size(), 10u);
+  ConversionFields fields;
+  fields.source_text = work_.str("app.ico");
+  fields.output_text = out.str();
+  const RunOutcome result = RunFields(fields);
+  ASSERT_TRUE(result.error.ok()) << result.error.message();
+  EXPECT_EQ(result.made.size(), 10u);
   EXPECT_EQ(testing_support::ListFolder(out.path()).size(), 10u);
 }
 
@@ -169,13 +181,13 @@ TEST_F(PipelineImageMagickTest, WhiteInsideThePictureStays) {
   ASSERT_EQ(Alpha(work_.str("logo.png"), "150", "205"), "0");
   for (const bool trim : {true, false}) {
     TempDir out;
-    Options options;
-    options.Source = work_.str("logo.png");
-    options.OutputDir = out.str();
-    options.NoTrim = !trim;
-    options.NoIco = options.NoFavicon = options.NoSmall = true;
-    const Result result = Convert(options);
-    ASSERT_TRUE(result.Error.ok()) << result.Error.message();
+    ConversionFields fields;
+    fields.source_text = work_.str("logo.png");
+    fields.output_text = out.str();
+    fields.no_trim = !trim;
+    fields.no_ico = fields.no_favicon = fields.no_small = true;
+    const RunOutcome result = RunFields(fields);
+    ASSERT_TRUE(result.error.ok()) << result.error.message();
     // logo-192.png: the picture, 300 px untrimmed or 267 trimmed, fitted into
     // 328x628 and centred; the square's middle is the picture's middle, a
     // little higher.
@@ -208,13 +220,13 @@ TEST_F(PipelineImageMagickTest, SmallSourceIsNamedInTheLog) {
   RunImageMagick({"-size", "48x40", "xc:white", "-fill", "#2a6fdb", "-draw", "circle 24,20 24,4",
                   work_.str("logo.png")});
   std::vector<std::string> log;
-  Options options;
-  options.Source = work_.str("logo.png");
-  options.NoFavicon = true;
-  options.OnLog = [&](const std::string& line) { log.push_back(line); };
-  const Result result = Convert(options);
-  ASSERT_TRUE(result.Error.ok()) << result.Error.message();
-  EXPECT_EQ(result.GeneratedFiles.size(), 9u);
+  ConversionFields fields;
+  fields.source_text = work_.str("logo.png");
+  fields.no_favicon = true;
+  const OnLog on_log = [&](const std::string& line) { log.push_back(line); };
+  const RunOutcome result = RunFields(fields, on_log);
+  ASSERT_TRUE(result.error.ok()) << result.error.message();
+  EXPECT_EQ(result.made.size(), 9u);
   ASSERT_GE(log.size(), 6u);
   EXPECT_EQ(log[3], "Margó módosítás: trim + 13 px keret");
   EXPECT_EQ(log[4],
@@ -224,4 +236,4 @@ TEST_F(PipelineImageMagickTest, SmallSourceIsNamedInTheLog) {
 }
 
 }  // namespace
-}  // namespace pipeline
+}  // namespace gui

@@ -16,7 +16,7 @@
 #include "config/config.h"
 #include "gui/conversion.h"
 #include "gui/main_window.h"
-#include "gui/ui/ui_thread.h"
+#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "test_support.h"
 

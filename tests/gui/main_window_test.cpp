@@ -19,9 +19,9 @@
 #include "gui/app_image.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
-#include "gui/ui/image.h"
-#include "gui/ui/picture_scale.h"
-#include "gui/ui/ui_thread.h"
+#include "ui/image.h"
+#include "ui/picture_scale.h"
+#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "orvik/version.h"
 #include "platform/utf16-win32.h"
@@ -398,7 +398,7 @@ TEST_F(MainWindowTest, DroppedFiles) {
       {{folder + "\\a.svg", folder + "\\b.png", folder + "\\c.jpg"}, true},
       {{folder + "\\logo.ico"}, true},
       {{folder + "\\logo.jpg"}, false},
-      {{folder + "\\logo.svgz"}, false},
+      {{folder + "\\logo.svgz"}, true},
       {{folder + "\\logo.icon"}, false},
       {{folder + "\\logo"}, false},
       {{"C:\\my.pics\\logo"}, false},

@@ -19,7 +19,7 @@
 #include "converter/invocation.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
-#include "gui/ui/ui_thread.h"
+#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "test_support.h"
 

@@ -31,7 +31,7 @@
 #include "gui/preview_dpi.h"
 #include "gui/preview_page.h"
 #include "gui/preview_window.h"
-#include "gui/ui/ui_thread.h"
+#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "platform/utf16-win32.h"
 #include "screen_capture.h"

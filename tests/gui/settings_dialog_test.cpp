@@ -18,7 +18,7 @@
 #include "config/config.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
-#include "gui/ui/ui_thread.h"
+#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "platform/utf16-win32.h"
 #include "test_support.h"

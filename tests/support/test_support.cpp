@@ -64,7 +64,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& content) {
   out << content;
 }
 
-std::optional<std::string> GetEnv(const std::string& name) {
+std::optional<std::string> ReadEnvVariable(const std::string& name) {
 #ifdef _WIN32
   const std::wstring wide_name = platform::win32::Widen(name);
   // The size asked for counts the closing null, so only a missing variable
@@ -99,7 +99,7 @@ void SetEnv(const std::string& name, const std::optional<std::string>& value) {
 }
 
 ScopedEnv::ScopedEnv(std::string name, const std::optional<std::string>& value)
-    : name_(std::move(name)), old_(GetEnv(name_)) {
+    : name_(std::move(name)), old_(ReadEnvVariable(name_)) {
   SetEnv(name_, value);
 }
 

@@ -48,7 +48,7 @@ class ScopedEnv {
 
 // The variable's value as UTF-8, nullopt when it is not set. On Windows it
 // is read from the process environment, the one children inherit.
-std::optional<std::string> GetEnv(const std::string& name);
+std::optional<std::string> ReadEnvVariable(const std::string& name);
 void SetEnv(const std::string& name, const std::optional<std::string>& value);
 
 // Makes `folder` the current folder for the rest of the test; the old one

@@ -140,7 +140,7 @@ bool Handled(HWND window) {
 // Returns once `window` and its controls have painted what they show and the
 // program has come back to its message loop after that: a screenshot then
 // shows them as they are, not half drawn.
-void Settle(HWND window) {
+void WaitUntilPainted(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   Handled(window);
 }
@@ -249,7 +249,7 @@ void MenuExitAndAboutWithEnter(const std::wstring& exe) {
   if (main == nullptr) return;
   Check(WaitUntil([&] { return IsWindowEnabled(main); }), "after No the main window is usable");
   Check(FindWindowExW(main, nullptr, L"Button", L"Konvertálás") != nullptr, "the Convert button is there");
-  Settle(main);
+  WaitUntilPainted(main);
   Screenshot("main-window");
 
   ChooseMenu(main, gui::menu_ids::kAbout);
@@ -261,7 +261,7 @@ void MenuExitAndAboutWithEnter(const std::wstring& exe) {
     const std::wstring version_line = L"Orvik v" + kVersion;
     Check(FindWindowExW(about, nullptr, L"Static", version_line.c_str()) != nullptr,
           "the version line " + Narrow(version_line));
-    Settle(about);
+    WaitUntilPainted(about);
     Screenshot("about-dialog");
     SetForegroundWindow(about);
     Check(WaitUntil([&] { return GetForegroundWindow() == about; }), "the about dialog comes to the front");
@@ -310,13 +310,13 @@ void SettingsThenCloseButton(const std::wstring& exe, const std::wstring& fake) 
       HWND edit = children[2], status = children[4], test = children[5];
       Check(AwaitStatus(status) == kNotFound, "nothing found: \"" + Narrow(kNotFound) + "\"");
       Check(TextOf(edit).empty(), "nothing configured, nothing found: the field is empty");
-      Settle(settings);
+      WaitUntilPainted(settings);
       Screenshot("settings-not-found");
       SetText(edit, fake);
       SetText(status, L"");
       PostMessageW(test, BM_CLICK, 0, 0);
       Check(AwaitStatus(status) == kFound, "\"Teszt\" on a working program: \"" + Narrow(kFound) + "\"");
-      Settle(settings);
+      WaitUntilPainted(settings);
       Screenshot("settings-found");
     }
     PostMessageW(settings, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -583,7 +583,7 @@ void EscapeInAbout(const Program& program, HWND main, const std::string& dpi_nam
   HWND about = WaitForWindow(program, L"#32770", L"Névjegy");
   Check(about != nullptr, "\"&Névjegy\" opens the about dialog");
   if (about == nullptr) return;
-  Settle(about);
+  WaitUntilPainted(about);
   Screenshot("about-dialog-" + dpi_name);
   if (BringToFront(about)) PressKey(VK_ESCAPE);
   Check(WaitGone(about), "Escape closes the about dialog");
@@ -614,7 +614,7 @@ void EscapeInSettings(const Program& program, HWND main, const std::wstring& set
       Check(AwaitStatus(status) == kFound, "the configured program answers: \"" + Narrow(kFound) + "\"");
       if (opening == 1) {
         shown_before = TextOf(edit);
-        Settle(settings);
+        WaitUntilPainted(settings);
         Screenshot("settings-dialog-" + dpi_name);
         SetText(edit, L"C:\\máshol\\magick.exe");
         if (BringToFront(settings)) PressKey(VK_ESCAPE);
@@ -649,7 +649,7 @@ void Tour(const std::wstring& exe, const std::string& dpi_name) {
     Check(false, "the main window's controls are there");
     return;
   }
-  Settle(main);
+  WaitUntilPainted(main);
   Screenshot("main-window-" + dpi_name);
   EscapeInAbout(program, main, dpi_name);
   const std::wstring settings_file = exe.substr(0, exe.find_last_of(L"\\/") + 1) + L"orvik.json";
@@ -667,7 +667,7 @@ void Tour(const std::wstring& exe, const std::string& dpi_name) {
     SetWindowPos(main, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Handled(main);
   }
-  Settle(main);
+  WaitUntilPainted(main);
   Screenshot("main-window-resized-" + dpi_name);
   ChooseMenu(main, gui::menu_ids::kExit);
   ExpectExit0(program, "\"&Kilépés\" after the tour");

@@ -1,7 +1,0 @@
-#include "cli/magick_fallback.h"
-
-namespace cli {
-
-bool ConvertMayStandInForMagick() { return false; }
-
-}  // namespace cli

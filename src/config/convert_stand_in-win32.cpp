@@ -1,0 +1,7 @@
+#include "config/convert_stand_in.h"
+
+namespace config {
+
+bool ConvertMayStandInForMagick() { return false; }
+
+}  // namespace config

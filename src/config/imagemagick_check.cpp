@@ -1,0 +1,65 @@
+#include "config/imagemagick_check.h"
+
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "config/config.h"
+#include "config/convert_stand_in.h"
+#include "config/version_query.h"
+#include "platform/lookpath.h"
+
+namespace config {
+
+namespace window {
+
+bool CheckImageMagick() {
+  const std::string program = FindMagick();
+  if (program.empty()) return false;
+  return TestMagick(program);
+}
+
+struct ImageMagickForRun::RegistryAnswer {
+  std::once_flag once;
+  std::string candidate;
+};
+
+ImageMagickForRun::ImageMagickForRun(MagickSources sources)
+    : sources_(std::move(sources)), registry_(std::make_shared<RegistryAnswer>()) {
+  sources_.registry = [registry = registry_, lookup = sources_.registry] {
+    std::call_once(registry->once, [&] { registry->candidate = lookup(); });
+    return registry->candidate;
+  };
+}
+
+std::string ImageMagickForRun::Find() const { return FindMagickFrom(sources_); }
+
+bool ImageMagickForRun::Check() const {
+  const std::string program = Find();
+  if (program.empty()) return false;
+  return TestMagick(program);
+}
+
+std::function<std::string()> ImageMagickForRun::Finder() const {
+  return [run = *this] { return run.Find(); };
+}
+
+}  // namespace window
+
+namespace console {
+
+bool checkImageMagick(std::string* program) {
+  if (!platform::LookPath("magick") && ConvertMayStandInForMagick()) {
+    const platform::ProcessResult convert = RunVersionQuery("convert", {.capture_output = true});
+    if (convert.succeeded() && convert.output.find("ImageMagick") != std::string::npos) {
+      *program = "convert";
+      return true;
+    }
+  }
+  *program = "magick";
+  return RunVersionQuery("magick").succeeded();
+}
+
+}  // namespace console
+
+}  // namespace config

@@ -1,0 +1,30 @@
+// The source files the programs name by their extension: which are vectors,
+// which are ICO files, which a bare source name is looked for with, which
+// the window takes dropped. Any other file ImageMagick reads converts too,
+// as a raster source.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace converter {
+
+enum class SourceKind {
+  kRaster,  // PNG, JPEG and anything else ImageMagick reads
+  kVector,  // SVG, gzip-compressed SVGZ: drawn at the density the outputs need
+  kIcon,    // ICO: its largest image is extracted first
+};
+
+// The kind of `source` by its extension (Extension()), in any letter case.
+SourceKind KindOfSource(const std::string& source);
+
+// Whether `extension` (".png", ".SVG", ...; any letter case) is one of the
+// formats the programs name: PNG, SVG, SVGZ and ICO. The window accepts a
+// dropped file of these only.
+bool IsNamedSourceExtension(const std::string& extension);
+
+// The extensions a source named without one is looked for with, in order:
+// ".svg", ".png", ".ico".
+const std::vector<std::string>& ExtensionsForBareSource();
+
+}  // namespace converter

@@ -1,0 +1,72 @@
+// The program that the settings name, as the start-up check and as every
+// image step of a conversion start it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/config.h"
+#include "config/imagemagick_check.h"
+#include "gui/convert.h"
+#include "test_support.h"
+
+namespace gui {
+namespace {
+
+using testing_support::ReadFakeMagickLog;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+
+// The fake magick's path as a user may type it on Windows: without ".exe".
+std::string FakeMagickWithoutExtension() {
+  std::string path = ORVIK_FAKE_MAGICK;
+  const std::string exe = ".exe";
+  if (path.size() > exe.size() && path.compare(path.size() - exe.size(), exe.size(), exe) == 0) {
+    path.resize(path.size() - exe.size());
+  }
+  return path;
+}
+
+class ConfiguredProgramTest : public ::testing::Test {
+ protected:
+  ConfiguredProgramTest() : log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {}
+  ~ConfiguredProgramTest() override { config::SetMagickPath(""); }
+
+  TempDir work_;
+  TempDir logs_;
+  ScopedEnv log_env_;
+};
+
+TEST_F(ConfiguredProgramTest, PathWithoutExtensionServesTheCheckAndEveryImageStep) {
+  config::SetMagickPath(FakeMagickWithoutExtension());
+  ASSERT_TRUE(config::window::CheckImageMagick());
+
+  testing_support::WriteFile(work_.path() / "logo.png", "source");
+  std::vector<std::string> made;
+  const platform::Status error = Convert({.source_text = work_.str("logo.png")}, nullptr, &made);
+  EXPECT_TRUE(error.ok()) << error.message();
+  EXPECT_EQ(made.size(), 10u);
+  // The probe, white, trim and the ten outputs, besides the version queries.
+  size_t image_steps = 0;
+  for (const std::vector<std::string>& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+    if (run != std::vector<std::string>{"-version"}) ++image_steps;
+  }
+  EXPECT_EQ(image_steps, 3u + 10);
+}
+
+TEST_F(ConfiguredProgramTest, PathThatNamesNoProgramFailsTheCheckAndTheConversion) {
+  const std::string missing = work_.str("no-such-magick");
+  config::SetMagickPath(missing);
+  EXPECT_FALSE(config::window::CheckImageMagick());
+
+  testing_support::WriteFile(work_.path() / "logo.png", "source");
+  std::vector<std::string> made;
+  const platform::Status error = Convert({.source_text = work_.str("logo.png")}, nullptr, &made);
+  EXPECT_FALSE(error.ok());
+  EXPECT_TRUE(made.empty());
+  EXPECT_FALSE(std::filesystem::exists(logs_.path() / "runs.log"));
+}
+
+}  // namespace
+}  // namespace gui

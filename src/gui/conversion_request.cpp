@@ -1,0 +1,79 @@
+#include "gui/conversion_request.h"
+
+#include <cmath>
+#include <optional>
+
+#include "config/imagemagick_check.h"
+#include "converter/invocation.h"
+#include "converter/vector_drawing.h"
+#include "platform/utf8.h"
+
+namespace gui {
+namespace {
+
+bool IsSpaceCodePoint(char32_t c) {
+  switch (c) {
+    case U'\t': case U'\n': case U'\v': case U'\f': case U'\r': case U' ':
+    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+      return true;
+    default:
+      return c >= 0x2000 && c <= 0x200A;
+  }
+}
+
+}  // namespace
+
+// A byte that starts no well-formed sequence (a stray byte, a cut sequence)
+// is no space.
+std::string TrimSpace(const std::string& text) {
+  size_t begin = std::string::npos;
+  size_t end = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t length = platform::Utf8SequenceLength(text, pos);
+    const size_t step = length == 0 ? 1 : length;
+    if (length == 0 || !IsSpaceCodePoint(platform::Utf8CodePoint(text, pos, length))) {
+      if (begin == std::string::npos) begin = pos;
+      end = pos + step;
+    }
+    pos += step;
+  }
+  return begin == std::string::npos ? "" : text.substr(begin, end - begin);
+}
+
+int64_t MarginFromValue(double value) {
+  if (std::isnan(value)) return 0;
+  const double truncated = std::trunc(value);
+  if (truncated <= 0) return 0;
+  if (truncated >= kMarginFieldMax) return kMarginFieldMax;
+  return static_cast<int64_t>(truncated);
+}
+
+pipeline::Request RequestFromFields(const ConversionFields& fields) {
+  pipeline::Request request;
+  request.source = TrimSpace(fields.source_text);
+  request.output_dir = TrimSpace(fields.output_text);
+  request.margin = MarginFromValue(fields.margin_value);
+  request.trim = !fields.no_trim;
+  request.make_transparent = true;
+  request.outputs = {.app_icon = !fields.no_ico,
+                     .favicon = !fields.no_favicon,
+                     .wizard_images = !fields.no_wizard,
+                     .wizard_small_images = !fields.no_small,
+                     .bitmap_format = fields.bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng};
+  request.verbose = false;
+  request.svg_renderer = converter::FindSvgRenderer().value_or("");
+  request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
+    config::window::ImageMagickForRun imagemagick;
+    if (!imagemagick.Check()) return std::nullopt;
+    return converter::WindowedContext(imagemagick.Finder());
+  };
+  request.absolute_given_dot = true;
+  request.create_source_folder = true;
+  return request;
+}
+
+std::string ClosingLine(const platform::Status& error) {
+  return error.ok() ? "\r\nKész!" : "\r\nHiba: " + error.message();
+}
+
+}  // namespace gui

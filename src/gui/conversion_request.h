@@ -1,0 +1,51 @@
+// What the Convert button reads from the main window, and the engine's
+// request of one run made from it, apart from the window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "converter/catalogue.h"
+#include "pipeline/engine.h"
+#include "platform/status.h"
+
+namespace gui {
+
+// The margin field's range: whole pixels from 0 up to this.
+inline constexpr int64_t kMarginFieldMax = 100;
+
+// The controls' contents when the button is pressed.
+struct ConversionFields {
+  std::string source_text;
+  std::string output_text;
+  double margin_value = converter::kDefaultMargin;  // the number edit's value
+  bool no_trim = false;
+  bool no_ico = false;
+  bool no_favicon = false;
+  bool no_wizard = false;
+  bool no_small = false;
+  bool bmp = false;  // the wizard images as BMP for an Inno Setup before 6.5
+};
+
+// `text` without leading and trailing white space: ASCII blanks and control
+// white space (tab, LF, VT, FF, CR), and the Unicode spaces U+0085, U+00A0,
+// U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
+std::string TrimSpace(const std::string& text);
+
+// The margin of a run: the value truncated toward zero and held within
+// 0-kMarginFieldMax (what the margin field allows); a value that is no
+// number gives 0.
+int64_t MarginFromValue(double value);
+
+// The engine's request of one run of the window: source and output folder
+// trimmed, the margin truncated, the outputs the switches leave on, white
+// made transparent before the trim, a given "." and the source's folder made
+// absolute and created like a given one, no echo. ImageMagick is the one the
+// settings lead to (config::window::ImageMagickForRun): a path saved during the run
+// takes effect from its next step.
+pipeline::Request RequestFromFields(const ConversionFields& fields);
+
+// The closing line of a run's log: "Kész!" or "Hiba: " and the message.
+std::string ClosingLine(const platform::Status& error);
+
+}  // namespace gui

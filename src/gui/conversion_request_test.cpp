@@ -1,0 +1,85 @@
+#include "gui/conversion_request.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace gui {
+namespace {
+
+TEST(ConversionRequestTest, TrimSpace) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {"   ", ""},
+      {" \t\r\n\v\fC:\\img\\logo.png \t", "C:\\img\\logo.png"},
+      {"C:\\my pics\\logo.png", "C:\\my pics\\logo.png"},  // blanks inside stay
+      {"\xC2\xA0logo.png\xE3\x80\x80", "logo.png"},       // U+00A0 and U+3000
+      {"\xE2\x80\x82logo.png\xE2\x80\xAF", "logo.png"},   // U+2002 and U+202F
+      {"\xC2\x85x\xE2\x80\xA8", "x"},                     // U+0085 and U+2028
+      {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},                 // U+200B is no space
+      {"áé ", "áé"},
+      {" \xFF", "\xFF"},                                  // a stray byte is kept
+      {"\xE2\x80", "\xE2\x80"},                           // so is a cut sequence
+  };
+  for (const auto& c : cases) EXPECT_EQ(TrimSpace(c.in), c.out) << c.in;
+}
+
+TEST(ConversionRequestTest, MarginIsTruncatedAndHeldInRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    int64_t margin;
+  } cases[] = {
+      {13, 13}, {0, 0}, {100, 100}, {12.9, 12}, {99.99, 99}, {0.5, 0}, {-0.5, 0}, {-7, 0},
+      {100.5, 100}, {1e300, 100}, {inf, 100}, {-inf, 0}, {std::nan(""), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MarginFromValue(c.value), c.margin) << c.value;
+}
+
+TEST(ConversionRequestTest, RequestFromTheFields) {
+  const pipeline::Request request = RequestFromFields(
+      ConversionFields{.source_text = "  C:\\img\\logo.svg\t", .output_text = " \t ", .margin_value = 21.7,
+                       .no_trim = true, .no_ico = false, .no_favicon = true, .no_wizard = false, .no_small = true});
+  EXPECT_EQ(request.source, "C:\\img\\logo.svg");
+  EXPECT_EQ(request.output_dir, "");  // blanks only: the source's folder
+  EXPECT_EQ(request.margin, 21);
+  EXPECT_FALSE(request.trim);
+  EXPECT_TRUE(request.outputs.app_icon);
+  EXPECT_FALSE(request.outputs.favicon);
+  EXPECT_TRUE(request.outputs.wizard_images);
+  EXPECT_FALSE(request.outputs.wizard_small_images);
+  EXPECT_EQ(request.outputs.bitmap_format, converter::BitmapFormat::kPng);
+  EXPECT_FALSE(request.verbose);
+  // What the window's runs all share.
+  EXPECT_TRUE(request.make_transparent);
+  EXPECT_TRUE(request.absolute_given_dot);
+  EXPECT_TRUE(request.create_source_folder);
+  EXPECT_TRUE(request.find_imagemagick);
+
+  const pipeline::Request all = RequestFromFields(
+      ConversionFields{.source_text = "a.png", .output_text = " D:\\ki ", .margin_value = 13, .no_trim = true,
+                       .no_ico = true, .no_favicon = true, .no_wizard = true, .no_small = true, .bmp = true});
+  EXPECT_EQ(all.output_dir, "D:\\ki");
+  EXPECT_EQ(all.outputs.bitmap_format, converter::BitmapFormat::kBmp);
+  EXPECT_FALSE(all.trim || all.outputs.app_icon || all.outputs.favicon || all.outputs.wizard_images ||
+               all.outputs.wizard_small_images);
+
+  // Untouched fields: the catalogue's default margin, everything on.
+  const pipeline::Request untouched = RequestFromFields(ConversionFields{.source_text = "a.png"});
+  EXPECT_EQ(untouched.margin, converter::kDefaultMargin);
+  EXPECT_TRUE(untouched.trim && untouched.outputs.app_icon && untouched.outputs.favicon &&
+              untouched.outputs.wizard_images && untouched.outputs.wizard_small_images);
+}
+
+TEST(ConversionRequestTest, ClosingLine) {
+  EXPECT_EQ(ClosingLine(platform::Status::Ok()), "\r\nKész!");
+  EXPECT_EQ(ClosingLine(platform::Status::Error("a 'x.png' fájl nem található")),
+            "\r\nHiba: a 'x.png' fájl nem található");
+}
+
+}  // namespace
+}  // namespace gui

@@ -1,0 +1,334 @@
+#include "gui/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+#include <tuple>
+
+#include "config/config.h"
+#include "platform/paths.h"
+#include "test_support.h"
+
+namespace gui {
+namespace {
+
+using testing_support::ListFolder;
+using testing_support::ReadFakeMagickLog;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+using Lines = std::vector<std::string>;
+
+// What a run gave back: the error that stopped it and the outputs it made.
+struct RunOutcome {
+  platform::Status error = platform::Status::Ok();
+  std::vector<std::string> made;
+};
+
+const std::string kFailed = "exit status 1: fake magick: failed\n";
+const std::string kPngNote =
+    "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
+    "formátumban (Inno Setup 6.5 előtt)' beállítást.";
+
+// Conversions against the fake magick, configured as the settings' path.
+class ConvertTest : public ::testing::Test {
+ protected:
+  ConvertTest() : log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) { config::SetMagickPath(ORVIK_FAKE_MAGICK); }
+  ~ConvertTest() override { config::SetMagickPath(""); }
+
+  static ConversionFields FieldsFor(const std::string& source) { return {.source_text = source}; }
+  // Converts `fields`, logging into log_ unless `on_log` is given.
+  RunOutcome RunFields(const ConversionFields& fields, const OnLog& on_log = nullptr) {
+    RunOutcome outcome;
+    outcome.error = Convert(fields, on_log ? on_log : OnLog([this](const std::string& line) { log_.push_back(line); }),
+                            &outcome.made);
+    return outcome;
+  }
+  std::string In(const std::string& name) const { return work_.str(name); }
+  void Touch(const std::string& name) { testing_support::WriteFile(work_.path() / name, "source"); }
+  // The log of a complete run from Logo.PNG in the work folder.
+  Lines CompleteLog() const {
+    return {
+        "Forrásfájl: " + In("Logo.PNG"),
+        "Kimeneti mappa: " + work_.str(),
+        "Fehér háttér eltávolítása...",
+        "Margó módosítás: trim + 13 px keret",
+        "ICO fájl generálása...",
+        "  Létrehozva: Logo.ico",
+        "Favicon generálása...",
+        "  Létrehozva: favicon.ico",
+        "WizardImageFile képek generálása...",
+        "  164x314 @ 96 DPI: Logo-96.png",
+        "  205x392 @ 120 DPI: Logo-120.png",
+        "  246x471 @ 144 DPI: Logo-144.png",
+        "  328x628 @ 192 DPI: Logo-192.png",
+        "WizardSmallImageFile képek generálása...",
+        "  55x55 @ 96 DPI: Logo-55.png",
+        "  68x68 @ 120 DPI: Logo-68.png",
+        "  80x80 @ 144 DPI: Logo-80.png",
+        "  110x110 @ 192 DPI: Logo-110.png",
+        "Összesen 10 fájl létrehozva.",
+        kPngNote,
+    };
+  }
+  size_t ImageMagickRuns() const { return ReadFakeMagickLog(logs_.path() / "runs.log").size(); }
+
+  TempDir work_;
+  TempDir logs_;
+  ScopedEnv log_env_;
+  Lines log_;
+};
+
+TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
+  Touch("Logo.PNG");
+  const RunOutcome result = RunFields(FieldsFor(In("Logo.PNG")));
+  EXPECT_TRUE(result.error.ok()) << result.error.message();
+  const Lines want_log = CompleteLog();
+  EXPECT_EQ(log_, want_log);
+  Lines want_files;
+  for (const char* name : {"Logo.ico", "favicon.ico", "Logo-96.png", "Logo-120.png", "Logo-144.png", "Logo-192.png",
+                           "Logo-55.png", "Logo-68.png", "Logo-80.png", "Logo-110.png"}) {
+    want_files.push_back(In(name));
+  }
+  EXPECT_EQ(result.made, want_files);
+  EXPECT_EQ(ListFolder(work_.path()).size(), 11u);  // the outputs and the source
+
+  const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+  ASSERT_EQ(runs.size(), 14u);  // version query, size query, white, trim, ten outputs
+  EXPECT_EQ(runs[0], Lines{"-version"});
+  EXPECT_EQ(runs[1], (Lines{"-ping", In("Logo.PNG"), "-format", "%w,%h", "info:"}));
+  EXPECT_EQ(runs[2], (Lines{In("Logo.PNG"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border",
+                            "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
+                            In("Logo-transparent.png")}));
+  EXPECT_EQ(runs[3][2], In("Logo-transparent.png"));
+  EXPECT_EQ(runs[3].back(), In("Logo-processed.png"));
+  EXPECT_EQ(runs[4][2], In("Logo-processed.png"));
+}
+
+// A source smaller than the outputs need is named in the log, after the
+// steps that prepare the working image and before the first output; the
+// run goes on as ever.
+TEST_F(ConvertTest, SmallSourceWarningIsWordedForTheWindow) {
+  Touch("Logo.PNG");
+  ScopedEnv answer("FAKE_MAGICK_SIZE_ANSWER", "32,32\n");
+  ScopedEnv working("FAKE_MAGICK_WRITTEN_SIZE", "58x58");  // trimmed with its margin
+  const RunOutcome result = RunFields(FieldsFor(In("Logo.PNG")));
+  EXPECT_TRUE(result.error.ok()) << result.error.message();
+  EXPECT_EQ(result.made.size(), 10u);
+  Lines want = CompleteLog();
+  want.insert(want.begin() + 4,
+              "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
+              "lesznek.");
+  EXPECT_EQ(log_, want);
+}
+
+// The window's wording of every stop: the error Convert returns (the run
+// does not log it) and the lines logged before it. What each stop leaves
+// behind is the engine's (engine_test.cpp).
+TEST_F(ConvertTest, StopsAreWordedForTheWindow) {
+  struct Case {
+    std::string name;
+    std::string source;       // created unless it names a missing file
+    std::string fail_on;      // makes the fake fail on the step holding it
+    std::string magick_path;  // replaces the configured fake when set
+    std::string output_dir;
+    bool no_ico = true;       // an ICO source's own folder would hold its application icon
+    std::string error;        // the whole message, or its start when it ends in the file system's text
+    Lines log;
+  };
+  const Lines ico_head = {"Forrásfájl: " + In("app.ico"), "Kimeneti mappa: " + work_.str(),
+                          "ICO fájl detektálva, legnagyobb kép kinyerése..."};
+  Lines ico_white = ico_head;
+  ico_white.push_back("Fehér háttér eltávolítása...");
+  Lines ico_trim = ico_white;
+  ico_trim.push_back("Margó módosítás: trim + 13 px keret");
+  Touch("file.txt");
+  const Case cases[] = {
+      {"missing source", "x.png", "", "", "", true, "a '" + In("x.png") + "' fájl nem található", {}},
+      {"no ImageMagick", "logo.png", "", In("no-such-magick"), "", true, "az ImageMagick (magick) nem található", {}},
+      {"folder cannot be made", "logo.png", "", "", In("file.txt") + "/sub", true,
+       "nem sikerült létrehozni a kimeneti mappát: ", {}},
+      {"source would be its icon", "app.ico", "", "", "", false,
+       "a(z) '" + In("app.ico") + "' forrásfájlt felülírná a(z) '" + In("app.ico") +
+           "' kimeneti fájl; válassz másik kimeneti mappát",
+       {}},
+      {"icon and favicon one file", "favicon.png", "", "", "", false,
+       "a(z) '" + In("favicon.ico") + "' és a(z) '" + In("favicon.ico") +
+           "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a 'Favicon kihagyása' "
+           "beállítást, vagy nevezd át a forrásfájlt",
+       {}},
+      {"extraction fails", "app.ico", "[0]", "", "", true, "hiba az ICO feldolgozása során: " + kFailed, ico_head},
+      {"white step fails", "app.ico", "-fuzz", "", "", true, "hiba a transzparencia létrehozása során: " + kFailed,
+       ico_white},
+      {"trim fails", "app.ico", "-trim", "", "", true, "hiba a margó módosítás során: " + kFailed, ico_trim},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& name : ListFolder(work_.path())) {
+      if (name != "file.txt") std::filesystem::remove(work_.path() / name);
+    }
+    if (c.name != "missing source") Touch(c.source);
+    ScopedEnv fail("FAKE_MAGICK_FAIL_ON", c.fail_on.empty() ? std::nullopt : std::optional<std::string>(c.fail_on));
+    config::SetMagickPath(c.magick_path.empty() ? ORVIK_FAKE_MAGICK : c.magick_path);
+    log_.clear();
+    ConversionFields fields = FieldsFor(In(c.source));
+    fields.output_text = c.output_dir;
+    fields.no_ico = c.no_ico;
+    const RunOutcome result = RunFields(fields);
+    EXPECT_FALSE(result.error.ok()) << c.name;
+    if (c.name == "folder cannot be made") {
+      EXPECT_EQ(result.error.message().rfind(c.error, 0), 0u) << result.error.message();
+      EXPECT_GT(result.error.message().size(), c.error.size()) << "the file system's text follows";
+    } else {
+      EXPECT_EQ(result.error.message(), c.error) << c.name;
+    }
+    EXPECT_EQ(log_, c.log) << c.name;
+    EXPECT_TRUE(result.made.empty()) << c.name;
+  }
+}
+
+// An output that fails is logged in its place, named by its size for a
+// bitmap, and left out of the outputs made; the count says how many were made.
+TEST_F(ConvertTest, FailedOutputsAreWordedForTheWindow) {
+  Touch("Logo.PNG");
+  const std::tuple<std::string, size_t, std::string> cases[] = {
+      {"Logo-120.png", 10, "  Hiba (205x392): " + kFailed},
+      {"favicon.ico", 7, "  Hiba: " + kFailed},
+  };
+  for (const auto& [fail_on, at, line] : cases) {
+    ScopedEnv fail("FAKE_MAGICK_FAIL_ON", fail_on);
+    log_.clear();
+    const RunOutcome result = RunFields(FieldsFor(In("Logo.PNG")));
+    EXPECT_TRUE(result.error.ok()) << fail_on;
+    Lines want = CompleteLog();
+    want[at] = line;
+    want[want.size() - 2] = "Összesen 9 fájl létrehozva.";
+    EXPECT_EQ(log_, want) << fail_on;
+    EXPECT_EQ(result.made.size(), 9u) << fail_on;
+    EXPECT_EQ(std::count(result.made.begin(), result.made.end(), In(fail_on)), 0) << fail_on;
+  }
+}
+
+// As BMP, the eight bitmaps are written by the BMP step under their .bmp
+// names, and the log ends with the count: the note on PNG is not needed.
+// The note comes whenever PNG bitmaps were asked for, and only then.
+TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
+  Touch("Logo.PNG");
+  ConversionFields fields = FieldsFor(In("Logo.PNG"));
+  fields.bmp = true;
+  const RunOutcome result = RunFields(fields);
+  EXPECT_TRUE(result.error.ok()) << result.error.message();
+  Lines want = CompleteLog();
+  want.pop_back();
+  for (std::string& line : want) {
+    if (const size_t png = line.find(".png"); png != std::string::npos && line.find(" DPI: ") != std::string::npos) {
+      line.replace(png, 4, ".bmp");
+    }
+  }
+  EXPECT_EQ(log_, want);
+  EXPECT_EQ(result.made.size(), 10u);
+  EXPECT_EQ(result.made[2], In("Logo-96.bmp"));
+  EXPECT_EQ(result.made[9], In("Logo-110.bmp"));
+  const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+  ASSERT_EQ(runs.size(), 14u);
+  const auto bmp_step = std::find_if(runs.begin(), runs.end(), [&](const Lines& run) {
+    return run.back() == In("Logo-55.bmp");
+  });
+  ASSERT_NE(bmp_step, runs.end());
+  EXPECT_EQ(*bmp_step, (Lines{"-background", "transparent", In("Logo-processed.png"), "-resize", "55x55", "-gravity",
+                              "center", "-extent", "55x55", "-background", "white", "-alpha", "remove", "-alpha", "off",
+                              "-type", "TrueColor", "-define", "bmp:format=bmp3", In("Logo-55.bmp")}));
+
+  const struct {
+    bool no_wizard, no_small, bmp, note;
+  } cases[] = {
+      {false, true, false, true}, {true, false, false, true}, {true, true, false, false}, {false, false, true, false}};
+  for (const auto& c : cases) {
+    log_.clear();
+    ConversionFields some = FieldsFor(In("Logo.PNG"));
+    some.no_wizard = c.no_wizard;
+    some.no_small = c.no_small;
+    some.bmp = c.bmp;
+    ASSERT_TRUE(RunFields(some).error.ok());
+    EXPECT_EQ(log_.back() == kPngNote, c.note) << c.no_wizard << c.no_small << c.bmp;
+  }
+}
+
+TEST_F(ConvertTest, AllOutputsSwitchedOffStillRunsWhiteAndTrim) {
+  Touch("logo.png");
+  ConversionFields fields = FieldsFor(In("logo.png"));
+  fields.no_ico = fields.no_favicon = fields.no_wizard = fields.no_small = true;
+  const RunOutcome result = RunFields(fields);
+  EXPECT_TRUE(result.error.ok());
+  EXPECT_TRUE(result.made.empty());
+  EXPECT_EQ(log_, (Lines{"Forrásfájl: " + In("logo.png"), "Kimeneti mappa: " + work_.str(),
+                         "Fehér háttér eltávolítása...", "Margó módosítás: trim + 13 px keret",
+                         "Összesen 0 fájl létrehozva."}));
+  EXPECT_EQ(ListFolder(work_.path()), Lines{"logo.png"});
+}
+
+TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
+  Touch("app.ico");
+  ConversionFields fields = FieldsFor(In("app.ico"));
+  fields.output_text = platform::paths::Join(In("new"), "deeper");
+  const RunOutcome result = RunFields(fields);
+  EXPECT_TRUE(result.error.ok()) << result.error.message();
+  EXPECT_EQ(log_[1], "Kimeneti mappa: " + fields.output_text);
+  EXPECT_EQ(log_[2], "ICO fájl detektálva, legnagyobb kép kinyerése...");
+  const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+  const std::string extraction = platform::paths::Join(fields.output_text, "app-ico-temp.png");
+  EXPECT_EQ(runs[1], (Lines{In("app.ico") + "[0]", extraction}));
+  // The extracted PNG is measured from its header: the white step reads it next.
+  EXPECT_EQ(runs[2][0], extraction);
+  EXPECT_EQ(runs[3].back(), platform::paths::Join(fields.output_text, "app-processed.png"));
+  EXPECT_EQ(ListFolder(fields.output_text).size(), 10u);  // outputs only: both intermediates removed
+}
+
+TEST_F(ConvertTest, ARelativeSourceWithoutFolderWritesIntoTheWorkingFolder) {
+  const testing_support::ScopedCurrentFolder in_work(work_.path());
+  const ScopedEnv no_svg_renderer("PATH", logs_.str());  // ImageMagick, the fake, draws it
+  Touch("logo.svg");
+  for (const std::string output_dir : {"", "."}) {
+    log_.clear();
+    ConversionFields fields = FieldsFor("logo.svg");
+    fields.output_text = output_dir;
+    fields.no_ico = fields.no_favicon = fields.no_wizard = true;
+    const RunOutcome result = RunFields(fields);
+    ASSERT_TRUE(result.error.ok()) << result.error.message();
+    ASSERT_GE(log_.size(), 2u);
+    EXPECT_EQ(log_[1], "Kimeneti mappa: " + work_.str());
+    ASSERT_FALSE(result.made.empty());
+    EXPECT_EQ(result.made.front(), In("logo-55.png"));
+  }
+}
+
+// Every image step asks the settings for the program when it starts: a path
+// saved while the run is logging takes effect at the next step to start.
+TEST_F(ConvertTest, APathSavedDuringARunTakesEffectAtTheNextImageStep) {
+  Touch("logo.png");
+  ConversionFields fields = FieldsFor(In("logo.png"));
+  const std::thread::id caller = std::this_thread::get_id();
+  const OnLog on_log = [&](const std::string& line) {
+    EXPECT_EQ(std::this_thread::get_id(), caller);  // synchronous, on the caller's thread
+    log_.push_back(line);
+    if (line == "Margó módosítás: trim + 13 px keret") config::SetMagickPath(In("no-such-magick"));
+  };
+  const RunOutcome result = RunFields(fields, on_log);
+  EXPECT_EQ(result.error.message().rfind("hiba a margó módosítás során: ", 0), 0u) << result.error.message();
+  EXPECT_NE(result.error.message().find("no-such-magick"), std::string::npos) << result.error.message();
+  EXPECT_EQ(ImageMagickRuns(), 3u);  // the version query, the probe and the white step, all before the change
+  EXPECT_TRUE(result.made.empty());
+}
+
+TEST_F(ConvertTest, EachRunStartsAfresh) {
+  Touch("logo.png");
+  ConversionFields fields = FieldsFor(In("logo.png"));
+  fields.no_wizard = fields.no_small = true;
+  const RunOutcome first = RunFields(fields);
+  const RunOutcome second = RunFields(fields);
+  EXPECT_EQ(first.made, second.made);
+  EXPECT_EQ(second.made.size(), 2u);
+}
+
+}  // namespace
+}  // namespace gui

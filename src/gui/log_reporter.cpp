@@ -1,0 +1,85 @@
+#include "gui/log_reporter.h"
+
+#include "converter/inno_setup_note.h"
+#include "messages/run_messages.h"
+#include "platform/paths.h"
+
+namespace gui {
+namespace {
+
+using pipeline::Step;
+using pipeline::StopReason;
+
+std::string StopMessage(const pipeline::Stop& stop) {
+  switch (stop.reason) {
+    case StopReason::kSourceMissing: return messages::SourceMissing(stop.source);
+    case StopReason::kNoImageMagick: return messages::ImageMagickNotFound();
+    case StopReason::kFolderNotMade: return messages::FolderNotMade(stop.error);
+    case StopReason::kSourceOverwritten:
+      return "a(z) '" + stop.source + "' forrásfájlt felülírná a(z) '" + stop.path +
+             "' kimeneti fájl; válassz másik kimeneti mappát";
+    case StopReason::kFilesClash:
+      return "a(z) '" + stop.path + "' és a(z) '" + stop.other_path +
+             "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a 'Favicon kihagyása' "
+             "beállítást, vagy nevezd át a forrásfájlt";
+    case StopReason::kStepFailed:
+      return messages::StepError(stop.step, stop.error);
+    case StopReason::kSourceTooLarge: return messages::SourceTooLarge(stop);
+  }
+  return stop.error.message();
+}
+
+}  // namespace
+
+void LogReporter::Log(const std::string& line) const {
+  if (on_log_) on_log_(line);
+}
+
+void LogReporter::RunStarted(const pipeline::RunStart& run) {
+  margin_ = run.margin;
+  Log("Forrásfájl: " + run.source);
+  Log("Kimeneti mappa: " + run.folder);
+}
+
+void LogReporter::StepStarted(Step step) {
+  switch (step) {
+    case Step::kExtractIcon: Log("ICO fájl detektálva, legnagyobb kép kinyerése..."); return;
+    case Step::kDrawVector: return;  // the source is drawn quietly, as ImageMagick would draw it
+    case Step::kMakeTransparent: Log("Fehér háttér eltávolítása..."); return;
+    case Step::kTrim: Log("Margó módosítás: trim + " + std::to_string(margin_) + " px keret"); return;
+    case Step::kShrink: return;  // the working image of a large source, made quietly
+    case Step::kAppIcon: Log("ICO fájl generálása..."); return;
+    case Step::kFavicon: Log("Favicon generálása..."); return;
+    case Step::kWizardImages: Log("WizardImageFile képek generálása..."); return;
+    case Step::kWizardSmallImages: Log("WizardSmallImageFile képek generálása..."); return;
+  }
+}
+
+// Intermediate files go unmentioned; an output is named without its folder.
+void LogReporter::FileMade(const pipeline::StepFile& file) {
+  if (pipeline::IsIcon(file.step)) {
+    Log("  Létrehozva: " + platform::paths::Base(file.path));
+  } else if (pipeline::IsBitmap(file.step)) {
+    Log(messages::BitmapMadeLine(file));
+  }
+}
+
+void LogReporter::StepFailed(const pipeline::StepFile& file, const platform::Status& error) {
+  Log(messages::OutputFailedLine(file, error));
+}
+
+void LogReporter::Warn(const pipeline::RunWarning& warning) { Log(messages::Warning(warning)); }
+
+void LogReporter::RunStopped(const pipeline::Stop& stop) {
+  stop_error_ = platform::Status::Error(StopMessage(stop));
+}
+
+// A run that asked for PNG wizard images ends with the Inno Setup they need.
+void LogReporter::Summary(size_t files_made) {
+  Log("Összesen " + std::to_string(files_made) + " fájl létrehozva.");
+  if (notes_png_inno_setup_) {
+    Log(converter::PngNeedsInnoSetupNote(std::string("kapcsold be a '") + kBmpCheckBoxText + "' beállítást"));
+  }
+}
+
+}  // namespace gui

@@ -1,0 +1,78 @@
+#include "messages/run_messages.h"
+
+#include "converter/names.h"
+#include "platform/paths.h"
+
+namespace messages {
+namespace {
+
+// What a preparing step's error is wrapped in, after "hiba ".
+const char* StepWords(pipeline::Step step) {
+  using pipeline::Step;
+  switch (step) {
+    case Step::kExtractIcon: return "az ICO feldolgozása során";
+    case Step::kDrawVector: return "az SVG rajzolása során";
+    case Step::kMakeTransparent: return "a transzparencia létrehozása során";
+    case Step::kTrim: return "a margó módosítás során";
+    case Step::kShrink: return "a kép kicsinyítése során";
+    case Step::kAppIcon:
+    case Step::kFavicon:
+    case Step::kWizardImages:
+    case Step::kWizardSmallImages: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Capitalised(const std::string& text) {
+  std::string result = text;
+  if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') result[0] = static_cast<char>(result[0] - 'a' + 'A');
+  return result;
+}
+
+std::string SourceMissing(const std::string& source) { return "a '" + source + "' fájl nem található"; }
+
+std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem található"; }
+
+std::string FolderNotMade(const platform::Status& error) {
+  return "nem sikerült létrehozni a kimeneti mappát: " + error.message();
+}
+
+bool StepErrorHasWords(pipeline::Step step) { return StepWords(step) != nullptr; }
+
+std::string StepError(pipeline::Step step, const platform::Status& error) {
+  const char* words = StepWords(step);
+  if (words == nullptr) return error.message();
+  return error.Wrapped(std::string("hiba ") + words + ": ").message();
+}
+
+std::string SourceTooLarge(const pipeline::Stop& stop) {
+  return "a(z) '" + stop.source + "' forráskép túl nagy (" + converter::SizeText(stop.width, stop.height) +
+         "): meghaladja az ImageMagick korlátját (" + stop.limit + ")";
+}
+
+std::string Warning(const pipeline::RunWarning& warning) {
+  switch (warning.kind) {
+    case pipeline::WarningKind::kSmallSource:
+      return "Figyelem: a forráskép (" + converter::SizeText(warning.source_width, warning.source_height) +
+             ") kisebb a legnagyobb kimenetnél (" + converter::SizeText(warning.output_width, warning.output_height) +
+             "); a nagy képek elmosódottak lesznek.";
+    case pipeline::WarningKind::kSvgWithoutLibrsvg:
+      return "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem "
+             "található; Debianon telepítsd a librsvg2-bin csomagot, máshol tedd az rsvg-convert programot a PATH-ba.";
+  }
+  return "";
+}
+
+std::string BitmapMadeLine(const pipeline::StepFile& file) {
+  return "  " + converter::SizeText(file.width, file.height) + " @ " + std::to_string(file.dpi) +
+         " DPI: " + platform::paths::Base(file.path);
+}
+
+std::string OutputFailedLine(const pipeline::StepFile& file, const platform::Status& error) {
+  if (pipeline::IsIcon(file.step)) return "  Hiba: " + error.message();
+  return "  Hiba (" + converter::SizeText(file.width, file.height) + "): " + error.message();
+}
+
+}  // namespace messages

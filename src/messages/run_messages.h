@@ -1,0 +1,54 @@
+// The sentences of a run that both programs say. The window writes an error
+// as the engine's convention has it (lower case, no full stop, the place
+// that shows it adds "Hiba: "); the console's report opens the same
+// sentence with a capital and ends it with "!" (Capitalised).
+#pragma once
+
+#include <string>
+
+#include "pipeline/reporter.h"
+#include "platform/status.h"
+
+namespace messages {
+
+// `text` with its first letter in capitals ("hiba az ..." → "Hiba az ...",
+// "az ImageMagick ..." → "Az ImageMagick ..."). Only an ASCII first letter
+// changes; the sentences here start with one.
+std::string Capitalised(const std::string& text);
+
+// "a '<source>' fájl nem található"
+std::string SourceMissing(const std::string& source);
+
+// "az ImageMagick (magick) nem található"
+std::string ImageMagickNotFound();
+
+// "nem sikerült létrehozni a kimeneti mappát: " and the file system's text.
+std::string FolderNotMade(const platform::Status& error);
+
+// The error of a step that prepares the working image, wrapped in the
+// step's own words: "hiba az ICO feldolgozása során: " and the operation's
+// error. An output step has no such words: then the error alone.
+std::string StepError(pipeline::Step step, const platform::Status& error);
+
+// Whether StepError has words of its own for `step`: the steps that prepare
+// the working image have, the output steps have not.
+bool StepErrorHasWords(pipeline::Step step);
+
+// "a(z) '<source>' forráskép túl nagy (20000x20): meghaladja az ImageMagick
+// korlátját (MAGICK_WIDTH_LIMIT=16384)": a source beyond a size limit.
+std::string SourceTooLarge(const pipeline::Stop& stop);
+
+// The sentence of a warning: the small source ("Figyelem: a forráskép
+// (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek
+// elmosódottak lesznek."), or ImageMagick's own SVG drawing.
+std::string Warning(const pipeline::RunWarning& warning);
+
+// The line of a bitmap output that was made: "  164x314 @ 96 DPI: logo-96.png"
+// (the file's name without its folder).
+std::string BitmapMadeLine(const pipeline::StepFile& file);
+
+// The line of an output that failed: "  Hiba: <error>" for an icon,
+// "  Hiba (164x314): <error>" for a bitmap.
+std::string OutputFailedLine(const pipeline::StepFile& file, const platform::Status& error);
+
+}  // namespace messages

@@ -1,0 +1,93 @@
+#include "ui/form.h"
+
+#include <algorithm>
+#include <string>
+
+namespace ui::detail {
+namespace {
+
+// The extent of a control's text, drawn on one line in the control's own
+// font (which may be a fallback face); {0, text_height} when it has none.
+Extent TextSize(HDC dc, HWND control, int text_height) {
+  const int length = GetWindowTextLengthW(control);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(std::max(0, GetWindowTextW(control, text.data(), length + 1))));
+  if (text.empty()) return {0, text_height};
+  RECT rect{0, 0, 0, 0};
+  const auto own = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  HGDIOBJ previous = own != nullptr ? SelectObject(dc, own) : nullptr;
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_SINGLELINE);
+  if (previous != nullptr) SelectObject(dc, previous);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// SWP_NOCOPYBITS: a control that moves paints itself anew in its new place.
+// The copy of its old pixels that the system would make instead can carry
+// what a sibling painted over them meanwhile, and the window, which does not
+// paint under its controls, would not paint over it.
+void Place(HWND control, const Rect& r) {
+  SetWindowPos(control, nullptr, r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top),
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS);
+}
+
+}  // namespace
+
+LayoutMetrics Form::MetricsFor(HDC dc) const {
+  const int height = text_height_;
+  return LayoutMetrics{
+      .dpi = static_cast<int>(dpi),
+      .text_height = height,
+      .check_box = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi),
+      .text_size =
+          [this, dc, height](const LayoutItem& item) {
+            if (item.control == kNoControl) return Extent{0, height};
+            return TextSize(dc, controls_[static_cast<size_t>(item.control)], height);
+          },
+  };
+}
+
+void Form::MoveControls(const LayoutItem& item) const {
+  if (item.control != kNoControl) Place(controls_[static_cast<size_t>(item.control)], item.placed);
+  for (const auto& child : item.children) MoveControls(*child);
+}
+
+void Form::Relayout() {
+  if (!root_) return;
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ previous = SelectObject(dc, font_);
+  const LayoutMetrics metrics = MetricsFor(dc);
+  Measure(*root_, metrics);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  Arrange(*root_, {client.left, client.top, client.right, client.bottom}, metrics);
+  ArrangeScrollAreas(metrics);
+  MoveControls(*root_);
+  SelectObject(dc, previous);
+  ReleaseDC(hwnd, dc);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+SIZE Form::LayoutMinOuterSize() const {
+  Extent content{0, 0};
+  if (root_) {
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ previous = SelectObject(dc, font_);
+    Measure(*root_, MetricsFor(dc));
+    content = root_->min;
+    SelectObject(dc, previous);
+    ReleaseDC(hwnd, dc);
+  }
+  RECT rect{0, 0, content.width, content.height};
+  AdjustWindowRectExForDpi(&rect, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), has_menu ? TRUE : FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)), dpi);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+SIZE Form::OuterSizeAtLeast(Size requested96) const {
+  const SIZE needed = LayoutMinOuterSize();
+  const int scale = static_cast<int>(dpi);
+  return {std::max<LONG>(needed.cx, MulDiv(requested96.width, scale, 96)),
+          std::max<LONG>(needed.cy, MulDiv(requested96.height, scale, 96))};
+}
+
+}  // namespace ui::detail
