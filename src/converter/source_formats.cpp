@@ -10,14 +10,15 @@ struct SourceFormat {
   const char* extension;  // lower case
   SourceKind kind;
   bool tried_for_bare_name;
+  bool taken_dropped;  // the window's drop names its sources PNG, SVG or ICO
 };
 
 // In the order a bare source name tries them.
 constexpr SourceFormat kSourceFormats[] = {
-    {".svg", SourceKind::kVector, true},
-    {".png", SourceKind::kRaster, true},
-    {".ico", SourceKind::kIcon, true},
-    {".svgz", SourceKind::kVector, false},
+    {".svg", SourceKind::kVector, true, true},
+    {".png", SourceKind::kRaster, true, true},
+    {".ico", SourceKind::kIcon, true, true},
+    {".svgz", SourceKind::kVector, false, false},
 };
 
 const SourceFormat* FindFormat(const std::string& extension) {
@@ -36,6 +37,11 @@ SourceKind KindOfSource(const std::string& source) {
 }
 
 bool IsNamedSourceExtension(const std::string& extension) { return FindFormat(extension) != nullptr; }
+
+bool IsDroppedSourceExtension(const std::string& extension) {
+  const SourceFormat* format = FindFormat(extension);
+  return format != nullptr && format->taken_dropped;
+}
 
 const std::vector<std::string>& ExtensionsForBareSource() {
   static const std::vector<std::string> extensions = [] {

@@ -19,9 +19,13 @@ enum class SourceKind {
 SourceKind KindOfSource(const std::string& source);
 
 // Whether `extension` (".png", ".SVG", ...; any letter case) is one of the
-// formats the programs name: PNG, SVG, SVGZ and ICO. The window accepts a
-// dropped file of these only.
+// formats the programs name: PNG, SVG, SVGZ and ICO.
 bool IsNamedSourceExtension(const std::string& extension);
+
+// Whether the window takes a dropped file with `extension`: PNG, SVG and ICO,
+// the kinds its warning names ("Csak PNG, SVG vagy ICO fájlok
+// támogatottak!"); an SVGZ is typed or browsed for.
+bool IsDroppedSourceExtension(const std::string& extension);
 
 // The extensions a source named without one is looked for with, in order:
 // ".svg", ".png", ".ico".

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ascii.h"
+
 namespace converter {
 namespace {
 
@@ -28,6 +30,7 @@ TEST(SourceFormatsTest, KindByExtensionInAnyCase) {
 TEST(SourceFormatsTest, NamedExtensions) {
   for (const char* named : {".png", ".svg", ".svgz", ".ico", ".PNG", ".Svg", ".SVGZ", ".IcO"}) {
     EXPECT_TRUE(IsNamedSourceExtension(named)) << named;
+    EXPECT_EQ(IsDroppedSourceExtension(named), platform::ToLowerAscii(named) != ".svgz") << named;
   }
   for (const char* other : {"", ".", ".jpg", ".icon", ".sv", ".pngx", "png"}) {
     EXPECT_FALSE(IsNamedSourceExtension(other)) << other;

@@ -8,7 +8,7 @@ namespace gui {
 DropDecision DecideDrop(const std::vector<std::string>& paths) {
   if (paths.empty()) return {};
   const std::string& first = paths.front();
-  const bool supported = converter::IsNamedSourceExtension(converter::Extension(first));
+  const bool supported = converter::IsDroppedSourceExtension(converter::Extension(first));
   return {supported ? DropDecision::Kind::kAccept : DropDecision::Kind::kRefuse, first};
 }
 

@@ -18,8 +18,8 @@ struct DropDecision {
 
 // Only the first path counts; the others are ignored without a word. It is
 // accepted when its extension (converter::Extension: after the last "." that
-// no "\" or "/" follows), in any letter case, names a source format of the
-// programs (converter::IsNamedSourceExtension: PNG, SVG, SVGZ, ICO).
+// no "\" or "/" follows), in any letter case, names a source format the
+// window takes dropped (converter::IsDroppedSourceExtension: PNG, SVG, ICO).
 DropDecision DecideDrop(const std::vector<std::string>& paths);
 
 }  // namespace gui

@@ -19,7 +19,7 @@ TEST(DropRulesTest, Decision) {
       {{"C:\\a\\b.jpg", "C:\\a\\logo.png"}, Kind::kRefuse, "C:\\a\\b.jpg"},
       {{"C:\\a\\logo.ico"}, Kind::kAccept, "C:\\a\\logo.ico"},
       {{"C:\\a\\logo.jpg"}, Kind::kRefuse, "C:\\a\\logo.jpg"},
-      {{"C:\\a\\logo.svgz"}, Kind::kAccept, "C:\\a\\logo.svgz"},
+      {{"C:\\a\\logo.svgz"}, Kind::kRefuse, "C:\\a\\logo.svgz"},
       {{"/img/logo.Svg"}, Kind::kAccept, "/img/logo.Svg"},
       {{"logo.tar.ICO"}, Kind::kAccept, "logo.tar.ICO"},
       {{".png"}, Kind::kAccept, ".png"},

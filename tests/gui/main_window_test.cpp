@@ -398,7 +398,7 @@ TEST_F(MainWindowTest, DroppedFiles) {
       {{folder + "\\a.svg", folder + "\\b.png", folder + "\\c.jpg"}, true},
       {{folder + "\\logo.ico"}, true},
       {{folder + "\\logo.jpg"}, false},
-      {{folder + "\\logo.svgz"}, true},
+      {{folder + "\\logo.svgz"}, false},
       {{folder + "\\logo.icon"}, false},
       {{folder + "\\logo"}, false},
       {{"C:\\my.pics\\logo"}, false},
