@@ -16,12 +16,13 @@
 # rsvg-convert's render of the file, cropped alike, is fitted into the same
 # box. Both are laid on black and on
 # white, and the larger normalised RMSE of the two must stay under $bound.
-# Measured: 0.024 to 0.052 when librsvg drew the picture (rsvg-convert on
-# Linux, the Windows ImageMagick's librsvg under Wine), 0.37 to 0.65 for
-# ImageMagick 6's own renderer, which this check must not let through.
+# Measured: 0.024 to 0.052 when rsvg-convert drew the picture on Linux, up
+# to 0.089 when the Windows ImageMagick's older librsvg (2.40) drew it under
+# Wine, and 0.37 to 0.65 for ImageMagick 6's own renderer, which this check
+# must not let through.
 set -eu
 
-bound=0.08
+bound=0.12
 corpus="
 /usr/share/icons/breeze/apps/48/baloo.svg
 /usr/share/icons/breeze/apps/48/rocs.svg
