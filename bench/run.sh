@@ -65,6 +65,24 @@ make_small_svg() {  # a favicon-style drawing of 32 units: rendered sharp at a d
 EOF
 }
 
+make_large_png() {  # a 4096 px logo of a brand kit, and the same picture at 1024 px
+  local side=$1 file=$2 k
+  k=$((side / 8))
+  "$(magick_program)" -size "${side}x${side}" xc:none \
+    -fill '#1f6fb2' -draw "roundrectangle $((k + k / 2)),$((k * 2)) $((side - k - k / 2)),$((side - k * 2)) $k,$k" \
+    -fill '#f2b705' -draw "circle $((side / 2)),$((side / 2)) $((side / 2)),$((side / 2 - k * 2))" "$file"
+}
+
+make_sized_svg() {  # the picture as a document of `side` units
+  local side=$1 file=$2
+  cat >"$file" <<EOF
+<svg xmlns="http://www.w3.org/2000/svg" width="$side" height="$side" viewBox="0 0 1000 1000">
+  <rect x="180" y="220" width="640" height="560" rx="60" fill="#1f6fb2"/>
+  <circle cx="500" cy="500" r="170" fill="#f2b705"/>
+</svg>
+EOF
+}
+
 make_svg() {  # the same picture as a vector drawing on a white page
   cat >"$1" <<'EOF'
 <svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" viewBox="0 0 1000 1000">
@@ -247,6 +265,39 @@ compare_source() {
     }' >>"$summary"
 }
 
+# Two sources of one picture at two sizes: (a) of each, taking turns, the
+# ratio of their medians, and the peak memory of each whole run (the largest
+# child included). Prints a row of the scale table.
+compare_scale() {
+  local small=$1 large=$2 label=$3 target=$4 i s_med l_med s_mem l_mem
+  : >"$scratch/s.us"
+  : >"$scratch/l.us"
+  cd "$(dirname "$small")"
+  time_run "$orvik" "$(basename "$small")"
+  cd "$(dirname "$large")"
+  time_run "$orvik" "$(basename "$large")"
+  for ((i = 0; i < runs; i++)); do
+    cd "$(dirname "$small")"
+    time_run "$orvik" "$(basename "$small")"
+    echo "$REPLY" >>"$scratch/s.us"
+    cd "$(dirname "$large")"
+    time_run "$orvik" "$(basename "$large")"
+    echo "$REPLY" >>"$scratch/l.us"
+  done
+  s_med=$(median <"$scratch/s.us")
+  l_med=$(median <"$scratch/l.us")
+  cd "$(dirname "$small")"
+  read -r _ s_mem <<<"$(measure_memory "$scratch/rss.txt" "$(basename "$small")")"
+  cd "$(dirname "$large")"
+  read -r _ l_mem <<<"$(measure_memory "$scratch/rss.txt" "$(basename "$large")")"
+  cd "$repo"
+  awk -v src="$label" -v s="$s_med" -v l="$l_med" -v sm="$s_mem" -v lm="$l_mem" -v t="$target" 'BEGIN {
+      ratio = l / s
+      printf "| %s | %.1f | %.1f | %.2f %s | %.1f | %.1f |\n", src, s / 1000, l / 1000, ratio,
+        (ratio <= t ? "ok" : "NEM TELJESÜL"), sm / 1024, lm / 1024
+    }'
+}
+
 install_missing
 echo "Fordítás: $build"
 build_all
@@ -257,13 +308,18 @@ program=$(command -v magick || command -v convert || true)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvik-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 [[ $scratch =~ ^[A-Za-z0-9/._-]+$ ]] || fail "a(z) $scratch ideiglenes mappa nevében olyan karakter van, amelyet a parancsok kiírása nem ad vissza hűen"
-mkdir "$scratch/png" "$scratch/svg" "$scratch/small-svg" "$scratch/im-only"
+mkdir "$scratch/png" "$scratch/svg" "$scratch/small-svg" "$scratch/im-only" \
+  "$scratch/png-1024" "$scratch/png-4096" "$scratch/svg-106" "$scratch/svg-8000"
 # A PATH with ImageMagick and without rsvg-convert, for side (d).
 ln -s "$program" "$scratch/im-only/$(basename "$program")"
 im_only_path=$scratch/im-only
 make_png "$scratch/png/logo.png"
 make_svg "$scratch/svg/logo.svg"
 make_small_svg "$scratch/small-svg/logo.svg"
+make_large_png 1024 "$scratch/png-1024/logo.png"
+make_large_png 4096 "$scratch/png-4096/logo.png"
+make_sized_svg 106 "$scratch/svg-106/logo.svg"
+make_sized_svg 8000 "$scratch/svg-8000/logo.svg"
 summary=$scratch/summary.md
 
 echo "Dátum: $(date)"
@@ -282,6 +338,12 @@ compare_source "$scratch/png/logo.png" "logo.png"
 compare_source "$scratch/svg/logo.svg" "logo.svg"
 compare_source "$scratch/small-svg/logo.svg" "logo.svg, 32 egység"
 cat "$summary"
+echo
+echo "A munka a kimeneteket követi: ugyanaz a kép két méretben, (a) felváltva"
+echo "| forrás | kicsi, medián ms | nagy, medián ms | nagy/kicsi (cél) | kicsi csúcs MB (gyerekekkel) | nagy csúcs MB (gyerekekkel) |"
+echo "|---|---|---|---|---|---|"
+compare_scale "$scratch/png-1024/logo.png" "$scratch/png-4096/logo.png" "PNG 1024 / 4096 px (cél <= 3.0)" 3.0
+compare_scale "$scratch/svg-106/logo.svg" "$scratch/svg-8000/logo.svg" "SVG 106 / 8000 egység (cél <= 2.0)" 2.0
 echo
 echo "Terhelés utána: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo

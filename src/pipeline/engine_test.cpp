@@ -588,7 +588,7 @@ Lines WithWarning(Lines events, const std::string& warning) {
 // it read pixels as ever. The first probe's figures are ImageMagick 6's for a
 // 32-unit disc (render_scale_test.cpp works them through).
 TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
-  ScopedEnv plain("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2\n");
+  ScopedEnv natural("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2\n");
   struct Case {
     std::string name;
     FrontEnd front_end;

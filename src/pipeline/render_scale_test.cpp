@@ -78,7 +78,7 @@ TEST(RenderScaleTest, EnlargementAndTheLargestOutput) {
 TEST(RenderScaleTest, VectorRenders) {
   struct Case {
     std::string name;
-    ProbedImage plain;
+    ProbedImage natural;  // the drawing at its own size
     bool trim;
     int64_t margin;
     std::vector<PixelSize> outputs;
@@ -89,7 +89,7 @@ TEST(RenderScaleTest, VectorRenders) {
     double want_working = 0;  // the working image's width
   };
   const Case cases[] = {
-      // 56x55 today; the wizard's 328 px width (and the allowance) needs 5.93
+      // 56x55 at its own size; the wizard's 328 px width (and the allowance) needs 5.93
       // times that. The margin, 13 x 5.93 = 77 px, takes over the 1.7 px of
       // soft edge the coarse render gave the trim box besides.
       {"a 32-unit logo", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{187, 187}, {171, 171}}, 572, 79,
@@ -114,7 +114,7 @@ TEST(RenderScaleTest, VectorRenders) {
       // The probe renders no larger than without a density: nonsense.
       {"density not honoured", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{32, 32}, {30, 29}},
        std::nullopt},
-      // Large enough already: rendered as today, no second probe.
+      // Large enough already: drawn at its own size, no second probe.
       {"large", {{1000, 1000}, {640, 560}}, true, 13, kAllOutputs, 0, {}, std::nullopt},
       {"just large enough", {{400, 400}, {302, 302}}, true, 13, kAllOutputs, 0, {}, std::nullopt},
       {"no outputs", {{32, 32}, {30, 29}}, true, 13, {}, 0, {}, std::nullopt},
@@ -123,11 +123,11 @@ TEST(RenderScaleTest, VectorRenders) {
       {"margin eats the picture", {{32, 32}, {30, 29}}, true, -20, kAllOutputs, 0, {}, std::nullopt},
   };
   for (const Case& c : cases) {
-    const int64_t probe_density = ProbeDensity(c.plain, c.trim, c.margin, c.outputs);
+    const int64_t probe_density = ProbeDensity(c.natural, c.trim, c.margin, c.outputs);
     EXPECT_EQ(probe_density, c.want_probe_density) << c.name;
     if (probe_density == 0) continue;
     const std::optional<VectorRender> render =
-        PlanVectorRender(c.plain, probe_density, c.dense, c.trim, c.margin, c.outputs);
+        PlanVectorRender(c.natural, probe_density, c.dense, c.trim, c.margin, c.outputs);
     ASSERT_EQ(render.has_value(), c.want_density.has_value()) << c.name;
     if (!render) continue;
     EXPECT_EQ(render->density, *c.want_density) << c.name;
@@ -145,14 +145,14 @@ TEST(RenderScaleTest, VectorRenders) {
 TEST(RenderScaleTest, BoundsHoldForEverySize) {
   for (const int64_t side : {1, 2, 7, 32, 100, 255}) {
     for (const int64_t content : {int64_t{1}, side / 2 + 1, side}) {
-      const ProbedImage plain{{side, side}, {content, content}};
-      const int64_t probe_density = ProbeDensity(plain, true, 0, kAllOutputs);
+      const ProbedImage natural{{side, side}, {content, content}};
+      const int64_t probe_density = ProbeDensity(natural, true, 0, kAllOutputs);
       ASSERT_GT(probe_density, 0) << side << " " << content;
       EXPECT_LE(static_cast<double>(side * probe_density) / kReferenceDensity, 4 * 628) << side << " " << content;
       // ImageMagick honouring density / 96 exactly.
       const auto at = [&](int64_t value) { return value * probe_density / kReferenceDensity; };
       const ProbedImage dense{{at(side), at(side)}, {at(content), at(content)}};
-      const std::optional<VectorRender> render = PlanVectorRender(plain, probe_density, dense, true, 0, kAllOutputs);
+      const std::optional<VectorRender> render = PlanVectorRender(natural, probe_density, dense, true, 0, kAllOutputs);
       ASSERT_TRUE(render.has_value()) << side << " " << content;
       EXPECT_LE(std::max(render->working.width, render->working.height), 2 * 628 + 1e-9) << side << " " << content;
       EXPECT_LE(static_cast<double>(side * render->density) / kReferenceDensity, 4 * 628 + 1) << side;
