@@ -261,7 +261,7 @@ class Conversion {
 
   // The small-source warning from the working image as written.
   void WarnFromWorkingImage(std::span<const PixelSize> outputs) {
-    const std::optional<converter::ImageSize> working = converter::ReadPngSize(working_);
+    const std::optional<PixelSize> working = converter::ReadPngSize(working_);
     if (!working) return;
     WarnIfBlurred({static_cast<double>(working->width), static_cast<double>(working->height)}, source_size_,
                   outputs);
@@ -302,9 +302,7 @@ class Conversion {
   // The size of the image the next step reads, from its header: read here
   // for a PNG, asked of ImageMagick for any other format.
   std::optional<PixelSize> QuerySize() const {
-    if (const std::optional<converter::ImageSize> png = converter::ReadPngSize(working_)) {
-      return PixelSize{png->width, png->height};
-    }
+    if (const std::optional<PixelSize> png = converter::ReadPngSize(working_)) return png;
     std::string answer;
     if (!converter::QueryImageSize(context_, working_, request_.verbose, &answer).ok()) return std::nullopt;
     return ParseSizeAnswer(answer);

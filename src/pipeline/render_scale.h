@@ -20,13 +20,12 @@
 #include <span>
 #include <string_view>
 
+#include "converter/png_header.h"
+
 namespace pipeline {
 
-struct PixelSize {
-  int64_t width = 0;
-  int64_t height = 0;
-  bool operator==(const PixelSize&) const = default;
-};
+// A size in whole pixels.
+using PixelSize = converter::ImageSize;
 
 // A size in pixels that may fall between whole pixels.
 struct FractionalSize {

@@ -45,16 +45,6 @@ void MakeSource(const TempDir& folder, const std::string& name) {
   }
 }
 
-// The "  Parancs: " lines of a -v report, without that prefix.
-std::vector<std::string> EchoedCommands(const std::string& report) {
-  std::vector<std::string> commands;
-  for (size_t at = report.find("  Parancs: "); at != std::string::npos; at = report.find("  Parancs: ", at + 1)) {
-    const size_t start = at + std::string("  Parancs: ").size();
-    commands.push_back(report.substr(start, report.find('\n', start) - start));
-  }
-  return commands;
-}
-
 class CliImageMagickTest : public ::testing::Test {
  protected:
   void MakeSource(const std::string& name) { e2e::MakeSource(work_, name); }

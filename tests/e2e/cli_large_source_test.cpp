@@ -42,15 +42,6 @@ void ExpectNear(const Box& box, const Box& want, const std::string& what) {
   EXPECT_NEAR(box.y, want.y, 2) << what;
 }
 
-std::vector<std::string> EchoedCommands(const std::string& report) {
-  std::vector<std::string> commands;
-  for (size_t at = report.find("  Parancs: "); at != std::string::npos; at = report.find("  Parancs: ", at + 1)) {
-    const size_t start = at + std::string("  Parancs: ").size();
-    commands.push_back(report.substr(start, report.find('\n', start) - start));
-  }
-  return commands;
-}
-
 // A 4096 px PNG logo and a vector document of 8000 px: their working image
 // is made at most 1256 px long, and the pictures sit in the outputs where
 // the full-size working image put them, within two pixels.

@@ -162,4 +162,13 @@ std::string WithoutEchoLines(const std::string& report, size_t* echoes) {
   return kept;
 }
 
+std::vector<std::string> EchoedCommands(const std::string& report) {
+  std::vector<std::string> commands;
+  for (size_t at = report.find("  Parancs: "); at != std::string::npos; at = report.find("  Parancs: ", at + 1)) {
+    const size_t start = at + std::string("  Parancs: ").size();
+    commands.push_back(report.substr(start, report.find('\n', start) - start));
+  }
+  return commands;
+}
+
 }  // namespace e2e

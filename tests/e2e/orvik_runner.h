@@ -34,4 +34,7 @@ std::string SampleReport(const std::string& source, const std::string& folder);
 // given) gets their number.
 std::string WithoutEchoLines(const std::string& report, size_t* echoes = nullptr);
 
+// The "  Parancs: " lines of a -v report, without that prefix.
+std::vector<std::string> EchoedCommands(const std::string& report);
+
 }  // namespace e2e
