@@ -14,6 +14,9 @@ namespace gui {
 // The margin field's range: whole pixels from 0 up to this.
 inline constexpr int64_t kMarginFieldMax = 100;
 
+// The main window's check box that asks for BMP wizard images; the log names it.
+inline constexpr const char* kBmpCheckBoxText = "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)";
+
 // The controls' contents when the button is pressed.
 struct ConversionFields {
   std::string source_text;

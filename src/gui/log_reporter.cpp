@@ -1,6 +1,7 @@
 #include "gui/log_reporter.h"
 
 #include "converter/inno_setup_note.h"
+#include "gui/conversion_request.h"
 #include "messages/run_messages.h"
 #include "platform/paths.h"
 

@@ -10,9 +10,6 @@
 
 namespace gui {
 
-// The main window's check box that asks for BMP wizard images; the log names it.
-inline constexpr const char* kBmpCheckBoxText = "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)";
-
 class LogReporter : public pipeline::Reporter {
  public:
   // Hands each line to `on_log` when that is set; it outlives the reporter.
