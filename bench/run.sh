@@ -13,6 +13,7 @@
 #   ORVIK_BENCH_RUNS       timed runs of each side per source (default 30, at least 10)
 #   ORVIK_BENCH_BUILD_DIR  build folder (default build/bench-release)
 #   ORVIK_BENCH_JOBS       parallel build jobs (default 2)
+#   ORVIK_BENCH_ONLY       "scale": only the table of one picture at two sizes
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -334,9 +335,11 @@ echo
   echo "| forrás | (a) orvik medián ms | (b) sima sh egymás után, medián ms | (c) sima sh egymás mellett, medián ms | (d) a korábbi parancsok sima sh-ban, medián ms | a/b arány (cél <= $target_ratio) | páronkénti a/b medián | c/b arány | b/d arány | az orvik saját csúcs-RSS-e MB (cél <= 8) | gyerekeivel együtt (/usr/bin/time szerint) MB |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|"
 } >"$summary"
-compare_source "$scratch/png/logo.png" "logo.png"
-compare_source "$scratch/svg/logo.svg" "logo.svg"
-compare_source "$scratch/small-svg/logo.svg" "logo.svg, 32 egység"
+if [[ ${ORVIK_BENCH_ONLY:-} != scale ]]; then
+  compare_source "$scratch/png/logo.png" "logo.png"
+  compare_source "$scratch/svg/logo.svg" "logo.svg"
+  compare_source "$scratch/small-svg/logo.svg" "logo.svg, 32 egység"
+fi
 cat "$summary"
 echo
 echo "A munka a kimeneteket követi: ugyanaz a kép két méretben, (a) felváltva"
