@@ -1045,7 +1045,7 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
 }
 
 // A vector document far larger than the outputs need is measured from its
-// header, drawn for the probe at about the bound, and drawn for the run at
+// header, drawn for the probe at about the largest output, and drawn for the run at
 // the density that shrinks its working image to the bound, the margin
 // shrunk alike: never drawn at its own size.
 TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
@@ -1056,27 +1056,27 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     ForgetRuns();
     Touch("logo.svg");
     ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "8000,8000");
-    // The drawing at density 15 (8000 x 15 / 96 = 1250 px), as ImageMagick
+    // The drawing at density 7 (8000 x 7 / 96 = 583 px), as ImageMagick
     // and rsvg-convert draw it.
-    ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "1250,1250,801x701+225+275");
-    ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", "1250,1250,801x701+225+275");
+    ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "583,583,374x327+105+128");
+    ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", "583,583,374x327+105+128");
     Request request = RequestFor(FrontEnd::kConsole, svg);
     if (renderer) request.svg_renderer = ORVIK_FAKE_RSVG;
     ASSERT_TRUE(Run(request).completed) << renderer;
     EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(svg)}) << renderer;
     const std::vector<Lines> runs = ImageRuns();
-    // The working image: 801 x 701 at density 15 is 5126 x 4486 at the
-    // document's own size, 5152 x 4512 with the margin; shrunk to 1256 px
+    // The working image: 374 x 327 at density 7 is 5129 x 4485 at the
+    // document's own size, 5155 x 4511 with the margin; shrunk to 1256 px
     // it takes density 23, the margin 3.
     std::vector<Lines> want;
     if (renderer) {
-      want = {{"--zoom", "0.1563", "--output", drawing, svg},
+      want = {{"--zoom", "0.073", "--output", drawing, svg},
               Probe(drawing),
               {"--zoom", "0.2396", "--output", drawing, svg},
               {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border",
                "3", In("logo-processed.png")}};
     } else {
-      want = {Probe(svg, "15"),
+      want = {Probe(svg, "7"),
               {"-background", "transparent", "-density", "23", svg, "-trim", "+repage", "-bordercolor",
                "transparent", "-border", "3", In("logo-processed.png")}};
     }

@@ -135,10 +135,11 @@ int64_t WorkingSideBound(std::span<const PixelSize> outputs) {
 }
 
 int64_t FirstDrawingDensity(PixelSize natural, std::span<const PixelSize> outputs) {
-  const double bound = static_cast<double>(WorkingSideBound(outputs));
   const double side = LongSide(natural);
-  if (bound <= 0 || side <= bound) return 0;
-  return std::max<int64_t>(1, static_cast<int64_t>(std::floor(kReferenceDensity * bound / side + kRoundingSlack)));
+  if (outputs.empty() || side <= static_cast<double>(WorkingSideBound(outputs))) return 0;
+  const double measuring_side = LongestOutputSide(outputs);
+  return std::max<int64_t>(1,
+                           static_cast<int64_t>(std::floor(kReferenceDensity * measuring_side / side + kRoundingSlack)));
 }
 
 ProbedImage AtOwnSize(const ProbedImage& probed, int64_t density) {

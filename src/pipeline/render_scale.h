@@ -82,8 +82,10 @@ int64_t WorkingSideBound(std::span<const PixelSize> outputs);
 // The density a vector drawn at density / 96 pixels per unit is first drawn
 // and probed at, from its size at its own density (96; the size query's
 // answer): 0, its own, unless its long side passes WorkingSideBound(), when
-// the density draws it at about that bound instead, so that a huge document
-// is never drawn at full size just to be measured.
+// the density draws it at about the largest output's long side instead, so
+// that a huge document is never drawn at full size just to be measured (a
+// pixel of that drawing moves the working image by well under one of an
+// output's).
 inline constexpr int64_t kReferenceDensity = 96;
 int64_t FirstDrawingDensity(PixelSize natural, std::span<const PixelSize> outputs);
 

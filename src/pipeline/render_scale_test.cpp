@@ -207,11 +207,12 @@ TEST(RenderScaleTest, SizeAnswers) {
 TEST(RenderScaleTest, LargeVectorSourcesAreDrawnSmaller) {
   EXPECT_EQ(WorkingSideBound(kAllOutputs), 1256);
   EXPECT_EQ(WorkingSideBound(kIconsOnly), 512);
-  EXPECT_EQ(FirstDrawingDensity({8000, 8000}, kAllOutputs), 15);
-  EXPECT_EQ(FirstDrawingDensity({8000, 4000}, kIconsOnly), 6);
+  EXPECT_EQ(FirstDrawingDensity({8000, 8000}, kAllOutputs), 7);
+  EXPECT_EQ(FirstDrawingDensity({8000, 4000}, kIconsOnly), 3);
   EXPECT_EQ(FirstDrawingDensity({1256, 300}, kAllOutputs), 0);
   EXPECT_EQ(FirstDrawingDensity({106, 106}, kAllOutputs), 0);
   EXPECT_EQ(AtOwnSize({{1250, 1250}, {801, 701}}, 15), (ProbedImage{{8000, 8000}, {5126, 4486}}));
+  EXPECT_EQ(AtOwnSize({{583, 583}, {374, 327}}, 7), (ProbedImage{{7995, 7995}, {5129, 4485}}));
   EXPECT_EQ(AtOwnSize({{32, 32}, {30, 29}}, 0), (ProbedImage{{32, 32}, {30, 29}}));
 
   // 5152 x 4512 with the margin: shrunk to 1256 px (factor 0.244), density 23.
