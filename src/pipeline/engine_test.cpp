@@ -1045,9 +1045,9 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
 }
 
 // A vector document far larger than the outputs need is measured from its
-// header, drawn for the probe at about the largest output, and drawn for the run at
-// the density that shrinks its working image to the bound, the margin
-// shrunk alike: never drawn at its own size.
+// header, drawn for the probe at about the largest output's size, and drawn
+// for the run at the density at which its working image is as large as the
+// outputs need, the margin shrunk alike: never drawn at its own size.
 TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
   const std::string svg = In("logo.svg");
   const std::string drawing = In("logo-svg-temp.png");
@@ -1066,19 +1066,20 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(svg)}) << renderer;
     const std::vector<Lines> runs = ImageRuns();
     // The working image: 374 x 327 at density 7 is 5129 x 4485 at the
-    // document's own size, 5155 x 4511 with the margin; shrunk to 1256 px
-    // it takes density 23, the margin 3.
+    // document's own size, 5155 x 4511 with the margin. The wizard image's
+    // 332 px (with the allowance) need 0.0644 of that: density 6.2, taken
+    // up to 7, the density of the measuring drawing, which serves as it is;
+    // the margin 13 x 7 / 96 = 1.
     std::vector<Lines> want;
     if (renderer) {
       want = {{"--zoom", "0.073", "--output", drawing, svg},
               Probe(drawing),
-              {"--zoom", "0.2396", "--output", drawing, svg},
               {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border",
-               "3", In("logo-processed.png")}};
+               "1", In("logo-processed.png")}};
     } else {
       want = {Probe(svg, "7"),
-              {"-background", "transparent", "-density", "23", svg, "-trim", "+repage", "-bordercolor",
-               "transparent", "-border", "3", In("logo-processed.png")}};
+              {"-background", "transparent", "-density", "7", svg, "-trim", "+repage", "-bordercolor",
+               "transparent", "-border", "1", In("logo-processed.png")}};
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;

@@ -71,12 +71,12 @@ std::string_view Trimmed(std::string_view answer) {
 
 // The factor a working image of the drawing at its own size is scaled by:
 // up to what the outputs need (with the allowance) when an output would
-// enlarge it, within `upper`; down to `upper` when it is beyond that; 0
-// when neither.
+// enlarge it, within `upper`; down to what they need when it is beyond
+// `upper`; 0 when neither.
 double WantedFactor(FractionalSize natural_working, std::span<const PixelSize> outputs, double upper) {
   const double needed = NeededFactor(natural_working, outputs, kSizeAllowance);
   if (needed > 1) return std::min(needed, upper);
-  if (upper < 1) return upper;
+  if (upper < 1) return needed;
   return 0;
 }
 
@@ -157,10 +157,10 @@ int64_t ProbeDensity(const ProbedImage& natural, bool trim, int64_t margin, std:
   const double longest_output = LongestOutputSide(outputs);
   const double needed = Enlargement(working, outputs);
   if (needed <= 1) {
-    // Large enough: shrunk only when beyond the working image's bound.
-    const double upper = kMaxWorkingSide * longest_output / LongSide(working);
-    if (upper >= 1) return 0;
-    const auto chosen = static_cast<int64_t>(std::floor(kReferenceDensity * upper + kRoundingSlack));
+    // Large enough: drawn smaller, as large as the outputs need, only when
+    // beyond the working image's bound.
+    if (kMaxWorkingSide * longest_output / LongSide(working) >= 1) return 0;
+    const auto chosen = static_cast<int64_t>(std::ceil(kReferenceDensity * needed - kRoundingSlack));
     return chosen > 0 ? chosen : 0;
   }
   const double density = std::ceil(kReferenceDensity * needed - kRoundingSlack);
@@ -193,7 +193,7 @@ std::optional<VectorRender> PlanVectorRender(const ProbedImage& natural, int64_t
   const double per_factor = static_cast<double>(probe_density) / ratio;
   const auto density = static_cast<int64_t>(
       enlarges ? std::min(std::ceil(per_factor * wanted - kRoundingSlack), std::floor(per_factor * upper + kRoundingSlack))
-               : std::floor(per_factor * wanted + kRoundingSlack));
+               : std::ceil(per_factor * wanted - kRoundingSlack));  // never smaller than the outputs need
   if (density <= 0) return std::nullopt;
   const double scale = static_cast<double>(density) / static_cast<double>(probe_density);  // against the probe
   const double factor = ratio * scale;  // against the drawing at its own size

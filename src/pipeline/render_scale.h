@@ -94,9 +94,10 @@ int64_t FirstDrawingDensity(PixelSize natural, std::span<const PixelSize> output
 ProbedImage AtOwnSize(const ProbedImage& probed, int64_t density);
 
 // The density of ImageMagick's second probe of a vector source, at which
-// the working image would be about as large as the outputs need (or, when
-// the drawing at its own size makes one larger than WorkingSideBound(),
-// about that bound) if ImageMagick draws density / 96 of the image's units,
+// the working image would be about as large as the outputs need (when an
+// output enlarges the drawing at its own size, or when that makes a working
+// image larger than WorkingSideBound()) if ImageMagick draws density / 96
+// of the image's units,
 // as measured (the second probe checks it): 0 when the drawing at its own
 // size needs neither, or when a larger density would pass kMaxRenderSide.
 int64_t ProbeDensity(const ProbedImage& natural, bool trim, int64_t margin, std::span<const PixelSize> outputs);
@@ -119,8 +120,8 @@ struct VectorRender {
 // drawings gives the factor per density unit, whatever ImageMagick's own
 // density is. The density is the smallest at which the working image of the
 // drawing at its own size, grown by the factor it gives, is enlarged by no
-// output, within the bounds above; or, for a working image beyond
-// WorkingSideBound(), the one that shrinks it to about that bound. The
+// output, within the bounds above; a working image beyond
+// WorkingSideBound() is shrunk alike, to as large as the outputs need. The
 // margin makes the working image just that: the working image at the
 // source's own size scaled by the factor, the picture drawn sharp in it.
 // (That trim box holds the coarse drawing's soft edge, a pixel or so that

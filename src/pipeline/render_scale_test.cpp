@@ -215,25 +215,28 @@ TEST(RenderScaleTest, LargeVectorSourcesAreDrawnSmaller) {
   EXPECT_EQ(AtOwnSize({{583, 583}, {374, 327}}, 7), (ProbedImage{{7995, 7995}, {5129, 4485}}));
   EXPECT_EQ(AtOwnSize({{32, 32}, {30, 29}}, 0), (ProbedImage{{32, 32}, {30, 29}}));
 
-  // 5152 x 4512 with the margin: shrunk to 1256 px (factor 0.244), density 23.
+  // 5152 x 4512 with the margin: the wizard's 332 px need 0.0644 of it,
+  // density 6.2, taken up to 7 so that no output enlarges it.
   const ProbedImage huge = {{8000, 8000}, {5126, 4486}};
   const std::optional<VectorRender> linear = PlanLinearVectorRender(huge, true, 13, kAllOutputs);
   ASSERT_TRUE(linear.has_value());
-  EXPECT_EQ(linear->density, 23);
-  EXPECT_EQ(linear->margin, 3);
+  EXPECT_EQ(linear->density, 7);
+  EXPECT_EQ(linear->margin, 1);
   EXPECT_LE(std::max(linear->working.width, linear->working.height), 1256);
   EXPECT_LE(Enlargement(linear->working, kAllOutputs), 1);
 
-  // ImageMagick's second probe asks below 96 for a working image of 2000 px.
+  // ImageMagick's second probe asks below 96 for a working image of 2000 px:
+  // the wizard's 328 px are 0.164 of it, density 16.
   const ProbedImage large = {{2100, 2100}, {1974, 1974}};
-  EXPECT_EQ(ProbeDensity(large, true, 13, kAllOutputs), 60);
+  EXPECT_EQ(ProbeDensity(large, true, 13, kAllOutputs), 16);
   const std::optional<VectorRender> measured =
-      PlanVectorRender(large, 60, {{1313, 1313}, {1234, 1234}}, true, 13, kAllOutputs);
+      PlanVectorRender(large, 16, {{350, 350}, {329, 329}}, true, 13, kAllOutputs);
   ASSERT_TRUE(measured.has_value());
-  EXPECT_EQ(measured->density, 60);
-  EXPECT_LE(std::max(measured->working.width, measured->working.height), 1256 + 1);
+  EXPECT_EQ(measured->density, 16);
+  EXPECT_LE(std::max(measured->working.width, measured->working.height), 1256);
+  EXPECT_LE(Enlargement(measured->working, kAllOutputs), 1);
   // A dense probe that grew where its density says shrink: nonsense.
-  EXPECT_EQ(PlanVectorRender(large, 60, {{2200, 2200}, {2000, 2000}}, true, 13, kAllOutputs), std::nullopt);
+  EXPECT_EQ(PlanVectorRender(large, 16, {{2200, 2200}, {2000, 2000}}, true, 13, kAllOutputs), std::nullopt);
   // Within the bound: as it is.
   EXPECT_EQ(ProbeDensity({{1000, 1000}, {640, 560}}, true, 13, kAllOutputs), 0);
   EXPECT_EQ(PlanLinearVectorRender({{1200, 1200}, {1200, 1200}}, false, 13, kAllOutputs), std::nullopt);
