@@ -336,9 +336,10 @@ void CheckNames(const std::string& source, const std::string& folder) {
 
   const std::string names[] = {
       converter::AppIconName(base),           converter::FaviconName(),
-      converter::ScaledImageName(base, 96),   converter::ScaledImageName(base, 110),
+      converter::ScaledImageName(base, 96, converter::BitmapFormat::kPng),
+      converter::ScaledImageName(base, 110, converter::BitmapFormat::kPng),
       converter::ExtractionName(base),        converter::TransparentName(base),
-      converter::ProcessedName(base),
+      converter::ProcessedName(base),         converter::DrawingName(base),
   };
   for (const Style& style : kStyles) {
     StyleChecks checks(style);
