@@ -186,9 +186,9 @@ class Conversion {
   }
 
   // A vector source is drawn at the density at which its working image is
-  // as large as the outputs need, or no larger than the bound: it is first
-  // measured cheaply (its header), drawn at its own size or, when that is
-  // beyond the bound, smaller, and probed; the renderer (rsvg-convert, or
+  // as large as the outputs need, from below or, for one beyond the bound,
+  // from above: it is first measured cheaply (its header), drawn at its own
+  // size or, when that is beyond the bound, smaller, and probed; the renderer (rsvg-convert, or
   // ImageMagick, whose second probe checks how it scales) then draws it at
   // the density settled here. A question that fails or is answered with
   // nonsense leaves the drawing as it would be without it. No outputs, no

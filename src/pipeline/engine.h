@@ -1,16 +1,21 @@
 // The one conversion both programs run: source and tool checks, the output
 // folder, the guards over the run's files, the steps that prepare the working
-// image (ICO extraction, the probes that size it, white to transparent, trim
-// and margin), every output of the catalogue, clean-up. What the programs
+// image (ICO extraction, a vector source's drawing by the SVG renderer, the
+// questions that size it, white to transparent, trim and margin, or the
+// shrink of a large source that is not trimmed), every output of the
+// catalogue, clean-up. What the programs
 // differ in comes in with the request; what they say comes out through their
 // reporter.
 //
-// The probes ask ImageMagick about the image the first pixel step reads: a
-// vector source is then rendered, by that step, at the density at which no
-// output enlarges the working image, its margin grown alike
-// (render_scale.h); a source an output would enlarge more than 1.5 times
-// brings a warning before the outputs. A probe that fails or answers
-// nonsense changes nothing.
+// The run first learns the size of the image the first pixel step reads (a
+// PNG's header, or ImageMagick's answer read from the header): a vector
+// source is then drawn at the density at which its working image is as
+// large as the outputs need, its margin scaled alike (render_scale.h); a
+// raster source whose working image could pass twice the largest output is
+// shrunk to that by the step that makes the working image; a source beyond
+// the size limits stops the run; a source an output would enlarge more than
+// 1.5 times brings a warning before the outputs. A question that fails or is
+// answered with nonsense changes nothing.
 #pragma once
 
 #include <cstdint>
