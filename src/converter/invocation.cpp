@@ -2,15 +2,27 @@
 
 #include "converter/resource_limits.h"
 #include "platform/console.h"
+#include "platform/huge_pages.h"
 
 namespace converter {
+
+namespace {
+
+// What every ImageMagick run gets in its environment.
+std::vector<platform::EnvironmentDefault> ImageMagickEnvironment() {
+  std::vector<platform::EnvironmentDefault> environment = ImageMagickLimits();
+  for (platform::EnvironmentDefault& setting : platform::HugePageMemory()) environment.push_back(std::move(setting));
+  return environment;
+}
+
+}  // namespace
 
 InvocationContext WindowedContext(std::function<std::string()> resolve_program) {
   InvocationContext context;
   context.ResolveProgram = std::move(resolve_program);
   context.HiddenWindow = true;
   context.EchoCommands = false;
-  context.ResourceLimits = ImageMagickLimits();
+  context.Environment = ImageMagickEnvironment();
   return context;
 }
 
@@ -19,7 +31,7 @@ InvocationContext ConsoleContext(const std::string& program) {
   context.HiddenWindow = false;
   context.EchoCommands = true;
   context.DefaultProgram = program;
-  context.ResourceLimits = ImageMagickLimits();
+  context.Environment = ImageMagickEnvironment();
   return context;
 }
 
@@ -32,7 +44,7 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   command.options.capture_output = true;
   command.options.timeout = kImageStepTimeLimit;
   command.options.timeout_text = context.TimeoutText;
-  command.options.environment_defaults = context.ResourceLimits;
+  command.options.environment_defaults = context.Environment;
   return command;
 }
 

@@ -25,9 +25,9 @@ struct InvocationContext {
   // The bare program name: "magick", or "convert" where ImageMagick 6
   // stands in for it.
   std::string DefaultProgram = "magick";
-  // The environment variables every run gets unless the user set them
-  // (ImageMagickLimits() for ImageMagick).
-  std::vector<platform::EnvironmentDefault> ResourceLimits;
+  // The environment variables every run gets unless the user set them:
+  // for ImageMagick its resource limits and huge-page memory.
+  std::vector<platform::EnvironmentDefault> Environment;
   // The error text of a run ended at kImageStepTimeLimit.
   std::string TimeoutText = "az ImageMagick 10 perc után sem végzett, ezért leállítottuk";
 };

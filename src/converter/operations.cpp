@@ -82,10 +82,12 @@ platform::Status makeTransparent(const InvocationContext& context, const std::st
 
 namespace {
 
-// "-resize NxN>": shrink to a long side of N at most, never enlarge.
+// "-resize NxN>": shrink to a long side of N at most, never enlarge. The
+// resampled picture is kept at 8 bits a channel, as the outputs are, so that
+// each of the ten output steps decodes half the data.
 std::vector<std::string> ShrinkTo(int64_t long_side) {
   if (long_side <= 0) return {};
-  return {"-resize", SizeText(long_side, long_side) + ">"};
+  return {"-resize", SizeText(long_side, long_side) + ">", "-depth", "8"};
 }
 
 }  // namespace
@@ -165,7 +167,7 @@ platform::Status ProbeImage(const InvocationContext& context, const std::string&
 platform::Status QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
                                 std::string* answer) {
   InvocationContext header_only = context;
-  header_only.ResourceLimits = HeaderReadingLimits(context.ResourceLimits);
+  header_only.Environment = HeaderReadingLimits(context.Environment);
   return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h", "info:"}, verbose, answer);
 }
 

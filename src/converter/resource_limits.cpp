@@ -17,12 +17,12 @@ std::vector<platform::EnvironmentDefault> ImageMagickLimits() {
 }
 
 std::vector<platform::EnvironmentDefault> HeaderReadingLimits(
-    const std::vector<platform::EnvironmentDefault>& limits) {
+    const std::vector<platform::EnvironmentDefault>& environment) {
   std::vector<platform::EnvironmentDefault> kept;
-  for (const platform::EnvironmentDefault& limit : limits) {
-    if (limit.name != "MAGICK_WIDTH_LIMIT" && limit.name != "MAGICK_HEIGHT_LIMIT" &&
-        limit.name != "MAGICK_AREA_LIMIT") {
-      kept.push_back(limit);
+  for (const platform::EnvironmentDefault& setting : environment) {
+    if (setting.name != "MAGICK_WIDTH_LIMIT" && setting.name != "MAGICK_HEIGHT_LIMIT" &&
+        setting.name != "MAGICK_AREA_LIMIT") {
+      kept.push_back(setting);
     }
   }
   return kept;

@@ -21,9 +21,9 @@ inline constexpr int64_t kMaxSourceArea = 128LL * 1024 * 1024;  // MAGICK_AREA_L
 // Every limit, as ImageMagick reads it from the environment.
 std::vector<platform::EnvironmentDefault> ImageMagickLimits();
 
-// The limits of `limits` that a run reading only an image's header needs:
-// time, memory, map and disk, without those of the picture's size.
-std::vector<platform::EnvironmentDefault> HeaderReadingLimits(const std::vector<platform::EnvironmentDefault>& limits);
+// The settings of `environment` that a run reading only an image's header
+// keeps: all but the limits of the picture's size.
+std::vector<platform::EnvironmentDefault> HeaderReadingLimits(const std::vector<platform::EnvironmentDefault>& environment);
 
 // A picture's size against the size limits orvik sets: the limit it passes,
 // as "NAME=value", or nothing. A limit the user set in the environment is

@@ -4,6 +4,7 @@
 
 #include "converter/path_argument.h"
 #include "converter/written_image.h"
+#include "platform/huge_pages.h"
 #include "platform/lookpath.h"
 
 namespace converter {
@@ -17,7 +18,7 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
   InvocationContext context = magick_context;
   context.ResolveProgram = nullptr;
   context.DefaultProgram = program;
-  context.ResourceLimits.clear();  // ImageMagick's: rsvg-convert reads none of them
+  context.Environment = platform::HugePageMemory();  // rsvg-convert reads no ImageMagick limit
   context.TimeoutText = "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk";
   return context;
 }

@@ -933,7 +933,9 @@ TEST_F(EngineTest, WarnsWhenImageMagickDrawsSvgWithItsOwnRenderer) {
     EXPECT_EQ(FormatQueries(), c.format_queries) << name;
     const long warnings = std::count(reporter_.events.begin(), reporter_.events.end(), "warn svg without librsvg");
     EXPECT_EQ(warnings, c.warns ? 1 : 0) << name;
-    if (c.warns) EXPECT_EQ(reporter_.events[1], "warn svg without librsvg") << name;
+    if (c.warns) {
+      EXPECT_EQ(reporter_.events[1], "warn svg without librsvg") << name;
+    }
   }
 }
 
@@ -956,12 +958,12 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
   const auto trim = [&](const std::string& input, bool shrinks) {
     Lines run = {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent", "-border",
                  "13"};
-    if (shrinks) run.insert(run.end(), {"-resize", "1256x1256>"});
+    if (shrinks) run.insert(run.end(), {"-resize", "1256x1256>", "-depth", "8"});
     run.push_back(processed);
     return run;
   };
-  const Lines shrink = {"-background", "transparent", png, "-resize", "1256x1256>", processed};
-  const Lines shrink_white = {"-background", "transparent", transparent, "-resize", "1256x1256>", processed};
+  const Lines shrink = {"-background", "transparent", png, "-resize", "1256x1256>", "-depth", "8", processed};
+  const Lines shrink_white = {"-background", "transparent", transparent, "-resize", "1256x1256>", "-depth", "8", processed};
   const Lines trimmed = {"step trim", "made trim logo-processed.png (last)"};
   const Lines shrunk = {"step shrink", "made shrink logo-processed.png (last)"};
   const Lines white = {"step make-transparent", "made make-transparent logo-transparent.png (last)"};

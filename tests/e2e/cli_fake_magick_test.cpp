@@ -213,8 +213,11 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
     const std::vector<Vector> runs = Runs();
     ASSERT_GE(runs.size(), 2u) << c.name;
     EXPECT_EQ(runs[c.first_run[0] == "--zoom" ? 2 : 1], c.first_run) << c.name;
-    if (c.status == 0) EXPECT_EQ(Files().size(), 11u) << c.name;  // the outputs and the source
-    if (c.status != 0) EXPECT_EQ(Files(), std::vector<std::string>{"logo.svg"}) << c.name;
+    if (c.status == 0) {
+      EXPECT_EQ(Files().size(), 11u) << c.name;  // the outputs and the source
+    } else {
+      EXPECT_EQ(Files(), std::vector<std::string>{"logo.svg"}) << c.name;
+    }
   }
 
   // Under -v the drawing's command is echoed like every other.
@@ -274,8 +277,8 @@ TEST_F(CliFakeMagickTest, StoppingErrors) {
 }
 
 // Every ImageMagick run works under the resource limits, the size query
-// under those that do not bound a picture's size; a limit the user set
-// stands as set. A source beyond a size limit stops the run before any pixel
+// under those that do not bound a picture's size, and on Linux each asks
+// glibc for huge pages; a limit the user set stands as set. A source beyond a size limit stops the run before any pixel
 // step, naming the source and the limit.
 TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
   Touch("logo.png");
@@ -284,10 +287,17 @@ TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
   ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "4096,4096");
   const OrvikRun run = Run({"logo.png"});
   EXPECT_EQ(run.status, 0) << run.out;
+#ifdef _WIN32
+  const std::string huge_pages;
+#else
+  const std::string huge_pages = "\tGLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+#endif
   const std::string all =
       "MAGICK_WIDTH_LIMIT=16384\tMAGICK_HEIGHT_LIMIT=16384\tMAGICK_AREA_LIMIT=134217728\tMAGICK_MEMORY_LIMIT=1GiB\t"
-      "MAGICK_MAP_LIMIT=2GiB\tMAGICK_DISK_LIMIT=9GiB\tMAGICK_TIME_LIMIT=300";
-  const std::string header_only = "MAGICK_MEMORY_LIMIT=1GiB\tMAGICK_MAP_LIMIT=2GiB\tMAGICK_DISK_LIMIT=9GiB\tMAGICK_TIME_LIMIT=300";
+      "MAGICK_MAP_LIMIT=2GiB\tMAGICK_DISK_LIMIT=9GiB\tMAGICK_TIME_LIMIT=300" +
+      huge_pages;
+  const std::string header_only =
+      "MAGICK_MEMORY_LIMIT=1GiB\tMAGICK_MAP_LIMIT=2GiB\tMAGICK_DISK_LIMIT=9GiB\tMAGICK_TIME_LIMIT=300" + huge_pages;
   const std::vector<Vector> runs = Runs();
   const std::vector<Vector> limits = testing_support::ReadFakeMagickLog(logs_.path() / "limits.log");
   ASSERT_EQ(runs.size(), 13u);  // the version query, the size query, the trim, ten outputs
@@ -298,8 +308,9 @@ TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
     EXPECT_EQ(line, runs[i][0] == "-ping" ? header_only : all) << i;
   }
   EXPECT_EQ(runs[1][0], "-ping");
-  EXPECT_EQ(runs[2][runs[2].size() - 3], "-resize");  // the 4096 px source shrunk by the trim
-  EXPECT_EQ(runs[2][runs[2].size() - 2], "1256x1256>");
+  // the 4096 px source shrunk by the trim
+  EXPECT_EQ(std::vector<std::string>(runs[2].end() - 5, runs[2].end() - 1),
+            (std::vector<std::string>{"-resize", "1256x1256>", "-depth", "8"}));
 
   for (const std::string& name : Files()) {
     if (name != "logo.png") std::filesystem::remove(work_.path() / name);

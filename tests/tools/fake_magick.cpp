@@ -29,8 +29,8 @@
 //                       half of the file), "empty" (0 bytes) or "missing"
 //                       (no file at all).
 // FAKE_MAGICK_LIMITS_LOG names a file to which every run appends the
-// ImageMagick resource limits of its environment, "NAME=value" for each that
-// is set, separated by tabs, one run a line.
+// ImageMagick resource limits of its environment and GLIBC_TUNABLES,
+// "NAME=value" for each that is set, separated by tabs, one run a line.
 // FAKE_MAGICK_SLOW_ON ("-96.png=300,-55.png=50") makes a run that has an
 // argument holding one of the texts wait that many milliseconds after
 // recording itself, before it fails or writes: runs started together then
@@ -240,7 +240,7 @@ int Run(const std::vector<std::string>& args) {
   if (!limits_log.empty()) {
     std::string line;
     for (const char* name : {"MAGICK_WIDTH_LIMIT", "MAGICK_HEIGHT_LIMIT", "MAGICK_AREA_LIMIT", "MAGICK_MEMORY_LIMIT",
-                             "MAGICK_MAP_LIMIT", "MAGICK_DISK_LIMIT", "MAGICK_TIME_LIMIT"}) {
+                             "MAGICK_MAP_LIMIT", "MAGICK_DISK_LIMIT", "MAGICK_TIME_LIMIT", "GLIBC_TUNABLES"}) {
       if (std::getenv(name) == nullptr) continue;
       line += (line.empty() ? "" : "\t") + std::string(name) + "=" + Env(name);
     }
