@@ -108,7 +108,12 @@ write_plain_script() {
   : >"$script.outputs"
   {
     echo '#!/bin/sh'
-    echo "# The commands of one orvik run, in its order, with the same argument vectors."
+    echo "# The commands of one orvik run, in its order, with the same argument vectors,"
+    echo "# under the environment orvik gives its children (converter/resource_limits.cpp,"
+    echo "# platform/huge_pages-posix.cpp)."
+    echo "export MAGICK_WIDTH_LIMIT=16384 MAGICK_HEIGHT_LIMIT=16384 MAGICK_AREA_LIMIT=134217728"
+    echo "export MAGICK_MEMORY_LIMIT=1GiB MAGICK_MAP_LIMIT=2GiB MAGICK_DISK_LIMIT=4GiB MAGICK_TIME_LIMIT=300"
+    echo "export GLIBC_TUNABLES=glibc.malloc.hugetlb=1"
     echo "'$program' -version >/dev/null 2>&1 || exit 1"
     while IFS= read -r line; do
       read -ra words <<<"$line"
