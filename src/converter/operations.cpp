@@ -83,11 +83,21 @@ platform::Status makeTransparent(const InvocationContext& context, const std::st
 namespace {
 
 // "-resize NxN>": shrink to a long side of N at most, never enlarge. The
-// resampled picture is kept at 8 bits a channel, as the outputs are, so that
-// each of the ten output steps decodes half the data.
+// resampled picture is kept at 8 bits a channel, as the outputs are, and
+// written at zlib's fastest level: each of the ten output steps reads the
+// file once, and it is removed at the end.
 std::vector<std::string> ShrinkTo(int64_t long_side) {
   if (long_side <= 0) return {};
-  return {"-resize", SizeText(long_side, long_side) + ">", "-depth", "8"};
+  return {"-resize", SizeText(long_side, long_side) + ">", "-depth", "8", "-define", "png:compression-level=1"};
+}
+
+// The margin of a large picture is laid as a plain copy onto the
+// transparent border; the default Over blend gives the same pixels there,
+// at the cost of a blend per pixel. A picture within the bound keeps the
+// command it always had.
+std::vector<std::string> BorderCompose(int64_t shrink_to) {
+  if (shrink_to <= 0) return {};
+  return {"-compose", "copy"};
 }
 
 }  // namespace
@@ -98,7 +108,9 @@ platform::Status trimAndAddMargin(const InvocationContext& context, const std::s
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
-                              {"-trim", "+repage", "-bordercolor", "transparent", "-border", std::to_string(margin)},
+                              {"-trim", "+repage", "-bordercolor", "transparent"},
+                              BorderCompose(shrink_to),
+                              {"-border", std::to_string(margin)},
                               ShrinkTo(shrink_to),
                               {OutputPathArgument(output)}}),
                       output, verbose);

@@ -956,14 +956,18 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
   const std::string processed = In("logo-processed.png");
   const std::string transparent = In("logo-transparent.png");
   const auto trim = [&](const std::string& input, bool shrinks) {
-    Lines run = {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent", "-border",
-                 "13"};
-    if (shrinks) run.insert(run.end(), {"-resize", "1256x1256>", "-depth", "8"});
+    Lines run = {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent"};
+    if (shrinks) run.insert(run.end(), {"-compose", "copy"});
+    run.insert(run.end(), {"-border", "13"});
+    if (shrinks) run.insert(run.end(), {"-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1"});
     run.push_back(processed);
     return run;
   };
-  const Lines shrink = {"-background", "transparent", png, "-resize", "1256x1256>", "-depth", "8", processed};
-  const Lines shrink_white = {"-background", "transparent", transparent, "-resize", "1256x1256>", "-depth", "8", processed};
+  const Lines shrunk_args = {"-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1", processed};
+  Lines shrink = {"-background", "transparent", png};
+  shrink.insert(shrink.end(), shrunk_args.begin(), shrunk_args.end());
+  Lines shrink_white = {"-background", "transparent", transparent};
+  shrink_white.insert(shrink_white.end(), shrunk_args.begin(), shrunk_args.end());
   const Lines trimmed = {"step trim", "made trim logo-processed.png (last)"};
   const Lines shrunk = {"step shrink", "made shrink logo-processed.png (last)"};
   const Lines white = {"step make-transparent", "made make-transparent logo-transparent.png (last)"};

@@ -309,8 +309,8 @@ TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
   }
   EXPECT_EQ(runs[1][0], "-ping");
   // the 4096 px source shrunk by the trim
-  EXPECT_EQ(std::vector<std::string>(runs[2].end() - 5, runs[2].end() - 1),
-            (std::vector<std::string>{"-resize", "1256x1256>", "-depth", "8"}));
+  EXPECT_EQ(std::vector<std::string>(runs[2].end() - 7, runs[2].end() - 1),
+            (std::vector<std::string>{"-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1"}));
 
   for (const std::string& name : Files()) {
     if (name != "logo.png") std::filesystem::remove(work_.path() / name);

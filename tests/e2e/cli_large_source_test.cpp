@@ -72,7 +72,8 @@ TEST(CliLargeSourceTest, LargeSourcesKeepTheirPictureAndAreNeverWorkedAtFullSize
     }
     if (c.source == "logo.png") {
       ASSERT_GE(commands.size(), 1u);
-      EXPECT_NE(commands[0].find(" -trim +repage -bordercolor transparent -border 13 -resize 1256x1256> -depth 8 "),
+      EXPECT_NE(commands[0].find(" -trim +repage -bordercolor transparent -compose copy -border 13 "
+                                 "-resize 1256x1256> -depth 8 -define png:compression-level=1 "),
                 std::string::npos)
           << commands[0];
     }
