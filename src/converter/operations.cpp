@@ -179,7 +179,7 @@ platform::Status ProbeImage(const InvocationContext& context, const std::string&
 platform::Status QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
                                 std::string* answer) {
   InvocationContext header_only = context;
-  header_only.Environment = HeaderReadingLimits(context.Environment);
+  header_only.Environment = HeaderReadingEnvironment(context.Environment);
   return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h", "info:"}, verbose, answer);
 }
 

@@ -16,7 +16,7 @@ std::vector<platform::EnvironmentDefault> ImageMagickLimits() {
   };
 }
 
-std::vector<platform::EnvironmentDefault> HeaderReadingLimits(
+std::vector<platform::EnvironmentDefault> HeaderReadingEnvironment(
     const std::vector<platform::EnvironmentDefault>& environment) {
   std::vector<platform::EnvironmentDefault> kept;
   for (const platform::EnvironmentDefault& setting : environment) {

@@ -23,7 +23,7 @@ std::vector<platform::EnvironmentDefault> ImageMagickLimits();
 
 // The settings of `environment` that a run reading only an image's header
 // keeps: all but the limits of the picture's size.
-std::vector<platform::EnvironmentDefault> HeaderReadingLimits(const std::vector<platform::EnvironmentDefault>& environment);
+std::vector<platform::EnvironmentDefault> HeaderReadingEnvironment(const std::vector<platform::EnvironmentDefault>& environment);
 
 // A picture's size against the size limits orvik sets: the limit it passes,
 // as "NAME=value", or nothing. A limit the user set in the environment is
