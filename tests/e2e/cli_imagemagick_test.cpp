@@ -2,6 +2,7 @@
 // making: the files it writes, checked by their bytes and pixels.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -205,12 +206,26 @@ TEST_F(CliImageMagickTest, EveryOutputIsEightBitRgbaWhateverTheSourceDepth) {
     const OrvikRun run = RunOrvik({"-output", base, source}, work_.str());
     ASSERT_EQ(run.status, 0) << run.out;
     const auto folder = work_.path() / base;
-    EXPECT_EQ(testing_support::IcoEntryFormats(folder / (base + ".ico")),
-              (std::vector<std::string>{"png 8/6", "bmp 32", "bmp 32", "bmp 32", "bmp 32", "bmp 32"}))
-        << source;
-    EXPECT_EQ(testing_support::IcoEntryFormats(folder / "favicon.ico"),
-              (std::vector<std::string>{"bmp 32", "bmp 32", "bmp 32"}))
-        << source;
+    // Windows reads an icon entry as an 8-bit RGBA PNG or as a 32-bit BGRA
+    // bitmap with its mask; which of the two ImageMagick writes for which
+    // size changes between its builds and updates.
+    for (const auto& [name, sizes] : {std::pair{base + ".ico", std::vector<int>{256, 128, 64, 48, 32, 16}},
+                                      std::pair{std::string("favicon.ico"), std::vector<int>{48, 32, 16}}}) {
+      EXPECT_EQ(IcoEntrySizes(folder / name), sizes) << source << " " << name;
+      for (const std::string& form : testing_support::IcoEntryFormats(folder / name)) {
+        EXPECT_TRUE(form == "png 8/6" || form == "bmp 32+mask") << source << " " << name << ": " << form;
+      }
+      // Every entry keeps the transparency around the picture.
+      EXPECT_EQ(CornerAlphas(folder / (name + "[0]")), "0,0,0,0") << source << " " << name;
+      for (size_t entry = 0; entry < sizes.size(); ++entry) {
+        // ImageMagick 6 answers "false", 7 "False".
+        std::string opaque = RunImageMagick(
+            {(folder / name).string() + "[" + std::to_string(entry) + "]", "-format", "%[opaque]", "info:"});
+        for (char& c : opaque) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(opaque, "false")
+            << source << " " << name << " entry " << entry;
+      }
+    }
     for (const std::string suffix : {"-96", "-120", "-144", "-192", "-55", "-68", "-80", "-110"}) {
       EXPECT_EQ(testing_support::PngDepthAndColourType(folder / (base + suffix + ".png")), "8/6") << source << suffix;
     }

@@ -81,7 +81,15 @@ std::vector<std::string> IcoEntryFormats(const std::filesystem::path& ico) {
     } else if (!PngHeaderAt(bytes, offset).empty()) {
       formats.push_back("png " + PngHeaderAt(bytes, offset));
     } else {
-      formats.push_back("bmp " + std::to_string(Le(bytes, offset + 14, 2)));
+      // A bitmap entry: BITMAPINFOHEADER with twice the height (the colour
+      // rows, then the AND mask's rows of 1 bit a pixel, each padded to 32 bits).
+      const uint32_t bits = Le(bytes, offset + 14, 2);
+      const uint64_t width = Le(bytes, offset + 4, 4);
+      const uint64_t height = Le(bytes, offset + 8, 4) / 2;
+      const uint64_t colour = width * height * bits / 8;
+      const uint64_t mask = (width + 31) / 32 * 4 * height;
+      const bool has_mask = Le(bytes, offset, 4) == 40 && size >= 40 + colour + mask;
+      formats.push_back("bmp " + std::to_string(bits) + (has_mask ? "+mask" : ""));
     }
   }
   return formats;

@@ -25,8 +25,9 @@ std::vector<int> IcoEntrySizes(const std::filesystem::path& ico);
 std::pair<int, int> PngSize(const std::filesystem::path& png);
 
 // How each image of an ICO is stored, in directory order: "png D/C" for an
-// embedded PNG with bit depth D and colour type C, "bmp B" for a bitmap
-// with B bits per pixel, "?" for an entry outside the file.
+// embedded PNG with bit depth D and colour type C, "bmp B+mask" for a
+// bitmap with B bits per pixel and its AND mask ("bmp B" without one), "?"
+// for an entry outside the file.
 std::vector<std::string> IcoEntryFormats(const std::filesystem::path& ico);
 
 // A PNG's "D/C" (bit depth and colour type from its header), "" for no PNG.
