@@ -20,6 +20,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* setting
   flags.Bool("no-wizard", &settings->no_wizard, false, "Wizard képek kihagyása");
   flags.Bool("no-small", &settings->no_small, false, "WizardSmallImage képek kihagyása");
   flags.Bool("bmp", &settings->bmp, false, "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)");
+  flags.String("inno", &settings->inno, "", "A cél Inno Setup verziója");
+  flags.String("dark", &settings->dark, "", "Sötét oldalra szánt forráskép");
   flags.Bool("verbose", &settings->verbose, false, "Részletes kimenet");
   flags.Bool("v", &settings->short_verbose, false, "Részletes kimenet");
   flags.SetUsage(printHelp);

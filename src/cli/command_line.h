@@ -7,6 +7,7 @@
 
 #include "converter/catalogue.h"
 
+
 namespace cli {
 
 struct RunSettings {
@@ -20,15 +21,14 @@ struct RunSettings {
   bool no_wizard = false;
   bool no_small = false;
   bool bmp = false;  // the wizard bitmaps as BMP instead of PNG
+  std::string inno;  // -inno: the Inno Setup version the wizard bitmaps are made for; empty: none
+  std::string dark;  // -dark: the source of the dark pages' bitmaps; empty: none
   bool verbose = false;        // -verbose
   bool short_verbose = false;  // -v
   std::vector<std::string> positional;
 
   bool wants_help() const { return help || short_help; }
   bool is_verbose() const { return verbose || short_verbose; }
-  converter::BitmapFormat bitmap_format() const {
-    return bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng;
-  }
 };
 
 // Parses the arguments after the program name. On a rejected command line

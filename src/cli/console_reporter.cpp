@@ -4,6 +4,7 @@
 #include "cli/inno_snippet.h"
 #include "cli/print.h"
 #include "converter/inno_setup_note.h"
+#include "converter/inno_target.h"
 #include "converter/invocation.h"
 #include "converter/product_title.h"
 #include "messages/run_messages.h"
@@ -29,7 +30,9 @@ void ConsoleReporter::RunStarted(const pipeline::RunStart& run) {
   margin_ = run.margin;
   PrintLine(converter::ProductTitle(orvik::kVersion));
   PrintLine(kSeparatorLine);
+  dark_source_ = run.dark_source;
   PrintLine("Forrásfájl: " + run.source);
+  if (!run.dark_source.empty()) PrintLine("Sötét forrásfájl: " + run.dark_source);
   PrintLine("Kimeneti mappa: " + run.folder);
   PrintLine("");
 }
@@ -63,12 +66,29 @@ void ConsoleReporter::StepStarted(Step step) {
     case Step::kWizardImages:
       PrintLine("WizardImageFile képek generálása (bal oldali nagy kép)...");
       printWizardImageInfo();
+      PrintTargetLine();
       return;
     case Step::kWizardSmallImages:
       PrintLine("WizardSmallImageFile képek generálása (jobb felső sarok)...");
       printWizardSmallImageInfo();
+      PrintTargetLine();
+      return;
+    case Step::kDarkWizardImages:
+      PrintLine("WizardImageFileDynamicDark képek generálása (sötét oldal, bal oldali nagy kép)...");
+      PrintLine("  Forrás: " + dark_source_);
+      return;
+    case Step::kDarkWizardSmallImages:
+      PrintLine("WizardSmallImageFileDynamicDark képek generálása (sötét oldal, jobb felső sarok)...");
+      PrintLine("  Forrás: " + dark_source_);
       return;
   }
+}
+
+// A target's pictures: which Inno Setup they are sized for.
+void ConsoleReporter::PrintTargetLine() const {
+  if (!selection_.inno_target) return;
+  PrintLine("  Cél: Inno Setup " + converter::InnoSetupVersionText(*selection_.inno_target) +
+            ", egy kép minden Windows-nagyításhoz (100%-250%)");
 }
 
 // An icon is named by its full path, a bitmap by its file name; an empty
@@ -94,7 +114,7 @@ void ConsoleReporter::StepFailed(const pipeline::StepFile& file, const platform:
 
 // A warning is a paragraph of its own.
 void ConsoleReporter::Warn(const pipeline::RunWarning& warning) {
-  PrintLine(messages::Warning(warning));
+  PrintLine(messages::Warning(warning, "adj meg sötét oldalra szánt képet a -dark opcióval"));
   PrintLine("");
 }
 
@@ -122,7 +142,7 @@ void ConsoleReporter::RunStopped(const pipeline::Stop& stop) {
     case StopReason::kStepFailed:
       // A preparing step's sentence opens with a capital, an output step's
       // bare error follows "Hiba: ".
-      PrintLine(messages::StepErrorHasWords(stop.step) ? messages::Capitalised(messages::StepError(stop.step, stop.error))
+      PrintLine(messages::StepErrorHasWords(stop.step) ? messages::Capitalised(messages::StopStepError(stop))
                                                        : "Hiba: " + stop.error.message());
       return;
     case StopReason::kSourceTooLarge:
@@ -135,13 +155,24 @@ void ConsoleReporter::Summary(size_t files_made) {
   PrintLine(kSeparatorLine);
   PrintLine("Összesen " + std::to_string(files_made) + " fájl létrehozva.");
   PrintLine("");
-  platform::WriteStdout(InnoSetupSnippet(base_, bitmap_format_));
+  platform::WriteStdout(InnoSetupSnippet(base_, selection_));
+  if (selection_.inno_target) {
+    // Setup shows the dark pictures only in a dynamic or dark style.
+    if (selection_.dark_images) {
+      PrintLine("");
+      PrintLine(converter::DarkImagesNeedStyleNote());
+    }
+    return;
+  }
   // PNG images break an installer made with an Inno Setup before 6.5 only
   // when it starts: say so where the snippet is read.
-  if (bitmap_format_ == converter::BitmapFormat::kPng) {
-    PrintLine("");
+  PrintLine("");
+  if (selection_.bitmap_format == converter::BitmapFormat::kPng) {
     PrintLine(converter::PngNeedsInnoSetupNote("használd a -bmp opciót"));
   }
+  PrintLine(converter::InnoTargetTip(selection_.bitmap_format == converter::BitmapFormat::kPng
+                                         ? "a -inno VERZIÓ opcióval (például -inno 6.6)"
+                                         : "a -inno VERZIÓ opcióval (például -inno 6.4)"));
 }
 
 }  // namespace cli

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "converter/catalogue.h"
+#include "converter/output_paths.h"
 #include "pipeline/reporter.h"
 
 namespace cli {
 
 class ConsoleReporter : public pipeline::Reporter {
  public:
-  // `bitmap_format`: the format the run writes the wizard bitmaps in, which
-  // the snippet names.
-  explicit ConsoleReporter(converter::BitmapFormat bitmap_format) : bitmap_format_(bitmap_format) {}
+  // `selection`: the outputs the run is asked for; the snippet names them,
+  // and the notes after it follow from their format and target.
+  explicit ConsoleReporter(const converter::OutputSelection& selection) : selection_(selection) {}
 
   void RunStarted(const pipeline::RunStart& run) override;
   void StepStarted(pipeline::Step step) override;
@@ -24,8 +24,11 @@ class ConsoleReporter : public pipeline::Reporter {
   void Summary(size_t files_made) override;
 
  private:
-  converter::BitmapFormat bitmap_format_;
+  void PrintTargetLine() const;
+
+  converter::OutputSelection selection_;
   std::string base_;
+  std::string dark_source_;
   int64_t margin_ = 0;
 };
 

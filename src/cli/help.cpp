@@ -34,6 +34,8 @@ void printHelp() {
       "  -no-wizard       WizardImageFile képek kihagyása",
       "  -no-small        WizardSmallImageFile képek kihagyása",
       "  -bmp             Wizard képek BMP formátumban (Inno Setup 6.5 előtt)",
+      "  -inno VERZIÓ     Wizard képek az adott Inno Setuphoz (pl. 6.4, 6.6), minden nagyításra",
+      "  -dark FÁJL       Sötét oldalra szánt forráskép (DynamicDark képek, -inno 6.6+)",
       "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)",
       "",
       "Példák:",
@@ -43,6 +45,8 @@ void printHelp() {
       "  orvik -no-trim logo.ico            (eredeti margó megtartása)",
       "  orvik -no-favicon -no-small logo.svg",
       "  orvik -bmp logo.svg                (BMP képek régebbi Inno Setuphoz)",
+      "  orvik -inno 6.6 logo.svg           (Inno Setup 6.6 méretei, 100%-250%)",
+      "  orvik -inno 6.6 -dark logo-dark.svg logo.svg",
       "",
       "Margó ajánlások:",
   });

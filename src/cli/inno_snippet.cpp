@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "converter/catalogue.h"
 #include "converter/names.h"
+#include "platform/paths.h"
 
 namespace cli {
 namespace {
@@ -12,28 +12,29 @@ namespace {
 // Inno Setup's preprocessor joins a line with the next only when it ends in
 // a backslash preceded by a blank; a line ending in a comma is not continued.
 // So the directive's line and every item but the last end in " \".
-std::string FileListDirective(const std::string& name, const std::vector<std::string>& files) {
+std::string FileListDirective(const std::string& name, const std::vector<converter::PlannedBitmap>& files) {
   std::string text = "  " + name + "= \\\n";
   for (size_t i = 0; i < files.size(); ++i) {
-    text += "    " + files[i] + (i + 1 < files.size() ? ", \\\n" : "\n");
+    text += "    " + platform::paths::Base(files[i].path) + (i + 1 < files.size() ? ", \\\n" : "\n");
   }
   return text;
 }
 
 }  // namespace
 
-std::string InnoSetupSnippet(const std::string& base_name, converter::BitmapFormat bitmap_format) {
-  std::vector<std::string> wizard_images;
-  for (const auto& row : converter::wizardImageSizes) {
-    wizard_images.push_back(converter::ScaledImageName(base_name, row.DPI, bitmap_format));
+std::string InnoSetupSnippet(const std::string& base_name, const converter::OutputSelection& selection) {
+  converter::OutputSelection every_section = selection;
+  every_section.app_icon = every_section.favicon = true;
+  every_section.wizard_images = every_section.wizard_small_images = true;
+  const converter::PlannedOutputs planned = converter::PlanOutputs("", base_name, every_section);
+  std::string text = "Inno Setup használat:\n  [Setup]\n  SetupIconFile=" + converter::AppIconName(base_name) +
+                     "\n\n" + FileListDirective("WizardImageFile", planned.wizard_images) + "\n" +
+                     FileListDirective("WizardSmallImageFile", planned.wizard_small_images);
+  if (!planned.dark_wizard_images.empty()) {
+    text += "\n" + FileListDirective("WizardImageFileDynamicDark", planned.dark_wizard_images) + "\n" +
+            FileListDirective("WizardSmallImageFileDynamicDark", planned.dark_wizard_small_images);
   }
-  std::vector<std::string> wizard_small_images;
-  for (const auto& row : converter::wizardSmallImageSizes) {
-    wizard_small_images.push_back(converter::ScaledImageName(base_name, row.Size, bitmap_format));
-  }
-  return "Inno Setup használat:\n  [Setup]\n  SetupIconFile=" + converter::AppIconName(base_name) + "\n\n" +
-         FileListDirective("WizardImageFile", wizard_images) + "\n" +
-         FileListDirective("WizardSmallImageFile", wizard_small_images);
+  return text;
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/console_reporter.h"
 #include "cli/help.h"
+#include "cli/picture_target.h"
 #include "cli/print.h"
 #include "cli/source_resolution.h"
 #include "config/imagemagick_check.h"
@@ -15,20 +16,29 @@
 namespace cli {
 namespace {
 
+// The outputs the command line asks for.
+converter::OutputSelection SelectionFor(const RunSettings& settings, const PictureTarget& target) {
+  return {.app_icon = !settings.no_ico,
+          .favicon = !settings.no_favicon,
+          .wizard_images = !settings.no_wizard,
+          .wizard_small_images = !settings.no_small,
+          .bitmap_format = target.format,
+          .inno_target = target.inno,
+          .dark_images = target.dark_images};
+}
+
 // The conversion the command line asks for. ImageMagick is started by its
 // bare name, sharing the console, each command echoed under -verbose; the
 // -output text is used as typed, and only that folder is created.
-pipeline::Request RequestFor(const RunSettings& settings, const std::string& source) {
+pipeline::Request RequestFor(const RunSettings& settings, const converter::OutputSelection& selection,
+                             const std::string& source, const std::string& dark_source) {
   pipeline::Request request;
   request.source = source;
+  request.dark_source = dark_source;
   request.output_dir = settings.output;
   request.margin = settings.margin;
   request.trim = !settings.no_trim;
-  request.outputs = {.app_icon = !settings.no_ico,
-                     .favicon = !settings.no_favicon,
-                     .wizard_images = !settings.no_wizard,
-                     .wizard_small_images = !settings.no_small,
-                     .bitmap_format = settings.bitmap_format()};
+  request.outputs = selection;
   request.verbose = settings.is_verbose();
   request.svg_renderer = converter::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
@@ -48,6 +58,12 @@ int RunMain(const std::vector<std::string>& args) {
     printHelp();
     return 0;
   }
+  PictureTarget target;
+  std::string target_error;
+  if (!SettlePictureTarget(settings, &target, &target_error)) {
+    PrintLine(target_error);
+    return 2;
+  }
   if (settings.positional.empty()) {
     PrintLine("Hiba: Nincs megadva forrásfájl!");
     PrintLine("");
@@ -57,9 +73,12 @@ int RunMain(const std::vector<std::string>& args) {
 
   std::string source;
   if (!ResolveSource(settings.positional.front(), &source)) return 1;
+  std::string dark_source;
+  if (!settings.dark.empty() && !ResolveSource(settings.dark, &dark_source)) return 1;
 
-  ConsoleReporter reporter(settings.bitmap_format());
-  return pipeline::RunRequest(RequestFor(settings, source), reporter).completed ? 0 : 1;
+  const converter::OutputSelection selection = SelectionFor(settings, target);
+  ConsoleReporter reporter(selection);
+  return pipeline::RunRequest(RequestFor(settings, selection, source, dark_source), reporter).completed ? 0 : 1;
 }
 
 }  // namespace cli

@@ -13,4 +13,13 @@ namespace converter {
 // the check box to tick in the window.
 std::string PngNeedsInnoSetupNote(const std::string& how_to_choose_bmp);
 
+// "Tipp: " + `how_to_choose_target` + " minden Windows-nagyításhoz pontosan
+// akkora kép készül, amekkorát az Inno Setup ott kirajzol.": the way to
+// pictures Setup never resamples, after a run without a target.
+std::string InnoTargetTip(const std::string& how_to_choose_target);
+
+// The note after a run that made the dark pages' pictures: Setup shows them
+// only in a style that follows Windows' dark mode.
+std::string DarkImagesNeedStyleNote();
+
 }  // namespace converter

@@ -44,6 +44,11 @@ std::string FaviconName() { return "favicon.ico"; }
 std::string ScaledImageName(const std::string& base, int64_t number, BitmapFormat format) {
   return base + "-" + std::to_string(number) + (format == BitmapFormat::kBmp ? ".bmp" : ".png");
 }
+std::string SetupPictureName(const std::string& base, SetupPicture picture, int64_t scaling, BitmapFormat format,
+                             bool dark) {
+  return base + (dark ? "-dark" : "") + (picture == SetupPicture::kWizardImage ? "-wizard-" : "-small-") +
+         std::to_string(scaling) + (format == BitmapFormat::kBmp ? ".bmp" : ".png");
+}
 std::string ExtractionName(const std::string& base) { return base + "-ico-temp.png"; }
 std::string DrawingName(const std::string& base) { return base + "-svg-temp.png"; }
 std::string TransparentName(const std::string& base) { return base + "-transparent.png"; }

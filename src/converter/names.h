@@ -26,6 +26,13 @@ std::string FaviconName();                                                // fav
 // A WizardImageFile or WizardSmallImageFile bitmap, named by its DPI or its
 // edge length: logo-96.png, logo-55.bmp.
 std::string ScaledImageName(const std::string& base, int64_t number, BitmapFormat format);
+// The pictures for a target Inno Setup, one per Windows scaling (percent),
+// named so that they cannot be taken for the four-size set:
+// logo-wizard-100.png, logo-small-250.bmp; the dark page's
+// logo-dark-wizard-100.png.
+enum class SetupPicture { kWizardImage, kWizardSmallImage };
+std::string SetupPictureName(const std::string& base, SetupPicture picture, int64_t scaling, BitmapFormat format,
+                             bool dark);
 std::string ExtractionName(const std::string& base);                      // logo-ico-temp.png
 // A vector source drawn by the SVG renderer into pixels.
 std::string DrawingName(const std::string& base);                         // logo-svg-temp.png

@@ -176,6 +176,23 @@ platform::Status ProbeImage(const InvocationContext& context, const std::string&
                      verbose, answer);
 }
 
+platform::Status MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, bool verbose,
+                                         std::string* answer, int64_t density) {
+  // "-colorspace RGB" makes the values linear, so that the luminance is a
+  // plain weighted sum (Rec. 709); 0.0144 is the dark page's luminance
+  // (0x20 in sRGB). The second image is the pixels that stand out, each as
+  // opaque as it is.
+  const std::string luminance = "(0.2126*r+0.7152*g+0.0722*b)";
+  const std::string contrast = "max((" + luminance + "+0.05)/0.0644,0.0644/(" + luminance + "+0.05))";
+  return QueryMagick(context,
+                     Concat({{"-background", "transparent"},
+                             Input(input, density),
+                             {"-resize", "128x128>", "-colorspace", "RGB", "(", "-clone", "0", "-alpha", "extract", ")",
+                              "(", "-clone", "0", "-channel", "RGB", "-fx", "(" + contrast + ">=3)*a", "+channel",
+                              "-alpha", "off", ")", "-delete", "0", "-format", "%[fx:mean],", "info:"}}),
+                     verbose, answer);
+}
+
 platform::Status QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
                                 std::string* answer) {
   InvocationContext header_only = context;

@@ -85,6 +85,22 @@ inline constexpr const char* kProbeFormat = "%w,%h,%@";
 platform::Status ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
                             std::string* answer, int64_t density = 0);
 
+// The page colour of Inno Setup's dark wizard styles, around and behind the
+// DynamicDark pictures.
+inline constexpr const char* kDarkPageColour = "#202020";
+
+// Asks ImageMagick how much of the picture in `input` would stand out on
+// the dark page: `answer` gets "A,V," where A is the picture's mean alpha
+// (the share of the canvas it covers) and V the mean alpha of its pixels
+// whose contrast with kDarkPageColour is at least 3:1, in
+// the sense of relative luminance in linear light ((L1 + 0.05) / (L2 +
+// 0.05), the measure of the web's accessibility guidelines, whose least
+// contrast for graphics is 3:1). V / A is the share of the picture that
+// stands out. It reads a copy shrunk to at most 128 px a side: the share
+// does not need more.
+platform::Status MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, bool verbose,
+                                         std::string* answer, int64_t density = 0);
+
 // Asks ImageMagick for the width and height of `input` ("W,H") read for its
 // header only ("-ping"): no pixel is decoded, and a vector is not drawn. It
 // runs under the limits that bound time, memory and disk, not under those

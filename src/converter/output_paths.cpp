@@ -12,14 +12,54 @@ std::vector<std::string> PlannedOutputs::Paths() const {
   if (favicon) paths.push_back(favicon->path);
   for (const PlannedBitmap& bitmap : wizard_images) paths.push_back(bitmap.path);
   for (const PlannedBitmap& bitmap : wizard_small_images) paths.push_back(bitmap.path);
+  for (const PlannedBitmap& bitmap : dark_wizard_images) paths.push_back(bitmap.path);
+  for (const PlannedBitmap& bitmap : dark_wizard_small_images) paths.push_back(bitmap.path);
   return paths;
 }
+
+namespace {
+
+// A target's pictures of one directive: one per scaling, of its exact area.
+std::vector<PlannedBitmap> TargetPictures(const std::string& folder, const std::string& base, SetupPicture picture,
+                                          std::span<const ScaledArea> areas, BitmapFormat format, bool dark) {
+  std::vector<PlannedBitmap> bitmaps;
+  for (const ScaledArea& area : areas) {
+    bitmaps.push_back({area.Width, area.Height, ScalingDpi(area.Scaling),
+                       platform::paths::Join(folder, SetupPictureName(base, picture, area.Scaling, format, dark)),
+                       area.Scaling});
+  }
+  return bitmaps;
+}
+
+}  // namespace
 
 PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, const OutputSelection& selection) {
   const auto in_folder = [&](const std::string& name) { return platform::paths::Join(folder, name); };
   PlannedOutputs outputs;
   if (selection.app_icon) outputs.app_icon = PlannedIcon{appIconSizes, in_folder(AppIconName(base))};
   if (selection.favicon) outputs.favicon = PlannedIcon{faviconSizes, in_folder(FaviconName())};
+  if (selection.inno_target) {
+    const InnoSetupVersion target = *selection.inno_target;
+    const BitmapFormat format = selection.bitmap_format;
+    const bool dark = selection.dark_images && TargetReadsDarkImages(target);
+    if (selection.wizard_images) {
+      outputs.wizard_images =
+          TargetPictures(folder, base, SetupPicture::kWizardImage, WizardImageAreas(target), format, false);
+      if (dark) {
+        outputs.dark_wizard_images =
+            TargetPictures(folder, base, SetupPicture::kWizardImage, WizardImageAreas(target), format, true);
+      }
+    }
+    if (selection.wizard_small_images) {
+      outputs.wizard_small_images =
+          TargetPictures(folder, base, SetupPicture::kWizardSmallImage, WizardSmallImageAreas(target), format, false);
+      if (dark) {
+        outputs.dark_wizard_small_images =
+            TargetPictures(folder, base, SetupPicture::kWizardSmallImage, WizardSmallImageAreas(target), format, true);
+      }
+    }
+    return outputs;
+  }
   if (selection.wizard_images) {
     for (const auto& row : wizardImageSizes) {
       outputs.wizard_images.push_back(
@@ -37,22 +77,35 @@ PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, c
 
 std::vector<std::string> RunFiles::All() const {
   std::vector<std::string> paths;
-  for (const std::string* intermediate : {&extraction, &drawing, &transparent, &processed}) {
-    if (!intermediate->empty()) paths.push_back(*intermediate);
+  for (const WorkingFiles* files : {&source, &dark_source}) {
+    for (const std::string* intermediate : {&files->extraction, &files->drawing, &files->transparent, &files->processed}) {
+      if (!intermediate->empty()) paths.push_back(*intermediate);
+    }
   }
   const std::vector<std::string> output_paths = outputs.Paths();
   paths.insert(paths.end(), output_paths.begin(), output_paths.end());
   return paths;
 }
 
-RunFiles PlanRunFiles(const std::string& folder, const std::string& base, const IntermediateSteps& steps,
-                      const OutputSelection& selection) {
+namespace {
+
+WorkingFiles PlanWorkingFiles(const std::string& folder, const std::string& base, const IntermediateSteps& steps) {
   const auto in_folder = [&](const std::string& name) { return platform::paths::Join(folder, name); };
-  RunFiles files;
+  WorkingFiles files;
   if (steps.extract_icon) files.extraction = in_folder(ExtractionName(base));
   if (steps.draw_vector) files.drawing = in_folder(DrawingName(base));
   if (steps.make_transparent) files.transparent = in_folder(TransparentName(base));
   if (steps.trim || steps.may_shrink) files.processed = in_folder(ProcessedName(base));
+  return files;
+}
+
+}  // namespace
+
+RunFiles PlanRunFiles(const std::string& folder, const std::string& base, const IntermediateSteps& steps,
+                      const OutputSelection& selection, const std::optional<IntermediateSteps>& dark_steps) {
+  RunFiles files;
+  files.source = PlanWorkingFiles(folder, base, steps);
+  if (dark_steps) files.dark_source = PlanWorkingFiles(folder, base + "-dark", *dark_steps);
   files.outputs = PlanOutputs(folder, base, selection);
   return files;
 }

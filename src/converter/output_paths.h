@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "converter/catalogue.h"
+#include "converter/inno_target.h"
 
 namespace converter {
 
@@ -20,6 +21,13 @@ struct OutputSelection {
   bool wizard_small_images = true;
   // The format of the wizard_images and wizard_small_images bitmaps.
   BitmapFormat bitmap_format = BitmapFormat::kPng;
+  // The Inno Setup the bitmaps are made for: one per Windows scaling, each
+  // of exactly the area that version fills (converter/inno_target.h), in
+  // place of the four-size set. Nothing: the four-size set.
+  std::optional<InnoSetupVersion> inno_target;
+  // With a target that reads them: the bitmaps of the dark pages too, made
+  // from a second source.
+  bool dark_images = false;
 };
 
 // An ICO output: the edge lengths of its images and its full path.
@@ -34,6 +42,7 @@ struct PlannedBitmap {
   int64_t height = 0;
   int64_t dpi = 0;
   std::string path;
+  int64_t scaling = 0;  // the Windows scaling (percent) of a target's picture; 0 in the four-size set
 };
 
 // The outputs of the catalogue that a selection asks for.
@@ -42,6 +51,9 @@ struct PlannedOutputs {
   std::optional<PlannedIcon> favicon;
   std::vector<PlannedBitmap> wizard_images;        // empty when not selected
   std::vector<PlannedBitmap> wizard_small_images;  // empty when not selected
+  // The dark pages' pictures, from the dark source; empty unless asked for.
+  std::vector<PlannedBitmap> dark_wizard_images;
+  std::vector<PlannedBitmap> dark_wizard_small_images;
 
   // Every path above, in the order the outputs are made.
   std::vector<std::string> Paths() const;
@@ -58,13 +70,21 @@ struct IntermediateSteps {
   bool may_shrink = false;        // a large raster source's working image shrunk, also when not trimmed
 };
 
-// Every file of one run: the intermediate files (a path is empty when its
-// step does not run) and the outputs.
-struct RunFiles {
+// The intermediate files on the way from one source to its working image;
+// a path is empty when its step does not run.
+struct WorkingFiles {
   std::string extraction;
   std::string drawing;
   std::string transparent;
   std::string processed;  // the working image: trimmed and padded, or shrunk
+};
+
+// Every file of one run: the intermediate files of the source and of the
+// dark source (all empty without one; named after the run's base name with
+// "-dark") and the outputs.
+struct RunFiles {
+  WorkingFiles source;
+  WorkingFiles dark_source;
   PlannedOutputs outputs;
 
   // The files the run writes, intermediates first: what the source guard checks.
@@ -72,6 +92,7 @@ struct RunFiles {
 };
 
 RunFiles PlanRunFiles(const std::string& folder, const std::string& base, const IntermediateSteps& steps,
-                      const OutputSelection& selection);
+                      const OutputSelection& selection,
+                      const std::optional<IntermediateSteps>& dark_steps = std::nullopt);
 
 }  // namespace converter

@@ -17,6 +17,9 @@ inline constexpr int64_t kMarginFieldMax = 100;
 // The main window's check box that asks for BMP wizard images; the log names it.
 inline constexpr const char* kBmpCheckBoxText = "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)";
 
+// The main window's field of the dark pages' source; the log names it.
+inline constexpr const char* kDarkSourceTitle = "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)";
+
 // The controls' contents when the button is pressed.
 struct ConversionFields {
   std::string source_text;

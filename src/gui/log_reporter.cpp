@@ -24,7 +24,7 @@ std::string StopMessage(const pipeline::Stop& stop) {
              "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a 'Favicon kihagyása' "
              "beállítást, vagy nevezd át a forrásfájlt";
     case StopReason::kStepFailed:
-      return messages::StepError(stop.step, stop.error);
+      return messages::StopStepError(stop);
     case StopReason::kSourceTooLarge: return messages::SourceTooLarge(stop);
   }
   return stop.error.message();
@@ -39,6 +39,7 @@ void LogReporter::Log(const std::string& line) const {
 void LogReporter::RunStarted(const pipeline::RunStart& run) {
   margin_ = run.margin;
   Log("Forrásfájl: " + run.source);
+  if (!run.dark_source.empty()) Log("Sötét forrásfájl: " + run.dark_source);
   Log("Kimeneti mappa: " + run.folder);
 }
 
@@ -53,6 +54,8 @@ void LogReporter::StepStarted(Step step) {
     case Step::kFavicon: Log("Favicon generálása..."); return;
     case Step::kWizardImages: Log("WizardImageFile képek generálása..."); return;
     case Step::kWizardSmallImages: Log("WizardSmallImageFile képek generálása..."); return;
+    case Step::kDarkWizardImages: Log("WizardImageFileDynamicDark képek generálása..."); return;
+    case Step::kDarkWizardSmallImages: Log("WizardSmallImageFileDynamicDark képek generálása..."); return;
   }
 }
 
@@ -69,7 +72,10 @@ void LogReporter::StepFailed(const pipeline::StepFile& file, const platform::Sta
   Log(messages::OutputFailedLine(file, error));
 }
 
-void LogReporter::Warn(const pipeline::RunWarning& warning) { Log(messages::Warning(warning)); }
+void LogReporter::Warn(const pipeline::RunWarning& warning) {
+  Log(messages::Warning(warning, std::string("add meg a sötét oldalra szánt képet a '") + kDarkSourceTitle +
+                                     "' mezőben"));
+}
 
 void LogReporter::RunStopped(const pipeline::Stop& stop) {
   stop_error_ = platform::Status::Error(StopMessage(stop));

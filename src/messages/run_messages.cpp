@@ -18,7 +18,9 @@ const char* StepWords(pipeline::Step step) {
     case Step::kAppIcon:
     case Step::kFavicon:
     case Step::kWizardImages:
-    case Step::kWizardSmallImages: break;
+    case Step::kWizardSmallImages:
+    case Step::kDarkWizardImages:
+    case Step::kDarkWizardSmallImages: break;
   }
   return nullptr;
 }
@@ -47,13 +49,23 @@ std::string StepError(pipeline::Step step, const platform::Status& error) {
   return error.Wrapped(std::string("hiba ") + words + ": ").message();
 }
 
+std::string StopStepError(const pipeline::Stop& stop) {
+  const std::string message = StepError(stop.step, stop.error);
+  if (!stop.dark_source || !StepErrorHasWords(stop.step)) return message;
+  return "hiba a sötét forráskép ('" + stop.source + "') feldolgozása során: " + message;
+}
+
 std::string SourceTooLarge(const pipeline::Stop& stop) {
   return "a(z) '" + stop.source + "' forráskép túl nagy (" + converter::SizeText(stop.width, stop.height) +
          "): meghaladja az ImageMagick korlátját (" + stop.limit + ")";
 }
 
-std::string Warning(const pipeline::RunWarning& warning) {
+std::string Warning(const pipeline::RunWarning& warning, const std::string& how_to_give_dark_source) {
   switch (warning.kind) {
+    case pipeline::WarningKind::kFadesOnDarkPage:
+      return "Figyelem: a kép alig látszik az Inno Setup sötét oldalán: csak " +
+             std::to_string(warning.standing_out_percent) + "%-a válik el a háttértől; " + how_to_give_dark_source +
+             ".";
     case pipeline::WarningKind::kSmallSource:
       return "Figyelem: a forráskép (" + converter::SizeText(warning.source_width, warning.source_height) +
              ") kisebb a legnagyobb kimenetnél (" + converter::SizeText(warning.output_width, warning.output_height) +
@@ -66,8 +78,10 @@ std::string Warning(const pipeline::RunWarning& warning) {
 }
 
 std::string BitmapMadeLine(const pipeline::StepFile& file) {
-  return "  " + converter::SizeText(file.width, file.height) + " @ " + std::to_string(file.dpi) +
-         " DPI: " + platform::paths::Base(file.path);
+  const std::string scale = file.scaling > 0
+                                ? std::to_string(file.scaling) + "% (" + std::to_string(file.dpi) + " DPI)"
+                                : std::to_string(file.dpi) + " DPI";
+  return "  " + converter::SizeText(file.width, file.height) + " @ " + scale + ": " + platform::paths::Base(file.path);
 }
 
 std::string OutputFailedLine(const pipeline::StepFile& file, const platform::Status& error) {

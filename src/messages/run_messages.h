@@ -30,6 +30,11 @@ std::string FolderNotMade(const platform::Status& error);
 // error. An output step has no such words: then the error alone.
 std::string StepError(pipeline::Step step, const platform::Status& error);
 
+// The error of the preparing step that stopped a run (stop.step,
+// stop.error): StepError, and for the dark source's step that again wrapped
+// in "hiba a sötét forráskép ('<dark source>') feldolgozása során: ".
+std::string StopStepError(const pipeline::Stop& stop);
+
 // Whether StepError has words of its own for `step`: the steps that prepare
 // the working image have, the output steps have not.
 bool StepErrorHasWords(pipeline::Step step);
@@ -40,11 +45,15 @@ std::string SourceTooLarge(const pipeline::Stop& stop);
 
 // The sentence of a warning: the small source ("Figyelem: a forráskép
 // (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek
-// elmosódottak lesznek."), or ImageMagick's own SVG drawing.
-std::string Warning(const pipeline::RunWarning& warning);
+// elmosódottak lesznek."), ImageMagick's own SVG drawing, or a picture that
+// fades on the dark page ("Figyelem: a kép alig látszik az Inno Setup sötét
+// oldalán: csak 4%-a válik el a háttértől; " + `how_to_give_dark_source` +
+// "."), where the program tells its own way to a dark source.
+std::string Warning(const pipeline::RunWarning& warning, const std::string& how_to_give_dark_source);
 
 // The line of a bitmap output that was made: "  164x314 @ 96 DPI: logo-96.png"
-// (the file's name without its folder).
+// (the file's name without its folder); a target's picture names its
+// scaling: "  202x386 @ 100% (96 DPI): logo-wizard-100.png".
 std::string BitmapMadeLine(const pipeline::StepFile& file);
 
 // The line of an output that failed: "  Hiba: <error>" for an icon,

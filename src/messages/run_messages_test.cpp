@@ -38,6 +38,17 @@ TEST(RunMessagesTest, StepErrors) {
 }
 
 TEST(RunMessagesTest, StopSentences) {
+  // A step of the dark source says whose it is.
+  pipeline::Stop stop;
+  stop.reason = pipeline::StopReason::kStepFailed;
+  stop.source = "logo-dark.svg";
+  stop.step = Step::kTrim;
+  stop.error = platform::Status::Error("exit status 1: rossz");
+  EXPECT_EQ(StopStepError(stop), "hiba a margó módosítás során: exit status 1: rossz");
+  stop.dark_source = true;
+  EXPECT_EQ(StopStepError(stop),
+            "hiba a sötét forráskép ('logo-dark.svg') feldolgozása során: hiba a margó módosítás során: exit status "
+            "1: rossz");
   EXPECT_EQ(SourceMissing("C:\\img\\x.png"), "a 'C:\\img\\x.png' fájl nem található");
   EXPECT_EQ(ImageMagickNotFound(), "az ImageMagick (magick) nem található");
   EXPECT_EQ(FolderNotMade(platform::Status::Error("Access is denied.")),
@@ -46,13 +57,18 @@ TEST(RunMessagesTest, StopSentences) {
 
 TEST(RunMessagesTest, Warnings) {
   EXPECT_EQ(Warning({.kind = pipeline::WarningKind::kSmallSource, .source_width = 32, .source_height = 24,
-                     .output_width = 328, .output_height = 628}),
+                     .output_width = 328, .output_height = 628},
+                    "-"),
             "Figyelem: a forráskép (32x24) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
             "lesznek.");
-  EXPECT_EQ(Warning({.kind = pipeline::WarningKind::kSvgWithoutLibrsvg}),
+  EXPECT_EQ(Warning({.kind = pipeline::WarningKind::kSvgWithoutLibrsvg}, "-"),
             "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem "
             "található; Debianon telepítsd a librsvg2-bin csomagot, máshol tedd az rsvg-convert programot a "
             "PATH-ba.");
+  EXPECT_EQ(Warning({.kind = pipeline::WarningKind::kFadesOnDarkPage, .standing_out_percent = 4},
+                    "adj meg sötét oldalra szánt képet a -dark opcióval"),
+            "Figyelem: a kép alig látszik az Inno Setup sötét oldalán: csak 4%-a válik el a háttértől; adj meg "
+            "sötét oldalra szánt képet a -dark opcióval.");
 }
 
 TEST(RunMessagesTest, OutputLines) {
@@ -61,6 +77,9 @@ TEST(RunMessagesTest, OutputLines) {
                                   .height = 314, .dpi = 96};
   const pipeline::StepFile icon{.step = Step::kFavicon, .path = "out/favicon.ico"};
   EXPECT_EQ(BitmapMadeLine(bitmap), "  164x314 @ 96 DPI: logo-96.png");
+  const pipeline::StepFile target_bitmap{.step = Step::kWizardImages, .path = "out/logo-wizard-150.png",
+                                         .width = 336, .height = 643, .dpi = 144, .scaling = 150};
+  EXPECT_EQ(BitmapMadeLine(target_bitmap), "  336x643 @ 150% (144 DPI): logo-wizard-150.png");
   EXPECT_EQ(OutputFailedLine(bitmap, error), "  Hiba (164x314): exit status 1: nem megy");
   EXPECT_EQ(OutputFailedLine(icon, error), "  Hiba: exit status 1: nem megy");
 }

@@ -37,6 +37,9 @@ using ImageMagickFinder = std::function<std::optional<converter::InvocationConte
 
 struct Request {
   std::string source;      // the source image; its extension ".ico" (any case) marks an ICO source
+  // The picture made for dark pages, prepared like the source, from which
+  // the dark pages' bitmaps are made (outputs.dark_images); empty: none.
+  std::string dark_source;
   std::string output_dir;  // empty: the source's folder
   int64_t margin = converter::kDefaultMargin;  // grown with a vector source's density
   bool trim = true;

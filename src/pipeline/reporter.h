@@ -24,15 +24,22 @@ enum class Step {
   kFavicon,
   kWizardImages,
   kWizardSmallImages,
+  // The dark pages' pictures of a target Inno Setup, from the dark source.
+  kDarkWizardImages,
+  kDarkWizardSmallImages,
 };
 
 // The output steps that make an ICO file, and those that make bitmaps.
 inline bool IsIcon(Step step) { return step == Step::kAppIcon || step == Step::kFavicon; }
-inline bool IsBitmap(Step step) { return step == Step::kWizardImages || step == Step::kWizardSmallImages; }
+inline bool IsBitmap(Step step) {
+  return step == Step::kWizardImages || step == Step::kWizardSmallImages || step == Step::kDarkWizardImages ||
+         step == Step::kDarkWizardSmallImages;
+}
 
 // What a run has settled once nothing can stop it before its first image step.
 struct RunStart {
   std::string source;  // as the program handed it over
+  std::string dark_source;  // likewise; empty without one
   std::string folder;  // the output folder
   std::string base;    // the base name that names every file of the run
   int64_t margin = 0;  // the trim step's border
@@ -47,6 +54,7 @@ struct StepFile {
   int64_t width = 0;
   int64_t height = 0;
   int64_t dpi = 0;
+  int64_t scaling = 0;  // a target's picture: the Windows scaling (percent) it serves; 0 in the four-size set
   bool last_of_step = true;  // no other file of its step follows
 };
 
@@ -63,7 +71,8 @@ enum class StopReason {
 // Why a run stopped, with the facts its message needs.
 struct Stop {
   StopReason reason = StopReason::kSourceMissing;
-  std::string source;
+  std::string source;  // the source, or the dark source when that is what stopped the run
+  bool dark_source = false;
   std::string path;
   std::string other_path;
   Step step = Step::kExtractIcon;
@@ -81,6 +90,10 @@ enum class WarningKind {
   // not librsvg, and no SVG renderer of ours was found: many drawings come
   // out wrong. It comes before the first step.
   kSvgWithoutLibrsvg,
+  // The target shows dark pages, no dark source was given, and the picture
+  // would barely show on them: too little of it stands out from the dark
+  // page's colour (converter::MeasureDarkPageContrast).
+  kFadesOnDarkPage,
 };
 
 // Something the user should hear about that does not stop the run. Each
@@ -93,6 +106,8 @@ struct RunWarning {
   int64_t source_height = 0;
   int64_t output_width = 0;
   int64_t output_height = 0;
+  // kFadesOnDarkPage: the share of the picture, in percent, that stands out.
+  int64_t standing_out_percent = 0;
 };
 
 // Every call comes on the thread that runs the conversion, one at a time, in

@@ -511,13 +511,16 @@ TEST_F(CliFakeMagickTest, AllSectionsSkipped) {
 
 // -bmp: the eight bitmaps come from the BMP step under .bmp names, the
 // report and the snippet name them so, the icons are as ever, and the note
-// on the Inno Setup that PNG needs is left out. The option is read like
-// every boolean, and only before the source.
+// on the Inno Setup that PNG needs is left out; the tip on -inno names an
+// older target. The option is read like every boolean, and only before the
+// source.
 TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
   Touch("logo.svg");
   const OrvikRun run = Run({"-bmp", "logo.svg"});
   std::string want = SampleReport("logo.svg", work_.str());
-  want = want.substr(0, want.find("\nMegjegyzés: "));
+  want = want.substr(0, want.find("Megjegyzés: ")) +
+         "Tipp: a -inno VERZIÓ opcióval (például -inno 6.4) minden Windows-nagyításhoz pontosan akkora kép készül, "
+         "amekkorát az Inno Setup ott kirajzol.\n";
   for (const char* number : {"96", "120", "144", "192", "55", "68", "80", "110"}) {
     const std::string png = std::string("logo-") + number + ".png";
     const std::string bmp = std::string("logo-") + number + ".bmp";

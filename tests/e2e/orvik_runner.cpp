@@ -59,6 +59,8 @@ std::string HelpText() {
          "  -no-wizard       WizardImageFile képek kihagyása\n"
          "  -no-small        WizardSmallImageFile képek kihagyása\n"
          "  -bmp             Wizard képek BMP formátumban (Inno Setup 6.5 előtt)\n"
+         "  -inno VERZIÓ     Wizard képek az adott Inno Setuphoz (pl. 6.4, 6.6), minden nagyításra\n"
+         "  -dark FÁJL       Sötét oldalra szánt forráskép (DynamicDark képek, -inno 6.6+)\n"
          "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)\n"
          "\n"
          "Példák:\n"
@@ -68,6 +70,8 @@ std::string HelpText() {
          "  orvik -no-trim logo.ico            (eredeti margó megtartása)\n"
          "  orvik -no-favicon -no-small logo.svg\n"
          "  orvik -bmp logo.svg                (BMP képek régebbi Inno Setuphoz)\n"
+         "  orvik -inno 6.6 logo.svg           (Inno Setup 6.6 méretei, 100%-250%)\n"
+         "  orvik -inno 6.6 -dark logo-dark.svg logo.svg\n"
          "\n"
          "Margó ajánlások:\n"
          "  Ajánlott margók a kép típusa szerint:\n"
@@ -141,7 +145,9 @@ std::string SampleReport(const std::string& source, const std::string& folder) {
          "    logo-80.png, \\\n"
          "    logo-110.png\n"
          "\n"
-         "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz használd a -bmp opciót.\n";
+         "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz használd a -bmp opciót.\n"
+         "Tipp: a -inno VERZIÓ opcióval (például -inno 6.6) minden Windows-nagyításhoz pontosan akkora kép készül, "
+         "amekkorát az Inno Setup ott kirajzol.\n";
 }
 
 std::string WithoutEchoLines(const std::string& report, size_t* echoes) {

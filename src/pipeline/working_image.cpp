@@ -1,0 +1,270 @@
+#include "pipeline/working_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "converter/operations.h"
+#include "converter/png_header.h"
+#include "converter/resource_limits.h"
+#include "converter/source_formats.h"
+#include "converter/vector_drawing.h"
+#include "platform/files.h"
+
+namespace pipeline {
+
+// A step on the way from the source to the working image: it reads the file
+// of the step before it (the first one reads the source) and writes its own.
+struct WorkingImage::PreparingStep {
+  Step step;
+  std::string output;
+  std::function<platform::Status(const std::string& input, const std::string& output)> run;
+  // On failure, the files of the steps before it are removed too; otherwise
+  // they stay.
+  bool failure_removes_earlier_files = false;
+};
+
+WorkingImage::WorkingImage(const Request& request, const std::string& source, const converter::WorkingFiles& files,
+                           const converter::InvocationContext& context, Reporter& reporter, bool dark)
+    : request_(request),
+      source_(source),
+      files_(files),
+      context_(context),
+      reporter_(reporter),
+      dark_(dark),
+      is_ico_(converter::KindOfSource(source) == converter::SourceKind::kIcon),
+      is_vector_(converter::KindOfSource(source) == converter::SourceKind::kVector),
+      draws_vector_(is_vector_ && !request.svg_renderer.empty()),
+      margin_(request.margin) {}
+
+// The steps from the source to the working image, in the order they run.
+// A failed white step takes the extraction before it along; a failed
+// extraction or trim leaves what was made before it.
+std::vector<WorkingImage::PreparingStep> WorkingImage::PreparingSteps() const {
+  const bool verbose = request_.verbose;
+  std::vector<PreparingStep> steps;
+  if (is_ico_) {
+    steps.push_back({Step::kExtractIcon, files_.extraction, [this, verbose](const auto& input, const auto& output) {
+                       return converter::extractLargestFromICO(context_, input, output, verbose);
+                     }});
+  }
+  if (request_.make_transparent) {
+    steps.push_back({Step::kMakeTransparent, files_.transparent,
+                     [this, verbose](const auto& input, const auto& output) {
+                       return converter::makeTransparent(context_, input, output, verbose, DensityFor(input),
+                                                         ImageMagickDraws(input));
+                     },
+                     /*failure_removes_earlier_files=*/true});
+  }
+  if (request_.trim) {
+    steps.push_back({Step::kTrim, files_.processed, [this, verbose](const auto& input, const auto& output) {
+                       return converter::trimAndAddMargin(context_, input, output, margin_, verbose, DensityFor(input),
+                                                          shrink_to_);
+                     }});
+  }
+  return steps;
+}
+
+// The drawing of a vector source by the SVG renderer at `density` (0: its
+// own). It reads the source and writes the drawing, which the steps after
+// it read.
+WorkingImage::PreparingStep WorkingImage::DrawingStep(int64_t density) const {
+  return {Step::kDrawVector, files_.drawing, [this, density](const auto&, const auto& output) {
+            return converter::drawVector(converter::SvgRendererContext(context_, request_.svg_renderer), source_,
+                                         output, density, request_.verbose);
+          },
+          /*failure_removes_earlier_files=*/true};
+}
+
+// A large source that is not trimmed: its working image shrunk to the bound.
+WorkingImage::PreparingStep WorkingImage::ShrinkingStep() const {
+  return {Step::kShrink, files_.processed, [this](const auto& input, const auto& output) {
+            return converter::shrinkToSide(context_, input, output, shrink_to_, request_.verbose);
+          }};
+}
+
+// The extraction of an ICO source comes first; then the working image is
+// sized (SizeVectorSource, SizeRasterSource) from what ImageMagick tells
+// of the image the next step reads, and the steps after it make it at
+// that size.
+bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
+  working_ = source_;
+  const std::vector<PreparingStep> steps = PreparingSteps();
+  size_t next = 0;
+  if (is_ico_ && !RunPreparingStep(steps[next++])) return false;
+  if (!(is_vector_ ? SizeVectorSource(outputs) : SizeRasterSource(outputs))) return false;
+  for (; next < steps.size(); ++next) {
+    if (!RunPreparingStep(steps[next])) return false;
+  }
+  if (!request_.trim && shrink_to_ > 0 && !RunPreparingStep(ShrinkingStep())) return false;
+  if (warning_from_working_image_) WarnFromWorkingImage(outputs);
+  return true;
+}
+
+bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
+  if (!dark_) reporter_.StepStarted(step.step);
+  const platform::Status status = step.run(working_, step.output);
+  if (!status.ok()) {
+    if (step.failure_removes_earlier_files) RemoveIntermediates();
+    Stop stop;
+    stop.reason = StopReason::kStepFailed;
+    stop.step = step.step;
+    stop.error = status;
+    return Stopped(stop);
+  }
+  if (std::find(intermediates_.begin(), intermediates_.end(), step.output) == intermediates_.end()) {
+    intermediates_.push_back(step.output);
+  }
+  if (!dark_) reporter_.FileMade({.step = step.step, .path = step.output});
+  working_ = step.output;
+  return true;
+}
+
+// A vector source is drawn at the density at which its working image is
+// as large as the outputs need, from below or, for one beyond the bound,
+// from above: it is first measured cheaply (its header), drawn at its own
+// size or, when that is beyond the bound, smaller, and probed; the renderer
+// (rsvg-convert, or ImageMagick, whose second probe checks how it scales)
+// then draws it at the density settled here. A question that fails or is
+// answered with nonsense leaves the drawing as it would be without it. No
+// outputs, no question.
+bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
+  if (!draws_vector_ && !dark_) WarnIfImageMagickDrawsSvgItself();
+  if (outputs.empty()) return !draws_vector_ || RunPreparingStep(DrawingStep(0));
+  const std::optional<PixelSize> natural_size = QuerySize();
+  const int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
+  if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density))) return false;
+  // Drawn smaller than its own size, the margin shrinks alike.
+  if (first_density > 0) {
+    margin_ = std::llround(static_cast<double>(request_.margin) * first_density / kReferenceDensity);
+  }
+  const std::optional<ProbedImage> probed = Probe(draws_vector_ ? 0 : first_density);
+  if (!probed) {
+    if (!draws_vector_) density_ = first_density;
+    return true;
+  }
+  const ProbedImage natural = AtOwnSize(*probed, first_density);
+  const std::optional<VectorRender> render =
+      draws_vector_ || first_density > 0 ? PlanLinearVectorRender(natural, request_.trim, request_.margin, outputs)
+                                         : PlanImageMagickRender(natural, outputs);
+  FractionalSize working = WorkingExtent(natural, request_.trim, static_cast<double>(request_.margin));
+  const int64_t density = render ? render->density : first_density;
+  if (render) {
+    margin_ = render->margin;
+    working = render->working;
+  }
+  if (!draws_vector_) {
+    density_ = density;
+  } else if (density != first_density && !RunPreparingStep(DrawingStep(density))) {
+    return false;
+  }
+  WarnIfBlurred(working, natural.full, outputs);
+  return true;
+}
+
+// A raster source (or an ICO source's image) is measured from its header
+// (a PNG's read here, any other's asked of ImageMagick):
+// one beyond the size limits stops the run, one whose working image could
+// pass the bound is shrunk to it by the step that makes the working image,
+// and the warning of a small source waits for the working image's own
+// header, so that no pixel step decodes the source but the one that makes
+// the working image. A size that cannot be had leaves the run as it would
+// be without it.
+bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
+  if (outputs.empty()) return true;
+  const std::optional<PixelSize> size = QuerySize();
+  if (!size) return true;
+  if (const std::optional<std::string> limit = converter::SizeLimitPassed(size->width, size->height)) {
+    RemoveIntermediates();
+    Stop stop;
+    stop.reason = StopReason::kSourceTooLarge;
+    stop.width = size->width;
+    stop.height = size->height;
+    stop.limit = *limit;
+    return Stopped(stop);
+  }
+  source_size_ = *size;
+  const int64_t margin = request_.trim ? request_.margin : 0;
+  const int64_t bound = WorkingSideBound(outputs);
+  if (std::max(size->width, size->height) + 2 * margin > bound) shrink_to_ = bound;
+  if (!request_.trim && shrink_to_ == 0) {
+    WarnIfBlurred({static_cast<double>(size->width), static_cast<double>(size->height)}, *size, outputs);
+  } else {
+    warning_from_working_image_ = true;
+  }
+  return true;
+}
+
+// The small-source warning from the working image as written.
+void WorkingImage::WarnFromWorkingImage(std::span<const PixelSize> outputs) {
+  const std::optional<PixelSize> working = converter::ReadPngSize(working_);
+  if (!working) return;
+  WarnIfBlurred({static_cast<double>(working->width), static_cast<double>(working->height)}, source_size_,
+                outputs);
+}
+
+// An output that enlarges the working image enough to blur it is worth a
+// warning, with the source's size as read.
+void WorkingImage::WarnIfBlurred(FractionalSize working, PixelSize source, std::span<const PixelSize> outputs) {
+  if (Enlargement(working, outputs) <= kBlurringEnlargement) return;
+  const PixelSize largest = LargestOutput(outputs);
+  warning_ = RunWarning{.kind = WarningKind::kSmallSource,
+                        .source_width = source.width,
+                        .source_height = source.height,
+                        .output_width = largest.width,
+                        .output_height = largest.height};
+}
+
+// ImageMagick's drawing of the vector source, from a second probe at a
+// density: how ImageMagick scales with the density is measured, not assumed.
+std::optional<VectorRender> WorkingImage::PlanImageMagickRender(const ProbedImage& natural,
+                                                                std::span<const PixelSize> outputs) const {
+  const int64_t probe_density = ProbeDensity(natural, request_.trim, request_.margin, outputs);
+  const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(probe_density) : std::nullopt;
+  if (!dense) return std::nullopt;
+  return PlanVectorRender(natural, probe_density, *dense, request_.trim, request_.margin, outputs);
+}
+
+// ImageMagick draws SVG right where its SVG coder is librsvg; its own
+// renderer draws many drawings wrong. A format list that cannot be had
+// says nothing either way.
+void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
+  std::string formats;
+  if (!converter::ListFormats(context_, request_.verbose, &formats).ok()) return;
+  if (converter::SvgCoderIsLibrsvg(formats).value_or(false)) return;
+  reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
+}
+
+// The size of the image the next step reads, from its header: read here
+// for a PNG, asked of ImageMagick for any other format.
+std::optional<PixelSize> WorkingImage::QuerySize() const {
+  if (const std::optional<PixelSize> png = converter::ReadPngSize(working_)) return png;
+  std::string answer;
+  if (!converter::QueryImageSize(context_, working_, request_.verbose, &answer).ok()) return std::nullopt;
+  return ParseSizeAnswer(answer);
+}
+
+std::optional<ProbedImage> WorkingImage::Probe(int64_t density) const {
+  std::string answer;
+  if (!converter::ProbeImage(context_, working_, request_.verbose, &answer, density).ok()) return std::nullopt;
+  return ParseProbeAnswer(answer);
+}
+
+// Whether a step reading `input` has ImageMagick draw the vector source.
+bool WorkingImage::ImageMagickDraws(const std::string& input) const {
+  return is_vector_ && !draws_vector_ && input == source_;
+}
+
+int64_t WorkingImage::DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }
+
+bool WorkingImage::Stopped(Stop stop) {
+  stop.source = source_;
+  stop.dark_source = dark_;
+  reporter_.RunStopped(stop);
+  return false;
+}
+
+void WorkingImage::RemoveIntermediates() {
+  for (const std::string& path : intermediates_) platform::RemoveFile(path, nullptr);
+}
+
+}  // namespace pipeline

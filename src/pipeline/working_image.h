@@ -1,0 +1,99 @@
+// The steps from one source to the image its outputs are rendered from:
+// ICO extraction, a vector source's drawing by the SVG renderer, the
+// questions that size it, white to transparent, trim and margin, or the
+// shrink of a large source that is not trimmed.
+//
+// The run first learns the size of the image the first pixel step reads (a
+// PNG's header, or ImageMagick's answer read from the header): a vector
+// source is then drawn at the density at which its working image is as
+// large as the outputs need, its margin scaled alike (render_scale.h); a
+// raster source whose working image could pass twice the largest output is
+// shrunk to that by the step that makes the working image; a source beyond
+// the size limits stops the run; a source an output would enlarge more than
+// 1.5 times brings a warning. A question that fails or is answered with
+// nonsense changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "converter/invocation.h"
+#include "converter/output_paths.h"
+#include "pipeline/engine.h"
+#include "pipeline/render_scale.h"
+#include "pipeline/reporter.h"
+
+namespace pipeline {
+
+class WorkingImage {
+ public:
+  // `source` is the request's source or its dark source; `files` the
+  // intermediates planned for it. The steps of the dark source go
+  // unannounced: the run tells only of its outputs, and of a failure. All
+  // four outlive this object.
+  WorkingImage(const Request& request, const std::string& source, const converter::WorkingFiles& files,
+               const converter::InvocationContext& context, Reporter& reporter, bool dark);
+
+  // Runs the steps, sized for outputs of `outputs` (their canvases). False
+  // when the run stops here; the reporter heard why, and the files of the
+  // steps that remove them on failure are gone.
+  bool Prepare(std::span<const PixelSize> outputs);
+
+  // The image the outputs are rendered from (the source itself when no step
+  // wrote one), and the density to render it at: the vector source's when
+  // ImageMagick draws it, 0 for every other file.
+  const std::string& path() const { return working_; }
+  int64_t RenderDensity() const { return DensityFor(working_); }
+
+  // The files the steps wrote, in the order made.
+  const std::vector<std::string>& intermediates() const { return intermediates_; }
+
+  // The small-source warning, when an output enlarges the working image
+  // enough to blur it.
+  const std::optional<RunWarning>& warning() const { return warning_; }
+
+ private:
+  struct PreparingStep;
+
+  std::vector<PreparingStep> PreparingSteps() const;
+  PreparingStep DrawingStep(int64_t density) const;
+  PreparingStep ShrinkingStep() const;
+  bool RunPreparingStep(const PreparingStep& step);
+  bool SizeVectorSource(std::span<const PixelSize> outputs);
+  bool SizeRasterSource(std::span<const PixelSize> outputs);
+  void WarnFromWorkingImage(std::span<const PixelSize> outputs);
+  void WarnIfBlurred(FractionalSize working, PixelSize source, std::span<const PixelSize> outputs);
+  std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& natural,
+                                                    std::span<const PixelSize> outputs) const;
+  void WarnIfImageMagickDrawsSvgItself();
+  std::optional<PixelSize> QuerySize() const;
+  std::optional<ProbedImage> Probe(int64_t density) const;
+  bool ImageMagickDraws(const std::string& input) const;
+  int64_t DensityFor(const std::string& input) const;
+  bool Stopped(Stop stop);
+  void RemoveIntermediates();
+
+  const Request& request_;
+  const std::string& source_;
+  const converter::WorkingFiles& files_;
+  const converter::InvocationContext& context_;
+  Reporter& reporter_;
+  const bool dark_;
+  const bool is_ico_;
+  const bool is_vector_;     // an SVG source
+  const bool draws_vector_;  // the SVG renderer draws it; otherwise ImageMagick does
+  int64_t margin_;           // the trim step's margin: the request's, scaled with a vector source's density
+  int64_t density_ = 0;      // the density ImageMagick draws the vector source at; 0: its own
+  int64_t shrink_to_ = 0;    // the long side a larger working image is shrunk to; 0: none
+  PixelSize source_size_;    // a raster source's size, from its header
+  bool warning_from_working_image_ = false;  // the small-source warning waits for the working image
+  std::optional<RunWarning> warning_;
+  std::string working_;
+  std::vector<std::string> intermediates_;
+};
+
+}  // namespace pipeline
