@@ -70,5 +70,49 @@ TEST(RunFilesTest, PlannedOutputsCarryTheCatalogue) {
   EXPECT_EQ(largest.path, platform::paths::Join("out", "logo-110.png"));
 }
 
+// A target gets one picture per scaling, of that version's area, named by
+// the scaling; the dark pages' set only from 6.6 on and only when asked for,
+// with the dark source's intermediates named apart.
+TEST(RunFilesTest, TargetPicturesOnePerScaling) {
+  const auto names = [](const std::vector<PlannedBitmap>& bitmaps) {
+    std::vector<std::string> got;
+    for (const PlannedBitmap& bitmap : bitmaps) {
+      got.push_back(platform::paths::Base(bitmap.path) + " " + std::to_string(bitmap.width) + "x" +
+                    std::to_string(bitmap.height) + " " + std::to_string(bitmap.scaling) + "% " +
+                    std::to_string(bitmap.dpi));
+    }
+    return got;
+  };
+  const PlannedOutputs old_setup =
+      PlanOutputs("out", "logo", {.bitmap_format = BitmapFormat::kBmp, .inno_target = InnoSetupVersion{6, 4},
+                                  .dark_images = true});
+  EXPECT_EQ(names(old_setup.wizard_images),
+            (std::vector<std::string>{"logo-wizard-100.bmp 164x314 100% 96", "logo-wizard-125.bmp 202x386 125% 120",
+                                      "logo-wizard-150.bmp 240x459 150% 144", "logo-wizard-175.bmp 290x556 175% 168",
+                                      "logo-wizard-200.bmp 315x604 200% 192", "logo-wizard-225.bmp 366x700 225% 216",
+                                      "logo-wizard-250.bmp 416x797 250% 240"}));
+  EXPECT_EQ(names(old_setup.wizard_small_images).back(), "logo-small-250.bmp 147x147 250% 240");
+  EXPECT_TRUE(old_setup.dark_wizard_images.empty());  // 6.4 shows no dark pages
+
+  const RunFiles files = PlanRunFiles(
+      "out", "logo", {.trim = true},
+      {.inno_target = InnoSetupVersion{6, 6}, .dark_images = true}, IntermediateSteps{.extract_icon = true});
+  EXPECT_EQ(names(files.outputs.wizard_images).back(), "logo-wizard-250.png 534x1022 250% 240");
+  EXPECT_EQ(names(files.outputs.wizard_small_images).front(), "logo-small-100.png 58x58 100% 96");
+  EXPECT_EQ(names(files.outputs.dark_wizard_images).front(), "logo-dark-wizard-100.png 202x386 100% 96");
+  EXPECT_EQ(names(files.outputs.dark_wizard_small_images).back(), "logo-dark-small-250.png 159x159 250% 240");
+  EXPECT_EQ(files.outputs.Paths().size(), 2u + 4 * 7);
+  EXPECT_EQ(files.dark_source.extraction, platform::paths::Join("out", "logo-dark-ico-temp.png"));
+  EXPECT_EQ(files.dark_source.processed, platform::paths::Join("out", "logo-dark-processed.png"));
+  EXPECT_EQ(files.All().front(), platform::paths::Join("out", "logo-processed.png"));
+
+  // Without the dark set asked for, none; and a skipped section skips its dark twin.
+  EXPECT_TRUE(PlanOutputs("out", "logo", {.inno_target = InnoSetupVersion{7, 0}}).dark_wizard_images.empty());
+  const PlannedOutputs no_small = PlanOutputs(
+      "out", "logo", {.wizard_small_images = false, .inno_target = InnoSetupVersion{6, 6}, .dark_images = true});
+  EXPECT_TRUE(no_small.dark_wizard_small_images.empty());
+  EXPECT_EQ(no_small.dark_wizard_images.size(), 7u);
+}
+
 }  // namespace
 }  // namespace converter

@@ -1,0 +1,77 @@
+#include "cli/picture_target.h"
+
+#include <gtest/gtest.h>
+
+namespace cli {
+namespace {
+
+TEST(PictureTargetTest, TheThreeOptionsTogether) {
+  struct Case {
+    const char* inno;
+    bool bmp;
+    const char* dark;
+    bool accepted;
+    converter::BitmapFormat format;
+    const char* error_start;  // with `accepted` false
+  };
+  using converter::BitmapFormat;
+  const Case cases[] = {
+      {"", false, "", true, BitmapFormat::kPng, ""},
+      {"", true, "", true, BitmapFormat::kBmp, ""},
+      {"6.4", false, "", true, BitmapFormat::kBmp, ""},  // before 6.5: BMP without asking
+      {"6.4", true, "", true, BitmapFormat::kBmp, ""},
+      {"6.0", false, "", true, BitmapFormat::kBmp, ""},
+      {"6.5", false, "", true, BitmapFormat::kPng, ""},
+      {"6.6", false, "d.svg", true, BitmapFormat::kPng, ""},
+      {"7.1", false, "d.svg", true, BitmapFormat::kPng, ""},
+      {"6.5", true, "", false, BitmapFormat::kPng, "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való"},
+      {"7", true, "", false, BitmapFormat::kPng, "Hiba: A -bmp opció"},
+      {"5.5", false, "", false, BitmapFormat::kPng, "Hiba: A(z) '5.5' nem támogatott Inno Setup verzió!"},
+      {"6.x", false, "", false, BitmapFormat::kPng, "Hiba: A(z) '6.x' nem támogatott Inno Setup verzió!"},
+      {"", false, "d.svg", false, BitmapFormat::kPng, "Hiba: A -dark opcióhoz -inno 6.6 vagy újabb kell"},
+      {"6.5", false, "d.svg", false, BitmapFormat::kPng, "Hiba: A -dark opcióhoz"},
+  };
+  for (const Case& c : cases) {
+    RunSettings settings;
+    settings.inno = c.inno;
+    settings.bmp = c.bmp;
+    settings.dark = c.dark;
+    PictureTarget target;
+    std::string error;
+    const std::string name = std::string(c.inno) + (c.bmp ? " -bmp" : "") + " " + c.dark;
+    ASSERT_EQ(SettlePictureTarget(settings, &target, &error), c.accepted) << name << ": " << error;
+    if (!c.accepted) {
+      EXPECT_EQ(error.rfind(c.error_start, 0), 0u) << name << ": " << error;
+      continue;
+    }
+    EXPECT_EQ(target.format, c.format) << name;
+    EXPECT_EQ(target.inno.has_value(), *c.inno != '\0') << name;
+    EXPECT_EQ(target.dark_images, *c.dark != '\0') << name;
+  }
+}
+
+TEST(PictureTargetTest, ErrorLinesInFull) {
+  RunSettings settings;
+  settings.inno = "6.6";
+  settings.bmp = true;
+  PictureTarget target;
+  std::string error;
+  EXPECT_FALSE(SettlePictureTarget(settings, &target, &error));
+  EXPECT_EQ(error,
+            "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el "
+            "a -bmp opciót.");
+  settings = {};
+  settings.inno = "5";
+  EXPECT_FALSE(SettlePictureTarget(settings, &target, &error));
+  EXPECT_EQ(error,
+            "Hiba: A(z) '5' nem támogatott Inno Setup verzió! Adj meg 6.0 vagy újabbat, például -inno 6.4 vagy -inno "
+            "6.6.");
+  settings = {};
+  settings.dark = "logo-dark.svg";
+  EXPECT_FALSE(SettlePictureTarget(settings, &target, &error));
+  EXPECT_EQ(error,
+            "Hiba: A -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)!");
+}
+
+}  // namespace
+}  // namespace cli

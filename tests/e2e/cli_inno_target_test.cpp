@@ -1,0 +1,249 @@
+// The console program's -inno and -dark against the fake magick: the
+// report, the fragment, the files and the argument vectors of a run for a
+// target Inno Setup, and the command lines it refuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "orvik_runner.h"
+#include "test_support.h"
+
+namespace e2e {
+namespace {
+
+using testing_support::ListFolder;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+using Vector = std::vector<std::string>;
+
+class CliInnoTargetTest : public ::testing::Test {
+ protected:
+  CliInnoTargetTest()
+      : path_env_("PATH", testing_support::ToUtf8(std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path())),
+        log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {
+    WriteFile(work_.path() / "logo.png", "source");
+    WriteFile(work_.path() / "night.png", "dark source");
+  }
+
+  OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }
+  std::vector<Vector> Runs() const {
+    if (!std::filesystem::exists(logs_.path() / "runs.log")) return {};
+    return testing_support::ReadFakeMagickLog(logs_.path() / "runs.log");
+  }
+  std::string In(const std::string& name) const { return work_.str(name); }
+  // The run whose last argument is `name` in the work folder.
+  Vector StepWriting(const std::string& name) const {
+    const std::vector<Vector> runs = Runs();
+    const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == In(name); });
+    return found == runs.end() ? Vector{} : *found;
+  }
+
+  TempDir work_;
+  TempDir logs_;
+  ScopedEnv path_env_;
+  ScopedEnv log_env_;
+};
+
+// The wizard sections and everything after them, of a run for 6.6 with a
+// dark source.
+const char kDarkTargetTail[] =
+    "WizardImageFile képek generálása (bal oldali nagy kép)...\n"
+    "  A telepítő bal oldalán megjelenő nagy kép.\n"
+    "  Méret arány: ~1:1.9 (szélesség:magasság)\n"
+    "  Tipp: Álló formátumú logó vagy illusztráció ajánlott.\n"
+    "  Cél: Inno Setup 6.6, egy kép minden Windows-nagyításhoz (100%-250%)\n"
+    "  202x386 @ 100% (96 DPI): logo-wizard-100.png\n"
+    "  269x515 @ 125% (120 DPI): logo-wizard-125.png\n"
+    "  336x643 @ 150% (144 DPI): logo-wizard-150.png\n"
+    "  403x772 @ 175% (168 DPI): logo-wizard-175.png\n"
+    "  430x824 @ 200% (192 DPI): logo-wizard-200.png\n"
+    "  498x953 @ 225% (216 DPI): logo-wizard-225.png\n"
+    "  534x1022 @ 250% (240 DPI): logo-wizard-250.png\n"
+    "\n"
+    "WizardSmallImageFile képek generálása (jobb felső sarok)...\n"
+    "  A telepítő jobb felső sarkában megjelenő kis kép.\n"
+    "  Méret: Négyzetes (1:1 arány)\n"
+    "  Tipp: Egyszerű, jól felismerhető ikon ajánlott.\n"
+    "  Cél: Inno Setup 6.6, egy kép minden Windows-nagyításhoz (100%-250%)\n"
+    "  58x58 @ 100% (96 DPI): logo-small-100.png\n"
+    "  77x77 @ 125% (120 DPI): logo-small-125.png\n"
+    "  97x97 @ 150% (144 DPI): logo-small-150.png\n"
+    "  116x116 @ 175% (168 DPI): logo-small-175.png\n"
+    "  124x124 @ 200% (192 DPI): logo-small-200.png\n"
+    "  143x143 @ 225% (216 DPI): logo-small-225.png\n"
+    "  159x159 @ 250% (240 DPI): logo-small-250.png\n"
+    "\n"
+    "WizardImageFileDynamicDark képek generálása (sötét oldal, bal oldali nagy kép)...\n"
+    "  Forrás: night.png\n"
+    "  202x386 @ 100% (96 DPI): logo-dark-wizard-100.png\n"
+    "  269x515 @ 125% (120 DPI): logo-dark-wizard-125.png\n"
+    "  336x643 @ 150% (144 DPI): logo-dark-wizard-150.png\n"
+    "  403x772 @ 175% (168 DPI): logo-dark-wizard-175.png\n"
+    "  430x824 @ 200% (192 DPI): logo-dark-wizard-200.png\n"
+    "  498x953 @ 225% (216 DPI): logo-dark-wizard-225.png\n"
+    "  534x1022 @ 250% (240 DPI): logo-dark-wizard-250.png\n"
+    "\n"
+    "WizardSmallImageFileDynamicDark képek generálása (sötét oldal, jobb felső sarok)...\n"
+    "  Forrás: night.png\n"
+    "  58x58 @ 100% (96 DPI): logo-dark-small-100.png\n"
+    "  77x77 @ 125% (120 DPI): logo-dark-small-125.png\n"
+    "  97x97 @ 150% (144 DPI): logo-dark-small-150.png\n"
+    "  116x116 @ 175% (168 DPI): logo-dark-small-175.png\n"
+    "  124x124 @ 200% (192 DPI): logo-dark-small-200.png\n"
+    "  143x143 @ 225% (216 DPI): logo-dark-small-225.png\n"
+    "  159x159 @ 250% (240 DPI): logo-dark-small-250.png\n"
+    "\n"
+    "==================================================\n"
+    "Összesen 28 fájl létrehozva.\n"
+    "\n"
+    "Inno Setup használat:\n"
+    "  [Setup]\n"
+    "  SetupIconFile=logo.ico\n"
+    "\n"
+    "  WizardImageFile= \\\n"
+    "    logo-wizard-100.png, \\\n"
+    "    logo-wizard-125.png, \\\n"
+    "    logo-wizard-150.png, \\\n"
+    "    logo-wizard-175.png, \\\n"
+    "    logo-wizard-200.png, \\\n"
+    "    logo-wizard-225.png, \\\n"
+    "    logo-wizard-250.png\n"
+    "\n"
+    "  WizardSmallImageFile= \\\n"
+    "    logo-small-100.png, \\\n"
+    "    logo-small-125.png, \\\n"
+    "    logo-small-150.png, \\\n"
+    "    logo-small-175.png, \\\n"
+    "    logo-small-200.png, \\\n"
+    "    logo-small-225.png, \\\n"
+    "    logo-small-250.png\n"
+    "\n"
+    "  WizardImageFileDynamicDark= \\\n"
+    "    logo-dark-wizard-100.png, \\\n"
+    "    logo-dark-wizard-125.png, \\\n"
+    "    logo-dark-wizard-150.png, \\\n"
+    "    logo-dark-wizard-175.png, \\\n"
+    "    logo-dark-wizard-200.png, \\\n"
+    "    logo-dark-wizard-225.png, \\\n"
+    "    logo-dark-wizard-250.png\n"
+    "\n"
+    "  WizardSmallImageFileDynamicDark= \\\n"
+    "    logo-dark-small-100.png, \\\n"
+    "    logo-dark-small-125.png, \\\n"
+    "    logo-dark-small-150.png, \\\n"
+    "    logo-dark-small-175.png, \\\n"
+    "    logo-dark-small-200.png, \\\n"
+    "    logo-dark-small-225.png, \\\n"
+    "    logo-dark-small-250.png\n"
+    "\n"
+    "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic (vagy dark) beállítással mutatja.\n";
+
+// The dark source is prepared like the source, quietly, under names of its
+// own; its pictures come from its own working image.
+TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
+  const OrvikRun run = Run({"-inno", "6.6", "-dark", "night.png", "-no-ico", "-no-favicon", "logo.png"});
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.err, "");
+  const std::string head =
+      "Forrásfájl: logo.png\n"
+      "Sötét forrásfájl: night.png\n"
+      "Kimeneti mappa: " + work_.str() + "\n\n"
+      "Margó módosítás: trim + 13 px keret\n";
+  EXPECT_NE(run.out.find(head), std::string::npos) << run.out;
+  ASSERT_NE(run.out.find("WizardImageFile képek"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.find("WizardImageFile képek")), kDarkTargetTail);
+  EXPECT_EQ(run.out.find("Margó módosítás"), run.out.rfind("Margó módosítás")) << "the dark source's trim is quiet";
+
+  std::vector<std::string> files = ListFolder(work_.path());
+  EXPECT_EQ(files.size(), 30u);  // the two sources and 28 pictures; no intermediate file is left
+  EXPECT_TRUE(std::find(files.begin(), files.end(), "logo-dark-processed.png") == files.end());
+  EXPECT_EQ(StepWriting("logo-dark-processed.png"),
+            (Vector{"-background", "transparent", "night.png", "-trim", "+repage", "-bordercolor", "transparent",
+                    "-border", "13", In("logo-dark-processed.png")}));
+  EXPECT_EQ(StepWriting("logo-dark-wizard-250.png"),
+            (Vector{"-background", "transparent", In("logo-dark-processed.png"), "-resize", "534x1022", "-gravity",
+                    "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6",
+                    In("logo-dark-wizard-250.png")}));
+  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], In("logo-processed.png"));
+  // With a dark source nothing is measured against the dark page.
+  for (const Vector& args : Runs()) EXPECT_TRUE(std::find(args.begin(), args.end(), "-fx") == args.end());
+}
+
+// Without a dark source, a 6.6 target's picture is measured on the dark
+// page; one that would fade there brings the warning before the outputs.
+// An older target shows no dark pages and is not measured; it gets the BMP
+// set.
+TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
+  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "0.4,0.016,");
+  const OrvikRun run = Run({"-inno", "7", "-no-ico", "-no-favicon", "logo.png"});
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("Figyelem: a kép alig látszik az Inno Setup sötét oldalán: csak 4%-a válik el a háttértől; "
+                         "adj meg sötét oldalra szánt képet a -dark opcióval.\n\nWizardImageFile képek"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("  Cél: Inno Setup 7.0, egy kép minden"), std::string::npos);
+  const std::vector<Vector> runs = Runs();
+  const auto measure = std::find_if(runs.begin(), runs.end(), [](const Vector& r) {
+    return std::find(r.begin(), r.end(), "-fx") != r.end();
+  });
+  ASSERT_NE(measure, runs.end());
+  EXPECT_EQ(*measure,
+            (Vector{"-background", "transparent", In("logo-processed.png"), "-resize", "128x128>", "-colorspace", "RGB",
+                    "(", "-clone", "0", "-alpha", "extract", ")", "(", "-clone", "0", "-channel", "RGB", "-fx",
+                    "(max(((0.2126*r+0.7152*g+0.0722*b)+0.05)/0.0644,0.0644/((0.2126*r+0.7152*g+0.0722*b)+0.05))>=3)*a",
+                    "+channel", "-alpha", "off", ")", "-delete", "0", "-format", "%[fx:mean],", "info:"}));
+
+  // Enough of it stands out: no word.
+  ScopedEnv visible("FAKE_MAGICK_PROBE_ANSWER", "0.4,0.2,");
+  EXPECT_EQ(Run({"-inno", "6.6", "-no-ico", "-no-favicon", "logo.png"}).out.find("Figyelem"), std::string::npos);
+
+  const OrvikRun old_setup = Run({"-inno", "6.4", "-no-ico", "-no-favicon", "-output", "old", "logo.png"});
+  EXPECT_EQ(old_setup.out.find("Figyelem"), std::string::npos) << old_setup.out;
+  EXPECT_NE(old_setup.out.find("  416x797 @ 250% (240 DPI): logo-wizard-250.bmp\n"), std::string::npos);
+  EXPECT_NE(old_setup.out.find("    logo-small-250.bmp\n"), std::string::npos);
+  EXPECT_EQ(old_setup.out.find("Megjegyzés"), std::string::npos) << "a target needs no note on PNG";
+  EXPECT_EQ(old_setup.out.find("Tipp: a -inno"), std::string::npos);
+  EXPECT_EQ(ListFolder(work_.path() / "old").size(), 14u);
+}
+
+// A command line that asks for what no Setup reads ends with status 2 before
+// anything runs.
+TEST_F(CliInnoTargetTest, RefusedCombinationsStartNothing) {
+  struct Case {
+    Vector args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"-inno", "6.6", "-bmp", "logo.png"},
+       "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el a "
+       "-bmp opciót.\n"},
+      {{"-bmp", "-inno=6.5", "logo.png"},
+       "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.5 PNG képeket kap! Hagyd el a "
+       "-bmp opciót.\n"},
+      {{"-inno", "5.6", "logo.png"},
+       "Hiba: A(z) '5.6' nem támogatott Inno Setup verzió! Adj meg 6.0 vagy újabbat, például -inno 6.4 vagy -inno "
+       "6.6.\n"},
+      {{"-dark", "night.png", "logo.png"},
+       "Hiba: A -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)!\n"},
+      {{"-inno", "6.4", "-dark", "night.png", "logo.png"},
+       "Hiba: A -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)!\n"},
+  };
+  for (const Case& c : cases) {
+    const OrvikRun run = Run(c.args);
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.out, c.line);
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_TRUE(Runs().empty());
+  EXPECT_EQ(ListFolder(work_.path()), (std::vector<std::string>{"logo.png", "night.png"}));
+
+  // A dark source that is not there is named like the source.
+  const OrvikRun missing = Run({"-inno", "6.6", "-dark", "nincs.png", "logo.png"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.out.find("Hiba: A 'nincs.png' fájl nem található!"), std::string::npos) << missing.out;
+}
+
+}  // namespace
+}  // namespace e2e
