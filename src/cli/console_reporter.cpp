@@ -1,5 +1,7 @@
 #include "cli/console_reporter.h"
 
+#include <algorithm>
+
 #include "cli/help.h"
 #include "cli/inno_snippet.h"
 #include "cli/print.h"
@@ -8,6 +10,7 @@
 #include "converter/invocation.h"
 #include "converter/product_title.h"
 #include "messages/run_messages.h"
+#include "pipeline/engine.h"
 #include "orvik/version.h"
 #include "platform/console.h"
 
@@ -40,6 +43,9 @@ void ConsoleReporter::RunStarted(const pipeline::RunStart& run) {
 // Each section's heading comes with its guidance lines.
 void ConsoleReporter::StepStarted(Step step) {
   switch (step) {
+    case Step::kStageSource:  // the source is brought in quietly
+    case Step::kFirstFrame:   // the warning before the outputs tells of it
+      return;
     case Step::kExtractIcon:
       PrintLine("ICO fájl detektálva, legnagyobb kép kinyerése...");
       return;
@@ -148,17 +154,41 @@ void ConsoleReporter::RunStopped(const pipeline::Stop& stop) {
     case StopReason::kSourceTooLarge:
       PrintLine(ErrorLine(messages::SourceTooLarge(stop)));
       return;
+    case StopReason::kSourceNotRegular:
+      PrintLine(ErrorLine(messages::SourceNotRegular(stop.source)));
+      return;
+    case StopReason::kMarginOutOfRange:
+      PrintLine(ErrorLine(messages::MarginOutOfRange(stop.margin, pipeline::kMaxMargin)));
+      return;
+    case StopReason::kWorkFolderNotMade:
+      PrintLine("Hiba: " + messages::Capitalised(messages::WorkFolderNotMade(stop.path, stop.error)));
+      return;
+    case StopReason::kNothingMade:
+      PrintLine(kSeparatorLine);
+      PrintLine(ErrorLine(messages::NothingMade()));
+      return;
+    case StopReason::kInterrupted:
+      PrintLine("");
+      PrintLine(ErrorLine(messages::Interrupted(stop.interruption, stop.made)));
+      return;
   }
 }
 
-void ConsoleReporter::Summary(size_t files_made) {
+void ConsoleReporter::Summary(const std::vector<pipeline::StepFile>& made) {
   PrintLine(kSeparatorLine);
-  PrintLine("Összesen " + std::to_string(files_made) + " fájl létrehozva.");
+  PrintLine("Összesen " + std::to_string(made.size()) + " fájl létrehozva.");
+  const std::string snippet = InnoSetupSnippet(made);
+  if (snippet.empty()) return;
   PrintLine("");
-  platform::WriteStdout(InnoSetupSnippet(base_, selection_));
+  platform::WriteStdout(snippet);
+  const bool bitmaps = std::any_of(made.begin(), made.end(), [](const auto& file) { return pipeline::IsBitmap(file.step); });
+  if (!bitmaps) return;
+  const bool dark = std::any_of(made.begin(), made.end(), [](const auto& file) {
+    return file.step == Step::kDarkWizardImages || file.step == Step::kDarkWizardSmallImages;
+  });
   if (selection_.inno_target) {
     // Setup shows the dark pictures only in a dynamic or dark style.
-    if (selection_.dark_images) {
+    if (dark) {
       PrintLine("");
       PrintLine(converter::DarkImagesNeedStyleNote());
     }

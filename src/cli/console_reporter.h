@@ -21,7 +21,7 @@ class ConsoleReporter : public pipeline::Reporter {
   void StepFailed(const pipeline::StepFile& file, const platform::Status& error) override;
   void Warn(const pipeline::RunWarning& warning) override;
   void RunStopped(const pipeline::Stop& stop) override;
-  void Summary(size_t files_made) override;
+  void Summary(const std::vector<pipeline::StepFile>& made) override;
 
  private:
   void PrintTargetLine() const;

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "converter/output_paths.h"
+#include "pipeline/reporter.h"
 
 namespace cli {
 
-// The ready-to-paste Inno Setup [Setup] lines naming every output of
-// `selection` by its bare file name, whichever sections ran: the
-// application icon, the wizard bitmaps of the four-size set or of the
-// target (in the format of the selection), and the dark pages' bitmaps when
-// the selection has them.
-std::string InnoSetupSnippet(const std::string& base_name, const converter::OutputSelection& selection);
+// The ready-to-paste Inno Setup [Setup] lines naming the outputs a run made
+// by their bare file names: SetupIconFile for the application icon, and a
+// file list for each directive whose bitmaps were made (WizardImageFile,
+// WizardSmallImageFile and their DynamicDark twins), in the order made.
+// An output that failed is not named; with nothing to name, it is empty.
+std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made);
 
 }  // namespace cli

@@ -12,6 +12,7 @@
 #include "converter/invocation.h"
 #include "converter/vector_drawing.h"
 #include "pipeline/engine.h"
+#include "platform/interruption.h"
 
 namespace cli {
 namespace {
@@ -78,7 +79,13 @@ int RunMain(const std::vector<std::string>& args) {
 
   const converter::OutputSelection selection = SelectionFor(settings, target);
   ConsoleReporter reporter(selection);
-  return pipeline::RunRequest(RequestFor(settings, selection, source, dark_source), reporter).completed ? 0 : 1;
+  const bool completed = pipeline::RunRequest(RequestFor(settings, selection, source, dark_source), reporter).completed;
+  // An interrupted run has cleaned up by now: it ends with the status of
+  // its interruption (128 and the signal).
+  const platform::Interruption interruption = platform::InterruptionSeen();
+  platform::InterruptionCleanupDone();
+  if (interruption != platform::Interruption::kNone) return platform::InterruptionExitStatus(interruption);
+  return completed ? 0 : 1;
 }
 
 }  // namespace cli

@@ -65,6 +65,11 @@ platform::Status extractLargestFromICO(const InvocationContext& context, const s
                       verbose);
 }
 
+platform::Status extractFirstFrame(const InvocationContext& context, const std::string& input,
+                                   const std::string& output, bool verbose) {
+  return RunImageStep(context, {PathArgument(input) + "[0]", OutputPathArgument(output)}, output, verbose);
+}
+
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
                                  const std::string& output, bool verbose, int64_t density, bool input_is_vector) {
   // ImageMagick draws a vector on white unless told otherwise; its own
@@ -193,11 +198,15 @@ platform::Status MeasureDarkPageContrast(const InvocationContext& context, const
                      verbose, answer);
 }
 
+platform::Status ListResources(const InvocationContext& context, bool verbose, std::string* answer) {
+  return QueryMagick(context, {"-list", "resource"}, verbose, answer);
+}
+
 platform::Status QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
                                 std::string* answer) {
   InvocationContext header_only = context;
   header_only.Environment = HeaderReadingEnvironment(context.Environment);
-  return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h", "info:"}, verbose, answer);
+  return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h,%n\\n", "info:"}, verbose, answer);
 }
 
 }  // namespace converter

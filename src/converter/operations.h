@@ -26,6 +26,11 @@ namespace converter {
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose);
 
+// Writes the first image of a file that holds several (an animation, a
+// multi-page file): "input[0]".
+platform::Status extractFirstFrame(const InvocationContext& context, const std::string& input,
+                                   const std::string& output, bool verbose);
+
 // Makes the white background transparent: every pixel within 20% of white
 // that is connected to the image's border through such pixels. White inside
 // the picture (a letter on a disc) stays, and so does what was transparent.
@@ -101,8 +106,13 @@ inline constexpr const char* kDarkPageColour = "#202020";
 platform::Status MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, bool verbose,
                                          std::string* answer, int64_t density = 0);
 
-// Asks ImageMagick for the width and height of `input` ("W,H") read for its
-// header only ("-ping"): no pixel is decoded, and a vector is not drawn. It
+// Asks ImageMagick for the resource limits it works under ("-list
+// resource"), its policy's and the environment's together.
+platform::Status ListResources(const InvocationContext& context, bool verbose, std::string* answer);
+
+// Asks ImageMagick for the width and height of `input` and the number of
+// images it holds ("W,H,N", a line for each image) read for its headers
+// only ("-ping"): no pixel is decoded, and a vector is not drawn. It
 // runs under the limits that bound time, memory and disk, not under those
 // of a picture's size, so that a source too large for those can be named.
 platform::Status QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,

@@ -114,7 +114,7 @@ TEST_F(OperationsTest, ProbesAnswerWithoutWritingAFile) {
                         {"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"},
                         {"-background", "transparent", "-density", "563", "./-logo.svg", "-format", "%w,%h,%@",
                          "info:"},
-                        {"-ping", "./-big.png", "-format", "%w,%h", "info:"},
+                        {"-ping", "./-big.png", "-format", "%w,%h,%n\\n", "info:"},
                     }));
   EXPECT_EQ(testing_support::ListFolder(dir_.path()), (std::vector<std::string>{"runs.log"}));
 

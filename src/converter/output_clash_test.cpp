@@ -11,11 +11,8 @@
 namespace converter {
 namespace {
 
-const IntermediateSteps kWindowedSteps = {.extract_icon = true, .make_transparent = true, .trim = true};
-
 TEST(OutputClashTest, ASourceNamedFaviconMakesTwoFavicons) {
-  const RunFiles files = PlanRunFiles("out", "favicon", kWindowedSteps, {});
-  const std::optional<OutputClash> clash = FindOutputClash(files.All());
+  const std::optional<OutputClash> clash = FindOutputClash(PlanOutputs("out", "favicon", {}).Paths());
   ASSERT_TRUE(clash.has_value());
   EXPECT_EQ(clash->first, platform::paths::Join("out", "favicon.ico"));
   EXPECT_EQ(clash->second, platform::paths::Join("out", "favicon.ico"));
@@ -23,10 +20,10 @@ TEST(OutputClashTest, ASourceNamedFaviconMakesTwoFavicons) {
 
 TEST(OutputClashTest, EveryFileOwnWithoutTheFaviconOrUnderAnotherName) {
   for (const std::string base : {"logo", "favicon-96", "logo-ico-temp", "x-processed", "favicon.ico"}) {
-    EXPECT_FALSE(FindOutputClash(PlanRunFiles("out", base, kWindowedSteps, {}).All())) << base;
+    EXPECT_FALSE(FindOutputClash(PlanOutputs("out", base, {}).Paths())) << base;
   }
-  EXPECT_FALSE(FindOutputClash(PlanRunFiles("out", "favicon", kWindowedSteps, {.favicon = false}).All()));
-  EXPECT_FALSE(FindOutputClash(PlanRunFiles("out", "favicon", kWindowedSteps, {.app_icon = false}).All()));
+  EXPECT_FALSE(FindOutputClash(PlanOutputs("out", "favicon", {.favicon = false}).Paths()));
+  EXPECT_FALSE(FindOutputClash(PlanOutputs("out", "favicon", {.app_icon = false}).Paths()));
 }
 
 TEST(OutputClashTest, TwoNamesOfOneExistingFileClash) {

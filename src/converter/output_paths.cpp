@@ -2,6 +2,7 @@
 
 #include "converter/catalogue.h"
 #include "converter/names.h"
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace converter {
@@ -75,38 +76,18 @@ PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, c
   return outputs;
 }
 
-std::vector<std::string> RunFiles::All() const {
-  std::vector<std::string> paths;
-  for (const WorkingFiles* files : {&source, &dark_source}) {
-    for (const std::string* intermediate : {&files->extraction, &files->drawing, &files->transparent, &files->processed}) {
-      if (!intermediate->empty()) paths.push_back(*intermediate);
-    }
-  }
-  const std::vector<std::string> output_paths = outputs.Paths();
-  paths.insert(paths.end(), output_paths.begin(), output_paths.end());
-  return paths;
-}
-
-namespace {
-
-WorkingFiles PlanWorkingFiles(const std::string& folder, const std::string& base, const IntermediateSteps& steps) {
-  const auto in_folder = [&](const std::string& name) { return platform::paths::Join(folder, name); };
+WorkingFiles PlanWorkingFiles(const std::string& work_folder, const std::string& prefix, const std::string& source,
+                              const IntermediateSteps& steps) {
+  const auto in_folder = [&](const std::string& name) { return platform::paths::Join(work_folder, name); };
   WorkingFiles files;
-  if (steps.extract_icon) files.extraction = in_folder(ExtractionName(base));
-  if (steps.draw_vector) files.drawing = in_folder(DrawingName(base));
-  if (steps.make_transparent) files.transparent = in_folder(TransparentName(base));
-  if (steps.trim || steps.may_shrink) files.processed = in_folder(ProcessedName(base));
-  return files;
-}
-
-}  // namespace
-
-RunFiles PlanRunFiles(const std::string& folder, const std::string& base, const IntermediateSteps& steps,
-                      const OutputSelection& selection, const std::optional<IntermediateSteps>& dark_steps) {
-  RunFiles files;
-  files.source = PlanWorkingFiles(folder, base, steps);
-  if (dark_steps) files.dark_source = PlanWorkingFiles(folder, base + "-dark", *dark_steps);
-  files.outputs = PlanOutputs(folder, base, selection);
+  if (steps.stage_source) {
+    files.staged = in_folder(prefix + "-source" + platform::ToLowerAscii(Extension(source)));
+    files.first_frame = in_folder(prefix + "-frame.png");
+  }
+  if (steps.extract_icon) files.extraction = in_folder(ExtractionName(prefix));
+  if (steps.draw_vector) files.drawing = in_folder(DrawingName(prefix));
+  if (steps.make_transparent) files.transparent = in_folder(TransparentName(prefix));
+  if (steps.trim || steps.may_shrink) files.processed = in_folder(ProcessedName(prefix));
   return files;
 }
 

@@ -63,6 +63,7 @@ PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, c
 
 // The steps before the outputs that write a file of their own.
 struct IntermediateSteps {
+  bool stage_source = false;      // a raster source linked into the run's folder under a name of ours
   bool extract_icon = false;      // the first image of an ICO source
   bool draw_vector = false;       // a vector source drawn into pixels by the SVG renderer
   bool make_transparent = false;  // white made transparent (the windowed program)
@@ -70,29 +71,23 @@ struct IntermediateSteps {
   bool may_shrink = false;        // a large raster source's working image shrunk, also when not trimmed
 };
 
-// The intermediate files on the way from one source to its working image;
+// The intermediate files on the way from one source to its working image,
+// all in the run's own folder (platform/work_folder.h) under names of ours;
 // a path is empty when its step does not run.
 struct WorkingFiles {
+  std::string staged;       // the source itself, linked: "work-source.png"
+  std::string first_frame;  // the first image of a source that holds several
   std::string extraction;
   std::string drawing;
   std::string transparent;
   std::string processed;  // the working image: trimmed and padded, or shrunk
 };
 
-// Every file of one run: the intermediate files of the source and of the
-// dark source (all empty without one; named after the run's base name with
-// "-dark") and the outputs.
-struct RunFiles {
-  WorkingFiles source;
-  WorkingFiles dark_source;
-  PlannedOutputs outputs;
-
-  // The files the run writes, intermediates first: what the source guard checks.
-  std::vector<std::string> All() const;
-};
-
-RunFiles PlanRunFiles(const std::string& folder, const std::string& base, const IntermediateSteps& steps,
-                      const OutputSelection& selection,
-                      const std::optional<IntermediateSteps>& dark_steps = std::nullopt);
+// The files of one source in `work_folder`, named with `prefix` ("work" for
+// the source, "dark" for the dark source): prefix-source.ext (ext the
+// source's extension in lower case), prefix-frame.png, prefix-ico-temp.png,
+// prefix-svg-temp.png, prefix-transparent.png, prefix-processed.png.
+WorkingFiles PlanWorkingFiles(const std::string& work_folder, const std::string& prefix, const std::string& source,
+                              const IntermediateSteps& steps);
 
 }  // namespace converter

@@ -16,38 +16,49 @@ std::vector<std::string> InFolder(const std::string& folder, const std::vector<s
   return paths;
 }
 
-TEST(RunFilesTest, EveryFileOfARunIntermediatesFirst) {
-  const std::vector<std::string> outputs = {"logo.ico",     "favicon.ico",  "logo-96.png", "logo-120.png",
-                                            "logo-144.png", "logo-192.png", "logo-55.png", "logo-68.png",
-                                            "logo-80.png",  "logo-110.png"};
+// The intermediate files are named after the run's own prefix, never the
+// source's name, in the run's folder.
+TEST(RunFilesTest, IntermediatesInTheRunsFolderUnderNamesOfOurs) {
   struct Case {
+    std::string source;
     IntermediateSteps steps;
-    std::vector<std::string> intermediates;
+    WorkingFiles files;
   };
+  const std::string w = platform::paths::Join("out", ".orvik-abc123");
+  const auto in = [&](const std::string& name) { return platform::paths::Join(w, name); };
   const Case cases[] = {
       // The console program on an ICO source, and untrimmed on a PNG one.
-      {{.extract_icon = true, .make_transparent = false, .trim = true}, {"logo-ico-temp.png", "logo-processed.png"}},
-      {{.extract_icon = false, .make_transparent = false, .trim = false}, {}},
-      // The windowed program.
-      {{.extract_icon = true, .make_transparent = true, .trim = true},
-       {"logo-ico-temp.png", "logo-transparent.png", "logo-processed.png"}},
-      {{.extract_icon = false, .make_transparent = true, .trim = false}, {"logo-transparent.png"}},
+      {"Logo[1].ICO",
+       {.stage_source = true, .extract_icon = true, .trim = true},
+       {.staged = in("work-source.ico"), .first_frame = in("work-frame.png"), .extraction = in("work-ico-temp.png"),
+        .processed = in("work-processed.png")}},
+      {"logo.png",
+       {.stage_source = true, .trim = false},
+       {.staged = in("work-source.png"), .first_frame = in("work-frame.png")}},
+      // The windowed program on a vector drawn by the SVG renderer.
+      {"%d.svg",
+       {.draw_vector = true, .make_transparent = true, .trim = true},
+       {.drawing = in("work-svg-temp.png"), .transparent = in("work-transparent.png"),
+        .processed = in("work-processed.png")}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> want = c.intermediates;
-    want.insert(want.end(), outputs.begin(), outputs.end());
-    EXPECT_EQ(PlanRunFiles("out", "logo", c.steps, {}).All(), InFolder("out", want));
+    const WorkingFiles got = PlanWorkingFiles(w, "work", c.source, c.steps);
+    EXPECT_EQ((std::vector<std::string>{got.staged, got.first_frame, got.extraction, got.drawing, got.transparent,
+                                        got.processed}),
+              (std::vector<std::string>{c.files.staged, c.files.first_frame, c.files.extraction, c.files.drawing,
+                                        c.files.transparent, c.files.processed}))
+        << c.source;
   }
+  EXPECT_EQ(PlanWorkingFiles(w, "dark", "night.jpg", {.stage_source = true}).staged, in("dark-source.jpg"));
 }
 
-TEST(RunFilesTest, UnselectedOutputsAreNeitherPlannedNorGuarded) {
-  const RunFiles files = PlanRunFiles("out", "logo", {.trim = true},
-                                      {.app_icon = false, .favicon = true, .wizard_images = false,
-                                       .wizard_small_images = false});
-  EXPECT_FALSE(files.outputs.app_icon.has_value());
-  EXPECT_TRUE(files.outputs.wizard_images.empty());
-  EXPECT_TRUE(files.outputs.wizard_small_images.empty());
-  EXPECT_EQ(files.All(), InFolder("out", {"logo-processed.png", "favicon.ico"}));
+TEST(RunFilesTest, UnselectedOutputsAreNotPlanned) {
+  const PlannedOutputs outputs = PlanOutputs("out", "logo", {.app_icon = false, .favicon = true,
+                                                             .wizard_images = false, .wizard_small_images = false});
+  EXPECT_FALSE(outputs.app_icon.has_value());
+  EXPECT_TRUE(outputs.wizard_images.empty());
+  EXPECT_TRUE(outputs.wizard_small_images.empty());
+  EXPECT_EQ(outputs.Paths(), InFolder("out", {"favicon.ico"}));
 }
 
 TEST(RunFilesTest, PlannedOutputsCarryTheCatalogue) {
@@ -71,8 +82,7 @@ TEST(RunFilesTest, PlannedOutputsCarryTheCatalogue) {
 }
 
 // A target gets one picture per scaling, of that version's area, named by
-// the scaling; the dark pages' set only from 6.6 on and only when asked for,
-// with the dark source's intermediates named apart.
+// the scaling; the dark pages' set only from 6.6 on and only when asked for.
 TEST(RunFilesTest, TargetPicturesOnePerScaling) {
   const auto names = [](const std::vector<PlannedBitmap>& bitmaps) {
     std::vector<std::string> got;
@@ -94,17 +104,13 @@ TEST(RunFilesTest, TargetPicturesOnePerScaling) {
   EXPECT_EQ(names(old_setup.wizard_small_images).back(), "logo-small-250.bmp 147x147 250% 240");
   EXPECT_TRUE(old_setup.dark_wizard_images.empty());  // 6.4 shows no dark pages
 
-  const RunFiles files = PlanRunFiles(
-      "out", "logo", {.trim = true},
-      {.inno_target = InnoSetupVersion{6, 6}, .dark_images = true}, IntermediateSteps{.extract_icon = true});
-  EXPECT_EQ(names(files.outputs.wizard_images).back(), "logo-wizard-250.png 534x1022 250% 240");
-  EXPECT_EQ(names(files.outputs.wizard_small_images).front(), "logo-small-100.png 58x58 100% 96");
-  EXPECT_EQ(names(files.outputs.dark_wizard_images).front(), "logo-dark-wizard-100.png 202x386 100% 96");
-  EXPECT_EQ(names(files.outputs.dark_wizard_small_images).back(), "logo-dark-small-250.png 159x159 250% 240");
-  EXPECT_EQ(files.outputs.Paths().size(), 2u + 4 * 7);
-  EXPECT_EQ(files.dark_source.extraction, platform::paths::Join("out", "logo-dark-ico-temp.png"));
-  EXPECT_EQ(files.dark_source.processed, platform::paths::Join("out", "logo-dark-processed.png"));
-  EXPECT_EQ(files.All().front(), platform::paths::Join("out", "logo-processed.png"));
+  const PlannedOutputs modern =
+      PlanOutputs("out", "logo", {.inno_target = InnoSetupVersion{6, 6}, .dark_images = true});
+  EXPECT_EQ(names(modern.wizard_images).back(), "logo-wizard-250.png 534x1022 250% 240");
+  EXPECT_EQ(names(modern.wizard_small_images).front(), "logo-small-100.png 58x58 100% 96");
+  EXPECT_EQ(names(modern.dark_wizard_images).front(), "logo-dark-wizard-100.png 202x386 100% 96");
+  EXPECT_EQ(names(modern.dark_wizard_small_images).back(), "logo-dark-small-250.png 159x159 250% 240");
+  EXPECT_EQ(modern.Paths().size(), 2u + 4 * 7);
 
   // Without the dark set asked for, none; and a skipped section skips its dark twin.
   EXPECT_TRUE(PlanOutputs("out", "logo", {.inno_target = InnoSetupVersion{7, 0}}).dark_wizard_images.empty());

@@ -45,4 +45,29 @@ std::optional<std::string> SizeLimitPassed(int64_t width, int64_t height, const 
 // SizeLimitPassed() against this process's environment.
 std::optional<std::string> SizeLimitPassed(int64_t width, int64_t height);
 
+// The limits of a picture's size that ImageMagick lists ("-list resource":
+// "  Width: 16KP", "  Area: 128MP"; pixel counts in powers of 1000,
+// "unlimited" for none), each with its line as listed ("Width: 16KP");
+// nothing for one not listed or unlimited.
+struct ListedLimit {
+  int64_t pixels = 0;
+  std::string text;
+};
+struct ListedSizeLimits {
+  std::optional<ListedLimit> width;
+  std::optional<ListedLimit> height;
+  std::optional<ListedLimit> area;
+};
+ListedSizeLimits ParseListedSizeLimits(const std::string& list);
+
+// A picture's size against the listed limits: the line of the first it
+// passes, or nothing.
+std::optional<std::string> ListedLimitPassed(int64_t width, int64_t height, const ListedSizeLimits& limits);
+
+// Sizes at which a source is worth checking against the listed limits: no
+// policy of ImageMagick's known to us refuses less (Debian's allows 16000
+// pixels a side and 128 million in all).
+inline constexpr int64_t kPolicyCheckSide = 4096;
+inline constexpr int64_t kPolicyCheckArea = 16LL * 1024 * 1024;
+
 }  // namespace converter

@@ -34,10 +34,11 @@ std::string ZoomText(int64_t density) {
 }
 
 platform::Status drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                            int64_t density, bool verbose) {
-  const std::string zoom = density > 0 ? ZoomText(density) : "1";
-  const platform::Status ran =
-      RunMagick(renderer, {"--zoom", zoom, "--output", PathArgument(output), PathArgument(input)}, verbose);
+                            int64_t density, bool verbose, int64_t box) {
+  std::vector<std::string> size = {"--zoom", density > 0 ? ZoomText(density) : "1"};
+  if (box > 0) size = {"-w", std::to_string(box), "-h", std::to_string(box), "--keep-aspect-ratio"};
+  size.insert(size.end(), {"--output", PathArgument(output), PathArgument(input)});
+  const platform::Status ran = RunMagick(renderer, std::move(size), verbose);
   if (!ran.ok()) return ran;
   return CheckWrittenImage(output);
 }

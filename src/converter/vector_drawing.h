@@ -32,10 +32,14 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
 std::string ZoomText(int64_t density);
 
 // Draws `input` into the PNG `output` at density / 96 pixels per unit, on a
-// transparent background; 0 draws at the drawing's own size. The run and
-// the file it writes are checked like an ImageMagick step's.
+// transparent background; 0 draws at the drawing's own size. With `box`
+// above 0 it is drawn instead as large as fits a square of that side,
+// keeping its proportions ("-w box -h box --keep-aspect-ratio"): for a
+// drawing whose own size cannot be read, which would otherwise be drawn at
+// whatever size its document claims. The run and the file it writes are
+// checked like an ImageMagick step's.
 platform::Status drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                            int64_t density, bool verbose);
+                            int64_t density, bool verbose, int64_t box = 0);
 
 // Asks ImageMagick for its format list ("-list format"); `answer` gets it.
 platform::Status ListFormats(const InvocationContext& context, bool verbose, std::string* answer);

@@ -97,13 +97,14 @@ TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
   ASSERT_EQ(runs.size(), 14u);  // version query, size query, white, trim, ten outputs
   EXPECT_EQ(runs[0], Lines{"-version"});
-  EXPECT_EQ(runs[1], (Lines{"-ping", In("Logo.PNG"), "-format", "%w,%h", "info:"}));
-  EXPECT_EQ(runs[2], (Lines{In("Logo.PNG"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border",
+  // The source is read under the name the run's own folder gives it.
+  EXPECT_EQ(runs[1], (Lines{"-ping", In("work-source.png"), "-format", "%w,%h,%n\\n", "info:"}));
+  EXPECT_EQ(runs[2], (Lines{In("work-source.png"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border",
                             "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
-                            In("Logo-transparent.png")}));
-  EXPECT_EQ(runs[3][2], In("Logo-transparent.png"));
-  EXPECT_EQ(runs[3].back(), In("Logo-processed.png"));
-  EXPECT_EQ(runs[4][2], In("Logo-processed.png"));
+                            In("work-transparent.png")}));
+  EXPECT_EQ(runs[3][2], In("work-transparent.png"));
+  EXPECT_EQ(runs[3].back(), In("work-processed.png"));
+  EXPECT_EQ(runs[4][2], In("work-processed.png"));
 }
 
 // A source smaller than the outputs need is named in the log, after the
@@ -235,7 +236,7 @@ TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
     return run.back() == In("Logo-55.bmp");
   });
   ASSERT_NE(bmp_step, runs.end());
-  EXPECT_EQ(*bmp_step, (Lines{"-background", "transparent", In("Logo-processed.png"), "-resize", "55x55", "-gravity",
+  EXPECT_EQ(*bmp_step, (Lines{"-background", "transparent", In("work-processed.png"), "-resize", "55x55", "-gravity",
                               "center", "-extent", "55x55", "-background", "white", "-alpha", "remove", "-alpha", "off",
                               "-type", "TrueColor", "-define", "bmp:format=bmp3", In("Logo-55.bmp")}));
 
@@ -276,11 +277,11 @@ TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   EXPECT_EQ(log_[1], "Kimeneti mappa: " + fields.output_text);
   EXPECT_EQ(log_[2], "ICO fájl detektálva, legnagyobb kép kinyerése...");
   const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
-  const std::string extraction = platform::paths::Join(fields.output_text, "app-ico-temp.png");
-  EXPECT_EQ(runs[1], (Lines{In("app.ico") + "[0]", extraction}));
+  const std::string extraction = platform::paths::Join(fields.output_text, "work-ico-temp.png");
+  EXPECT_EQ(runs[1], (Lines{platform::paths::Join(fields.output_text, "work-source.ico") + "[0]", extraction}));
   // The extracted PNG is measured from its header: the white step reads it next.
   EXPECT_EQ(runs[2][0], extraction);
-  EXPECT_EQ(runs[3].back(), platform::paths::Join(fields.output_text, "app-processed.png"));
+  EXPECT_EQ(runs[3].back(), platform::paths::Join(fields.output_text, "work-processed.png"));
   EXPECT_EQ(ListFolder(fields.output_text).size(), 10u);  // outputs only: both intermediates removed
 }
 

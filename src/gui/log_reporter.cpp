@@ -3,6 +3,7 @@
 #include "converter/inno_setup_note.h"
 #include "gui/conversion_request.h"
 #include "messages/run_messages.h"
+#include "pipeline/engine.h"
 #include "platform/paths.h"
 
 namespace gui {
@@ -26,6 +27,11 @@ std::string StopMessage(const pipeline::Stop& stop) {
     case StopReason::kStepFailed:
       return messages::StopStepError(stop);
     case StopReason::kSourceTooLarge: return messages::SourceTooLarge(stop);
+    case StopReason::kSourceNotRegular: return messages::SourceNotRegular(stop.source);
+    case StopReason::kMarginOutOfRange: return messages::MarginOutOfRange(stop.margin, pipeline::kMaxMargin);
+    case StopReason::kWorkFolderNotMade: return messages::WorkFolderNotMade(stop.path, stop.error);
+    case StopReason::kNothingMade: return messages::NothingMade();
+    case StopReason::kInterrupted: return messages::Interrupted(stop.interruption, stop.made);
   }
   return stop.error.message();
 }
@@ -45,6 +51,8 @@ void LogReporter::RunStarted(const pipeline::RunStart& run) {
 
 void LogReporter::StepStarted(Step step) {
   switch (step) {
+    case Step::kStageSource: return;  // the source is brought in quietly
+    case Step::kFirstFrame: return;   // the warning before the outputs tells of it
     case Step::kExtractIcon: Log("ICO fájl detektálva, legnagyobb kép kinyerése..."); return;
     case Step::kDrawVector: return;  // the source is drawn quietly, as ImageMagick would draw it
     case Step::kMakeTransparent: Log("Fehér háttér eltávolítása..."); return;
@@ -82,8 +90,8 @@ void LogReporter::RunStopped(const pipeline::Stop& stop) {
 }
 
 // A run that asked for PNG wizard images ends with the Inno Setup they need.
-void LogReporter::Summary(size_t files_made) {
-  Log("Összesen " + std::to_string(files_made) + " fájl létrehozva.");
+void LogReporter::Summary(const std::vector<pipeline::StepFile>& made) {
+  Log("Összesen " + std::to_string(made.size()) + " fájl létrehozva.");
   if (notes_png_inno_setup_) {
     Log(converter::PngNeedsInnoSetupNote(std::string("kapcsold be a '") + kBmpCheckBoxText + "' beállítást"));
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pipeline/reporter.h"
 
@@ -24,7 +25,7 @@ class LogReporter : public pipeline::Reporter {
   void StepFailed(const pipeline::StepFile& file, const platform::Status& error) override;
   void Warn(const pipeline::RunWarning& warning) override;
   void RunStopped(const pipeline::Stop& stop) override;
-  void Summary(size_t files_made) override;
+  void Summary(const std::vector<pipeline::StepFile>& made) override;
 
   // The error that stopped the run, worded for the log's closing line and
   // the message box; Ok when the run was not stopped.

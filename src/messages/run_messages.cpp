@@ -10,6 +10,8 @@ namespace {
 const char* StepWords(pipeline::Step step) {
   using pipeline::Step;
   switch (step) {
+    case Step::kStageSource: return "a forrásfájl előkészítése során";
+    case Step::kFirstFrame: return "a forráskép első képkockájának kinyerése során";
     case Step::kExtractIcon: return "az ICO feldolgozása során";
     case Step::kDrawVector: return "az SVG rajzolása során";
     case Step::kMakeTransparent: return "a transzparencia létrehozása során";
@@ -37,6 +39,35 @@ std::string SourceMissing(const std::string& source) { return "a '" + source + "
 
 std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem található"; }
 
+std::string SourceNotRegular(const std::string& source) {
+  return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";
+}
+
+std::string MarginOutOfRange(int64_t margin, int64_t largest) {
+  return "a(z) " + std::to_string(margin) + " px margó túl nagy: legfeljebb " + std::to_string(largest) +
+         " px lehet";
+}
+
+std::string WorkFolderNotMade(const std::string& folder, const platform::Status& error) {
+  return "nem sikerült létrehozni a munkamappát a(z) '" + folder + "' mappában: " + error.message();
+}
+
+std::string NothingMade() { return "egyetlen kimeneti fájl sem készült el"; }
+
+std::string Interrupted(platform::Interruption interruption, size_t made) {
+  const char* what = "megszakítás";
+  switch (interruption) {
+    case platform::Interruption::kInterrupt: what = "megszakítás: Ctrl-C, SIGINT"; break;
+    case platform::Interruption::kBreak: what = "megszakítás: Ctrl-Break"; break;
+    case platform::Interruption::kTerminate: what = "leállítási kérés: SIGTERM"; break;
+    case platform::Interruption::kHangup: what = "a terminál vagy a konzol bezárult: SIGHUP"; break;
+    case platform::Interruption::kNone: break;
+  }
+  const std::string left = made == 0 ? ", kimeneti fájl nem készült"
+                                     : ", a már elkészült " + std::to_string(made) + " kimeneti fájl megmaradt";
+  return std::string("a futás megszakadt (") + what + "): az ideiglenes fájlok törölve" + left;
+}
+
 std::string FolderNotMade(const platform::Status& error) {
   return "nem sikerült létrehozni a kimeneti mappát: " + error.message();
 }
@@ -62,6 +93,9 @@ std::string SourceTooLarge(const pipeline::Stop& stop) {
 
 std::string Warning(const pipeline::RunWarning& warning, const std::string& how_to_give_dark_source) {
   switch (warning.kind) {
+    case pipeline::WarningKind::kFirstFrameOnly:
+      return "Figyelem: a forráskép " + std::to_string(warning.frames) +
+             " képből áll (animáció vagy többoldalas fájl); csak az elsőt használom.";
     case pipeline::WarningKind::kFadesOnDarkPage:
       return "Figyelem: a kép alig látszik az Inno Setup sötét oldalán: csak " +
              std::to_string(warning.standing_out_percent) + "%-a válik el a háttértől; " + how_to_give_dark_source +

@@ -4,9 +4,12 @@
 // sentence with a capital and ends it with "!" (Capitalised).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "pipeline/reporter.h"
+#include "platform/interruption.h"
 #include "platform/status.h"
 
 namespace messages {
@@ -21,6 +24,24 @@ std::string SourceMissing(const std::string& source);
 
 // "az ImageMagick (magick) nem található"
 std::string ImageMagickNotFound();
+
+// "a(z) '<source>' nem fájl, hanem mappa, cső vagy eszköz"
+std::string SourceNotRegular(const std::string& source);
+
+// "a(z) 9223372036854775807 px margó túl nagy: legfeljebb 16384 px lehet"
+std::string MarginOutOfRange(int64_t margin, int64_t largest);
+
+// "nem sikerült létrehozni a munkamappát a(z) '<folder>' mappában: " and the
+// file system's text.
+std::string WorkFolderNotMade(const std::string& folder, const platform::Status& error);
+
+// "egyetlen kimeneti fájl sem készült el"
+std::string NothingMade();
+
+// "a futás megszakadt (<what>): az ideiglenes fájlok törölve, a már
+// elkészült <made> kimeneti fájl megmaradt" (", kimeneti fájl nem készült"
+// when none was made).
+std::string Interrupted(platform::Interruption interruption, size_t made);
 
 // "nem sikerült létrehozni a kimeneti mappát: " and the file system's text.
 std::string FolderNotMade(const platform::Status& error);

@@ -20,14 +20,15 @@ class StopOnly : public Reporter {
   void StepFailed(const StepFile&, const platform::Status&) override {}
   void Warn(const RunWarning&) override {}
   void RunStopped(const Stop& stop) override { stops.push_back(stop); }
-  void Summary(size_t) override {}
+  void Summary(const std::vector<StepFile>&) override {}
 
   bool started = false;
   std::vector<Stop> stops;
 };
 
 // The windowed set-up creates the source's folder like any other and stops
-// there; the console's goes on and the first image step fails.
+// there; the console's goes on and stops where the run's own folder is to
+// be made in it, before any image step.
 TEST(EnginePosixTest, SourceUnderAFileStopsAtTheFolderOnlyWhenTheSourceFolderIsCreated) {
   TempDir work;
   testing_support::WriteFile(work.path() / "file.txt", "a file");
@@ -45,9 +46,10 @@ TEST(EnginePosixTest, SourceUnderAFileStopsAtTheFolderOnlyWhenTheSourceFolderIsC
       EXPECT_EQ(stop.reason, StopReason::kFolderNotMade);
       EXPECT_EQ(stop.path, work.str("file.txt"));
     } else {
-      EXPECT_TRUE(reporter.started);
-      EXPECT_EQ(stop.reason, StopReason::kStepFailed);
-      EXPECT_EQ(stop.step, Step::kTrim);
+      EXPECT_FALSE(reporter.started);
+      EXPECT_EQ(stop.reason, StopReason::kWorkFolderNotMade);
+      EXPECT_EQ(stop.path, work.str("file.txt"));
+      EXPECT_FALSE(stop.error.ok());
     }
   }
   EXPECT_EQ(testing_support::ListFolder(work.path()), std::vector<std::string>{"file.txt"});

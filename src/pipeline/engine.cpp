@@ -10,13 +10,18 @@
 #include "converter/names.h"
 #include "converter/operations.h"
 #include "converter/output_clash.h"
+#include "converter/resource_limits.h"
 #include "converter/source_formats.h"
 #include "converter/source_guard.h"
 #include "converter/step_runner.h"
+#include "pipeline/message_paths.h"
 #include "pipeline/output_folder.h"
 #include "pipeline/render_scale.h"
 #include "pipeline/working_image.h"
 #include "platform/files.h"
+#include "platform/interruption.h"
+#include "platform/paths.h"
+#include "platform/work_folder.h"
 
 namespace pipeline {
 namespace {
@@ -39,44 +44,59 @@ class Conversion {
       : request_(request), reporter_(reporter), base_(converter::BaseName(request.source)) {}
 
   Outcome Run() {
-    if (!CheckSourceToolAndFolder()) return {};
+    if (!CheckSourcesToolAndFolder() || !PlanAndGuardOutputs() || !MakeWorkFolder()) return {};
     reporter_.RunStarted({request_.source, request_.dark_source, folder_, base_, request_.margin});
-    source_ = std::make_unique<WorkingImage>(request_, request_.source, files_.source, context_, reporter_, false);
-    const std::vector<PixelSize> outputs = OutputSizes(false);
-    if (!source_->Prepare(outputs)) return {};
+    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_files_, context_, reporter_, false);
+    if (!source_->Prepare(OutputSizes(false))) return StoppedAfterCleanUp(source_->stop());
     if (HasDarkSource()) {
       dark_source_ =
-          std::make_unique<WorkingImage>(request_, request_.dark_source, files_.dark_source, context_, reporter_, true);
-      if (!dark_source_->Prepare(OutputSizes(true))) {
-        RemoveIntermediates();
-        return {};
-      }
+          std::make_unique<WorkingImage>(request_, request_.dark_source, dark_files_, context_, reporter_, true);
+      if (!dark_source_->Prepare(OutputSizes(true))) return StoppedAfterCleanUp(dark_source_->stop());
     }
-    if (source_->warning()) reporter_.Warn(*source_->warning());
+    for (const RunWarning& warning : source_->warnings()) reporter_.Warn(warning);
     WarnIfFadingOnDarkPage();
     MakeOutputs();
-    RemoveIntermediates();  // a failed removal is passed over: the outputs are what matters
-    reporter_.Summary(made_.size());
-    return {true, made_};
+    RemoveWorkFolder();  // a failed removal is passed over: the outputs are what matters
+    if (platform::InterruptionSeen() != platform::Interruption::kNone) {
+      Stop stop = StopFor(StopReason::kInterrupted);
+      stop.interruption = platform::InterruptionSeen();
+      stop.made = made_.size();
+      return Stopped(stop), Outcome{false, MadePaths()};
+    }
+    if (made_.empty() && !outputs_.Paths().empty()) return Stopped(StopFor(StopReason::kNothingMade)), Outcome{};
+    reporter_.Summary(made_);
+    return {true, MadePaths()};
   }
 
  private:
   bool HasDarkSource() const {
     return !request_.dark_source.empty() &&
-           (!files_.outputs.dark_wizard_images.empty() || !files_.outputs.dark_wizard_small_images.empty());
+           (!outputs_.dark_wizard_images.empty() || !outputs_.dark_wizard_small_images.empty());
   }
 
-  // Everything before the first image step: the sources, the tool, the
-  // folder and the guards over the run's files. False when the run stops.
-  bool CheckSourceToolAndFolder() {
+  // Everything before the first image step: the sources, the margin, the
+  // tool and the folder. False when the run stops.
+  bool CheckSourcesToolAndFolder() {
     for (const std::string* source : {&request_.source, &request_.dark_source}) {
       if (source != &request_.source && source->empty()) continue;
-      if (platform::StatPath(*source).not_exist) {
-        Stop stop = StopFor(StopReason::kSourceMissing);
+      const platform::FileStatus status = platform::StatPath(*source);
+      // A pipe or a device would keep its reader waiting, a folder has no
+      // picture: the first is refused before anything reads it. A source
+      // whose status cannot be read is left to the tool.
+      const StopReason reason = status.not_exist                        ? StopReason::kSourceMissing
+                                : status.exists && !status.is_regular ? StopReason::kSourceNotRegular
+                                                                        : StopReason::kSourceMissing;
+      if (status.not_exist || (status.exists && !status.is_regular)) {
+        Stop stop = StopFor(reason);
         stop.source = *source;
         stop.dark_source = source != &request_.source;
         return Stopped(stop);
       }
+    }
+    if (request_.margin > kMaxMargin || request_.margin < -kMaxMargin) {
+      Stop stop = StopFor(StopReason::kMarginOutOfRange);
+      stop.margin = request_.margin;
+      return Stopped(stop);
     }
     const std::optional<converter::InvocationContext> context = request_.find_imagemagick();
     if (!context) return Stopped(StopFor(StopReason::kNoImageMagick));
@@ -92,15 +112,19 @@ class Conversion {
         return Stopped(stop);
       }
     }
+    return true;
+  }
 
+  // The outputs, and the guards over them: none may be a source, no two
+  // may be one file.
+  bool PlanAndGuardOutputs() {
     converter::OutputSelection outputs = request_.outputs;
     outputs.dark_images = outputs.dark_images && !request_.dark_source.empty();
-    const std::optional<converter::IntermediateSteps> dark_steps =
-        outputs.dark_images ? std::optional(StepsFor(request_.dark_source)) : std::nullopt;
-    files_ = converter::PlanRunFiles(folder_, base_, StepsFor(request_.source), outputs, dark_steps);
+    outputs_ = converter::PlanOutputs(folder_, base_, outputs);
+    const std::vector<std::string> paths = outputs_.Paths();
     for (const std::string* source : {&request_.source, &request_.dark_source}) {
       if (source->empty()) continue;
-      if (const auto collision = converter::FindSourceCollision(*source, files_.All())) {
+      if (const auto collision = converter::FindSourceCollision(*source, paths)) {
         Stop stop = StopFor(StopReason::kSourceOverwritten);
         stop.source = *source;
         stop.dark_source = source != &request_.source;
@@ -108,7 +132,7 @@ class Conversion {
         return Stopped(stop);
       }
     }
-    if (const auto clash = converter::FindOutputClash(files_.All())) {
+    if (const auto clash = converter::FindOutputClash(paths)) {
       Stop stop = StopFor(StopReason::kFilesClash);
       stop.path = clash->first;
       stop.other_path = clash->second;
@@ -117,12 +141,43 @@ class Conversion {
     return true;
   }
 
+  // The run's own folder, in the output folder, and the intermediate files
+  // planned in it.
+  bool MakeWorkFolder() {
+    std::string err;
+    if (!platform::MakeWorkFolder(folder_, &work_folder_, &err)) {
+      Stop stop = StopFor(StopReason::kWorkFolderNotMade);
+      stop.path = folder_;
+      stop.error = platform::Status::Error(err);
+      return Stopped(stop);
+    }
+    source_files_ = converter::PlanWorkingFiles(work_folder_, "work", request_.source, StepsFor(request_.source));
+    if (HasDarkSource()) {
+      dark_files_ = converter::PlanWorkingFiles(work_folder_, "dark", request_.dark_source, StepsFor(request_.dark_source));
+    }
+    return true;
+  }
+
+  void RemoveWorkFolder() {
+    if (work_folder_.empty()) return;
+    platform::RemoveWorkFolder(work_folder_, nullptr);
+    work_folder_.clear();
+  }
+
+  // A stop after the run's folder was made: the folder goes first.
+  Outcome StoppedAfterCleanUp(const Stop& stop) {
+    RemoveWorkFolder();
+    Stopped(stop);
+    return {};
+  }
+
   // The steps before the outputs that write a file of their own, for one
   // source.
   converter::IntermediateSteps StepsFor(const std::string& source) const {
     const converter::SourceKind kind = converter::KindOfSource(source);
     const bool is_vector = kind == converter::SourceKind::kVector;
-    return {.extract_icon = kind == converter::SourceKind::kIcon,
+    return {.stage_source = !is_vector,
+            .extract_icon = kind == converter::SourceKind::kIcon,
             .draw_vector = is_vector && !request_.svg_renderer.empty(),
             .make_transparent = request_.make_transparent,
             .trim = request_.trim,
@@ -136,7 +191,7 @@ class Conversion {
     const converter::OutputSelection& selection = request_.outputs;
     if (!selection.inno_target || !converter::TargetReadsDarkImages(*selection.inno_target)) return;
     if (!request_.dark_source.empty()) return;
-    if (files_.outputs.wizard_images.empty() && files_.outputs.wizard_small_images.empty()) return;
+    if (outputs_.wizard_images.empty() && outputs_.wizard_small_images.empty()) return;
     std::string answer;
     if (!converter::MeasureDarkPageContrast(context_, source_->path(), request_.verbose, &answer,
                                             source_->RenderDensity())
@@ -154,7 +209,7 @@ class Conversion {
   // The canvas of every output asked for (of the dark source's, or of the
   // source's); an icon's is its largest image.
   std::vector<PixelSize> OutputSizes(bool of_dark_source) const {
-    const converter::PlannedOutputs& planned = files_.outputs;
+    const converter::PlannedOutputs& planned = outputs_;
     std::vector<PixelSize> sizes;
     if (!of_dark_source) {
       for (const auto* icon : {&planned.app_icon, &planned.favicon}) {
@@ -175,7 +230,7 @@ class Conversion {
 
   // The outputs the request asks for, in catalogue order.
   std::vector<OutputStep> OutputSteps() const {
-    const converter::PlannedOutputs& planned = files_.outputs;
+    const converter::PlannedOutputs& planned = outputs_;
     std::vector<OutputStep> outputs;
     if (planned.app_icon) {
       outputs.push_back({{.step = Step::kAppIcon, .path = planned.app_icon->path}, planned.app_icon->sizes});
@@ -204,18 +259,40 @@ class Conversion {
     return outputs;
   }
 
+  // Renders an output into the run's folder under its own name, and when
+  // that is there and whole, moves it to its place in one step: a file of
+  // that name is replaced only by a whole one, a link there is replaced and
+  // not written through. Once the run is interrupted, nothing more starts.
   platform::Status Render(const OutputStep& output) const {
+    if (platform::InterruptionSeen() != platform::Interruption::kNone) return platform::Status::Error("");
+    const StepFile& file = output.file;
+    const std::string written = platform::paths::Join(work_folder_, platform::paths::Base(file.path));
+    const platform::Status status = RenderInto(output, written);
+    if (!status.ok()) {
+      const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
+      return platform::Status::Error(
+          image.WithSourceNamed(WithKnownPath(status.message(), written, file.path)));
+    }
+    std::string err;
+    if (!platform::MoveIntoPlace(written, file.path, &err)) {
+      platform::RemoveFile(written, nullptr);
+      return platform::Status::Error("a(z) '" + file.path + "' nem tehető a helyére: " + err);
+    }
+    return status;
+  }
+
+  platform::Status RenderInto(const OutputStep& output, const std::string& written) const {
     const StepFile& file = output.file;
     const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
     const std::string& working = image.path();
     const int64_t density = image.RenderDensity();
     if (!output.icon_sizes.empty()) {
-      return converter::createICO(context_, working, file.path, output.icon_sizes, request_.verbose, density);
+      return converter::createICO(context_, working, written, output.icon_sizes, request_.verbose, density);
     }
     if (request_.outputs.bitmap_format == converter::BitmapFormat::kBmp) {
-      return converter::createBMP(context_, working, file.path, file.width, file.height, request_.verbose, density);
+      return converter::createBMP(context_, working, written, file.width, file.height, request_.verbose, density);
     }
-    return converter::createPNG(context_, working, file.path, file.width, file.height, request_.verbose, density);
+    return converter::createPNG(context_, working, written, file.width, file.height, request_.verbose, density);
   }
 
   // The outputs render side by side; the reporter hears of each on this
@@ -237,13 +314,21 @@ class Conversion {
     converter::RunSteps(steps, echoes ? 1 : converter::ParallelStepLimit());
   }
 
+  // An output ended by the interruption is no failure of its own: the run
+  // says once that it was stopped.
   void Report(const StepFile& file, const platform::Status& status) {
     if (!status.ok()) {
-      reporter_.StepFailed(file, status);
+      if (platform::InterruptionSeen() == platform::Interruption::kNone) reporter_.StepFailed(file, status);
       return;
     }
-    made_.push_back(file.path);
+    made_.push_back(file);
     reporter_.FileMade(file);
+  }
+
+  std::vector<std::string> MadePaths() const {
+    std::vector<std::string> paths;
+    for (const StepFile& file : made_) paths.push_back(file.path);
+    return paths;
   }
 
   Stop StopFor(StopReason reason) const {
@@ -258,22 +343,18 @@ class Conversion {
     return false;
   }
 
-  void RemoveIntermediates() {
-    for (const WorkingImage* image : {source_.get(), dark_source_.get()}) {
-      if (image == nullptr) continue;
-      for (const std::string& path : image->intermediates()) platform::RemoveFile(path, nullptr);
-    }
-  }
-
   const Request& request_;
   Reporter& reporter_;
   const std::string base_;
   converter::InvocationContext context_;
   std::string folder_;
-  converter::RunFiles files_;
+  std::string work_folder_;  // the run's own, inside folder_; empty once removed
+  converter::PlannedOutputs outputs_;
+  converter::WorkingFiles source_files_;
+  converter::WorkingFiles dark_files_;
   std::unique_ptr<WorkingImage> source_;
   std::unique_ptr<WorkingImage> dark_source_;
-  std::vector<std::string> made_;
+  std::vector<StepFile> made_;
 };
 
 }  // namespace

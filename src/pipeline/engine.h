@@ -35,6 +35,10 @@ namespace pipeline {
 // when none answers its version query.
 using ImageMagickFinder = std::function<std::optional<converter::InvocationContext>()>;
 
+// The largest margin a run takes, either way: twice it is still within what
+// a picture may be across (converter::kMaxSourceSide).
+inline constexpr int64_t kMaxMargin = 16384;
+
 struct Request {
   std::string source;      // the source image; its extension ".ico" (any case) marks an ICO source
   // The picture made for dark pages, prepared like the source, from which

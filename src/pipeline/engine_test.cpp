@@ -40,10 +40,12 @@ const Lines kFormatQuery = {"-list", "format"};
 bool IsSizeQuery(const Lines& run) { return !run.empty() && run[0] == "-ping"; }
 
 // The size query of an image, read for its header only.
-Lines SizeQuery(const std::string& input) { return {"-ping", input, "-format", "%w,%h", "info:"}; }
+Lines SizeQuery(const std::string& input) { return {"-ping", input, "-format", "%w,%h,%n\\n", "info:"}; }
 
 std::string Name(Step step) {
   switch (step) {
+    case Step::kStageSource: return "stage-source";
+    case Step::kFirstFrame: return "first-frame";
     case Step::kExtractIcon: return "extract-icon";
     case Step::kDrawVector: return "draw-vector";
     case Step::kMakeTransparent: return "make-transparent";
@@ -53,6 +55,8 @@ std::string Name(Step step) {
     case Step::kFavicon: return "favicon";
     case Step::kWizardImages: return "wizard-images";
     case Step::kWizardSmallImages: return "wizard-small-images";
+    case Step::kDarkWizardImages: return "dark-wizard-images";
+    case Step::kDarkWizardSmallImages: return "dark-wizard-small-images";
   }
   return "?";
 }
@@ -66,6 +70,11 @@ std::string Name(StopReason reason) {
     case StopReason::kFilesClash: return "files-clash";
     case StopReason::kStepFailed: return "step-failed";
     case StopReason::kSourceTooLarge: return "source-too-large";
+    case StopReason::kSourceNotRegular: return "source-not-regular";
+    case StopReason::kMarginOutOfRange: return "margin-out-of-range";
+    case StopReason::kWorkFolderNotMade: return "work-folder-not-made";
+    case StopReason::kNothingMade: return "nothing-made";
+    case StopReason::kInterrupted: return "interrupted";
   }
   return "?";
 }
@@ -99,7 +108,7 @@ class RecordingReporter : public Reporter {
     if (stop.reason == StopReason::kFolderNotMade) text += stop.error.ok() ? " without an error" : " with an error";
     Record(text);
   }
-  void Summary(size_t files_made) override { Record("summary " + std::to_string(files_made)); }
+  void Summary(const std::vector<StepFile>& made) override { Record("summary " + std::to_string(made.size())); }
   void Warn(const RunWarning& warning) override {
     if (warning.kind == WarningKind::kSvgWithoutLibrsvg) return Record("warn svg without librsvg");
     if (warning.kind != WarningKind::kSmallSource) return Record("warn ?");
@@ -113,7 +122,7 @@ class RecordingReporter : public Reporter {
 
  private:
   void Record(const std::string& event) {
-    events.push_back(event);
+    events.push_back(testing_support::WithoutWorkFolder(event));
     threads.push_back(std::this_thread::get_id());
   }
 };
@@ -182,11 +191,11 @@ class EngineTest : public ::testing::Test {
   Lines CompleteRun(FrontEnd front_end) const {
     Lines events = {"started " + In("logo.png") + " -> " + work_.str() + " as logo, margin 13"};
     if (front_end == FrontEnd::kWindow) {
-      events.insert(events.end(), {"step make-transparent", "made make-transparent logo-transparent.png (last)"});
+      events.insert(events.end(), {"step make-transparent", "made make-transparent work-transparent.png (last)"});
     }
     events.insert(events.end(), {
                                     "step trim",
-                                    "made trim logo-processed.png (last)",
+                                    "made trim work-processed.png (last)",
                                     "step app-icon",
                                     "made app-icon logo.ico (last)",
                                     "step favicon",
@@ -241,25 +250,25 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << Name(front_end);  // the outputs and the source
 
     // The size query, then the white step of the window, the trim, the
-    // outputs: the pixels of a raster source are read by one step.
-    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(In("logo.png"))});
+    // outputs: the pixels of a raster source are read by one step, under
+    // the name it has in the run's own folder.
+    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(In("work-source.png"))});
     const std::vector<Lines> runs = ImageRuns();
     const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
     ASSERT_EQ(runs.size(), preparing + 10) << Name(front_end);
     if (front_end == FrontEnd::kWindow) {
-      EXPECT_EQ(runs[0], White(In("logo.png"), In("logo-transparent.png")));
+      EXPECT_EQ(runs[0], White(In("work-source.png"), In("work-transparent.png")));
     }
     const Lines& trim = runs[preparing - 1];
-    EXPECT_EQ(trim[2], front_end == FrontEnd::kWindow ? In("logo-transparent.png") : In("logo.png"));
-    EXPECT_EQ(trim.back(), In("logo-processed.png"));
-    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], In("logo-processed.png")) << i;
+    EXPECT_EQ(trim[2], front_end == FrontEnd::kWindow ? In("work-transparent.png") : In("work-source.png"));
+    EXPECT_EQ(trim.back(), In("work-processed.png"));
+    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], In("work-processed.png")) << i;
   }
 }
 
 // Every way a run stops, in both set-ups: what was reported up to the stop,
-// which image steps ran and which files stay. A failed white step removes
-// the extraction before it; a failed extraction or trim leaves what was made.
-// A broken file the tool reported as written is removed by the step itself.
+// which image steps ran and which files stay. Whatever step stops it, the
+// run's own folder goes with everything in it: the folder is as it was.
 TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
   struct Case {
     std::string name;
@@ -276,8 +285,8 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
   const auto started = [&](const std::string& source, const std::string& base) {
     return "started " + In(source) + " -> " + work_.str() + " as " + base + ", margin 13";
   };
-  const std::string extracted = "made extract-icon app-ico-temp.png (last)";
-  const std::string white_ico = "made make-transparent app-transparent.png (last)";
+  const std::string extracted = "made extract-icon work-ico-temp.png (last)";
+  const std::string white_ico = "made make-transparent work-transparent.png (last)";
   // "stopped <reason> <source><details>"
   const auto stopped = [&](const std::string& reason, const std::string& source, const std::string& details) {
     return "stopped " + reason + " " + In(source) + details;
@@ -325,37 +334,37 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
       {"trim fails", kConsole, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step trim",
         stopped("step-failed", "app.ico", " trim: " + kFailed)},
-       2, {"app-ico-temp.png", "app.ico", "file.txt"}},
+       2, {"app.ico", "file.txt"}},
       {"trim fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent", white_ico, "step trim",
         stopped("step-failed", "app.ico", " trim: " + kFailed)},
-       3, {"app-ico-temp.png", "app-transparent.png", "app.ico", "file.txt"}},
+       3, {"app.ico", "file.txt"}},
       {"broken extraction", kConsole, "app.ico", {{"FAKE_MAGICK_BREAK_ON", "[0]"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("app.ico", "app"), "step extract-icon",
-        stopped("step-failed", "app.ico", " extract-icon: " + broken("app-ico-temp.png", "a PNG fájl csonka"))},
+        stopped("step-failed", "app.ico", " extract-icon: " + broken("work-ico-temp.png", "a PNG fájl csonka"))},
        1, {"app.ico", "file.txt"}},
       {"broken extraction", kWindow, "app.ico", {{"FAKE_MAGICK_BREAK_ON", "[0]"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("app.ico", "app"), "step extract-icon",
-        stopped("step-failed", "app.ico", " extract-icon: " + broken("app-ico-temp.png", "a PNG fájl csonka"))},
+        stopped("step-failed", "app.ico", " extract-icon: " + broken("work-ico-temp.png", "a PNG fájl csonka"))},
        1, {"app.ico", "file.txt"}},
       {"broken white step", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-fuzz"}, {"FAKE_MAGICK_BREAK_AS", "empty"}},
        "", false, false,
        {started("logo.png", "logo"), "step make-transparent",
-        stopped("step-failed", "logo.png", " make-transparent: " + broken("logo-transparent.png", "a fájl üres"))},
+        stopped("step-failed", "logo.png", " make-transparent: " + broken("work-transparent.png", "a fájl üres"))},
        1, {"file.txt", "logo.png"}},
       {"broken trim", kConsole, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
        {started("logo.png", "logo"), "step trim",
-        stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
+        stopped("step-failed", "logo.png", " trim: " + broken("work-processed.png", "a PNG fájl csonka"))},
        1, {"file.txt", "logo.png"}},
       {"broken trim", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
        false, false,
-       {started("logo.png", "logo"), "step make-transparent", "made make-transparent logo-transparent.png (last)",
+       {started("logo.png", "logo"), "step make-transparent", "made make-transparent work-transparent.png (last)",
         "step trim",
-        stopped("step-failed", "logo.png", " trim: " + broken("logo-processed.png", "a PNG fájl csonka"))},
-       2, {"file.txt", "logo-transparent.png", "logo.png"}},
+        stopped("step-failed", "logo.png", " trim: " + broken("work-processed.png", "a PNG fájl csonka"))},
+       2, {"file.txt", "logo.png"}},
   };
   for (const Case& c : cases) {
     const std::string name = c.name + " (" + Name(c.front_end) + ")";
@@ -443,32 +452,32 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     std::string source;
     bool trim;
     Lines preparing;      // the events between the start and the outputs
-    std::string working;  // in the output folder, or the source
+    std::string working;  // in the run's own folder in the output folder
   };
   const Case cases[] = {
-      {FrontEnd::kConsole, "logo.png", true, {"step trim", "made trim logo-processed.png (last)"},
-       "logo-processed.png"},
-      {FrontEnd::kConsole, "logo.png", false, {}, ""},
+      {FrontEnd::kConsole, "logo.png", true, {"step trim", "made trim work-processed.png (last)"},
+       "work-processed.png"},
+      {FrontEnd::kConsole, "logo.png", false, {}, "work-source.png"},
       {FrontEnd::kConsole, "app.ico", true,
-       {"step extract-icon", "made extract-icon app-ico-temp.png (last)", "step trim",
-        "made trim app-processed.png (last)"},
-       "app-processed.png"},
-      {FrontEnd::kConsole, "app.ico", false, {"step extract-icon", "made extract-icon app-ico-temp.png (last)"},
-       "app-ico-temp.png"},
+       {"step extract-icon", "made extract-icon work-ico-temp.png (last)", "step trim",
+        "made trim work-processed.png (last)"},
+       "work-processed.png"},
+      {FrontEnd::kConsole, "app.ico", false, {"step extract-icon", "made extract-icon work-ico-temp.png (last)"},
+       "work-ico-temp.png"},
       {FrontEnd::kWindow, "logo.png", true,
-       {"step make-transparent", "made make-transparent logo-transparent.png (last)", "step trim",
-        "made trim logo-processed.png (last)"},
-       "logo-processed.png"},
+       {"step make-transparent", "made make-transparent work-transparent.png (last)", "step trim",
+        "made trim work-processed.png (last)"},
+       "work-processed.png"},
       {FrontEnd::kWindow, "logo.png", false,
-       {"step make-transparent", "made make-transparent logo-transparent.png (last)"}, "logo-transparent.png"},
+       {"step make-transparent", "made make-transparent work-transparent.png (last)"}, "work-transparent.png"},
       {FrontEnd::kWindow, "app.ico", true,
-       {"step extract-icon", "made extract-icon app-ico-temp.png (last)", "step make-transparent",
-        "made make-transparent app-transparent.png (last)", "step trim", "made trim app-processed.png (last)"},
-       "app-processed.png"},
+       {"step extract-icon", "made extract-icon work-ico-temp.png (last)", "step make-transparent",
+        "made make-transparent work-transparent.png (last)", "step trim", "made trim work-processed.png (last)"},
+       "work-processed.png"},
       {FrontEnd::kWindow, "app.ico", false,
-       {"step extract-icon", "made extract-icon app-ico-temp.png (last)", "step make-transparent",
-        "made make-transparent app-transparent.png (last)"},
-       "app-transparent.png"},
+       {"step extract-icon", "made extract-icon work-ico-temp.png (last)", "step make-transparent",
+        "made make-transparent work-transparent.png (last)"},
+       "work-transparent.png"},
   };
   const std::string out = In("out");
   // Every image the fake writes states a size the 110 px outputs neither
@@ -498,7 +507,7 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 4) << name;  // the preparing steps, four outputs
     // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
     EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
-    const std::string working = c.working.empty() ? In(c.source) : platform::paths::Join(out, c.working);
+    const std::string working = platform::paths::Join(out, c.working);
     for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
     EXPECT_EQ(ListFolder(out), (Lines{base + "-110.png", base + "-55.png", base + "-68.png", base + "-80.png"}))
@@ -599,8 +608,8 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     Lines output_input;            // how every output reads its input
   };
   const std::string svg = In("logo.svg");
-  const std::string processed = In("logo-processed.png");
-  const std::string transparent = In("logo-transparent.png");
+  const std::string processed = In("work-processed.png");
+  const std::string transparent = In("work-transparent.png");
   const Lines fill = {"-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill", "none",
                       "-draw", "color 0,0 floodfill", "-shave", "1x1"};
   const auto white = [&](const std::string& density) {
@@ -710,7 +719,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     ASSERT_EQ(runs.size(), c.probes.size() + 11) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
     EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", svg, "-trim", "+repage", "-bordercolor",
-                                             "transparent", "-border", "13", In("logo-processed.png")}))
+                                             "transparent", "-border", "13", In("work-processed.png")}))
         << c.name;
   }
 }
@@ -781,7 +790,8 @@ TEST_F(EngineTest, SmallSourceWarning) {
     // The size query reads what the first pixel step reads (the extracted
     // PNG is read from its header); no run has a density or shrinks.
     const bool ico = c.source == "app.ico";
-    EXPECT_EQ(SizeQueries(), ico ? std::vector<Lines>{} : std::vector<Lines>{SizeQuery(In(c.source))}) << name;
+    EXPECT_EQ(SizeQueries(), ico ? std::vector<Lines>{} : std::vector<Lines>{SizeQuery(In("out/work-source.png"))})
+        << name;
     for (const Lines& run : ImageRuns()) {
       EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
       for (const std::string& arg : run) EXPECT_FALSE(arg.ends_with(">")) << name << ": " << arg;
@@ -819,9 +829,9 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     std::string output_input;      // the file every output reads
   };
   const std::string svg = In("logo.svg");
-  const std::string drawing = In("logo-svg-temp.png");
-  const std::string processed = In("logo-processed.png");
-  const std::string transparent = In("logo-transparent.png");
+  const std::string drawing = In("work-svg-temp.png");
+  const std::string processed = In("work-processed.png");
+  const std::string transparent = In("work-transparent.png");
   const auto draw = [&](const std::string& zoom) { return Lines{"--zoom", zoom, "--output", drawing, svg}; };
   const auto trim = [&](const std::string& input, const std::string& margin) {
     return Lines{"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent",
@@ -842,6 +852,7 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     ForgetRuns();
     Touch("logo.svg");
     ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", c.probe_answer);
+    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.probe_answer.substr(0, c.probe_answer.rfind(',')));
     Request request = RequestFor(c.front_end, svg);
     request.trim = c.trim;
     request.svg_renderer = ORVIK_FAKE_RSVG;
@@ -862,7 +873,7 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
         << c.name;
     EXPECT_EQ(reporter_.events[1], "step draw-vector") << c.name;
     if (c.trim) {
-      EXPECT_NE(std::find(reporter_.events.begin(), reporter_.events.end(), "made trim logo-processed.png (last)"),
+      EXPECT_NE(std::find(reporter_.events.begin(), reporter_.events.end(), "made trim work-processed.png (last)"),
                 reporter_.events.end())
           << c.name;
     }
@@ -887,6 +898,7 @@ TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
     ForgetRuns();
     Touch("logo.svg");
     ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
+    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "32,32");
     ScopedEnv fail("FAKE_MAGICK_FAIL_ON", c.fail_on);
     Request request = RequestFor(FrontEnd::kWindow, In("logo.svg"));
     request.svg_renderer = ORVIK_FAKE_RSVG;
@@ -952,9 +964,9 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     std::vector<Lines> preparing;
     Lines events;  // between the start and the first output
   };
-  const std::string png = In("logo.png");
-  const std::string processed = In("logo-processed.png");
-  const std::string transparent = In("logo-transparent.png");
+  const std::string png = In("work-source.png");  // logo.png, as the run's own folder names it
+  const std::string processed = In("work-processed.png");
+  const std::string transparent = In("work-transparent.png");
   const auto trim = [&](const std::string& input, bool shrinks) {
     Lines run = {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent"};
     if (shrinks) run.insert(run.end(), {"-compose", "copy"});
@@ -968,9 +980,9 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
   shrink.insert(shrink.end(), shrunk_args.begin(), shrunk_args.end());
   Lines shrink_white = {"-background", "transparent", transparent};
   shrink_white.insert(shrink_white.end(), shrunk_args.begin(), shrunk_args.end());
-  const Lines trimmed = {"step trim", "made trim logo-processed.png (last)"};
-  const Lines shrunk = {"step shrink", "made shrink logo-processed.png (last)"};
-  const Lines white = {"step make-transparent", "made make-transparent logo-transparent.png (last)"};
+  const Lines trimmed = {"step trim", "made trim work-processed.png (last)"};
+  const Lines shrunk = {"step shrink", "made shrink work-processed.png (last)"};
+  const Lines white = {"step make-transparent", "made make-transparent work-transparent.png (last)"};
   const Case cases[] = {
       {"4096 px", FrontEnd::kConsole, true, "4096,4096", {trim(png, true)}, trimmed},
       {"4096 px", FrontEnd::kWindow, true, "4096,4096", {White(png, transparent), trim(transparent, true)},
@@ -989,7 +1001,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     ForgetRuns();
     Touch("logo.png");
     ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.size);
-    Request request = RequestFor(c.front_end, png);
+    Request request = RequestFor(c.front_end, In("logo.png"));
     request.trim = c.trim;
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << name;
@@ -1056,7 +1068,7 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
 // outputs need, the margin shrunk alike: never drawn at its own size.
 TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
   const std::string svg = In("logo.svg");
-  const std::string drawing = In("logo-svg-temp.png");
+  const std::string drawing = In("work-svg-temp.png");
   for (const bool renderer : {true, false}) {
     EmptyWorkFolder();
     ForgetRuns();
@@ -1081,11 +1093,11 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
       want = {{"--zoom", "0.073", "--output", drawing, svg},
               Probe(drawing),
               {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border",
-               "1", In("logo-processed.png")}};
+               "1", In("work-processed.png")}};
     } else {
       want = {Probe(svg, "7"),
               {"-background", "transparent", "-density", "7", svg, "-trim", "+repage", "-bordercolor",
-               "transparent", "-border", "1", In("logo-processed.png")}};
+               "transparent", "-border", "1", In("work-processed.png")}};
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;

@@ -100,16 +100,21 @@ std::optional<ProbedImage> ParseProbeAnswer(std::string_view answer) {
   return image;
 }
 
-std::optional<PixelSize> ParseSizeAnswer(std::string_view answer) {
-  answer = Trimmed(answer);
-  PixelSize size;
+std::optional<HeaderAnswer> ParseSizeAnswer(std::string_view answer) {
+  answer = Trimmed(answer.substr(0, answer.find('\n')));
+  HeaderAnswer header;
+  PixelSize& size = header.size;
   size_t at = 0;
-  const bool read = ReadNumber(answer, at, size.width, 10) && ReadChar(answer, at, ',') &&
-                    ReadNumber(answer, at, size.height, 10) && at == answer.size();
-  if (!read || size.width <= 0 || size.height <= 0 || size.width > kMaxHeaderSide || size.height > kMaxHeaderSide) {
+  bool read = ReadNumber(answer, at, size.width, 10) && ReadChar(answer, at, ',') &&
+              ReadNumber(answer, at, size.height, 10);
+  if (read && at < answer.size()) {
+    read = ReadChar(answer, at, ',') && ReadNumber(answer, at, header.frames, 10) && header.frames > 0;
+  }
+  if (!read || at != answer.size() || size.width <= 0 || size.height <= 0 || size.width > kMaxHeaderSide ||
+      size.height > kMaxHeaderSide) {
     return std::nullopt;
   }
-  return size;
+  return header;
 }
 
 FractionalSize WorkingExtent(const ProbedImage& image, bool trim, double margin) {

@@ -47,11 +47,21 @@ struct ProbedImage {
 // colour).
 std::optional<ProbedImage> ParseProbeAnswer(std::string_view answer);
 
-// The size query's answer: "W,H" (ImageMagick's "%w,%h" of an image read
-// for its header only), blanks and line ends around it allowed. Nothing for
-// any other text or a zero size; sizes up to a billion pixels a side are
-// taken, so that a source too large for the limits can be named.
-std::optional<PixelSize> ParseSizeAnswer(std::string_view answer);
+// What a file's header tells: its (first image's) size, and how many
+// images it holds.
+struct HeaderAnswer {
+  PixelSize size;
+  int64_t frames = 1;
+  bool operator==(const HeaderAnswer&) const = default;
+};
+
+// The size query's answer: "W,H,N" (ImageMagick's "%w,%h,%n\n" of a file
+// read for its headers only: one line per image, each with the number of
+// images), of which the first line counts; "W,H" alone is one image.
+// Blanks around it allowed. Nothing for any other text or a zero size;
+// sizes up to a billion pixels a side are taken, so that a source too large
+// for the limits can be named.
+std::optional<HeaderAnswer> ParseSizeAnswer(std::string_view answer);
 
 // The working image of a probed image: the trim box with `margin` on every
 // side, or the whole image when nothing is trimmed.

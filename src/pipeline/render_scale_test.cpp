@@ -193,10 +193,14 @@ TEST(RenderScaleTest, LinearVectorRenders) {
 
 // A source's header: its size, a size too large for the limits included.
 TEST(RenderScaleTest, SizeAnswers) {
-  EXPECT_EQ(ParseSizeAnswer("4096,4096\n"), (PixelSize{4096, 4096}));
-  EXPECT_EQ(ParseSizeAnswer(" 20000,100 "), (PixelSize{20000, 100}));
-  EXPECT_EQ(ParseSizeAnswer("1000000000,1"), (PixelSize{1000000000, 1}));
-  for (const char* nonsense : {"", "4096", "4096x4096", "0,5", "5,0", "-5,5", "5,5,5", "1000000001,1", "a,b"}) {
+  EXPECT_EQ(ParseSizeAnswer("4096,4096\n"), (HeaderAnswer{{4096, 4096}, 1}));
+  EXPECT_EQ(ParseSizeAnswer(" 20000,100 "), (HeaderAnswer{{20000, 100}, 1}));
+  EXPECT_EQ(ParseSizeAnswer("1000000000,1"), (HeaderAnswer{{1000000000, 1}, 1}));
+  EXPECT_EQ(ParseSizeAnswer("32,32,1\n"), (HeaderAnswer{{32, 32}, 1}));
+  // An animation: a line for each image, the first one's size.
+  EXPECT_EQ(ParseSizeAnswer("48,40,3\n16,16,3\n16,16,3\n"), (HeaderAnswer{{48, 40}, 3}));
+  for (const char* nonsense : {"", "4096", "4096x4096", "0,5", "5,0", "-5,5", "5,5,0", "5,5,5,5", "1000000001,1",
+                               "a,b", "5,5,x"}) {
     EXPECT_EQ(ParseSizeAnswer(nonsense), std::nullopt) << nonsense;
   }
 }

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/interruption.h"
 #include "platform/status.h"
 
 namespace pipeline {
@@ -15,6 +17,8 @@ namespace pipeline {
 // The steps of a run in the order they can run: the steps that prepare the
 // working image from the source, then one step per output section.
 enum class Step {
+  kStageSource,      // a raster source linked into the run's folder under a name of ours
+  kFirstFrame,       // the first image of a source that holds several
   kExtractIcon,      // the largest image of an ICO source
   kDrawVector,       // a vector source drawn into pixels by the SVG renderer
   kMakeTransparent,  // white to transparent
@@ -48,7 +52,7 @@ struct RunStart {
 // One file a step writes: an intermediate file of a preparing step, or an
 // output.
 struct StepFile {
-  Step step = Step::kExtractIcon;
+  Step step = Step::kStageSource;
   std::string path;  // the output folder joined with the file's name
   // A bitmap output's canvas and the screen scale it serves; 0 for any other file.
   int64_t width = 0;
@@ -60,12 +64,17 @@ struct StepFile {
 
 enum class StopReason {
   kSourceMissing,      // the source does not exist
+  kSourceNotRegular,   // the source is a folder, a pipe, a socket or a device: nothing reads it
+  kMarginOutOfRange,   // the margin (margin) is beyond what any picture can hold
   kNoImageMagick,      // no ImageMagick answered its version query
   kFolderNotMade,      // the output folder (path) cannot be created; error: the file system's text
   kSourceOverwritten,  // a file of the run (path) would be the source itself
   kFilesClash,         // two files of the run (path, other_path) would be one file
   kStepFailed,         // a step preparing the working image (step) failed; error: the operation's
   kSourceTooLarge,     // the source (width x height) passes a size limit of ImageMagick's (limit: "NAME=value")
+  kWorkFolderNotMade,  // the run's own folder for its intermediate files (inside path) cannot be made; error
+  kNothingMade,        // outputs were asked for and not one was made
+  kInterrupted,        // a signal or the console ended the run (interruption); `made` outputs stay
 };
 
 // Why a run stopped, with the facts its message needs.
@@ -75,11 +84,14 @@ struct Stop {
   bool dark_source = false;
   std::string path;
   std::string other_path;
-  Step step = Step::kExtractIcon;
+  Step step = Step::kStageSource;
   platform::Status error = platform::Status::Ok();
   int64_t width = 0;
   int64_t height = 0;
   std::string limit;
+  int64_t margin = 0;
+  platform::Interruption interruption = platform::Interruption::kNone;
+  size_t made = 0;  // kInterrupted: the outputs finished before it, which stay
 };
 
 enum class WarningKind {
@@ -94,6 +106,9 @@ enum class WarningKind {
   // would barely show on them: too little of it stands out from the dark
   // page's colour (converter::MeasureDarkPageContrast).
   kFadesOnDarkPage,
+  // The source holds several images (an animation, a multi-page file): only
+  // the first is read.
+  kFirstFrameOnly,
 };
 
 // Something the user should hear about that does not stop the run. Each
@@ -108,6 +123,8 @@ struct RunWarning {
   int64_t output_height = 0;
   // kFadesOnDarkPage: the share of the picture, in percent, that stands out.
   int64_t standing_out_percent = 0;
+  // kFirstFrameOnly: how many images the source holds.
+  int64_t frames = 0;
 };
 
 // Every call comes on the thread that runs the conversion, one at a time, in
@@ -139,9 +156,9 @@ class Reporter {
   // The run stops here; nothing else is reported.
   virtual void RunStopped(const Stop& stop) = 0;
 
-  // The run is complete, its intermediate files removed; `files_made`
-  // outputs were made.
-  virtual void Summary(size_t files_made) = 0;
+  // The run is complete, its intermediate files removed; `made` are the
+  // outputs made, in catalogue order.
+  virtual void Summary(const std::vector<StepFile>& made) = 0;
 };
 
 }  // namespace pipeline

@@ -8,9 +8,16 @@
 #include "converter/resource_limits.h"
 #include "converter/source_formats.h"
 #include "converter/vector_drawing.h"
-#include "platform/files.h"
+#include "pipeline/message_paths.h"
+#include "pipeline/render_scale.h"
+#include "platform/interruption.h"
+#include "platform/work_folder.h"
 
 namespace pipeline {
+
+// The square a vector source whose own size cannot be read is drawn within
+// when no output asks for a size.
+constexpr int64_t kBoxWithoutOutputs = 512;
 
 // A step on the way from the source to the working image: it reads the file
 // of the step before it (the first one reads the source) and writes its own.
@@ -18,9 +25,6 @@ struct WorkingImage::PreparingStep {
   Step step;
   std::string output;
   std::function<platform::Status(const std::string& input, const std::string& output)> run;
-  // On failure, the files of the steps before it are removed too; otherwise
-  // they stay.
-  bool failure_removes_earlier_files = false;
 };
 
 WorkingImage::WorkingImage(const Request& request, const std::string& source, const converter::WorkingFiles& files,
@@ -37,8 +41,7 @@ WorkingImage::WorkingImage(const Request& request, const std::string& source, co
       margin_(request.margin) {}
 
 // The steps from the source to the working image, in the order they run.
-// A failed white step takes the extraction before it along; a failed
-// extraction or trim leaves what was made before it.
+// Every file they write is in the run's own folder, which goes with the run.
 std::vector<WorkingImage::PreparingStep> WorkingImage::PreparingSteps() const {
   const bool verbose = request_.verbose;
   std::vector<PreparingStep> steps;
@@ -52,8 +55,7 @@ std::vector<WorkingImage::PreparingStep> WorkingImage::PreparingSteps() const {
                      [this, verbose](const auto& input, const auto& output) {
                        return converter::makeTransparent(context_, input, output, verbose, DensityFor(input),
                                                          ImageMagickDraws(input));
-                     },
-                     /*failure_removes_earlier_files=*/true});
+                     }});
   }
   if (request_.trim) {
     steps.push_back({Step::kTrim, files_.processed, [this, verbose](const auto& input, const auto& output) {
@@ -65,14 +67,30 @@ std::vector<WorkingImage::PreparingStep> WorkingImage::PreparingSteps() const {
 }
 
 // The drawing of a vector source by the SVG renderer at `density` (0: its
-// own). It reads the source and writes the drawing, which the steps after
-// it read.
-WorkingImage::PreparingStep WorkingImage::DrawingStep(int64_t density) const {
-  return {Step::kDrawVector, files_.drawing, [this, density](const auto&, const auto& output) {
+// own), or, with `box` above 0, as large as fits a square of that side. It
+// reads the source and writes the drawing, which the steps after it read.
+WorkingImage::PreparingStep WorkingImage::DrawingStep(int64_t density, int64_t box) const {
+  return {Step::kDrawVector, files_.drawing, [this, density, box](const auto&, const auto& output) {
             return converter::drawVector(converter::SvgRendererContext(context_, request_.svg_renderer), source_,
-                                         output, density, request_.verbose);
-          },
-          /*failure_removes_earlier_files=*/true};
+                                         output, density, request_.verbose, box);
+          }};
+}
+
+// A raster source under a name of ours: ImageMagick reads "[...]", "%d",
+// wildcards and more in a file name, and a name of ours holds none.
+WorkingImage::PreparingStep WorkingImage::StagingStep() const {
+  return {Step::kStageSource, files_.staged, [](const auto& input, const auto& output) {
+            std::string err;
+            if (!platform::LinkIntoWorkFolder(input, output, &err)) return platform::Status::Error(err);
+            return platform::Status::Ok();
+          }};
+}
+
+// The first image of a source that holds several.
+WorkingImage::PreparingStep WorkingImage::FirstFrameStep() const {
+  return {Step::kFirstFrame, files_.first_frame, [this](const auto& input, const auto& output) {
+            return converter::extractFirstFrame(context_, input, output, request_.verbose);
+          }};
 }
 
 // A large source that is not trimmed: its working image shrunk to the bound.
@@ -82,12 +100,13 @@ WorkingImage::PreparingStep WorkingImage::ShrinkingStep() const {
           }};
 }
 
-// The extraction of an ICO source comes first; then the working image is
-// sized (SizeVectorSource, SizeRasterSource) from what ImageMagick tells
-// of the image the next step reads, and the steps after it make it at
-// that size.
+// A raster source is linked in under a name of ours, an ICO source's
+// largest image extracted; then the working image is sized
+// (SizeVectorSource, SizeRasterSource) from what ImageMagick tells of the
+// image the next step reads, and the steps after it make it at that size.
 bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
   working_ = source_;
+  if (!files_.staged.empty() && !RunPreparingStep(StagingStep())) return false;
   const std::vector<PreparingStep> steps = PreparingSteps();
   size_t next = 0;
   if (is_ico_ && !RunPreparingStep(steps[next++])) return false;
@@ -100,21 +119,25 @@ bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
   return true;
 }
 
+// The steps that only bring the source in go unannounced, as do those of
+// the dark source.
 bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
-  if (!dark_) reporter_.StepStarted(step.step);
+  const bool announced = !dark_ && step.step != Step::kStageSource && step.step != Step::kFirstFrame;
+  if (announced) reporter_.StepStarted(step.step);
   const platform::Status status = step.run(working_, step.output);
   if (!status.ok()) {
-    if (step.failure_removes_earlier_files) RemoveIntermediates();
     Stop stop;
-    stop.reason = StopReason::kStepFailed;
+    stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
+                                                                                 : StopReason::kStepFailed;
+    stop.interruption = platform::InterruptionSeen();
     stop.step = step.step;
-    stop.error = status;
+    stop.error = platform::Status::Error(WithSourceNamed(status.message()));
     return Stopped(stop);
   }
   if (std::find(intermediates_.begin(), intermediates_.end(), step.output) == intermediates_.end()) {
     intermediates_.push_back(step.output);
   }
-  if (!dark_) reporter_.FileMade({.step = step.step, .path = step.output});
+  if (announced) reporter_.FileMade({.step = step.step, .path = step.output});
   working_ = step.output;
   return true;
 }
@@ -129,10 +152,15 @@ bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
 // outputs, no question.
 bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   if (!draws_vector_ && !dark_) WarnIfImageMagickDrawsSvgItself();
-  if (outputs.empty()) return !draws_vector_ || RunPreparingStep(DrawingStep(0));
-  const std::optional<PixelSize> natural_size = QuerySize();
+  if (outputs.empty() && !draws_vector_) return true;
+  const std::optional<HeaderAnswer> header = QuerySize();
+  if (outputs.empty()) return RunPreparingStep(DrawingStep(0, header ? 0 : kBoxWithoutOutputs));
+  const std::optional<PixelSize> natural_size = header ? std::optional(header->size) : std::nullopt;
   const int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
-  if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density))) return false;
+  // A document whose own size cannot be read is drawn within the working
+  // image's bound, never at whatever size it claims, and taken as it is.
+  if (draws_vector_ && !natural_size) return RunPreparingStep(DrawingStep(0, WorkingSideBound(outputs)));
+  if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density, 0))) return false;
   // Drawn smaller than its own size, the margin shrinks alike.
   if (first_density > 0) {
     margin_ = std::llround(static_cast<double>(request_.margin) * first_density / kReferenceDensity);
@@ -154,7 +182,7 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   }
   if (!draws_vector_) {
     density_ = density;
-  } else if (density != first_density && !RunPreparingStep(DrawingStep(density))) {
+  } else if (density != first_density && !RunPreparingStep(DrawingStep(density, 0))) {
     return false;
   }
   WarnIfBlurred(working, natural.full, outputs);
@@ -171,16 +199,22 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
 // be without it.
 bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
   if (outputs.empty()) return true;
-  const std::optional<PixelSize> size = QuerySize();
-  if (!size) return true;
-  if (const std::optional<std::string> limit = converter::SizeLimitPassed(size->width, size->height)) {
-    RemoveIntermediates();
+  const std::optional<HeaderAnswer> header = QuerySize();
+  if (!header) return true;
+  const PixelSize* size = &header->size;
+  std::optional<std::string> limit = converter::SizeLimitPassed(size->width, size->height);
+  if (!limit) limit = ListedLimitPassed(*size);
+  if (limit) {
     Stop stop;
     stop.reason = StopReason::kSourceTooLarge;
     stop.width = size->width;
     stop.height = size->height;
     stop.limit = *limit;
     return Stopped(stop);
+  }
+  if (header->frames > 1) {
+    frames_ = header->frames;
+    if (!RunPreparingStep(FirstFrameStep())) return false;
   }
   source_size_ = *size;
   const int64_t margin = request_.trim ? request_.margin : 0;
@@ -207,7 +241,7 @@ void WorkingImage::WarnFromWorkingImage(std::span<const PixelSize> outputs) {
 void WorkingImage::WarnIfBlurred(FractionalSize working, PixelSize source, std::span<const PixelSize> outputs) {
   if (Enlargement(working, outputs) <= kBlurringEnlargement) return;
   const PixelSize largest = LargestOutput(outputs);
-  warning_ = RunWarning{.kind = WarningKind::kSmallSource,
+  small_source_ = RunWarning{.kind = WarningKind::kSmallSource,
                         .source_width = source.width,
                         .source_height = source.height,
                         .output_width = largest.width,
@@ -236,11 +270,24 @@ void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
 
 // The size of the image the next step reads, from its header: read here
 // for a PNG, asked of ImageMagick for any other format.
-std::optional<PixelSize> WorkingImage::QuerySize() const {
-  if (const std::optional<PixelSize> png = converter::ReadPngSize(working_)) return png;
+std::optional<HeaderAnswer> WorkingImage::QuerySize() const {
+  if (const std::optional<PixelSize> png = converter::ReadPngSize(working_)) return HeaderAnswer{*png, 1};
   std::string answer;
   if (!converter::QueryImageSize(context_, working_, request_.verbose, &answer).ok()) return std::nullopt;
   return ParseSizeAnswer(answer);
+}
+
+// A large source against the limits ImageMagick lists, its policy's among
+// them: the line of the one it passes. Below the sizes any policy allows,
+// and when the list cannot be had, nothing is asked or said.
+std::optional<std::string> WorkingImage::ListedLimitPassed(PixelSize size) const {
+  if (size.width <= converter::kPolicyCheckSide && size.height <= converter::kPolicyCheckSide &&
+      size.width * size.height <= converter::kPolicyCheckArea) {
+    return std::nullopt;
+  }
+  std::string list;
+  if (!converter::ListResources(context_, request_.verbose, &list).ok()) return std::nullopt;
+  return converter::ListedLimitPassed(size.width, size.height, converter::ParseListedSizeLimits(list));
 }
 
 std::optional<ProbedImage> WorkingImage::Probe(int64_t density) const {
@@ -256,15 +303,15 @@ bool WorkingImage::ImageMagickDraws(const std::string& input) const {
 
 int64_t WorkingImage::DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }
 
+std::string WorkingImage::WithSourceNamed(const std::string& message) const {
+  return WithKnownPath(message, files_.staged, source_);
+}
+
 bool WorkingImage::Stopped(Stop stop) {
   stop.source = source_;
   stop.dark_source = dark_;
-  reporter_.RunStopped(stop);
+  stop_ = stop;
   return false;
-}
-
-void WorkingImage::RemoveIntermediates() {
-  for (const std::string& path : intermediates_) platform::RemoveFile(path, nullptr);
 }
 
 }  // namespace pipeline

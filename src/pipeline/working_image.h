@@ -39,9 +39,10 @@ class WorkingImage {
                const converter::InvocationContext& context, Reporter& reporter, bool dark);
 
   // Runs the steps, sized for outputs of `outputs` (their canvases). False
-  // when the run stops here; the reporter heard why, and the files of the
-  // steps that remove them on failure are gone.
+  // when the run stops here: stop() tells why, and the reporter is left to
+  // the caller, who removes the run's folder first.
   bool Prepare(std::span<const PixelSize> outputs);
+  const Stop& stop() const { return stop_; }
 
   // The image the outputs are rendered from (the source itself when no step
   // wrote one), and the density to render it at: the vector source's when
@@ -49,18 +50,30 @@ class WorkingImage {
   const std::string& path() const { return working_; }
   int64_t RenderDensity() const { return DensityFor(working_); }
 
+  // A tool's `message` with the source named as the user gave it, not as
+  // the run's folder holds it.
+  std::string WithSourceNamed(const std::string& message) const;
+
   // The files the steps wrote, in the order made.
   const std::vector<std::string>& intermediates() const { return intermediates_; }
 
-  // The small-source warning, when an output enlarges the working image
-  // enough to blur it.
-  const std::optional<RunWarning>& warning() const { return warning_; }
+  // What the user should hear of the source before the outputs: that only
+  // the first of its images is read, and that an output enlarges the
+  // working image enough to blur it.
+  std::vector<RunWarning> warnings() const {
+    std::vector<RunWarning> warnings;
+    if (frames_ > 1) warnings.push_back({.kind = WarningKind::kFirstFrameOnly, .frames = frames_});
+    if (small_source_) warnings.push_back(*small_source_);
+    return warnings;
+  }
 
  private:
   struct PreparingStep;
 
   std::vector<PreparingStep> PreparingSteps() const;
-  PreparingStep DrawingStep(int64_t density) const;
+  PreparingStep DrawingStep(int64_t density, int64_t box) const;
+  PreparingStep StagingStep() const;
+  PreparingStep FirstFrameStep() const;
   PreparingStep ShrinkingStep() const;
   bool RunPreparingStep(const PreparingStep& step);
   bool SizeVectorSource(std::span<const PixelSize> outputs);
@@ -70,12 +83,12 @@ class WorkingImage {
   std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& natural,
                                                     std::span<const PixelSize> outputs) const;
   void WarnIfImageMagickDrawsSvgItself();
-  std::optional<PixelSize> QuerySize() const;
+  std::optional<HeaderAnswer> QuerySize() const;
+  std::optional<std::string> ListedLimitPassed(PixelSize size) const;
   std::optional<ProbedImage> Probe(int64_t density) const;
   bool ImageMagickDraws(const std::string& input) const;
   int64_t DensityFor(const std::string& input) const;
   bool Stopped(Stop stop);
-  void RemoveIntermediates();
 
   const Request& request_;
   const std::string& source_;
@@ -91,7 +104,9 @@ class WorkingImage {
   int64_t shrink_to_ = 0;    // the long side a larger working image is shrunk to; 0: none
   PixelSize source_size_;    // a raster source's size, from its header
   bool warning_from_working_image_ = false;  // the small-source warning waits for the working image
-  std::optional<RunWarning> warning_;
+  std::optional<RunWarning> small_source_;
+  int64_t frames_ = 1;  // the images a raster source holds
+  Stop stop_;
   std::string working_;
   std::vector<std::string> intermediates_;
 };

@@ -25,6 +25,7 @@ FileStatus StatPath(const std::string& path) {
   if (stat(path.c_str(), &st) == 0) {
     status.exists = true;
     status.is_dir = S_ISDIR(st.st_mode);
+    status.is_regular = S_ISREG(st.st_mode);
     return status;
   }
   const int error = errno;

@@ -64,6 +64,7 @@ FileStatus StatPath(const std::string& path) {
   if (GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data)) {
     status.exists = true;
     status.is_dir = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    status.is_regular = !status.is_dir && (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) == 0;
     return status;
   }
   const DWORD code = GetLastError();

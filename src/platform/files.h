@@ -11,6 +11,7 @@ struct FileStatus {
   bool exists = false;
   bool not_exist = false;  // the file system said the path does not exist
   bool is_dir = false;     // with `exists`: a folder
+  bool is_regular = false;  // with `exists`: a plain file (not a folder, pipe, socket or device)
   std::string error;       // set when the query failed for any reason
 };
 

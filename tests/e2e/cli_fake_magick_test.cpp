@@ -80,15 +80,15 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   ASSERT_EQ(runs.size(), 15u);
   EXPECT_EQ(runs[0], Vector{"-version"});
   EXPECT_EQ(runs[1], (Vector{"-list", "format"}));
-  EXPECT_EQ(runs[2], (Vector{"-ping", "logo.svg", "-format", "%w,%h", "info:"}));
+  EXPECT_EQ(runs[2], (Vector{"-ping", "logo.svg", "-format", "%w,%h,%n\\n", "info:"}));
   EXPECT_EQ(runs[3], (Vector{"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"}));
   EXPECT_EQ(runs[4], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
-                             "transparent", "-border", "13", In("logo-processed.png")}));
+                             "transparent", "-border", "13", In("work-processed.png")}));
   // The ten outputs, after the trim, each rendered from the processed file
   // (side by side, so in no fixed order).
   std::vector<std::string> written;
   for (size_t i = 5; i < runs.size(); ++i) {
-    EXPECT_EQ(runs[i][2], In("logo-processed.png")) << i;
+    EXPECT_EQ(runs[i][2], In("work-processed.png")) << i;
     written.push_back(runs[i].back());
   }
   std::sort(written.begin(), written.end());
@@ -108,6 +108,7 @@ TEST_F(CliFakeMagickTest, OutputsEndingOutOfOrderReportAsARunOneStepAtATime) {
   std::string want = Replace(SampleReport("logo.svg", work_.str()), "  205x392 @ 120 DPI: logo-120.png\n",
                              "  Hiba (205x392): exit status 1: fake magick: failed\n\n");
   want = Replace(want, "Összesen 10 fájl", "Összesen 9 fájl");
+  want = Replace(want, "    logo-120.png, \\\n", "");  // the fragment names what was made
   EXPECT_EQ(side_by_side.status, 0);
   EXPECT_EQ(side_by_side.out, want);
   EXPECT_EQ(one_by_one.status, 0);
@@ -124,8 +125,9 @@ TEST_F(CliFakeMagickTest, OutputsEndingOutOfOrderReportAsARunOneStepAtATime) {
 
 TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   Touch("logo.svg");
-  const OrvikRun run = Run({"-v", "logo.svg"});
-  const std::string processed = In("logo-processed.png");
+  OrvikRun run = Run({"-v", "logo.svg"});
+  run.out = testing_support::WithoutWorkFolder(run.out);
+  const std::string processed = In("work-processed.png");
   auto echo = [](const std::string& args) { return "  Parancs: magick " + args + "\n"; };
   auto png = [&](const std::string& geometry, const std::string& name) {
     return echo("-background transparent " + processed + " -resize " + geometry + " -gravity center -extent " +
@@ -134,7 +136,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
                  "Kimeneti mappa: " + work_.str() + "\n\n" +
-                     echo("-list format") + echo("-ping logo.svg -format %w,%h info:") +
+                     echo("-list format") + echo("-ping logo.svg -format %w,%h,%n\\n info:") +
                      echo("-background transparent logo.svg -format %w,%h,%@ info:"));
   want = Replace(want, "a széleknél\n\n",
                  "a széleknél\n\n" + echo("-background transparent logo.svg -trim +repage -bordercolor "
@@ -174,10 +176,11 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
 // failure stopping the run with its message); otherwise ImageMagick, with a
 // word of warning when its SVG coder is its own renderer.
 TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
+  const ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "32,32");  // the document's own size, read
   const std::string fake_rsvg = ORVIK_FAKE_RSVG;
   const std::string rsvg_folder = fake_rsvg.substr(0, fake_rsvg.find_last_of("/\\"));
   const std::string with_rsvg = FakeMagickFolder() + testing_support::PathListSeparator() + rsvg_folder;
-  const std::string drawing = In("logo-svg-temp.png");
+  const std::string drawing = In("work-svg-temp.png");
   const std::string folder_line = "Kimeneti mappa: " + work_.str() + "\n\n";
   const std::string warning =
       "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem található; "
@@ -222,9 +225,10 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
 
   // Under -v the drawing's command is echoed like every other.
   ScopedEnv path("PATH", with_rsvg);
-  const OrvikRun verbose = Run({"-v", "logo.svg"});
+  OrvikRun verbose = Run({"-v", "logo.svg"});
+  verbose.out = testing_support::WithoutWorkFolder(verbose.out);
   EXPECT_EQ(verbose.status, 0) << verbose.out;
-  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping logo.svg -format %w,%h info:\n" +
+  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:\n" +
                              "  Parancs: rsvg-convert --zoom 1 --output " + drawing + " logo.svg\n" +
                              "  Parancs: magick -background transparent " + drawing + " -format %w,%h,%@ info:\n"),
             std::string::npos)
@@ -354,6 +358,7 @@ TEST_F(CliFakeMagickTest, FailedOutputsAreReportedAndSkipped) {
   std::string want = Replace(SampleReport("logo.svg", work_.str()), "  205x392 @ 120 DPI: logo-120.png\n",
                              "  Hiba (205x392): exit status 1: fake magick: failed\n\n");
   want = Replace(want, "Összesen 10 fájl", "Összesen 9 fájl");
+  want = Replace(want, "    logo-120.png, \\\n", "");  // the fragment names what was made
   EXPECT_EQ(bitmap.status, 0);
   EXPECT_EQ(bitmap.out, want);
 
@@ -362,6 +367,10 @@ TEST_F(CliFakeMagickTest, FailedOutputsAreReportedAndSkipped) {
   want = Replace(SampleReport("logo.svg", work_.str()), "  Létrehozva: " + In("favicon.ico") + "\n",
                  "  Hiba: exit status 1: fake magick: failed\n\n");
   EXPECT_EQ(icon.out, Replace(want, "Összesen 10 fájl", "Összesen 9 fájl"));
+  // Without the application icon the fragment has no SetupIconFile line.
+  ScopedEnv fail_app_icon("FAKE_MAGICK_FAIL_ON", "logo.ico");
+  const OrvikRun app_icon = Run({"logo.svg"});
+  EXPECT_NE(app_icon.out.find("  [Setup]\n  WizardImageFile= \\\n"), std::string::npos) << app_icon.out;
   EXPECT_EQ(icon.status, 0);
 }
 
@@ -371,26 +380,33 @@ TEST_F(CliFakeMagickTest, BrokenFilesFromASuccessfulRunAreFailuresAndRemoved) {
   struct Case {
     std::string break_on, break_as;
     std::string success_line, failure_line;
+    std::string fragment_line;  // the fragment's line of the file, gone with it
   };
   const Case cases[] = {
       {"logo-120.png", "empty", "  205x392 @ 120 DPI: logo-120.png\n",
-       "  Hiba (205x392): " + broken + In("logo-120.png") + "' (a fájl üres), ezért töröltük\n"},
+       "  Hiba (205x392): " + broken + In("logo-120.png") + "' (a fájl üres), ezért töröltük\n",
+       "    logo-120.png, \\\n"},
       {"logo-55.png", "cut", "  55x55 @ 96 DPI: logo-55.png\n",
-       "  Hiba (55x55): " + broken + In("logo-55.png") + "' (a PNG fájl csonka), ezért töröltük\n"},
+       "  Hiba (55x55): " + broken + In("logo-55.png") + "' (a PNG fájl csonka), ezért töröltük\n",
+       "    logo-55.png, \\\n"},
       {"favicon.ico", "cut", "  Létrehozva: " + In("favicon.ico") + "\n",
        "  Hiba: " + broken + In("favicon.ico") +
-           "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük\n"},
+           "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük\n",
+       ""},
       {"logo.ico", "missing", "  Létrehozva: " + In("logo.ico") + "\n",
-       "  Hiba: az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo.ico") + "' fájlt\n"},
+       "  Hiba: az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo.ico") + "' fájlt\n",
+       "  SetupIconFile=logo.ico\n\n"},
   };
   for (const Case& c : cases) {
     ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", c.break_on);
     ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", c.break_as);
     const OrvikRun run = Run({"logo.svg"});
     EXPECT_EQ(run.status, 0) << c.break_on;
-    EXPECT_EQ(run.out, Replace(Replace(SampleReport("logo.svg", work_.str()), c.success_line, c.failure_line),
-                               "Összesen 10 fájl", "Összesen 9 fájl"))
-        << c.break_on;
+    std::string want_report =
+        Replace(Replace(SampleReport("logo.svg", work_.str()), c.success_line, c.failure_line), "Összesen 10 fájl",
+                "Összesen 9 fájl");
+    if (!c.fragment_line.empty()) want_report = Replace(want_report, c.fragment_line, "");
+    EXPECT_EQ(run.out, want_report) << c.break_on;
     std::vector<std::string> want = {"logo.svg"};
     for (const std::string& name : kAllOutputs) {
       if (name != c.break_on) want.push_back(name);
@@ -409,16 +425,17 @@ TEST_F(CliFakeMagickTest, ABrokenIntermediateStopsTheRun) {
     ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "-trim");
     const OrvikRun run = Run({"logo.svg"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.out.ends_with("Hiba a margó módosítás során: az ImageMagick hibás fájlt írt: '" +
-                                  In("logo-processed.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
+    EXPECT_TRUE(testing_support::WithoutWorkFolder(run.out).ends_with("Hiba a margó módosítás során: az ImageMagick hibás fájlt írt: '" +
+                                  In("work-processed.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
         << run.out;
   }
   {
     ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "[0]");
     const OrvikRun run = Run({"-output", "out", "app.ico"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.out.ends_with("Hiba az ICO feldolgozása során: az ImageMagick hibás fájlt írt: '" +
-                                  Join("out", "app-ico-temp.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
+    EXPECT_TRUE(testing_support::WithoutWorkFolder(run.out)
+                    .ends_with("Hiba az ICO feldolgozása során: az ImageMagick hibás fájlt írt: '" +
+                               Join("out", "work-ico-temp.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
         << run.out;
     EXPECT_TRUE(ListFolder(work_.path() / "out").empty());
   }
@@ -453,31 +470,34 @@ TEST_F(CliFakeMagickTest, SourceWithoutExtensionPrefersSvgThenPngThenIco) {
   EXPECT_NE(run.out.find("Forrásfájl: logo.png\n"), std::string::npos);
   EXPECT_NE(run.out.find("  SetupIconFile=logo.ico\n"), std::string::npos);
   ASSERT_GE(Runs().size(), 3u);
-  EXPECT_EQ(Runs()[2][2], "logo.png");  // the trim, after the version query and the size query
+  // The trim, after the version query and the size query, reads the
+  // source under the name the run's own folder gives it.
+  EXPECT_EQ(Runs()[2][2], In("work-source.png"));
 }
 
 TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
   Touch("LOGO.ICO");
-  const OrvikRun run = Run({"-output", "out", "LOGO.ICO"});
+  OrvikRun run = Run({"-output", "out", "LOGO.ICO"});
+  run.out = testing_support::WithoutWorkFolder(run.out);
   const std::string out = Join(work_.str(), "out");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Kimeneti mappa: out\n\nICO fájl detektálva, legnagyobb kép kinyerése...\n  Kinyerve: " +
-                         Join("out", "LOGO-ico-temp.png") + "\n\nMargó módosítás"),
+                         Join("out", "work-ico-temp.png") + "\n\nMargó módosítás"),
             std::string::npos)
       << run.out;
   const std::vector<Vector> runs = Runs();
   ASSERT_EQ(runs.size(), 13u);
-  EXPECT_EQ(runs[1], (Vector{"LOGO.ICO[0]", Join("out", "LOGO-ico-temp.png")}));
+  EXPECT_EQ(runs[1], (Vector{Join("out", "work-source.ico") + "[0]", Join("out", "work-ico-temp.png")}));
   // The extracted PNG is measured from its header; the trim reads it.
-  EXPECT_EQ(runs[2][2], Join("out", "LOGO-ico-temp.png"));
-  EXPECT_EQ(runs[2].back(), Join("out", "LOGO-processed.png"));
+  EXPECT_EQ(runs[2][2], Join("out", "work-ico-temp.png"));
+  EXPECT_EQ(runs[2].back(), Join("out", "work-processed.png"));
   size_t icons = 0;
   for (size_t i = 3; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
   EXPECT_EQ(icons, 1u);
   const std::vector<std::string> files = ListFolder(testing_support::FromUtf8(out));
   EXPECT_EQ(files.size(), 10u);
-  EXPECT_EQ(std::count(files.begin(), files.end(), "LOGO-ico-temp.png"), 0);
-  EXPECT_EQ(std::count(files.begin(), files.end(), "LOGO-processed.png"), 0);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "work-ico-temp.png"), 0);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "work-processed.png"), 0);
 }
 
 TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
@@ -485,7 +505,7 @@ TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
   const OrvikRun png = Run({"-no-trim", "logo.png"});
   EXPECT_EQ(png.status, 0);
   EXPECT_EQ(png.out.find("Margó módosítás"), std::string::npos);
-  EXPECT_EQ(Runs()[2][2], "logo.png");  // the first output, after the version query and the probe
+  EXPECT_EQ(Runs()[2][2], In("work-source.png"));  // the first output, after the version query and the size query
   EXPECT_TRUE(std::filesystem::exists(work_.path() / "logo.png"));
 
   Touch("app.ico");
@@ -493,8 +513,8 @@ TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
   EXPECT_EQ(ico.status, 0);
   EXPECT_NE(ico.out.find("  Kinyerve: "), std::string::npos);
   EXPECT_EQ(ico.out.find("Margó módosítás"), std::string::npos);
-  EXPECT_EQ(Runs().back()[2], Join("out", "app-ico-temp.png"));
-  EXPECT_FALSE(std::filesystem::exists(work_.path() / "out" / "app-ico-temp.png"));
+  EXPECT_EQ(Runs().back()[2], Join("out", "work-ico-temp.png"));
+  EXPECT_EQ(ListFolder(work_.path() / "out").size(), 10u);  // the outputs alone
   EXPECT_TRUE(std::filesystem::exists(work_.path() / "app.ico"));
 }
 
@@ -503,9 +523,10 @@ TEST_F(CliFakeMagickTest, AllSectionsSkipped) {
   const OrvikRun run = Run({"-no-ico", "-no-favicon", "-no-wizard", "-no-small", "logo.svg"});
   const std::string sample = SampleReport("logo.svg", work_.str());
   const std::string head = sample.substr(0, sample.find("ICO fájl generálása"));
-  const std::string tail = sample.substr(sample.find("==================================================\nÖsszesen"));
+  // Nothing was asked for, so nothing failed; with nothing to name there is
+  // no fragment either.
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, head + Replace(tail, "Összesen 10", "Összesen 0"));
+  EXPECT_EQ(run.out, head + "==================================================\nÖsszesen 0 fájl létrehozva.\n");
   EXPECT_EQ(Files(), (std::vector<std::string>{"logo.svg"}));
 }
 
@@ -542,15 +563,15 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
     return found == runs.end() ? Vector{} : *found;
   };
   EXPECT_EQ(step_writing("logo-96.bmp"),
-            (Vector{"-background", "transparent", In("logo-processed.png"), "-resize", "164x314", "-gravity", "center",
+            (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "164x314", "-gravity", "center",
                     "-extent", "164x314", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type",
                     "TrueColor", "-define", "bmp:format=bmp3", In("logo-96.bmp")}));
   EXPECT_EQ(step_writing("logo-110.bmp"),
-            (Vector{"-background", "transparent", In("logo-processed.png"), "-resize", "110x110", "-gravity", "center",
+            (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "110x110", "-gravity", "center",
                     "-extent", "110x110", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type",
                     "TrueColor", "-define", "bmp:format=bmp3", In("logo-110.bmp")}));
   EXPECT_EQ(step_writing("logo.ico"),
-            (Vector{"-background", "transparent", In("logo-processed.png"), "-resize", "256x256", "-gravity", "center",
+            (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "256x256", "-gravity", "center",
                     "-extent", "256x256", "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define",
                     "png:color-type=6", In("logo.ico")}));
 
@@ -703,15 +724,15 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", work_.str()));
   std::vector<std::string> echoes;
   for (size_t at = run.out.find("  Parancs: "); at != std::string::npos; at = run.out.find("  Parancs: ", at + 1)) {
-    echoes.push_back(run.out.substr(at, run.out.find('\n', at) - at));
+    echoes.push_back(testing_support::WithoutWorkFolder(run.out.substr(at, run.out.find('\n', at) - at)));
   }
   ASSERT_EQ(echoes.size(), 15u);
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
-  EXPECT_EQ(echoes[1], "  Parancs: magick -ping logo.svg -format %w,%h info:");
+  EXPECT_EQ(echoes[1], "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:");
   EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
   EXPECT_EQ(echoes[3], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
   EXPECT_EQ(echoes[4], "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
-                       "transparent -border 79 " + In("logo-processed.png"));
+                       "transparent -border 79 " + In("work-processed.png"));
   // The probes come before the margin section, the trim inside it.
   EXPECT_LT(run.out.find(echoes[3]), run.out.find("Margó módosítás"));
   EXPECT_GT(run.out.find(echoes[4]), run.out.find("Margó módosítás"));

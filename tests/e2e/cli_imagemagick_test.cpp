@@ -106,12 +106,20 @@ TEST_F(CliImageMagickTest, ReportSideBySideEqualsTheReportOneStepAtATime) {
   const std::string failed_row = "  205x392 @ 120 DPI: logo-120.png\n";
   const size_t row = sample.find(failed_row);
   ASSERT_NE(row, std::string::npos);
+  // The folder in the output's place stays; the output is made and not
+  // moved there, and the fragment does not name it.
   EXPECT_EQ(side_by_side.out.substr(0, row + 18), sample.substr(0, row) + "  Hiba (205x392): ");
-  const std::string after = sample.substr(row + failed_row.size());
+  EXPECT_NE(side_by_side.out.find("  Hiba (205x392): a(z) '" + Join(work_.str(), "logo-120.png") +
+                                  "' nem tehető a helyére: "),
+            std::string::npos)
+      << side_by_side.out;
+  std::string after = sample.substr(row + failed_row.size());
+  after.erase(after.find("    logo-120.png, \\\n"), std::string("    logo-120.png, \\\n").size());
   const std::string rest = side_by_side.out.substr(side_by_side.out.find("\n  246x471 @ 144 DPI") + 1);
   EXPECT_EQ(rest, after.substr(0, after.find("Összesen 10")) + "Összesen 9" +
                       after.substr(after.find("Összesen 10") + std::string("Összesen 10").size()));
-  EXPECT_FALSE(std::filesystem::exists(work_.path() / "logo-processed.png"));
+  EXPECT_TRUE(std::filesystem::is_directory(work_.path() / "logo-120.png"));
+  EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 11u);  // nine outputs, the folder, the source
 }
 
 TEST_F(CliImageMagickTest, PrintedInnoSetupFragmentCompilesAndNamesTheWrittenFiles) {
@@ -261,16 +269,21 @@ TEST_F(CliImageMagickTest, IcoSourceRendersFromItsLargestImage) {
   EXPECT_EQ(testing_support::ListFolder(work_.path() / "out").size(), 10u);
 }
 
+// ImageMagick's words reach the report, naming the source as the user gave
+// it; a folder is no source and is refused before anything reads it.
 TEST_F(CliImageMagickTest, ImageMagicksOwnErrorReachesTheReport) {
   testing_support::WriteFile(work_.path() / "notes.png", "this is not a picture\n");
+  const OrvikRun run = RunOrvik({"notes.png"}, work_.str());
+  EXPECT_EQ(run.status, 1);
+  const size_t at = run.out.find("Hiba a margó módosítás során: exit status 1: ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("notes.png", at), std::string::npos) << "the tool's message names the file: " << run.out;
+
   std::filesystem::create_directory(work_.path() / "folder.png");
-  for (const std::string source : {"notes.png", "folder.png"}) {
-    const OrvikRun run = RunOrvik({source}, work_.str());
-    EXPECT_EQ(run.status, 1) << source;
-    const size_t at = run.out.find("Hiba a margó módosítás során: exit status 1: ");
-    ASSERT_NE(at, std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(source, at), std::string::npos) << "the tool's message names the file: " << run.out;
-  }
+  const OrvikRun folder = RunOrvik({"folder.png"}, work_.str());
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_TRUE(folder.out.ends_with("Hiba: A(z) 'folder.png' nem fájl, hanem mappa, cső vagy eszköz!\n")) << folder.out;
+  EXPECT_EQ(testing_support::ListFolder(work_.path()), (std::vector<std::string>{"folder.png", "notes.png"}));
 }
 
 TEST_F(CliImageMagickTest, UnreadableSourceFailsInTheTool) {
@@ -352,13 +365,13 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
 #ifdef _WIN32
   // The Windows ImageMagick draws SVG with librsvg: it renders the source.
   EXPECT_EQ(commands[0].substr(commands[0].find(' ')), " -list format");
-  EXPECT_EQ(commands[1].substr(commands[1].find(' ')), " -ping logo.svg -format %w,%h info:");
+  EXPECT_EQ(commands[1].substr(commands[1].find(' ')), " -ping logo.svg -format %w,%h,%n\\n info:");
   EXPECT_NE(commands[3].find(" -density "), std::string::npos) << commands[3];
   EXPECT_NE(commands[4].find(" -density "), std::string::npos) << commands[4];
 #else
   // rsvg-convert draws it, at its own size for the probe, then at the
   // density the outputs need; the trim reads that drawing.
-  const std::string drawing = Join("sharp", "logo-svg-temp.png");
+  const std::string drawing = Join("sharp", "work-svg-temp.png");
   EXPECT_EQ(commands[1], "rsvg-convert --zoom 1 --output " + drawing + " logo.svg");
   EXPECT_TRUE(commands[3].starts_with("rsvg-convert --zoom ")) << commands[3];
   EXPECT_NE(commands[4].find(" " + drawing + " -trim "), std::string::npos) << commands[4];
@@ -415,9 +428,10 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   const std::vector<std::string> commands = EchoedCommands(run.out);
   ASSERT_EQ(commands.size(), 11u) << run.out;
   const std::string program = commands[0].substr(0, commands[0].find(' '));
-  const std::string processed = Join(work_.str(), "logo-processed.png");
-  EXPECT_EQ(commands[0], program + " -background transparent logo.png -trim +repage -bordercolor transparent "
-                                   "-border 13 " + processed);
+  const std::string processed = Join(work_.str(), "work-processed.png");
+  // The source is read under the name the run's own folder gives it.
+  EXPECT_EQ(commands[0], program + " -background transparent " + Join(work_.str(), "work-source.png") +
+                             " -trim +repage -bordercolor transparent -border 13 " + processed);
   EXPECT_EQ(commands[1], program + " -background transparent " + processed +
                              " -resize 256x256 -gravity center -extent 256x256 -define "
                              "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 " +

@@ -100,8 +100,6 @@ const char kDarkTargetTail[] =
     "\n"
     "Inno Setup használat:\n"
     "  [Setup]\n"
-    "  SetupIconFile=logo.ico\n"
-    "\n"
     "  WizardImageFile= \\\n"
     "    logo-wizard-100.png, \\\n"
     "    logo-wizard-125.png, \\\n"
@@ -158,15 +156,15 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
 
   std::vector<std::string> files = ListFolder(work_.path());
   EXPECT_EQ(files.size(), 30u);  // the two sources and 28 pictures; no intermediate file is left
-  EXPECT_TRUE(std::find(files.begin(), files.end(), "logo-dark-processed.png") == files.end());
-  EXPECT_EQ(StepWriting("logo-dark-processed.png"),
-            (Vector{"-background", "transparent", "night.png", "-trim", "+repage", "-bordercolor", "transparent",
-                    "-border", "13", In("logo-dark-processed.png")}));
+  EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.starts_with("."); }), 0);
+  EXPECT_EQ(StepWriting("dark-processed.png"),
+            (Vector{"-background", "transparent", In("dark-source.png"), "-trim", "+repage", "-bordercolor",
+                    "transparent", "-border", "13", In("dark-processed.png")}));
   EXPECT_EQ(StepWriting("logo-dark-wizard-250.png"),
-            (Vector{"-background", "transparent", In("logo-dark-processed.png"), "-resize", "534x1022", "-gravity",
+            (Vector{"-background", "transparent", In("dark-processed.png"), "-resize", "534x1022", "-gravity",
                     "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6",
                     In("logo-dark-wizard-250.png")}));
-  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], In("logo-processed.png"));
+  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], In("work-processed.png"));
   // With a dark source nothing is measured against the dark page.
   for (const Vector& args : Runs()) EXPECT_TRUE(std::find(args.begin(), args.end(), "-fx") == args.end());
 }
@@ -190,7 +188,7 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
   });
   ASSERT_NE(measure, runs.end());
   EXPECT_EQ(*measure,
-            (Vector{"-background", "transparent", In("logo-processed.png"), "-resize", "128x128>", "-colorspace", "RGB",
+            (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "128x128>", "-colorspace", "RGB",
                     "(", "-clone", "0", "-alpha", "extract", ")", "(", "-clone", "0", "-channel", "RGB", "-fx",
                     "(max(((0.2126*r+0.7152*g+0.0722*b)+0.05)/0.0644,0.0644/((0.2126*r+0.7152*g+0.0722*b)+0.05))>=3)*a",
                     "+channel", "-alpha", "off", ")", "-delete", "0", "-format", "%[fx:mean],", "info:"}));

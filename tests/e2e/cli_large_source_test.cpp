@@ -82,8 +82,10 @@ TEST(CliLargeSourceTest, LargeSourcesKeepTheirPictureAndAreNeverWorkedAtFullSize
                c.source + " 192 DPI wizard image");
     ExpectNear(HalfOpaqueBox(work.str(c.base + ".ico") + "[0]"),
                FittedBox(c.content_width, c.content_height, 13, 256, 256), c.source + " 256 px icon");
-    EXPECT_FALSE(std::filesystem::exists(work.path() / (c.base + "-processed.png"))) << c.source;
-    EXPECT_FALSE(std::filesystem::exists(work.path() / (c.base + "-svg-temp.png"))) << c.source;
+    // No intermediate file is left: the run's own folder went with them.
+    for (const std::string& name : testing_support::ListFolder(work.path())) {
+      EXPECT_FALSE(name.starts_with(".orvik-")) << c.source;
+    }
   }
 }
 
@@ -97,8 +99,9 @@ TEST(CliLargeSourceTest, SourceWithinTheBoundKeepsItsCommands) {
   const std::vector<std::string> commands = EchoedCommands(run.out);
   ASSERT_EQ(commands.size(), 11u) << run.out;  // the trim, ten outputs: the header is read without a run
   const std::string program = commands[0].substr(0, commands[0].find(' '));
-  EXPECT_EQ(commands[0], program + " -background transparent logo.png -trim +repage -bordercolor transparent "
-                                   "-border 13 " + Join(work.str(), "logo-processed.png"));
+  EXPECT_EQ(commands[0], program + " -background transparent " + Join(work.str(), "work-source.png") +
+                             " -trim +repage -bordercolor transparent -border 13 " +
+                             Join(work.str(), "work-processed.png"));
 }
 
 // A PNG whose header states 20000 x 20 px passes the width limit: the run

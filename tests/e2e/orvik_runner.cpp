@@ -172,7 +172,7 @@ std::vector<std::string> EchoedCommands(const std::string& report) {
   std::vector<std::string> commands;
   for (size_t at = report.find("  Parancs: "); at != std::string::npos; at = report.find("  Parancs: ", at + 1)) {
     const size_t start = at + std::string("  Parancs: ").size();
-    commands.push_back(report.substr(start, report.find('\n', start) - start));
+    commands.push_back(testing_support::WithoutWorkFolder(report.substr(start, report.find('\n', start) - start)));
   }
   return commands;
 }

@@ -34,7 +34,8 @@ std::string SampleReport(const std::string& source, const std::string& folder);
 // given) gets their number.
 std::string WithoutEchoLines(const std::string& report, size_t* echoes = nullptr);
 
-// The "  Parancs: " lines of a -v report, without that prefix.
+// The "  Parancs: " lines of a -v report, without that prefix and without
+// the run's own folder in their paths (testing_support::WithoutWorkFolder).
 std::vector<std::string> EchoedCommands(const std::string& report);
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #ifdef _WIN32
@@ -115,7 +116,12 @@ ScopedCurrentFolder::~ScopedCurrentFolder() {
   std::filesystem::current_path(old_, ignored);
 }
 
-std::vector<std::vector<std::string>> ReadFakeMagickLog(const std::filesystem::path& log) {
+std::string WithoutWorkFolder(const std::string& text) {
+  static const std::regex kWorkFolder(R"([/\\]\.orvik-[A-Za-z0-9]{6}(?=[/\\]))");
+  return std::regex_replace(text, kWorkFolder, "");
+}
+
+std::vector<std::vector<std::string>> ReadFakeMagickLogAsWritten(const std::filesystem::path& log) {
   std::vector<std::vector<std::string>> runs;
   std::istringstream lines(ReadFile(log));
   std::string line;
@@ -129,6 +135,14 @@ std::vector<std::vector<std::string>> ReadFakeMagickLog(const std::filesystem::p
       start = tab + 1;
     }
     runs.push_back(args);
+  }
+  return runs;
+}
+
+std::vector<std::vector<std::string>> ReadFakeMagickLog(const std::filesystem::path& log) {
+  std::vector<std::vector<std::string>> runs = ReadFakeMagickLogAsWritten(log);
+  for (std::vector<std::string>& run : runs) {
+    for (std::string& arg : run) arg = WithoutWorkFolder(arg);
   }
   return runs;
 }

@@ -64,7 +64,19 @@ class ScopedCurrentFolder {
   std::filesystem::path old_;
 };
 
-// The runs the fake magick recorded in `log`: one argument vector each.
+// The runs the fake magick recorded in `log`: one argument vector each, as
+// it was given.
+std::vector<std::vector<std::string>> ReadFakeMagickLogAsWritten(const std::filesystem::path& log);
+
+// `text` with the run's own folder left out of every path in it: the
+// separator and ".orvik-" with its six characters before the next
+// separator ("out/.orvik-a1B2c3/work-processed.png" reads
+// "out/work-processed.png"), so that a test names each file by the folder
+// it was asked for and the name the run gives it.
+std::string WithoutWorkFolder(const std::string& text);
+
+// ReadFakeMagickLogAsWritten() with WithoutWorkFolder() applied to every
+// argument.
 std::vector<std::vector<std::string>> ReadFakeMagickLog(const std::filesystem::path& log);
 
 // The names of the files in a folder, sorted.
