@@ -1,19 +1,19 @@
 #include "converter/names.h"
 
+#include "platform/paths.h"
+
 namespace converter {
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The last element of the path; "\\" and "/" both separate, as in Extension(),
-// and a leading drive ("C:logo.svg", relative to that drive's folder) is no
-// part of it.
+// The last element of the path; "\\" and "/" both separate, as in Extension().
+// Where drives exist (the build's own rules, platform/paths.h), a leading
+// drive ("C:logo.svg", relative to that drive's folder) is no part of it; on
+// POSIX "a:b.png" is a name like any other.
 std::string LastElement(std::string path) {
   while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
   const size_t separator = path.find_last_of("\\/");
   if (separator != std::string::npos) return path.substr(separator + 1);
-  if (path.size() >= 2 && path[1] == ':' && IsAsciiLetter(path[0])) return path.substr(2);
-  return path;
+  return path.substr(platform::paths::VolumeName(path).size());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "converter/ico_directory.h"
+#include "converter/names.h"
+#include "platform/ascii.h"
 
 #include "platform/files.h"
 
@@ -139,27 +141,72 @@ bool IsCutInside(std::string_view head, std::string_view start) {
   return head.size() < start.size() && start.substr(0, head.size()) == head;
 }
 
-platform::Status CheckImage(const ByteReader& read) {
+// What a file is by its first bytes.
+enum class Found { kPng, kIco, kBmp, kOther };
+
+platform::Status NotTheFormat(ImageFormat expected) {
+  switch (expected) {
+    case ImageFormat::kPng: return platform::Status::Error("a fájl nem PNG kép");
+    case ImageFormat::kIco: return platform::Status::Error("a fájl nem ICO ikon");
+    case ImageFormat::kBmp: return platform::Status::Error("a fájl nem BMP kép");
+    case ImageFormat::kAny: break;
+  }
+  return platform::Status::Ok();
+}
+
+bool Matches(Found found, ImageFormat expected) {
+  switch (expected) {
+    case ImageFormat::kPng: return found == Found::kPng;
+    case ImageFormat::kIco: return found == Found::kIco;
+    case ImageFormat::kBmp: return found == Found::kBmp;
+    case ImageFormat::kAny: return true;
+  }
+  return true;
+}
+
+platform::Status CheckImage(const ByteReader& read, ImageFormat expected) {
   BlockReader data(read);
   std::string head;
   if (!data.Read(0, kPngSignature.size(), &head)) return Unreadable();
   if (head.empty()) return platform::Status::Error("a fájl üres");
   if (IsCutInside(head, kPngSignature)) return platform::Status::Error("a PNG fájl csonka");
-  if (head == kPngSignature) return CheckPng(data);
   const std::string_view ico_head = std::string_view(head).substr(0, kIcoStart.size());
   if (IsCutInside(ico_head, kIcoStart)) return platform::Status::Error("az ICO fájl csonka");
-  if (ico_head == kIcoStart) return CheckIco(data);
-  if (head.starts_with(kBmpStart)) return CheckBmp(data);
+  const Found found = head == kPngSignature       ? Found::kPng
+                      : ico_head == kIcoStart     ? Found::kIco
+                      : head.starts_with(kBmpStart) ? Found::kBmp
+                                                    : Found::kOther;
+  if (!Matches(found, expected)) return NotTheFormat(expected);
+  switch (found) {
+    case Found::kPng: return CheckPng(data);
+    case Found::kIco: return CheckIco(data);
+    case Found::kBmp: return CheckBmp(data);
+    case Found::kOther: break;
+  }
   return platform::Status::Ok();
 }
 
 }  // namespace
 
-platform::Status CheckImageBytes(std::string_view bytes) {
-  return CheckImage([bytes](uint64_t offset, size_t length, std::string* out) {
-    *out = offset < bytes.size() ? std::string(bytes.substr(static_cast<size_t>(offset), length)) : "";
-    return true;
-  });
+ImageFormat FormatByName(const std::string& path) {
+  const std::string extension = platform::ToLowerAscii(Extension(path));
+  if (extension == ".png") return ImageFormat::kPng;
+  if (extension == ".ico") return ImageFormat::kIco;
+  if (extension == ".bmp") return ImageFormat::kBmp;
+  return ImageFormat::kAny;
+}
+
+namespace {
+
+}  // namespace
+
+platform::Status CheckImageBytes(std::string_view bytes, ImageFormat expected) {
+  return CheckImage(
+      [bytes](uint64_t offset, size_t length, std::string* out) {
+        *out = offset < bytes.size() ? std::string(bytes.substr(static_cast<size_t>(offset), length)) : "";
+        return true;
+      },
+      expected);
 }
 
 platform::Status CheckWrittenImage(const std::string& path) {
@@ -167,9 +214,11 @@ platform::Status CheckWrittenImage(const std::string& path) {
     return platform::Status::Error("az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + path + "' fájlt");
   }
   std::string err;
-  const platform::Status whole = CheckImage([&](uint64_t offset, size_t length, std::string* bytes) {
-    return platform::ReadFileAt(path, offset, length, bytes, &err);
-  });
+  const platform::Status whole = CheckImage(
+      [&](uint64_t offset, size_t length, std::string* bytes) {
+        return platform::ReadFileAt(path, offset, length, bytes, &err);
+      },
+      FormatByName(path));
   if (whole.ok()) return whole;
   if (!err.empty()) return platform::Status::Error("a(z) '" + path + "' fájl nem olvasható vissza: " + err);
   const std::string what = "az ImageMagick hibás fájlt írt: '" + path + "' (" + whole.message() + ")";

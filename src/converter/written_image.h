@@ -10,7 +10,14 @@
 
 namespace converter {
 
-// Checks the bytes of a written image. Empty data is broken. Data that
+// The format a file is written in, by its name: .png, .ico, .bmp (any
+// letter case), or any other.
+enum class ImageFormat { kAny, kPng, kIco, kBmp };
+ImageFormat FormatByName(const std::string& path);
+
+// Checks the bytes of a written image. Empty data is broken; so is data of
+// another format than `expected` (a file named .png must begin with the PNG
+// signature, .ico with an icon's header, .bmp with "BM"). Data that
 // begins with the PNG signature must be a whole chunk sequence: IHDR first,
 // every chunk inside the data, IEND ending it exactly. Data that begins
 // with an ICO header (reserved 0, type 1) must list at least one image, and
@@ -19,9 +26,10 @@ namespace converter {
 // PNG signature or the ICO header counts as cut off. Anything else is accepted as it is:
 // the image's pixels and dimensions are not looked at.
 // On failure the message says, in Hungarian, what is wrong.
-platform::Status CheckImageBytes(std::string_view bytes);
+platform::Status CheckImageBytes(std::string_view bytes, ImageFormat expected = ImageFormat::kAny);
 
-// Reads the file at `path` and checks it as above. A missing file fails; so
+// Reads the file at `path` and checks it as above, in the format its name
+// says. A missing file fails; so
 // does a file that cannot be read. When the file is there but broken it is
 // removed, and the message says so.
 platform::Status CheckWrittenImage(const std::string& path);

@@ -97,6 +97,37 @@ TEST(CheckImageBytesTest, WholeFilesPassAndBrokenOnesSayWhy) {
   }
 }
 
+// A file named for a format must be of it: a tool that writes text, or
+// another format, under an output's name has made nothing.
+TEST(CheckImageBytesTest, TheFormatTheNameSays) {
+  const std::string ico = Ico({kPng});
+  struct Case {
+    std::string bytes;
+    ImageFormat expected;
+    std::string error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {kPng, ImageFormat::kPng, ""},
+      {ico, ImageFormat::kIco, ""},
+      {Bmp(), ImageFormat::kBmp, ""},
+      {"fake image\n", ImageFormat::kAny, ""},
+      {"fake image\n", ImageFormat::kPng, "a fájl nem PNG kép"},
+      {"GIF89a...", ImageFormat::kIco, "a fájl nem ICO ikon"},
+      {kPng, ImageFormat::kBmp, "a fájl nem BMP kép"},
+      {ico, ImageFormat::kPng, "a fájl nem PNG kép"},
+      {Bmp(), ImageFormat::kIco, "a fájl nem ICO ikon"},
+      {"", ImageFormat::kPng, "a fájl üres"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckImageBytes(c.bytes, c.expected).message(), c.error) << c.bytes.substr(0, 4);
+  }
+  EXPECT_EQ(FormatByName("out/Logo-96.PNG"), ImageFormat::kPng);
+  EXPECT_EQ(FormatByName("favicon.ico"), ImageFormat::kIco);
+  EXPECT_EQ(FormatByName("a.b/logo-55.bmp"), ImageFormat::kBmp);
+  EXPECT_EQ(FormatByName("logo.svg"), ImageFormat::kAny);
+  EXPECT_EQ(FormatByName("png"), ImageFormat::kAny);
+}
+
 class CheckWrittenImageTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) {
@@ -114,7 +145,7 @@ TEST_F(CheckWrittenImageTest, AWholeFileStays) {
 }
 
 TEST_F(CheckWrittenImageTest, ABrokenFileIsRemovedAndNamed) {
-  for (const std::string& bytes : {std::string(), kPng.substr(0, 20), Ico({kPng}).substr(0, 30)}) {
+  for (const std::string& bytes : {std::string(), kPng.substr(0, 20), Ico({kPng}).substr(0, 30), std::string("text")}) {
     const std::string path = Write("logo.ico", bytes);
     const platform::Status status = CheckWrittenImage(path);
     EXPECT_FALSE(status.ok());
