@@ -26,8 +26,10 @@
 //                       but when an argument holds FAKE_MAGICK_BREAK_ON, it
 //                       still exits with 0 and leaves what a full disk would,
 //                       by FAKE_MAGICK_BREAK_AS: "cut" (default, the first
-//                       half of the file), "empty" (0 bytes) or "missing"
-//                       (no file at all).
+//                       half of the file), "empty" (0 bytes), "missing"
+//                       (no file at all) or "text" (a line of text under
+//                       the image's name); "cut-and-fail" leaves the first
+//                       half and exits with 1, as a tool killed mid-write.
 // FAKE_MAGICK_LIMITS_LOG names a file to which every run appends the
 // ImageMagick resource limits of its environment and GLIBC_TUNABLES,
 // "NAME=value" for each that is set, separated by tabs, one run a line.
@@ -289,7 +291,15 @@ int Run(const std::vector<std::string>& args) {
     if (AnyHolds(args, Env("FAKE_MAGICK_BREAK_ON"))) {
       const std::string as = Env("FAKE_MAGICK_BREAK_AS", "cut");
       if (as == "missing") return 0;
-      image = as == "empty" ? std::string() : image.substr(0, image.size() / 2);
+      image = as == "empty" ? std::string() : as == "text" ? std::string("not an image\n") : image.substr(0, image.size() / 2);
+      if (as == "cut-and-fail") {
+        if (FILE* out = OpenUtf8(written, "wb")) {
+          std::fwrite(image.data(), 1, image.size(), out);
+          std::fclose(out);
+        }
+        std::fprintf(stderr, "fake magick: ended mid-write\n");
+        return 1;
+      }
     }
     FILE* out = OpenUtf8(written, "wb");
     if (out == nullptr) {
