@@ -23,22 +23,13 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
   return context;
 }
 
-std::string ZoomText(int64_t density) {
-  constexpr int64_t kPlaces = 10'000;
-  const int64_t scaled = (density * kPlaces + 95) / 96;  // rounded up
-  std::string fraction = std::to_string(scaled % kPlaces);
-  fraction.insert(0, 4 - fraction.size(), '0');
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  const std::string whole = std::to_string(scaled / kPlaces);
-  return fraction.empty() ? whole : whole + "." + fraction;
-}
-
 platform::Status drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                            int64_t density, bool verbose, int64_t box) {
-  std::vector<std::string> size = {"--zoom", density > 0 ? ZoomText(density) : "1"};
-  if (box > 0) size = {"-w", std::to_string(box), "-h", std::to_string(box), "--keep-aspect-ratio"};
-  size.insert(size.end(), {"--output", PathArgument(output), PathArgument(input)});
-  const platform::Status ran = RunMagick(renderer, std::move(size), verbose);
+                            int64_t width, int64_t height, bool verbose) {
+  const platform::Status ran =
+      RunMagick(renderer,
+                {"-w", std::to_string(width), "-h", std::to_string(height), "--keep-aspect-ratio", "--output",
+                 PathArgument(output), PathArgument(input)},
+                verbose);
   if (!ran.ok()) return ran;
   return CheckWrittenImage(output);
 }

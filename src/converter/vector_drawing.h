@@ -26,20 +26,14 @@ std::optional<std::string> FindSvgRenderer();
 // time bound of the run's ImageMagick context, named as given.
 InvocationContext SvgRendererContext(const InvocationContext& magick_context, const std::string& program);
 
-// rsvg-convert's zoom for an ImageMagick density: density / 96, as a decimal
-// of at most four places, rounded up so that the drawing is never smaller
-// than the density asks ("6.3855" for 613).
-std::string ZoomText(int64_t density);
-
-// Draws `input` into the PNG `output` at density / 96 pixels per unit, on a
-// transparent background; 0 draws at the drawing's own size. With `box`
-// above 0 it is drawn instead as large as fits a square of that side,
-// keeping its proportions ("-w box -h box --keep-aspect-ratio"): for a
-// drawing whose own size cannot be read, which would otherwise be drawn at
-// whatever size its document claims. The run and the file it writes are
-// checked like an ImageMagick step's.
+// Draws `input` into the PNG `output` on a transparent background, as large
+// as fits `width` x `height`, its proportions kept ("-w W -h H
+// --keep-aspect-ratio"): the size is always the run's own, never whatever
+// size the document claims (a document of "2730em" would ask for tens of
+// thousands of pixels a side). The run and the file it writes are checked
+// like an ImageMagick step's.
 platform::Status drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                            int64_t density, bool verbose, int64_t box = 0);
+                            int64_t width, int64_t height, bool verbose);
 
 // Asks ImageMagick for its format list ("-list format"); `answer` gets it.
 platform::Status ListFormats(const InvocationContext& context, bool verbose, std::string* answer);

@@ -5,13 +5,6 @@
 namespace converter {
 namespace {
 
-TEST(VectorDrawingTest, ZoomIsTheDensityOverNinetySixRoundedUp) {
-  const std::pair<int64_t, std::string> cases[] = {
-      {96, "1"}, {192, "2"}, {570, "5.9375"}, {613, "6.3855"}, {996, "10.375"}, {1, "0.0105"}, {97, "1.0105"},
-  };
-  for (const auto& [density, zoom] : cases) EXPECT_EQ(ZoomText(density), zoom) << density;
-}
-
 // The lines as the two ImageMagicks of our machines print them.
 TEST(VectorDrawingTest, TheFormatListTellsWhoDrawsSvg) {
   const std::string debian =

@@ -832,7 +832,11 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
   const std::string drawing = In("work-svg-temp.png");
   const std::string processed = In("work-processed.png");
   const std::string transparent = In("work-transparent.png");
-  const auto draw = [&](const std::string& zoom) { return Lines{"--zoom", zoom, "--output", drawing, svg}; };
+  // Drawn into a square of `side`, the document's own size (32 or 1000, as
+  // the size query reads it) times density / 96.
+  const auto draw = [&](const std::string& side) {
+    return Lines{"-w", side, "-h", side, "--keep-aspect-ratio", "--output", drawing, svg};
+  };
   const auto trim = [&](const std::string& input, const std::string& margin) {
     return Lines{"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent",
                  "-border", margin, processed};
@@ -840,12 +844,13 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
   const std::string small = "32,32,30x29+2+2";
   const std::string large = "1000,1000,640x560+180+220";
   const Case cases[] = {
-      {"console", FrontEnd::kConsole, true, small, {draw("1"), Probe(drawing), draw("5.9375"), trim(drawing, "77")},
+      {"console", FrontEnd::kConsole, true, small, {draw("32"), Probe(drawing), draw("190"), trim(drawing, "77")},
        processed},
       {"window", FrontEnd::kWindow, true, small,
-       {draw("1"), Probe(drawing), draw("5.9375"), White(drawing, transparent), trim(transparent, "77")}, processed},
-      {"console untrimmed", FrontEnd::kConsole, false, small, {draw("1"), Probe(drawing), draw("10.375")}, drawing},
-      {"large enough", FrontEnd::kConsole, true, large, {draw("1"), Probe(drawing), trim(drawing, "13")}, processed},
+       {draw("32"), Probe(drawing), draw("190"), White(drawing, transparent), trim(transparent, "77")}, processed},
+      {"console untrimmed", FrontEnd::kConsole, false, small, {draw("32"), Probe(drawing), draw("332")}, drawing},
+      {"large enough", FrontEnd::kConsole, true, large, {draw("1000"), Probe(drawing), trim(drawing, "13")},
+       processed},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
@@ -891,7 +896,7 @@ TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
   };
   const Case cases[] = {
       {"first drawing", "--output", 1},
-      {"second drawing", "5.9375", 3},
+      {"second drawing", "190", 3},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
@@ -1090,7 +1095,7 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     // the margin 13 x 7 / 96 = 1.
     std::vector<Lines> want;
     if (renderer) {
-      want = {{"--zoom", "0.073", "--output", drawing, svg},
+      want = {{"-w", "584", "-h", "584", "--keep-aspect-ratio", "--output", drawing, svg},
               Probe(drawing),
               {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border",
                "1", In("work-processed.png")}};

@@ -67,12 +67,22 @@ std::vector<WorkingImage::PreparingStep> WorkingImage::PreparingSteps() const {
 }
 
 // The drawing of a vector source by the SVG renderer at `density` (0: its
-// own), or, with `box` above 0, as large as fits a square of that side. It
-// reads the source and writes the drawing, which the steps after it read.
+// own), or, with `box` above 0, as large as fits a square of that side. Its
+// size is always set in pixels: the document's own size, as ImageMagick
+// read it, times density / 96, rounded up so that the drawing is never
+// smaller than the density asks. It reads the source and writes the
+// drawing, which the steps after it read.
 WorkingImage::PreparingStep WorkingImage::DrawingStep(int64_t density, int64_t box) const {
-  return {Step::kDrawVector, files_.drawing, [this, density, box](const auto&, const auto& output) {
+  int64_t width = box;
+  int64_t height = box;
+  if (box <= 0) {
+    const int64_t d = density > 0 ? density : kReferenceDensity;
+    width = (natural_size_.width * d + kReferenceDensity - 1) / kReferenceDensity;
+    height = (natural_size_.height * d + kReferenceDensity - 1) / kReferenceDensity;
+  }
+  return {Step::kDrawVector, files_.drawing, [this, width, height](const auto&, const auto& output) {
             return converter::drawVector(converter::SvgRendererContext(context_, request_.svg_renderer), source_,
-                                         output, density, request_.verbose, box);
+                                         output, width, height, request_.verbose);
           }};
 }
 
@@ -154,8 +164,12 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   if (!draws_vector_ && !dark_) WarnIfImageMagickDrawsSvgItself();
   if (outputs.empty() && !draws_vector_) return true;
   const std::optional<HeaderAnswer> header = QuerySize();
-  if (outputs.empty()) return RunPreparingStep(DrawingStep(0, header ? 0 : kBoxWithoutOutputs));
+  if (outputs.empty()) {
+    if (header) natural_size_ = header->size;
+    return RunPreparingStep(DrawingStep(0, header ? 0 : kBoxWithoutOutputs));
+  }
   const std::optional<PixelSize> natural_size = header ? std::optional(header->size) : std::nullopt;
+  if (natural_size) natural_size_ = *natural_size;
   const int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
   // A document whose own size cannot be read is drawn within the working
   // image's bound, never at whatever size it claims, and taken as it is.

@@ -103,6 +103,7 @@ class WorkingImage {
   int64_t density_ = 0;      // the density ImageMagick draws the vector source at; 0: its own
   int64_t shrink_to_ = 0;    // the long side a larger working image is shrunk to; 0: none
   PixelSize source_size_;    // a raster source's size, from its header
+  PixelSize natural_size_;   // a vector source's own size, as ImageMagick reads it
   bool warning_from_working_image_ = false;  // the small-source warning waits for the working image
   std::optional<RunWarning> small_source_;
   int64_t frames_ = 1;  // the images a raster source holds

@@ -195,13 +195,14 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   };
   const std::string sample = SampleReport("logo.svg", work_.str());
   const Case cases[] = {
-      {"drawn by rsvg-convert", with_rsvg, {}, sample, 0, {"--zoom", "1", "--output", drawing, "logo.svg"}},
+      {"drawn by rsvg-convert", with_rsvg, {}, sample, 0,
+       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
       {"ImageMagick's own renderer", FakeMagickFolder(), {{"FAKE_MAGICK_SVG_CODER", "(XML 2.9.14)"}},
        Replace(sample, folder_line, folder_line + warning), 0, {"-list", "format"}},
       {"the drawing fails", with_rsvg, {{"FAKE_MAGICK_FAIL_ON", "--output"}},
        sample.substr(0, sample.find(folder_line) + folder_line.size()) +
            "Hiba az SVG rajzolása során: exit status 1: fake magick: failed\n\n",
-       1, {"--zoom", "1", "--output", drawing, "logo.svg"}},
+       1, {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(logs_.path() / "runs.log");
@@ -215,7 +216,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
     EXPECT_EQ(run.out, c.report) << c.name;
     const std::vector<Vector> runs = Runs();
     ASSERT_GE(runs.size(), 2u) << c.name;
-    EXPECT_EQ(runs[c.first_run[0] == "--zoom" ? 2 : 1], c.first_run) << c.name;
+    EXPECT_EQ(runs[c.first_run[0] == "-w" ? 2 : 1], c.first_run) << c.name;
     if (c.status == 0) {
       EXPECT_EQ(Files().size(), 11u) << c.name;  // the outputs and the source
     } else {
@@ -229,7 +230,8 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   verbose.out = testing_support::WithoutWorkFolder(verbose.out);
   EXPECT_EQ(verbose.status, 0) << verbose.out;
   EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:\n" +
-                             "  Parancs: rsvg-convert --zoom 1 --output " + drawing + " logo.svg\n" +
+                             "  Parancs: rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing +
+                             " logo.svg\n" +
                              "  Parancs: magick -background transparent " + drawing + " -format %w,%h,%@ info:\n"),
             std::string::npos)
       << verbose.out;

@@ -372,8 +372,8 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   // rsvg-convert draws it, at its own size for the probe, then at the
   // density the outputs need; the trim reads that drawing.
   const std::string drawing = Join("sharp", "work-svg-temp.png");
-  EXPECT_EQ(commands[1], "rsvg-convert --zoom 1 --output " + drawing + " logo.svg");
-  EXPECT_TRUE(commands[3].starts_with("rsvg-convert --zoom ")) << commands[3];
+  EXPECT_EQ(commands[1], "rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing + " logo.svg");
+  EXPECT_TRUE(commands[3].starts_with("rsvg-convert -w ")) << commands[3];
   EXPECT_NE(commands[4].find(" " + drawing + " -trim "), std::string::npos) << commands[4];
 #endif
 

@@ -68,7 +68,8 @@ TEST(CliLargeSourceTest, LargeSourcesKeepTheirPictureAndAreNeverWorkedAtFullSize
     const std::vector<std::string> commands = EchoedCommands(run.out);
     for (const std::string& command : commands) {
       // No step reads the document at its own density, or writes more than the bound.
-      EXPECT_EQ(command.find("--zoom 1 "), std::string::npos) << command;
+      EXPECT_EQ(command.find("-w 8000 "), std::string::npos) << command;
+      EXPECT_EQ(command.find("-density 96 "), std::string::npos) << command;
     }
     if (c.source == "logo.png") {
       ASSERT_GE(commands.size(), 1u);
