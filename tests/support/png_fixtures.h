@@ -11,7 +11,7 @@ namespace testing_support {
 std::string BigEndian32(uint32_t value);
 std::string LittleEndian(uint32_t value, int width);
 
-extern const std::string kPngSignatureBytes;
+inline const std::string kPngSignatureBytes("\x89PNG\r\n\x1a\n", 8);
 
 // One chunk: length, type, data and the CRC of type and data.
 std::string PngChunkBytes(const std::string& type, const std::string& data);
