@@ -123,7 +123,8 @@ void CheckFilter(const std::string& input) {
 
 void CheckIcoCopies(const std::string& input) {
   if (input.size() < 6 || input.compare(0, 4, std::string("\0\0\1\0", 4)) != 0) return;
-  const size_t count = static_cast<unsigned char>(input[4]) | (static_cast<size_t>(static_cast<unsigned char>(input[5])) << 8);
+  const size_t count =
+      static_cast<unsigned char>(input[4]) | (static_cast<size_t>(static_cast<unsigned char>(input[5])) << 8);
   // A few images, and one past the last.
   for (size_t index = 0; index <= count && index < 4; ++index) {
     const Output out = CopyEntry(input, index);

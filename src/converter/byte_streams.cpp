@@ -54,7 +54,9 @@ platform::Status WithNewFile(const std::string& path, const std::function<platfo
   }
   if (status.ok()) return status;
   file.Close(nullptr);
-  if (!platform::RemoveFile(path, &err)) return platform::Status::Error(status.message() + "; törölni sem sikerült: " + err);
+  if (!platform::RemoveFile(path, &err)) {
+    return platform::Status::Error(status.message() + "; törölni sem sikerült: " + err);
+  }
   return status;
 }
 

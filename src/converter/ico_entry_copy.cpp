@@ -13,7 +13,9 @@ constexpr size_t kOffsetField = 12;
 
 uint64_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
   uint64_t value = 0;
-  for (size_t i = 0; i < width; ++i) value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  for (size_t i = 0; i < width; ++i) {
+    value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  }
   return value;
 }
 
@@ -72,12 +74,18 @@ platform::Status CopyIcoEntry(const ByteReader& read, size_t index, const ByteWr
   // A failure to write is told as it is; only the PNG's own faults are the
   // image's.
   platform::Status write_status = platform::Status::Ok();
+  uint64_t written = 0;
   const platform::Status filtered = FilterPngChunks(image, [&](std::string_view bytes) {
     write_status = write(bytes);
+    written += bytes.size();
     return write_status;
   });
   if (!write_status.ok()) return write_status;
-  return filtered.Wrapped("az ICO fájl " + number + ". képe: ");
+  if (!filtered.ok()) return filtered.Wrapped("az ICO fájl " + number + ". képe: ");
+  // The directory gave the size the scan found; a file changed since then
+  // would leave an icon whose image does not match its entry.
+  if (written != new_size) return platform::Status::Error("az ICO fájl megváltozott olvasás közben");
+  return filtered;
 }
 
 platform::Status CopyIcoEntryFile(const std::string& source, size_t index, const std::string& target) {

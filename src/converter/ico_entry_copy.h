@@ -22,7 +22,8 @@ namespace converter {
 // it is, a block at a time. Fails, with a Hungarian message, when the data
 // is no icon file (reserved 0, type 1), lists no image `index`, is cut short
 // (the image beyond its end), the image is empty, or its PNG is malformed
-// (PngChunkWalker's message after "az ICO fájl N. képe: ").
+// (PngChunkWalker's message after "az ICO fájl N. képe: "), or the file
+// changes between reading the PNG's size and copying it.
 platform::Status CopyIcoEntry(const ByteReader& read, size_t index, const ByteWriter& write);
 
 // The same from the file `source` to the new file `target`, which must not

@@ -19,9 +19,9 @@ using testing_support::PngChunkBytes;
 
 const testing_support::PngPicture kPicture = testing_support::RgbaPicture(4, 4, std::string("\0\x80\xff\xff", 4));
 const std::string kCleanPng = kPngSignatureBytes + kPicture.ihdr + kPicture.idat + kPicture.iend;
-const std::string kTextPng =
-    kPngSignatureBytes + kPicture.ihdr + PngChunkBytes("tEXt", std::string("Comment\0hello", 13)) + kPicture.idat +
-    PngChunkBytes("tIME", "1234567") + kPicture.iend;
+const std::string kTextPng = kPngSignatureBytes + kPicture.ihdr +
+                             PngChunkBytes("tEXt", std::string("Comment\0hello", 13)) + kPicture.idat +
+                             PngChunkBytes("tIME", "1234567") + kPicture.iend;
 const std::string kBitmap = std::string(40, 'h') + std::string(64, 'p');
 
 struct Copied {
@@ -49,9 +49,9 @@ TEST(IcoEntryCopyTest, OneImageInAnIconOfItsOwn) {
     IcoImage expected;
   };
   const Case cases[] = {
-      {0, {16, 16, 32, kBitmap}},    // a bitmap as it is
-      {1, {4, 4, 32, kCleanPng}},    // a PNG without its text and time
-      {2, {0, 0, 32, kCleanPng}},    // a clean PNG as it is
+      {0, {16, 16, 32, kBitmap}},  // a bitmap as it is
+      {1, {4, 4, 32, kCleanPng}},  // a PNG without its text and time
+      {2, {0, 0, 32, kCleanPng}},  // a clean PNG as it is
   };
   for (const Case& c : cases) {
     const Copied out = Copy(ico, c.index);
@@ -93,7 +93,8 @@ TEST(IcoEntryCopyTest, BrokenIconsFailAndSayWhy) {
       {"no images", IcoBytes({}), 0, "az ICO fájl egy képet sem tartalmaz"},
       {"no such image", ico, 2, "az ICO fájlnak nincs 3. képe"},
       {"cut inside the directory", ico.substr(0, 6 + 20), 1, "az ICO fájl csonka: a képek listája nem fér el benne"},
-      {"cut inside the image", ico.substr(0, ico.size() - 1), 1, "az ICO fájl csonka: a(z) 2. kép túlnyúlik a fájl végén"},
+      {"cut inside the image", ico.substr(0, ico.size() - 1), 1,
+       "az ICO fájl csonka: a(z) 2. kép túlnyúlik a fájl végén"},
       {"an image beyond the end", beyond_end, 1, "az ICO fájl csonka: a(z) 2. kép túlnyúlik a fájl végén"},
       {"an offset near 4 GiB", offset_near_4_gib, 0, "az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén"},
       {"an empty image", empty_image, 0, "az ICO fájl 1. képe üres"},
@@ -126,6 +127,25 @@ TEST(IcoEntryCopyTest, AWriteFailureIsToldAsItIs) {
             "a fájl nem olvasható");
 }
 
+// The entry's size is the filtered PNG's, found before the copy: a file that
+// changes in between makes no icon with a wrong size.
+TEST(IcoEntryCopyTest, AFileThatChangesMeanwhileFails) {
+  std::string ico = IcoBytes({{4, 4, 32, kTextPng}});
+  // The same length, but a chunk the copy keeps where the text was.
+  std::string changed = ico;
+  const size_t text = changed.find("tEXt");
+  changed.replace(text, 4, "gAMA");
+  const ByteReader read = [&ico](uint64_t offset, size_t length, std::string* bytes) {
+    *bytes = offset < ico.size() ? ico.substr(static_cast<size_t>(offset), length) : "";
+    return true;
+  };
+  const platform::Status status = CopyIcoEntry(read, 0, [&](std::string_view) {
+    ico = changed;  // after the directory entry, before the image
+    return platform::Status::Ok();
+  });
+  EXPECT_EQ(status.message(), "az ICO fájl megváltozott olvasás közben");
+}
+
 class IcoEntryCopyFileTest : public ::testing::Test {
  protected:
   testing_support::TempDir folder_;
@@ -145,7 +165,8 @@ TEST_F(IcoEntryCopyFileTest, FailuresLeaveNoFileAndReplaceNone) {
   const platform::Status missing = CopyIcoEntryFile(folder_.str("missing.ico"), 0, folder_.str("entry.ico"));
   EXPECT_EQ(missing.message().rfind("a(z) '" + folder_.str("missing.ico") + "' fájl nem olvasható: ", 0), 0u)
       << missing.message();
-  EXPECT_EQ(testing_support::ListFolder(folder_.path()), (std::vector<std::string>{"app.ico", "good.ico", "taken.ico"}));
+  EXPECT_EQ(testing_support::ListFolder(folder_.path()),
+            (std::vector<std::string>{"app.ico", "good.ico", "taken.ico"}));
 }
 
 // An icon as ImageMagick makes its parts: a 16 px bitmap entry, and a 64 px
@@ -169,7 +190,8 @@ TEST_F(IcoEntryCopyFileTest, ImageMagickReadsTheCopyAsTheOneImage) {
   ASSERT_TRUE(status.ok()) << status.message();
   const std::filesystem::path copy = folder_.path() / "large.ico";
   EXPECT_EQ(testing_support::IcoEntrySizes(copy), std::vector<int>{64});
-  EXPECT_EQ(RunImageMagick({folder_.str("large.ico"), "-format", "%wx%h\n", "info:"}), "64x64\n");
+  // One line of the format for each image read.
+  EXPECT_EQ(RunImageMagick({folder_.str("large.ico"), "-format", "%wx%h;", "info:"}), "64x64;");
   EXPECT_EQ(RunImageMagick({folder_.str("large.ico"), folder_.str("large.png"), "-metric", "AE", "-compare", "-format",
                             "%[distortion]", "info:"}),
             "0");

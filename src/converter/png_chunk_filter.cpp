@@ -22,8 +22,10 @@ platform::Status WalkKeptChunks(PngChunkWalker& walker, bool* drops, Visit visit
 }  // namespace
 
 bool KeepsPngChunk(const PngChunk& chunk) {
-  static constexpr std::string_view kKept[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND",
-                                               "gAMA", "cHRM", "sRGB", "sBIT"};
+  static constexpr std::string_view kKept[] = {
+      "IHDR", "PLTE", "tRNS", "IDAT", "IEND",  // the picture
+      "gAMA", "cHRM", "sRGB", "sBIT",          // how its pixels read
+  };
   if (chunk.type == "iCCP") return chunk.data_length <= kMaxColourProfileChunk;
   return std::find(std::begin(kKept), std::end(kKept), chunk.type) != std::end(kKept);
 }

@@ -96,9 +96,9 @@ TEST_F(PngChunkFilterImageMagickTest, RealWorldIconsKeepTheirPixelsAndLoseTheirM
 
 TEST_F(PngChunkFilterImageMagickTest, ImageMagicksOwnMetadataGoes) {
   // ImageMagick writes the comment as tEXt, and tIME and its date keys.
-  const std::string commented = Make("commented.png", {"-size", "64x64", "gradient:red-blue", "-alpha", "set",
-                                                       "-channel", "A", "-fx", "i/w", "+channel", "-set", "comment",
-                                                       "hello"});
+  const std::string commented =
+      Make("commented.png", {"-size", "64x64", "gradient:red-blue", "-alpha", "set", "-channel", "A", "-fx", "i/w",
+                             "+channel", "-set", "comment", "hello"});
   const std::vector<std::string> types = PngChunkTypes(ReadFile(folder_.path() / "commented.png"));
   EXPECT_NE(std::find(types.begin(), types.end(), "tEXt"), types.end());
   EXPECT_EQ(RunImageMagick({commented, "-format", "%c", "info:"}), "hello");

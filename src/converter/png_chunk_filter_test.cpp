@@ -90,8 +90,7 @@ TEST(PngChunkFilterTest, KeepsWhatDecidesThePictureAndDropsTheRest) {
       {"sPLT", PngChunkBytes("sPLT", std::string("pal\0\x08\xff\0\0\xff\0\1", 11)), "", false},
       {"acTL", PngChunkBytes("acTL", BigEndian32(2) + BigEndian32(0)), "", false},
       {"cICP, which ImageMagick does not read", PngChunkBytes("cICP", std::string("\1\x0d\0\1", 4)), "", false},
-      {"oFFs, a page offset", PngChunkBytes("oFFs", BigEndian32(5) + BigEndian32(5) + std::string(1, '\0')), "",
-       false},
+      {"oFFs, a page offset", PngChunkBytes("oFFs", BigEndian32(5) + BigEndian32(5) + std::string(1, '\0')), "", false},
       {"private chunk", PngChunkBytes("prVt", "secret"), "", false},
       {"unknown safe-to-copy chunk", PngChunkBytes("abCd", "data"), "", false},
   };
@@ -114,8 +113,8 @@ TEST(PngChunkFilterTest, EveryIdatStaysInOrderAmongDroppedChunks) {
                             PngChunkBytes("IDAT", stream.substr(12));
   const std::string text = PngChunkBytes("tEXt", std::string("Author\0me", 9));
   const std::string gamma = PngChunkBytes("gAMA", BigEndian32(45455));
-  const std::string input =
-      kPngSignatureBytes + kPicture.ihdr + text + gamma + idats + text + PngChunkBytes("tIME", "1234567") + kPicture.iend;
+  const std::string input = kPngSignatureBytes + kPicture.ihdr + text + gamma + idats + text +
+                            PngChunkBytes("tIME", "1234567") + kPicture.iend;
   const Filtered out = Filter(input);
   ASSERT_TRUE(out.status.ok()) << out.status.message();
   EXPECT_EQ(out.bytes, kPngSignatureBytes + kPicture.ihdr + gamma + idats + kPicture.iend);
@@ -137,8 +136,9 @@ TEST(PngChunkFilterTest, AnAnimatedPngBecomesItsIdatImage) {
 }
 
 TEST(PngChunkFilterTest, ACopyNeedsNoSecondFiltering) {
-  const std::string input = Png(PngChunkBytes("pHYs", std::string(9, '\1')) + PngChunkBytes("sRGB", std::string(1, '\0')),
-                                PngChunkBytes("tEXt", std::string("a\0b", 3)));
+  const std::string input =
+      Png(PngChunkBytes("pHYs", std::string(9, '\1')) + PngChunkBytes("sRGB", std::string(1, '\0')),
+          PngChunkBytes("tEXt", std::string("a\0b", 3)));
   const Filtered once = Filter(input);
   ASSERT_TRUE(once.status.ok()) << once.status.message();
   EXPECT_FALSE(Scan(once.bytes).drops_chunks);
@@ -173,8 +173,8 @@ TEST(PngChunkFilterTest, BrokenFilesFailAndSayWhy) {
        "a PNG fájl nem IHDR blokkal kezdődik"},
       {"text before IHDR", kPngSignatureBytes + PngChunkBytes("tEXt", std::string("a\0b", 3)) + png.substr(8),
        "a PNG fájl nem IHDR blokkal kezdődik"},
-      {"IHDR of 12 bytes", kPngSignatureBytes + PngChunkBytes("IHDR", ihdr_data.substr(0, 12)) + kPicture.idat +
-                               kPicture.iend,
+      {"IHDR of 12 bytes",
+       kPngSignatureBytes + PngChunkBytes("IHDR", ihdr_data.substr(0, 12)) + kPicture.idat + kPicture.iend,
        "a PNG fájl IHDR blokkja hibás"},
       {"two IHDR", Png(kPicture.ihdr), "a PNG fájlban több IHDR blokk áll"},
       {"a chunk type with a digit", Png(PngChunkBytes("tEX1", "x")), "a PNG fájlban hibás nevű blokk áll"},
@@ -242,7 +242,32 @@ TEST(PngChunkFilterTest, CopiesALargeChunkBlockByBlock) {
   EXPECT_LE(largest_read, kCopyBlockSize);
   EXPECT_LE(largest_write, kCopyBlockSize);
   // Each block is read about once: the walk and the copy share the read-ahead.
-  EXPECT_LT(reads, 2 * input.size() / kCopyBlockSize + 10);
+  EXPECT_LT(reads, input.size() / kCopyBlockSize + 10);
+}
+
+// Thousands of small chunks of many lengths, so that chunk headers and data
+// fall across the read-ahead's block boundaries everywhere.
+TEST(PngChunkFilterTest, SmallChunksAcrossBlockBoundaries) {
+  std::string input = kPngSignatureBytes + kPicture.ihdr;
+  std::string expected = input;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text = PngChunkBytes(i % 2 ? "tEXt" : "zTXt", std::string(i % 97, 't'));
+    const std::string gamma = PngChunkBytes("gAMA", std::string(i % 13, 'g'));
+    input += text + gamma;
+    expected += gamma;
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const std::string idat = PngChunkBytes("IDAT", std::string(i % 89, static_cast<char>(i)));
+    input += idat;
+    expected += idat;
+  }
+  input += PngChunkBytes("tIME", "1234567") + kPicture.iend;
+  expected += kPicture.iend;
+  ASSERT_GT(input.size(), 6 * kCopyBlockSize);
+  const Filtered out = Filter(input);
+  ASSERT_TRUE(out.status.ok()) << out.status.message();
+  EXPECT_EQ(out.bytes, expected);
+  EXPECT_EQ(Scan(input).filtered_size, expected.size());
 }
 
 class PngChunkFilterFileTest : public ::testing::Test {

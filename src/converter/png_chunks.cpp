@@ -25,8 +25,8 @@ bool IsKnownCritical(const std::string& type) {
 
 bool PngChunkWalker::Read(uint64_t offset, size_t length, std::string_view* bytes) {
   const uint64_t block_end = block_start_ + block_.size();
-  const bool cached = offset >= block_start_ && offset <= block_end &&
-                      (length <= block_end - offset || block_ends_data_);
+  const bool cached =
+      offset >= block_start_ && offset <= block_end && (length <= block_end - offset || block_ends_data_);
   if (!cached) {
     const size_t want = std::max(length, kBlockSize);
     if (!read_(offset, want, &block_)) {

@@ -12,7 +12,8 @@ namespace {
 class NewFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("orvik-new-file-test-" + std::to_string(std::random_device()()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("orvik-new-file-test-" + std::to_string(std::random_device()()));
     ASSERT_TRUE(std::filesystem::create_directory(folder_)) << folder_;
   }
 

@@ -64,7 +64,6 @@ class BitWriter {
 
 }  // namespace
 
-
 std::string BigEndian32(uint32_t value) {
   return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
           static_cast<char>(value)};
