@@ -140,4 +140,39 @@ bool WriteWholeFile(const std::string& path, const std::string& content, std::st
   return true;
 }
 
+NewFile::~NewFile() { Close(nullptr); }
+
+bool NewFile::Create(const std::string& path, std::string* err) {
+  if (handle_ >= 0) return SetErr(err, ErrnoText("open", path, EBUSY));
+  // O_EXCL fails on any name already there; with O_CREAT it does not follow
+  // a link at the last component either, not even a dangling one.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return SetErr(err, ErrnoText("open", path, errno));
+  handle_ = fd;
+  path_ = path;
+  return true;
+}
+
+bool NewFile::Write(std::string_view bytes, std::string* err) {
+  if (handle_ < 0) return SetErr(err, ErrnoText("write", path_, EBADF));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(static_cast<int>(handle_), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return SetErr(err, ErrnoText("write", path_, errno));
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool NewFile::Close(std::string* err) {
+  if (handle_ < 0) return true;
+  const int fd = static_cast<int>(handle_);
+  handle_ = -1;
+  if (close(fd) != 0) return SetErr(err, ErrnoText("close", path_, errno));
+  return true;
+}
+
 }  // namespace platform

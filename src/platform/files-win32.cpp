@@ -195,4 +195,40 @@ bool WriteWholeFile(const std::string& path, const std::string& content, std::st
   return true;
 }
 
+NewFile::~NewFile() { Close(nullptr); }
+
+bool NewFile::Create(const std::string& path, std::string* err) {
+  if (handle_ != -1) return SetErr(err, PathErrorText("open", path, ERROR_BUSY));
+  // CREATE_NEW fails on any name already there, a link included, and so
+  // never follows one.
+  const HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return SetErr(err, PathErrorText("open", path, GetLastError()));
+  handle_ = reinterpret_cast<intptr_t>(file);
+  path_ = path;
+  return true;
+}
+
+bool NewFile::Write(std::string_view bytes, std::string* err) {
+  if (handle_ == -1) return SetErr(err, PathErrorText("write", path_, ERROR_INVALID_HANDLE));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD written = 0;
+    const DWORD count = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
+    if (!WriteFile(reinterpret_cast<HANDLE>(handle_), bytes.data() + done, count, &written, nullptr)) {
+      return SetErr(err, PathErrorText("write", path_, GetLastError()));
+    }
+    done += written;
+  }
+  return true;
+}
+
+bool NewFile::Close(std::string* err) {
+  if (handle_ == -1) return true;
+  const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+  handle_ = -1;
+  if (!CloseHandle(file)) return SetErr(err, PathErrorText("close", path_, GetLastError()));
+  return true;
+}
+
 }  // namespace platform

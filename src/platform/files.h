@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -49,5 +50,33 @@ bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std:
 // Creates the file (permission bits 0644) or truncates it in place, then
 // writes `content`. The folder is not created.
 bool WriteWholeFile(const std::string& path, const std::string& content, std::string* err);
+
+// A file this process makes and fills piece by piece. Create() fails when
+// anything is at the path already, a link included (which is not followed),
+// so that a file made in a private folder is known to be the one written.
+// The file is closed when the object goes; a file left half written is the
+// owner's to remove.
+class NewFile {
+ public:
+  NewFile() = default;
+  ~NewFile();
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  // Creates the file (permission bits 0644). The folder is not created.
+  bool Create(const std::string& path, std::string* err);
+  // Appends `bytes` to the file Create() made.
+  bool Write(std::string_view bytes, std::string* err);
+  // Closes the file; Close() reports what the system says at closing.
+  bool Close(std::string* err);
+
+ private:
+  std::string path_;
+  intptr_t handle_ = -1;  // a file descriptor, or a HANDLE; -1 when none is open
+};
+
+// Creates `path` as NewFile::Create() does and writes `content` into it. On
+// a failure after the file was made, the file is removed again.
+bool WriteNewFile(const std::string& path, std::string_view content, std::string* err);
 
 }  // namespace platform
