@@ -1021,25 +1021,33 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
   }
 }
 
-// A source larger than a size limit orvik sets stops the run before any
-// pixel step, naming the limit, and leaves the folder as it was; a limit the
-// user set is ImageMagick's to apply.
+// A source larger than a size limit orvik sets, or than one ImageMagick
+// lists (its policy's), stops the run before any pixel step, naming the
+// limit, and leaves the folder as it was; a limit the user set is
+// ImageMagick's to apply. The list is asked for a large source only.
 TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
   struct Case {
     std::string name;
     std::string source;
     std::string size;
     std::string user_limit;  // a MAGICK_WIDTH_LIMIT of the user's own
+    std::string listed;      // what "-list resource" answers
     std::string stop;        // empty: the run completes
   };
+  const std::string debian = "Resource limits:\n  Width: 16KP\n  Height: 16KP\n  Area: 128MP\n  Memory: 256MiB\n";
   const Case cases[] = {
-      {"too wide", "logo.png", "20000,100", "", "MAGICK_WIDTH_LIMIT=16384"},
-      {"too high", "logo.png", "100,16385", "", "MAGICK_HEIGHT_LIMIT=16384"},
-      {"too many pixels", "logo.png", "16000,16000", "", "MAGICK_AREA_LIMIT=134217728"},
+      {"too wide", "logo.png", "20000,100", "", "", "MAGICK_WIDTH_LIMIT=16384"},
+      {"too high", "logo.png", "100,16385", "", "", "MAGICK_HEIGHT_LIMIT=16384"},
+      {"too many pixels", "logo.png", "16000,16000", "", "", "MAGICK_AREA_LIMIT=134217728"},
       // The extracted image's header (the fake writes every PNG at this size).
-      {"an icon's image", "app.ico", "20000x20000", "", "MAGICK_WIDTH_LIMIT=16384"},
-      {"the largest allowed", "logo.png", "16384,8192", "", ""},
-      {"the user's own limit", "logo.png", "20000,100", "100000", ""},
+      {"an icon's image", "app.ico", "20000x20000", "", "", "MAGICK_WIDTH_LIMIT=16384"},
+      {"the largest allowed", "logo.png", "16384,8192", "", "", ""},
+      {"the user's own limit", "logo.png", "20000,100", "100000", "", ""},
+      // Debian's policy: 16000 px a side.
+      {"beyond the policy", "logo.png", "16001,100", "", debian, "Width: 16KP"},
+      {"beyond the policy's height", "logo.png", "100,16384", "", debian, "Height: 16KP"},
+      {"within the policy", "logo.png", "16000,8000", "", debian, ""},
+      {"the user's own limit beyond the policy", "logo.png", "20000,100", "100000", debian, "Width: 16KP"},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
@@ -1048,6 +1056,7 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
     const bool ico = c.source == "app.ico";
     ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", ico ? "" : c.size);
     ScopedEnv written("FAKE_MAGICK_WRITTEN_SIZE", ico ? c.size : "");
+    ScopedEnv listed("FAKE_MAGICK_RESOURCE_LIST", c.listed);
     std::optional<ScopedEnv> user;
     if (!c.user_limit.empty()) user.emplace("MAGICK_WIDTH_LIMIT", c.user_limit);
     Request request = RequestFor(FrontEnd::kWindow, In(c.source));
@@ -1061,7 +1070,8 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
     EXPECT_EQ(reporter_.events.back(), "stopped source-too-large " + In(c.source)) << c.name;
     EXPECT_EQ(reporter_.last_stop.limit, c.stop) << c.name;
     EXPECT_EQ(converter::SizeText(reporter_.last_stop.width, reporter_.last_stop.height), Replace(c.size, ",", "x")) << c.name;
-    EXPECT_EQ(ImageRuns().size(), ico ? 1u : 0u) << c.name;  // the extraction only
+    const size_t list_queries = c.listed.empty() ? 0 : 1;
+    EXPECT_EQ(ImageRuns().size(), (ico ? 1u : 0u) + list_queries) << c.name;  // the extraction only
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << c.name;
     EXPECT_EQ(ListFolder(In("out")), Lines{}) << c.name;
   }

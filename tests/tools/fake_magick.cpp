@@ -2,6 +2,8 @@
 // argument vector to the file named by FAKE_MAGICK_LOG (one run a line,
 // arguments separated by tabs), then:
 //   -version alone      exits with FAKE_MAGICK_VERSION_STATUS (default 0);
+//   -list resource      prints FAKE_MAGICK_RESOURCE_LIST (empty by
+//                       default) and exits with 0;
 //   -list format        prints a format list whose SVG line ends in
 //                       FAKE_MAGICK_SVG_CODER ("(RSVG 2.40.20)" by default,
 //                       as the Windows ImageMagick's; "(XML 2.9.14)" is
@@ -253,6 +255,12 @@ int Run(const std::vector<std::string>& args) {
   if (args.size() == 1 && args[0] == "-version") {
     std::printf("Version: ImageMagick 7.1.1-0 (fake)\n");
     return std::atoi(Env("FAKE_MAGICK_VERSION_STATUS", "0").c_str());
+  }
+
+  if (args.size() == 2 && args[0] == "-list" && args[1] == "resource") {
+    const std::string list = Env("FAKE_MAGICK_RESOURCE_LIST");
+    std::fwrite(list.data(), 1, list.size(), stdout);
+    return 0;
   }
 
   if (args.size() == 2 && args[0] == "-list" && args[1] == "format") {
