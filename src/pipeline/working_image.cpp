@@ -6,6 +6,7 @@
 #include "converter/operations.h"
 #include "converter/png_header.h"
 #include "converter/resource_limits.h"
+#include "converter/source_copy.h"
 #include "converter/source_formats.h"
 #include "converter/vector_drawing.h"
 #include "pipeline/message_paths.h"
@@ -86,13 +87,12 @@ WorkingImage::PreparingStep WorkingImage::DrawingStep(int64_t density, int64_t b
           }};
 }
 
-// A raster source under a name of ours: ImageMagick reads "[...]", "%d",
-// wildcards and more in a file name, and a name of ours holds none.
+// A raster source under a name of ours (ImageMagick reads "[...]", "%d",
+// wildcards and more in a file name, and a name of ours holds none), without
+// what no picture needs (converter/source_copy.h).
 WorkingImage::PreparingStep WorkingImage::StagingStep() const {
-  return {Step::kStageSource, files_.staged, [](const auto& input, const auto& output) {
-            std::string err;
-            if (!platform::LinkIntoWorkFolder(input, output, &err)) return platform::Status::Error(err);
-            return platform::Status::Ok();
+  return {Step::kStageSource, files_.staged, [this](const auto& input, const auto& output) {
+            return converter::BringSourceIn(input, converter::KindOfSource(source_), output);
           }};
 }
 

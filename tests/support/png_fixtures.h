@@ -36,6 +36,9 @@ struct PngPicture {
 };
 PngPicture RgbaPicture(uint32_t width, uint32_t height, const std::string& rgba);
 
+// `bytes` in base64, as a data: URL holds them.
+std::string Base64(const std::string& bytes);
+
 // The chunk types of a PNG in file order, as far as they can be read.
 std::vector<std::string> PngChunkTypes(const std::string& png);
 

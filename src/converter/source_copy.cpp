@@ -1,0 +1,36 @@
+#include "converter/source_copy.h"
+
+#include <optional>
+
+#include "converter/ico_directory.h"
+#include "converter/ico_entry_copy.h"
+#include "converter/png_chunk_filter.h"
+#include "platform/work_folder.h"
+
+namespace converter {
+namespace {
+
+platform::Status Link(const std::string& source, const std::string& path) {
+  std::string err;
+  if (!platform::LinkIntoWorkFolder(source, path, &err)) return platform::Status::Error(err);
+  return platform::Status::Ok();
+}
+
+}  // namespace
+
+platform::Status BringSourceIn(const std::string& source, SourceKind kind, const std::string& path) {
+  if (kind == SourceKind::kIcon) {
+    if (const std::optional<size_t> largest = LargestIcoImageInFile(source)) {
+      if (CopyIcoEntryFile(source, *largest, path).ok()) return platform::Status::Ok();
+    }
+    return Link(source, path);
+  }
+  bool needs_filtering = false;
+  if (PngFileNeedsFiltering(source, &needs_filtering).ok() && needs_filtering &&
+      FilterPngFile(source, path).ok()) {
+    return platform::Status::Ok();
+  }
+  return Link(source, path);
+}
+
+}  // namespace converter

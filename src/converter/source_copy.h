@@ -1,0 +1,20 @@
+// How a raster source enters a run's own folder, under a name of ours: a
+// PNG that carries text, a timestamp or other chunks that no picture needs
+// goes in as a copy without them (so that a compressed comment of
+// gigabytes never reaches ImageMagick, and nothing of the source's
+// metadata reaches the outputs); an ICO source as an icon of its largest
+// image alone, that image filtered alike; any other file, and one whose
+// structure the copy does not take, as a link to the source itself.
+#pragma once
+
+#include <string>
+
+#include "converter/source_formats.h"
+#include "platform/status.h"
+
+namespace converter {
+
+// Makes `path` (which does not exist yet) hold or name the source.
+platform::Status BringSourceIn(const std::string& source, SourceKind kind, const std::string& path);
+
+}  // namespace converter
