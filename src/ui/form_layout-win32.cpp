@@ -54,22 +54,27 @@ constexpr UINT kPlaceFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER |
 constexpr int kDropDownVisibleItems = 12;
 
 // A drop-down list keeps the height of its closed field to what its font
-// gives, and takes the height it is moved with as that of the field and the
-// open list together: its field's item height is set so that the field is as
-// tall as `r`, and it is moved with the list's height added.
+// and its field's item height give, and takes the height it is moved with
+// as that of the field and the open list together. The field's item height
+// is set so that the field is as tall as `r`: corrected by what the field
+// measures too tall or too short, as often as that changes it (the value
+// CB_GETITEMHEIGHT answers need not be the one CB_SETITEMHEIGHT took: Wine
+// adds two pixels to it).
 void PlaceComboBox(HWND combo, const Rect& r) {
   const int field = std::max(0, r.bottom - r.top);
-  RECT now{};
-  GetWindowRect(combo, &now);
-  const auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-  const int frame = static_cast<int>(now.bottom - now.top) - item;  // around the field's item
-  if (item > 0 && frame >= 0 && field - frame > 0 && field - frame != item) {
-    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - frame);
-  }
   const int count = std::clamp(static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0)), 1, kDropDownVisibleItems);
   const auto list_item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
   const int list = count * std::max(1, list_item) + 2 * GetSystemMetrics(SM_CYBORDER);
   SetWindowPos(combo, nullptr, r.left, r.top, std::max(0, r.right - r.left), field + list, kPlaceFlags);
+  auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  for (int pass = 0; pass < 3 && item > 0; ++pass) {
+    RECT now{};
+    GetWindowRect(combo, &now);
+    const int off = field - static_cast<int>(now.bottom - now.top);
+    if (off == 0 || item + off <= 0) return;
+    item += off;
+    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item);
+  }
 }
 
 void Place(HWND control, const Rect& r) {
