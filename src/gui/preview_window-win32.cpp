@@ -263,7 +263,7 @@ void showPreviewWindow() {
       .owner = refs.mainWindow.hwnd(),
       .min_size = {420, 360},
       // Wide enough at 96 and 144 DPI for the larger pages of 6.6.
-      .size = {800, 660},
+      .size = {800, 640},
       .layout = ui::VBox{},
       .default_button = &closeButton,
       .cancel_button = &closeButton,
