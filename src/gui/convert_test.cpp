@@ -329,16 +329,16 @@ TEST_F(ConvertTest, ATargetsPicturesAndNoNotesOnTheFourSizeSet) {
 // style that shows them.
 TEST_F(ConvertTest, ADarkSourceMakesTheDarkPagesPicturesAndTheirNote) {
   Touch("logo.png");
-  Touch("logo-sötét.png");
+  Touch("logo-dark.png");
   ConversionFields fields = FieldsFor(In("logo.png"));
   fields.no_ico = fields.no_favicon = fields.no_small = true;
   fields.inno_target = converter::InnoSetupVersion{6, 6};
-  fields.dark_source_text = " " + In("logo-sötét.png") + "\t";
+  fields.dark_source_text = " " + In("logo-dark.png") + "\t";
   const RunOutcome result = RunFields(fields);
   EXPECT_TRUE(result.error.ok()) << result.error.message();
   Lines want = {
       "Forrásfájl: " + In("logo.png"),
-      "Sötét forrásfájl: " + In("logo-sötét.png"),
+      "Sötét forrásfájl: " + In("logo-dark.png"),
       "Kimeneti mappa: " + work_.str(),
   };
   const auto log_has = [&](const std::string& line) { return std::find(log_.begin(), log_.end(), line) != log_.end(); };

@@ -16,7 +16,7 @@ inline constexpr int kDefaultSpacing = 6;
 // A group box: its frame takes the caption's text height at the top and
 // kGroupBoxFrame pixels on the other sides; inside that, a layout that names
 // no margins keeps these from the frame (compact enough that the main
-// window's groups, Convert button and 150-pixel log fit its 550 x 500).
+// window's groups, Convert button and 150-pixel log fit its 550 x 600).
 inline constexpr int kGroupBoxFrame = 2;
 inline constexpr int kGroupBoxMarginSide = 9;
 inline constexpr int kGroupBoxMarginTop = 2;
