@@ -208,7 +208,7 @@ ui::Widget PageGroup(PageKind kind, const ReadSet& pictures, const ReadSet& dark
                {Column({std::move(page), ui::Label{.text = where}, ui::Label{.text = shown}})});
 }
 
-// How wide a row of bitmaps may grow, in device pixels.
+// How wide a row of bitmaps may grow, at 96 DPI: a picture as wide goes alone.
 constexpr int kBitmapRowWidth96 = 680;
 
 ui::Children Sections(const ReadFiles& read, int screen_dpi, PreviewState& state) {
