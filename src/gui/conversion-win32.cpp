@@ -6,6 +6,7 @@
 #include "config/imagemagick_check.h"
 #include "converter/invocation.h"
 #include "gui/convert.h"
+#include "gui/inno_target_choice.h"
 #include "messages/run_messages.h"
 #include "gui/main_window.h"
 #include "gui/preview_window.h"
@@ -35,8 +36,10 @@ void finishConversion(const platform::Status& error) {
 void runConversion(ConversionFields fields) {
   std::vector<std::string> made;
   const platform::Status error = Convert(fields, appendLog, &made);
-  ui::PostToUiThread([source = TrimSpace(fields.source_text), made, error] {
-    recordConversionFiles(source, made);
+  const converter::OutputSelection asked = SelectionFromFields(fields);
+  ConvertedFiles run{TrimSpace(fields.source_text), std::move(made), asked.inno_target, asked.bitmap_format};
+  ui::PostToUiThread([run = std::move(run), error] {
+    recordConversionFiles(run);
     finishConversion(error);
   });
 }
@@ -65,6 +68,8 @@ void onConvert() {
   fields.no_wizard = refs.noWizardCheck.Checked();
   fields.no_small = refs.noSmallCheck.Checked();
   fields.bmp = refs.bmpCheck.Checked();
+  fields.inno_target = InnoTargetAt(refs.innoTargetCombo.Selected());
+  if (DarkSourceApplies(fields.inno_target)) fields.dark_source_text = refs.darkSourceEdit.Text();
   std::thread(runConversion, std::move(fields)).detach();
 }
 

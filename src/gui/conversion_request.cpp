@@ -6,6 +6,7 @@
 #include "config/imagemagick_check.h"
 #include "converter/invocation.h"
 #include "converter/vector_drawing.h"
+#include "gui/inno_target_choice.h"
 #include "platform/utf8.h"
 
 namespace gui {
@@ -19,6 +20,11 @@ bool IsSpaceCodePoint(char32_t c) {
     default:
       return c >= 0x2000 && c <= 0x200A;
   }
+}
+
+// The dark source of a run: the field's text, trimmed, where it counts.
+std::string DarkSourceOf(const ConversionFields& fields) {
+  return DarkSourceApplies(fields.inno_target) ? TrimSpace(fields.dark_source_text) : std::string();
 }
 
 }  // namespace
@@ -48,18 +54,30 @@ int64_t MarginFromValue(double value) {
   return static_cast<int64_t>(truncated);
 }
 
+converter::OutputSelection SelectionFromFields(const ConversionFields& fields) {
+  converter::OutputSelection selection{
+      .app_icon = !fields.no_ico,
+      .favicon = !fields.no_favicon,
+      .wizard_images = !fields.no_wizard,
+      .wizard_small_images = !fields.no_small,
+      .bitmap_format = fields.bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng};
+  if (fields.inno_target) {
+    selection.inno_target = fields.inno_target;
+    selection.bitmap_format = converter::TargetBitmapFormat(*fields.inno_target);
+    selection.dark_images = !DarkSourceOf(fields).empty();
+  }
+  return selection;
+}
+
 pipeline::Request RequestFromFields(const ConversionFields& fields) {
   pipeline::Request request;
   request.source = TrimSpace(fields.source_text);
+  request.dark_source = DarkSourceOf(fields);
   request.output_dir = TrimSpace(fields.output_text);
   request.margin = MarginFromValue(fields.margin_value);
   request.trim = !fields.no_trim;
   request.make_transparent = true;
-  request.outputs = {.app_icon = !fields.no_ico,
-                     .favicon = !fields.no_favicon,
-                     .wizard_images = !fields.no_wizard,
-                     .wizard_small_images = !fields.no_small,
-                     .bitmap_format = fields.bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng};
+  request.outputs = SelectionFromFields(fields);
   request.verbose = false;
   request.svg_renderer = converter::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "converter/catalogue.h"
+#include "converter/inno_target.h"
+#include "converter/output_paths.h"
 #include "pipeline/engine.h"
 #include "platform/status.h"
 
@@ -16,6 +19,9 @@ inline constexpr int64_t kMarginFieldMax = 100;
 
 // The main window's check box that asks for BMP wizard images; the log names it.
 inline constexpr const char* kBmpCheckBoxText = "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)";
+
+// The label of the main window's "Inno Setup:" choice; the log names it.
+inline constexpr const char* kInnoTargetLabel = "Inno Setup:";
 
 // The main window's field of the dark pages' source; the log names it.
 inline constexpr const char* kDarkSourceTitle = "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)";
@@ -30,7 +36,10 @@ struct ConversionFields {
   bool no_favicon = false;
   bool no_wizard = false;
   bool no_small = false;
-  bool bmp = false;  // the wizard images as BMP for an Inno Setup before 6.5
+  bool bmp = false;  // the four-size set's wizard images as BMP for an Inno Setup before 6.5
+  // The "Inno Setup:" choice (gui/inno_target_choice.h); nothing: the four-size set.
+  std::optional<converter::InnoSetupVersion> inno_target;
+  std::string dark_source_text;  // read only for a target that shows dark pages
 };
 
 // `text` without leading and trailing white space: ASCII blanks and control
@@ -43,8 +52,15 @@ std::string TrimSpace(const std::string& text);
 // number gives 0.
 int64_t MarginFromValue(double value);
 
+// The outputs the fields ask for: those the switches leave on; with a
+// target, its pictures in the format it reads (the BMP box does not count)
+// and, for a target that shows dark pages and a dark source given, the dark
+// pages' pictures too; without one, the four-size set in the BMP box's format.
+converter::OutputSelection SelectionFromFields(const ConversionFields& fields);
+
 // The engine's request of one run of the window: source and output folder
-// trimmed, the margin truncated, the outputs the switches leave on, white
+// trimmed (and the dark source, where it counts), the margin truncated, the
+// outputs of SelectionFromFields, white
 // made transparent before the trim, a given "." and the source's folder made
 // absolute and created like a given one, no echo. ImageMagick is the one the
 // settings lead to (config::window::ImageMagickForRun): a path saved during the run

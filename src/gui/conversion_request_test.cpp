@@ -75,6 +75,44 @@ TEST(ConversionRequestTest, RequestFromTheFields) {
               untouched.outputs.wizard_images && untouched.outputs.wizard_small_images);
 }
 
+// The "Inno Setup:" choice: a target's format whatever the BMP box says, and
+// the dark source, trimmed, only for a target that shows dark pages.
+TEST(ConversionRequestTest, TargetAndDarkSource) {
+  using converter::BitmapFormat;
+  using converter::InnoSetupVersion;
+  const struct {
+    const char* name;
+    std::optional<InnoSetupVersion> target;
+    bool bmp;
+    std::string dark_text;
+    BitmapFormat format;
+    std::string dark_source;
+  } cases[] = {
+      {"no target: the box's PNG, no dark source", std::nullopt, false, "C:\\d.png", BitmapFormat::kPng, ""},
+      {"no target: the box's BMP", std::nullopt, true, "", BitmapFormat::kBmp, ""},
+      {"6.4 reads BMP only", InnoSetupVersion{6, 4}, false, "C:\\d.png", BitmapFormat::kBmp, ""},
+      {"6.5 reads PNG, the box ticked", InnoSetupVersion{6, 5}, true, "C:\\d.png", BitmapFormat::kPng, ""},
+      {"6.6 with a dark source", InnoSetupVersion{6, 6}, true, " \tC:\\d.svg \r\n", BitmapFormat::kPng,
+       "C:\\d.svg"},
+      {"6.6 without one", InnoSetupVersion{6, 6}, false, " \t ", BitmapFormat::kPng, ""},
+  };
+  for (const auto& c : cases) {
+    const ConversionFields fields{.source_text = "a.png", .bmp = c.bmp, .inno_target = c.target,
+                                  .dark_source_text = c.dark_text};
+    const pipeline::Request request = RequestFromFields(fields);
+    EXPECT_EQ(request.outputs.inno_target, c.target) << c.name;
+    EXPECT_EQ(request.outputs.bitmap_format, c.format) << c.name;
+    EXPECT_EQ(request.dark_source, c.dark_source) << c.name;
+    EXPECT_EQ(request.outputs.dark_images, !c.dark_source.empty()) << c.name;
+    const converter::OutputSelection selection = SelectionFromFields(fields);
+    EXPECT_EQ(selection.inno_target, c.target) << c.name;
+    EXPECT_EQ(selection.bitmap_format, c.format) << c.name;
+    EXPECT_EQ(selection.dark_images, request.outputs.dark_images) << c.name;
+    EXPECT_TRUE(selection.app_icon && selection.favicon && selection.wizard_images && selection.wizard_small_images)
+        << c.name;
+  }
+}
+
 TEST(ConversionRequestTest, ClosingLine) {
   EXPECT_EQ(ClosingLine(platform::Status::Ok()), "\r\nKész!");
   EXPECT_EQ(ClosingLine(platform::Status::Error("a 'x.png' fájl nem található")),

@@ -5,8 +5,18 @@
 
 namespace gui {
 
+namespace {
+
+// The notes on the four-size set follow a run that asked for its bitmaps.
+ClosingNotes NotesFor(const converter::OutputSelection& selection) {
+  if (selection.inno_target || (!selection.wizard_images && !selection.wizard_small_images)) return {};
+  return {.png_needs_inno_setup = selection.bitmap_format == converter::BitmapFormat::kPng, .inno_target_tip = true};
+}
+
+}  // namespace
+
 platform::Status Convert(const ConversionFields& fields, const OnLog& on_log, std::vector<std::string>* made) {
-  LogReporter reporter(on_log, !fields.bmp && (!fields.no_wizard || !fields.no_small));
+  LogReporter reporter(on_log, NotesFor(SelectionFromFields(fields)));
   const pipeline::Outcome outcome = pipeline::RunRequest(RequestFromFields(fields), reporter);
   if (made != nullptr) *made = outcome.made;
   return reporter.StopError();

@@ -30,6 +30,12 @@ const std::string kFailed = "exit status 1: fake magick: failed\n";
 const std::string kPngNote =
     "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
     "formátumban (Inno Setup 6.5 előtt)' beállítást.";
+const std::string kTargetTip =
+    "Tipp: az 'Inno Setup:' választóban a cél verziót megadva minden Windows-nagyításhoz pontosan akkora kép "
+    "készül, amekkorát az Inno Setup ott kirajzol.";
+const std::string kDarkStyleNote =
+    "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic (vagy dark) beállítással "
+    "mutatja.";
 
 // Conversions against the fake magick, configured as the settings' path.
 class ConvertTest : public ::testing::Test {
@@ -70,6 +76,7 @@ class ConvertTest : public ::testing::Test {
         "  110x110 @ 192 DPI: Logo-110.png",
         "Összesen 10 fájl létrehozva.",
         kPngNote,
+        kTargetTip,
     };
   }
   size_t ImageMagickRuns() const { return ReadFakeMagickLog(logs_.path() / "runs.log").size(); }
@@ -203,7 +210,7 @@ TEST_F(ConvertTest, FailedOutputsAreWordedForTheWindow) {
     EXPECT_TRUE(result.error.ok()) << fail_on;
     Lines want = CompleteLog();
     want[at] = line;
-    want[want.size() - 2] = "Összesen 9 fájl létrehozva.";
+    want[want.size() - 3] = "Összesen 9 fájl létrehozva.";
     EXPECT_EQ(log_, want) << fail_on;
     EXPECT_EQ(result.made.size(), 9u) << fail_on;
     EXPECT_EQ(std::count(result.made.begin(), result.made.end(), In(fail_on)), 0) << fail_on;
@@ -211,8 +218,9 @@ TEST_F(ConvertTest, FailedOutputsAreWordedForTheWindow) {
 }
 
 // As BMP, the eight bitmaps are written by the BMP step under their .bmp
-// names, and the log ends with the count: the note on PNG is not needed.
-// The note comes whenever PNG bitmaps were asked for, and only then.
+// names, and the log ends with the count and the tip: the note on PNG is not
+// needed. The note comes whenever PNG bitmaps were asked for, and only then;
+// the tip whenever bitmaps of the four-size set were.
 TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
   Touch("Logo.PNG");
   ConversionFields fields = FieldsFor(In("Logo.PNG"));
@@ -220,7 +228,7 @@ TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
   const RunOutcome result = RunFields(fields);
   EXPECT_TRUE(result.error.ok()) << result.error.message();
   Lines want = CompleteLog();
-  want.pop_back();
+  want.erase(want.end() - 2);  // the note on PNG
   for (std::string& line : want) {
     if (const size_t png = line.find(".png"); png != std::string::npos && line.find(" DPI: ") != std::string::npos) {
       line.replace(png, 4, ".bmp");
@@ -241,9 +249,12 @@ TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
                               "-type", "TrueColor", "-define", "bmp:format=bmp3", In("Logo-55.bmp")}));
 
   const struct {
-    bool no_wizard, no_small, bmp, note;
-  } cases[] = {
-      {false, true, false, true}, {true, false, false, true}, {true, true, false, false}, {false, false, true, false}};
+    bool no_wizard, no_small, bmp, note, tip;
+  } cases[] = {{false, true, false, true, true},
+               {true, false, false, true, true},
+               {true, true, false, false, false},
+               {false, false, true, false, true},
+               {true, true, true, false, false}};
   for (const auto& c : cases) {
     log_.clear();
     ConversionFields some = FieldsFor(In("Logo.PNG"));
@@ -251,8 +262,109 @@ TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
     some.no_small = c.no_small;
     some.bmp = c.bmp;
     ASSERT_TRUE(RunFields(some).error.ok());
-    EXPECT_EQ(log_.back() == kPngNote, c.note) << c.no_wizard << c.no_small << c.bmp;
+    // After the count, in this order.
+    Lines closing;
+    if (c.note) closing.push_back(kPngNote);
+    if (c.tip) closing.push_back(kTargetTip);
+    const auto count = std::find_if(log_.begin(), log_.end(), [](const std::string& line) {
+      return line.starts_with("Összesen ");
+    });
+    ASSERT_NE(count, log_.end());
+    EXPECT_EQ(Lines(count + 1, log_.end()), closing) << c.no_wizard << c.no_small << c.bmp;
   }
+}
+
+// With a target the run makes one picture per scaling of exactly the area
+// that version fills, in the format it reads whatever the BMP box says; the
+// log names each with its scaling and ends with the count: neither the note
+// on PNG nor the tip on targets is needed.
+TEST_F(ConvertTest, ATargetsPicturesAndNoNotesOnTheFourSizeSet) {
+  Touch("Logo.PNG");
+  ConversionFields fields = FieldsFor(In("Logo.PNG"));
+  fields.no_ico = fields.no_favicon = true;
+  fields.bmp = true;  // the box does not count with a target
+  fields.inno_target = converter::InnoSetupVersion{6, 5};
+  fields.dark_source_text = In("nincs.png");  // nor does the dark source before 6.6
+  const RunOutcome result = RunFields(fields);
+  EXPECT_TRUE(result.error.ok()) << result.error.message();
+  EXPECT_EQ(log_, (Lines{
+                      "Forrásfájl: " + In("Logo.PNG"),
+                      "Kimeneti mappa: " + work_.str(),
+                      "Fehér háttér eltávolítása...",
+                      "Margó módosítás: trim + 13 px keret",
+                      "WizardImageFile képek generálása...",
+                      "  164x314 @ 100% (96 DPI): Logo-wizard-100.png",
+                      "  202x386 @ 125% (120 DPI): Logo-wizard-125.png",
+                      "  240x459 @ 150% (144 DPI): Logo-wizard-150.png",
+                      "  290x556 @ 175% (168 DPI): Logo-wizard-175.png",
+                      "  315x604 @ 200% (192 DPI): Logo-wizard-200.png",
+                      "  366x700 @ 225% (216 DPI): Logo-wizard-225.png",
+                      "  416x797 @ 250% (240 DPI): Logo-wizard-250.png",
+                      "WizardSmallImageFile képek generálása...",
+                      "  58x58 @ 100% (96 DPI): Logo-small-100.png",
+                      "  71x71 @ 125% (120 DPI): Logo-small-125.png",
+                      "  85x85 @ 150% (144 DPI): Logo-small-150.png",
+                      "  103x103 @ 175% (168 DPI): Logo-small-175.png",
+                      "  112x112 @ 200% (192 DPI): Logo-small-200.png",
+                      "  129x129 @ 225% (216 DPI): Logo-small-225.png",
+                      "  147x147 @ 250% (240 DPI): Logo-small-250.png",
+                      "Összesen 14 fájl létrehozva.",
+                  }));
+  EXPECT_EQ(result.made.size(), 14u);
+  EXPECT_EQ(result.made.front(), In("Logo-wizard-100.png"));
+
+  // 6.0-6.4: the same areas as BMP.
+  log_.clear();
+  fields.bmp = false;
+  fields.inno_target = converter::InnoSetupVersion{6, 4};
+  const RunOutcome bmp = RunFields(fields);
+  EXPECT_TRUE(bmp.error.ok()) << bmp.error.message();
+  ASSERT_EQ(bmp.made.size(), 14u);
+  EXPECT_EQ(bmp.made.front(), In("Logo-wizard-100.bmp"));
+  EXPECT_EQ(bmp.made.back(), In("Logo-small-250.bmp"));
+  EXPECT_EQ(log_.back(), "Összesen 14 fájl létrehozva.");
+}
+
+// A 6.6 target with a dark source: the dark pages' pictures after the
+// others, from the dark source prepared like the source, and the note on the
+// style that shows them.
+TEST_F(ConvertTest, ADarkSourceMakesTheDarkPagesPicturesAndTheirNote) {
+  Touch("logo.png");
+  Touch("logo-dark.png");
+  ConversionFields fields = FieldsFor(In("logo.png"));
+  fields.no_ico = fields.no_favicon = fields.no_small = true;
+  fields.inno_target = converter::InnoSetupVersion{6, 6};
+  fields.dark_source_text = " " + In("logo-dark.png") + "\t";
+  const RunOutcome result = RunFields(fields);
+  EXPECT_TRUE(result.error.ok()) << result.error.message();
+  Lines want = {
+      "Forrásfájl: " + In("logo.png"),
+      "Sötét forrásfájl: " + In("logo-dark.png"),
+      "Kimeneti mappa: " + work_.str(),
+  };
+  const auto log_has = [&](const std::string& line) { return std::find(log_.begin(), log_.end(), line) != log_.end(); };
+  ASSERT_GE(log_.size(), 3u);
+  EXPECT_EQ(Lines(log_.begin(), log_.begin() + 3), want);
+  EXPECT_TRUE(log_has("WizardImageFileDynamicDark képek generálása...")) << testing::PrintToString(log_);
+  EXPECT_TRUE(log_has("  202x386 @ 100% (96 DPI): logo-dark-wizard-100.png"));
+  EXPECT_TRUE(log_has("  534x1022 @ 250% (240 DPI): logo-dark-wizard-250.png"));
+  EXPECT_FALSE(log_has("WizardSmallImageFileDynamicDark képek generálása..."));
+  ASSERT_GE(log_.size(), 2u);
+  EXPECT_EQ(Lines(log_.end() - 2, log_.end()), (Lines{"Összesen 14 fájl létrehozva.", kDarkStyleNote}));
+  ASSERT_EQ(result.made.size(), 14u);
+  EXPECT_EQ(result.made[6], In("logo-wizard-250.png"));
+  EXPECT_EQ(result.made[7], In("logo-dark-wizard-100.png"));
+  // Only the outputs and the two sources are left.
+  EXPECT_EQ(ListFolder(work_.path()).size(), 16u);
+
+  // Without a dark source the same target makes no dark pictures and says nothing of them.
+  log_.clear();
+  fields.dark_source_text = " \t";
+  const RunOutcome plain = RunFields(fields);
+  EXPECT_TRUE(plain.error.ok()) << plain.error.message();
+  EXPECT_EQ(plain.made.size(), 7u);
+  EXPECT_FALSE(log_has(kDarkStyleNote));
+  EXPECT_FALSE(log_has("Sötét forrásfájl: "));
 }
 
 TEST_F(ConvertTest, AllOutputsSwitchedOffStillRunsWhiteAndTrim) {

@@ -73,6 +73,8 @@ void LogReporter::FileMade(const pipeline::StepFile& file) {
     Log("  Létrehozva: " + platform::paths::Base(file.path));
   } else if (pipeline::IsBitmap(file.step)) {
     Log(messages::BitmapMadeLine(file));
+    dark_picture_made_ = dark_picture_made_ || file.step == Step::kDarkWizardImages ||
+                         file.step == Step::kDarkWizardSmallImages;
   }
 }
 
@@ -89,12 +91,18 @@ void LogReporter::RunStopped(const pipeline::Stop& stop) {
   stop_error_ = platform::Status::Error(StopMessage(stop));
 }
 
-// A run that asked for PNG wizard images ends with the Inno Setup they need.
+// A run that asked for the four-size set ends with the Inno Setup its PNG
+// images need and the tip on the target choice; one that made the dark
+// pages' pictures, with the style that shows them.
 void LogReporter::Summary(const std::vector<pipeline::StepFile>& made) {
   Log("Összesen " + std::to_string(made.size()) + " fájl létrehozva.");
-  if (notes_png_inno_setup_) {
+  if (notes_.png_needs_inno_setup) {
     Log(converter::PngNeedsInnoSetupNote(std::string("kapcsold be a '") + kBmpCheckBoxText + "' beállítást"));
   }
+  if (notes_.inno_target_tip) {
+    Log(converter::InnoTargetTip(std::string("az '") + kInnoTargetLabel + "' választóban a cél verziót megadva"));
+  }
+  if (dark_picture_made_) Log(converter::DarkImagesNeedStyleNote());
 }
 
 }  // namespace gui

@@ -11,13 +11,19 @@
 
 namespace gui {
 
+// The lines after the count that a run's log ends with, as its request
+// decides them; the note on the dark pages' style follows any run that made
+// one of their pictures.
+struct ClosingNotes {
+  bool png_needs_inno_setup = false;  // the four-size set as PNG: the Inno Setup that reads it
+  bool inno_target_tip = false;       // the four-size set: the way to pictures of a target's exact areas
+};
+
 class LogReporter : public pipeline::Reporter {
  public:
   // Hands each line to `on_log` when that is set; it outlives the reporter.
-  // `notes_png_inno_setup`: the run makes PNG wizard images, and its log
-  // ends with the Inno Setup they need.
-  LogReporter(const std::function<void(const std::string&)>& on_log, bool notes_png_inno_setup)
-      : on_log_(on_log), notes_png_inno_setup_(notes_png_inno_setup) {}
+  LogReporter(const std::function<void(const std::string&)>& on_log, ClosingNotes notes)
+      : on_log_(on_log), notes_(notes) {}
 
   void RunStarted(const pipeline::RunStart& run) override;
   void StepStarted(pipeline::Step step) override;
@@ -35,8 +41,9 @@ class LogReporter : public pipeline::Reporter {
   void Log(const std::string& line) const;
 
   const std::function<void(const std::string&)>& on_log_;
-  const bool notes_png_inno_setup_;
+  const ClosingNotes notes_;
   int64_t margin_ = 0;
+  bool dark_picture_made_ = false;
   platform::Status stop_error_ = platform::Status::Ok();
 };
 

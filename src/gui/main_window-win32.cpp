@@ -11,6 +11,7 @@
 #include "gui/app_image.h"
 #include "gui/conversion.h"
 #include "gui/drop_rules.h"
+#include "gui/inno_target_choice.h"
 #include "gui/menu_ids.h"
 #include "gui/preview_window.h"
 #include "gui/settings_dialog.h"
@@ -26,6 +27,9 @@ namespace gui {
 MainWindowReferences refs;
 
 namespace {
+
+// The files the source fields' open dialog lists.
+constexpr const char* kSourceFileFilter = "Képfájlok (*.png;*.svg;*.ico)|*.png;*.svg;*.ico|Minden fájl (*.*)|*.*";
 
 HICON AppIcon() {
   const std::optional<ui::Image> image = ui::DecodePng(appImage());
@@ -50,15 +54,16 @@ std::vector<ui::Menu> MainMenu() {
 
 bool CreateMainWindow(std::string* err) {
   refs = MainWindowReferences{};
-  return ui::BuildWindow(
+  const bool built = ui::BuildWindow(
       ui::Window{
           .bind = &refs.mainWindow,
           .title = converter::ProductTitle(appVersion),
           .icon = AppIcon(),
-          // 20 taller than 500: the settings group's row of the BMP box, so
-          // that the log starts at its minimum height of 150 or more.
-          .size = {550, 520},
-          .min_size = {500, 450},
+          // 100 taller than 500: the settings group's rows of the BMP box
+          // and the target choice, and the dark source's group, so that the
+          // log starts at its minimum height of 150 or more.
+          .size = {550, 600},
+          .min_size = {500, 530},
           .layout = ui::VBox{.margins = ui::MarginsAll(10)},
           .menu = MainMenu(),
           .on_drop = onFilesDropped,
@@ -66,6 +71,11 @@ bool CreateMainWindow(std::string* err) {
               ui::GroupBox{.title = "Forrásfájl (húzd ide a képet)", .layout = ui::HBox{}, .children = {
                   ui::LineEdit{.bind = &refs.sourceEdit},
                   ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseSource}}},
+              ui::GroupBox{.bind = &refs.darkSourceGroup, .title = kDarkSourceTitle, .layout = ui::HBox{},
+                           .children = {
+                  ui::LineEdit{.bind = &refs.darkSourceEdit},
+                  ui::PushButton{.bind = &refs.darkSourceBrowse, .text = "Tallózás...", .max_width = 100,
+                                 .on_click = browseDarkSource}}},
               ui::GroupBox{.title = "Kimeneti mappa", .layout = ui::HBox{}, .children = {
                   ui::LineEdit{.bind = &refs.outputEdit},
                   ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
@@ -79,6 +89,9 @@ bool CreateMainWindow(std::string* err) {
                   ui::CheckBox{.bind = &refs.noFaviconCheck, .text = "Favicon kihagyása"},
                   ui::CheckBox{.bind = &refs.noWizardCheck, .text = "WizardImage képek kihagyása"},
                   ui::CheckBox{.bind = &refs.noSmallCheck, .text = "WizardSmallImage képek kihagyása"},
+                  ui::Label{.text = kInnoTargetLabel},
+                  ui::ComboBox{.bind = &refs.innoTargetCombo, .items = InnoTargetChoiceTexts(), .selected = 0,
+                               .on_change = onInnoTargetChanged},
                   ui::CheckBox{.bind = &refs.bmpCheck, .text = kBmpCheckBoxText, .column_span = 2}}},
               ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35,
                              .on_click = onConvert},
@@ -86,6 +99,8 @@ bool CreateMainWindow(std::string* err) {
                   ui::TextEdit{.bind = &refs.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
           }},
       err);
+  if (built) onInnoTargetChanged();  // the dark source's group greyed out with no target
+  return built;
 }
 
 void setSource(const std::string& path) {
@@ -113,9 +128,27 @@ void browseSource() {
   const std::optional<std::string> path = ui::OpenFileDialog({
       .owner = refs.mainWindow.hwnd(),
       .title = "Forrásfájl kiválasztása",
-      .filter = "Képfájlok (*.png;*.svg;*.ico)|*.png;*.svg;*.ico|Minden fájl (*.*)|*.*",
+      .filter = kSourceFileFilter,
   });
   if (path) setSource(*path);
+}
+
+void browseDarkSource() {
+  const std::optional<std::string> path = ui::OpenFileDialog({
+      .owner = refs.mainWindow.hwnd(),
+      .title = "Sötét forrásfájl kiválasztása",
+      .filter = kSourceFileFilter,
+  });
+  if (path) refs.darkSourceEdit.SetText(*path);
+}
+
+void onInnoTargetChanged() {
+  const std::optional<converter::InnoSetupVersion> target = InnoTargetAt(refs.innoTargetCombo.Selected());
+  refs.bmpCheck.SetEnabled(BmpBoxApplies(target));
+  const bool dark = DarkSourceApplies(target);
+  refs.darkSourceGroup.SetEnabled(dark);
+  refs.darkSourceEdit.SetEnabled(dark);
+  refs.darkSourceBrowse.SetEnabled(dark);
 }
 
 void browseOutput() {

@@ -20,7 +20,11 @@ struct MainWindowReferences {
   ui::CheckBoxControl noFaviconCheck;
   ui::CheckBoxControl noWizardCheck;
   ui::CheckBoxControl noSmallCheck;
-  ui::CheckBoxControl bmpCheck;  // the wizard bitmaps as BMP, for an Inno Setup before 6.5
+  ui::CheckBoxControl bmpCheck;  // the four-size set's bitmaps as BMP, for an Inno Setup before 6.5
+  ui::ComboBoxControl innoTargetCombo;  // "Inno Setup:": the target (gui/inno_target_choice.h)
+  ui::GroupBoxControl darkSourceGroup;
+  ui::LineEditControl darkSourceEdit;
+  ui::PushButtonControl darkSourceBrowse;
   ui::PushButtonControl convertButton;
   ui::TextEditControl logView;
   // The last run of this window that made files: what the preview shows.
@@ -37,6 +41,11 @@ bool CreateMainWindow(std::string* err);
 void setSource(const std::string& path);
 void onFilesDropped(const std::vector<std::string>& paths);
 void browseSource();
+// The dark source field's "Tallózás..." button: puts the file chosen there.
+void browseDarkSource();
+// The "Inno Setup:" choice has changed (or the window is new): the BMP box
+// and the dark source's group are enabled where they count for it.
+void onInnoTargetChanged();
 void browseOutput();
 void onExit();
 // Offers the settings dialog when ImageMagick cannot be used.

@@ -2,15 +2,13 @@
 
 namespace gui {
 
-std::optional<size_t> PickWizardFileForDpi(int screen_dpi, const std::vector<int64_t>& file_dpis) {
-  std::optional<size_t> fitting;  // the smallest DPI at least the screen's
-  std::optional<size_t> largest;
-  for (size_t i = 0; i < file_dpis.size(); ++i) {
-    const int64_t dpi = file_dpis[i];
-    if (dpi >= screen_dpi && (!fitting || dpi < file_dpis[*fitting])) fitting = i;
-    if (!largest || dpi > file_dpis[*largest]) largest = i;
-  }
-  return fitting ? fitting : largest;
+SetupShows WhatSetupShows(converter::InnoSetupVersion setup, converter::SetupPicture picture, int screen_dpi,
+                          const std::vector<converter::PictureSize>& files) {
+  const auto areas = picture == converter::SetupPicture::kWizardImage ? converter::WizardImageAreas(setup)
+                                                                      : converter::WizardSmallImageAreas(setup);
+  SetupShows shows{converter::AreaForDpi(areas, screen_dpi), std::nullopt};
+  shows.file = converter::PickSetupImage(files, shows.area.Width, shows.area.Height);
+  return shows;
 }
 
 }  // namespace gui

@@ -1,21 +1,29 @@
-// Which of the listed WizardImageFile (or WizardSmallImageFile) bitmaps the
-// installer shows on a screen of a given DPI.
+// Which of the listed WizardImageFile (or WizardSmallImageFile) bitmaps an
+// installer shows on a screen of a given DPI, and the area it fills there.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "converter/inno_target.h"
+#include "converter/names.h"
+
 namespace gui {
 
-// The rule: of the files, each made for a DPI, the one for the smallest DPI
-// that is at least the screen's (it is shrunk, if at all, and stays sharp);
-// when every file is for a smaller DPI, the one for the largest (enlarged
-// the least). Of files for the same DPI the first listed. Its index in
-// `file_dpis`, or nothing when there are no files.
+struct SetupShows {
+  converter::ScaledArea area;  // what `setup` fills with the picture at the screen's DPI
+  std::optional<size_t> file;  // the index of the file it picks; nothing when there are none
+};
+
+// Setup's own rule: the area of the scaling nearest the screen's DPI in the
+// version's table (converter::AreaForDpi), and of the files, given by the
+// sizes they are made at, the one whose pixel area is nearest that area
+// (converter::PickSetupImage), which Setup then stretches to the area.
 //
-//   screen 96, files 96 120 144 192   -> 96       screen 100 -> 120
-//   screen 144, files 96 192          -> 192      screen 240 -> 192
-std::optional<size_t> PickWizardFileForDpi(int screen_dpi, const std::vector<int64_t>& file_dpis);
+//   6.6, 96 DPI: area 202x386; of 164x314 205x392 246x471 328x628 -> 205x392
+//   6.4, 96 DPI: area 164x314; of the same                         -> 164x314
+SetupShows WhatSetupShows(converter::InnoSetupVersion setup, converter::SetupPicture picture, int screen_dpi,
+                          const std::vector<converter::PictureSize>& files);
 
 }  // namespace gui

@@ -2,12 +2,15 @@
 // welcome page with the WizardImageFile picture at its left, and an inner
 // page with the WizardSmallImageFile picture at the top right of its header.
 //
-// Inno Setup's wizard is about 497 x 360 pixels at 96 DPI; its welcome page
-// keeps the picture's area at 164:314 (164 x 314 at 96 DPI, the whole height
-// above the buttons), and an inner page's header holds the 55 x 55 picture.
-// At another DPI every edge is scaled as the system scales (ui::ScaleToDpi).
+// The picture areas are those the Inno Setup of the page fills at the DPI
+// (converter/inno_target.h: the table of its version at the scaling nearest
+// the DPI). The rest of the page grows with the wizard image area's height:
+// Inno Setup's wizard of 6.0 to 6.5 is about 497 x 360 pixels at 100 %, the
+// picture taking the whole 314 pixels above the buttons; 6.6's areas, and
+// with them its page, are about 23 % larger at the same scaling.
 #pragma once
 
+#include "converter/inno_target.h"
 #include "ui/geometry.h"
 
 namespace gui {
@@ -30,11 +33,6 @@ struct WizardPageGeometry {
   ui::Rect inner_body;     // the page's own controls
 };
 
-WizardPageGeometry PageGeometryForDpi(int dpi);
-
-// Where a picture of width x height pixels is drawn in `area`: at its own
-// size, centred, when it fits; otherwise shrunk to fit, keeping its
-// proportions (each side rounded to the nearest pixel), and centred.
-ui::Rect PlacePictureInArea(int width, int height, const ui::Rect& area);
+WizardPageGeometry PageGeometry(converter::InnoSetupVersion setup, int dpi);
 
 }  // namespace gui

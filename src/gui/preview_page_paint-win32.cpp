@@ -101,8 +101,7 @@ void PictureInArea(HDC dc, const ui::Rect& area, PagePicture picture, const Page
                    const PageFonts& fonts, int dpi) {
   if (picture.file == nullptr) return;
   if (picture.file->frames && !picture.file->frames->empty()) {
-    const ui::Picture& frame = picture.file->frames->front();
-    frame.Draw(dc, PlacePictureInArea(frame.width(), frame.height(), area));
+    picture.file->frames->front().Draw(dc, area);
     return;
   }
   Frame(dc, area, colours.line);
@@ -114,8 +113,8 @@ void PictureInArea(HDC dc, const ui::Rect& area, PagePicture picture, const Page
 
 }  // namespace
 
-void DrawWelcomePage(HDC dc, int dpi, const PageColours& colours, PagePicture wizard_image) {
-  const WizardPageGeometry g = PageGeometryForDpi(dpi);
+void DrawWelcomePage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours,
+                     PagePicture wizard_image) {
   const PageFonts fonts(dpi);
   Fill(dc, g.page, colours.page);
   PictureInArea(dc, g.wizard_image, wizard_image, colours, fonts, dpi);
@@ -130,8 +129,8 @@ void DrawWelcomePage(HDC dc, int dpi, const PageColours& colours, PagePicture wi
   Frame(dc, g.page, colours.line);
 }
 
-void DrawInnerPage(HDC dc, int dpi, const PageColours& colours, PagePicture small_image) {
-  const WizardPageGeometry g = PageGeometryForDpi(dpi);
+void DrawInnerPage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours,
+                   PagePicture small_image) {
   const PageFonts fonts(dpi);
   Fill(dc, g.page, colours.page);
   Fill(dc, g.header, colours.header);

@@ -10,16 +10,20 @@
 
 namespace gui {
 
-// The picture a page shows: the file Setup picks; its first frame, or, when
-// it cannot be read, its name and "nem olvasható" in the picture's place.
+// The picture a page shows: the file Setup picks; its first frame stretched
+// to the picture's area as Setup stretches it, or, when it cannot be read,
+// its name and "nem olvasható" in the picture's place.
 struct PagePicture {
   const PictureFile* file = nullptr;
 };
 
-// The welcome page at `dpi`, its top left corner at (0, 0).
-void DrawWelcomePage(HDC dc, int dpi, const PageColours& colours, PagePicture wizard_image);
-// An inner page (the folder choice) at `dpi`.
-void DrawInnerPage(HDC dc, int dpi, const PageColours& colours, PagePicture small_image);
+// The welcome page of geometry `g`, its texts in the message font of `dpi`,
+// its top left corner at (0, 0).
+void DrawWelcomePage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours,
+                     PagePicture wizard_image);
+// An inner page (the folder choice) likewise.
+void DrawInnerPage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours,
+                   PagePicture small_image);
 
 // The area of a picture drawn alone (in the preview's lists): the
 // background's colour, a frame, and the picture at 1:1, `margin` pixels in.

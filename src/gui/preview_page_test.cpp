@@ -4,10 +4,13 @@
 
 #include <string>
 
-#include "converter/catalogue.h"
-
 namespace gui {
 namespace {
+
+using converter::InnoSetupVersion;
+
+constexpr InnoSetupVersion k64{6, 4};
+constexpr InnoSetupVersion k66{6, 6};
 
 std::string Describe(const ui::Rect& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
@@ -23,35 +26,46 @@ bool Overlap(const ui::Rect& a, const ui::Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-TEST(PreviewPageTest, At96DpiThePagesAreInnoSetupsOwnSizes) {
-  const WizardPageGeometry g = PageGeometryForDpi(96);
+TEST(PreviewPageTest, At100PercentThePagesOfBothLayouts) {
+  // 6.0 to 6.5: Inno Setup's own 497 x 360 around its 164 x 314 picture.
+  const WizardPageGeometry g = PageGeometry(k64, 96);
   EXPECT_EQ(Describe(g.page), Describe({0, 0, 497, 360}));
   EXPECT_EQ(Describe(g.wizard_image), Describe({0, 0, 164, 314}));
   EXPECT_EQ(Describe(g.button_bar), Describe({0, 314, 497, 360}));
-  EXPECT_EQ(g.small_image.Width(), 55);
-  EXPECT_EQ(g.small_image.Height(), 55);
-  EXPECT_EQ(Describe(g.header), Describe({0, 0, 497, 58}));
+  EXPECT_EQ(Describe(g.small_image), Describe({437, 2, 495, 60}));
+  EXPECT_EQ(Describe(g.header), Describe({0, 0, 497, 62}));  // room for the 58-pixel square and its insets
+  // 6.6: everything grown with the picture, 386 / 314 (about 1.23) times.
+  const WizardPageGeometry h = PageGeometry(k66, 96);
+  EXPECT_EQ(Describe(h.page), Describe({0, 0, 611, 443}));  // 610.95, 442.55
+  EXPECT_EQ(Describe(h.wizard_image), Describe({0, 0, 202, 386}));
+  EXPECT_EQ(Describe(h.button_bar), Describe({0, 386, 611, 443}));
+  EXPECT_EQ(h.small_image.Width(), 58);
+  EXPECT_EQ(h.header.Height(), 71);  // 71.3
 }
 
-TEST(PreviewPageTest, EveryDpiScalesThePageAndHoldsItsFilesAtTheirOwnSize) {
+TEST(PreviewPageTest, ThePictureAreasAreTheAreasSetupFillsAtTheDpi) {
   const struct {
+    InnoSetupVersion setup;
     int dpi;
-    int page_width, page_height;
     int image_width, image_height;  // the wizard image's area
     int small_side;
   } cases[] = {
-      {96, 497, 360, 164, 314, 55},
-      {120, 621, 450, 205, 393, 69},   // 621.25, 450, 205, 392.5, 68.75
-      {144, 746, 540, 246, 471, 83},   // 745.5, 540, 246, 471, 82.5 (edges rounded one by one)
-      {192, 994, 720, 328, 628, 110},
+      {k64, 96, 164, 314, 58},   {k64, 120, 202, 386, 71},  {k64, 144, 240, 459, 85},
+      {k64, 168, 290, 556, 103}, {k64, 192, 315, 604, 112}, {k64, 240, 416, 797, 147},
+      {k66, 96, 202, 386, 58},   {k66, 120, 269, 515, 77},  {k66, 144, 336, 643, 97},
+      {k66, 168, 403, 772, 116}, {k66, 192, 430, 824, 124}, {k66, 240, 534, 1022, 159},
+      {k64, 110, 202, 386, 71},  // the scaling nearest the DPI: 125 %
+      {k66, 300, 534, 1022, 159},  // beyond the table: its last
   };
   for (const auto& c : cases) {
-    const WizardPageGeometry g = PageGeometryForDpi(c.dpi);
-    const std::string at = std::to_string(c.dpi) + " DPI";
-    EXPECT_EQ(Describe(g.page), Describe({0, 0, c.page_width, c.page_height})) << at;
+    const WizardPageGeometry g = PageGeometry(c.setup, c.dpi);
+    const std::string at = converter::InnoSetupVersionText(c.setup) + " at " + std::to_string(c.dpi) + " DPI";
     EXPECT_EQ(Describe(g.wizard_image), Describe({0, 0, c.image_width, c.image_height})) << at;
     EXPECT_EQ(g.small_image.Width(), c.small_side) << at;
     EXPECT_EQ(g.small_image.Height(), c.small_side) << at;
+    // The page keeps the 100 % page's proportions: 497 x 360 for a picture 314 high.
+    EXPECT_NEAR(g.page.Width(), 497.0 * c.image_height / 314, 0.5) << at;
+    EXPECT_NEAR(g.page.Height(), 360.0 * c.image_height / 314, 0.5) << at;
     // The picture runs from the top to the buttons' band, the band to the bottom.
     EXPECT_EQ(g.wizard_image.bottom, g.button_bar.top) << at;
     EXPECT_EQ(g.button_bar.bottom, g.page.bottom) << at;
@@ -69,53 +83,13 @@ TEST(PreviewPageTest, EveryDpiScalesThePageAndHoldsItsFilesAtTheirOwnSize) {
     EXPECT_FALSE(Overlap(g.inner_body, g.button_bar)) << at;
     // The small picture sits at the header's right, as close to its edge as to its top.
     EXPECT_GT(g.small_image.left, g.header_text.right) << at;
-    EXPECT_LE(g.header.right - g.small_image.right, g.small_image.top + 1) << at;
+    EXPECT_EQ(g.header.right - g.small_image.right, g.small_image.top) << at;
     // The buttons in their band, left to right, apart.
     for (const ui::Rect* b : {&g.back_button, &g.next_button, &g.cancel_button}) {
-      EXPECT_TRUE(Inside(*b, g.button_bar)) << at;
+      EXPECT_TRUE(Inside(*b, g.button_bar)) << at << " " << Describe(*b);
     }
     EXPECT_LE(g.back_button.right, g.next_button.left) << at;
     EXPECT_LT(g.next_button.right, g.cancel_button.left) << at;
-  }
-}
-
-TEST(PreviewPageTest, TheFilesMadeForADpiFitItsAreas) {
-  for (size_t i = 0; i < converter::wizardImageSizes.size(); ++i) {
-    const auto& image = converter::wizardImageSizes[i];
-    const auto& small = converter::wizardSmallImageSizes[i];
-    ASSERT_EQ(image.DPI, small.DPI);
-    const WizardPageGeometry g = PageGeometryForDpi(static_cast<int>(image.DPI));
-    EXPECT_LE(image.Width, g.wizard_image.Width()) << image.DPI;
-    EXPECT_LE(image.Height, g.wizard_image.Height()) << image.DPI;
-    EXPECT_GE(image.Height, g.wizard_image.Height() - 1) << image.DPI;
-    EXPECT_LE(small.Size, g.small_image.Width()) << image.DPI;
-    // Drawn at its own size: the picture is not scaled.
-    const ui::Rect placed = PlacePictureInArea(static_cast<int>(image.Width), static_cast<int>(image.Height),
-                                               g.wizard_image);
-    EXPECT_EQ(placed.Width(), image.Width) << image.DPI;
-    EXPECT_EQ(placed.Height(), image.Height) << image.DPI;
-  }
-}
-
-TEST(PreviewPageTest, PicturesFitTheirArea) {
-  const struct {
-    const char* name;
-    int width, height;
-    ui::Rect area;
-    ui::Rect placed;
-  } cases[] = {
-      {"the same size", 164, 314, {0, 0, 164, 314}, {0, 0, 164, 314}},
-      {"smaller: centred at its own size", 80, 80, {660, 3, 743, 86}, {661, 4, 741, 84}},
-      {"one pixel shorter: at the top", 205, 392, {0, 0, 205, 393}, {0, 0, 205, 392}},
-      {"larger: shrunk to the area", 328, 628, {0, 0, 164, 314}, {0, 0, 164, 314}},
-      {"too wide: fits the width", 200, 100, {10, 10, 110, 110}, {10, 35, 110, 85}},
-      {"too tall: fits the height", 50, 200, {0, 0, 100, 100}, {37, 0, 62, 100}},
-      {"rounded to the nearest pixel", 110, 110, {0, 0, 83, 83}, {0, 0, 83, 83}},
-      {"shrunk to a third", 300, 100, {0, 0, 100, 100}, {0, 33, 100, 66}},
-      {"an empty area", 10, 10, {5, 5, 5, 5}, {5, 5, 5, 5}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Describe(PlacePictureInArea(c.width, c.height, c.area)), Describe(c.placed)) << c.name;
   }
 }
 

@@ -36,36 +36,44 @@ class PreviewState {
   std::list<ui::CanvasControl> canvases_;  // a list: bound controls keep their address
 };
 
-// The run's files, each read once when the window opens.
-struct ReadFiles {
-  std::string folder;
-  std::optional<PictureFile> app_icon;
-  std::optional<PictureFile> favicon;
-  std::vector<PictureFile> wizard_images;
-  std::vector<int64_t> wizard_dpis;
-  std::vector<PictureFile> small_images;
-  std::vector<int64_t> small_dpis;
+// The bitmaps of one directive, each read once when the window opens, and
+// the sizes the run made them at (what Setup's choice goes by).
+struct ReadSet {
+  std::vector<PictureFile> files;
+  std::vector<converter::PictureSize> sizes;
 };
 
-ReadFiles ReadRunFiles(const PreviewFiles& sorted) {
-  ReadFiles read;
-  read.folder = sorted.folder;
-  if (sorted.app_icon) read.app_icon = ReadPictureFile(*sorted.app_icon);
-  if (sorted.favicon) read.favicon = ReadPictureFile(*sorted.favicon);
-  for (const ScaledFile& file : sorted.wizard_images) {
-    read.wizard_images.push_back(ReadPictureFile(file.path));
-    read.wizard_dpis.push_back(file.dpi);
-  }
-  for (const ScaledFile& file : sorted.small_images) {
-    read.small_images.push_back(ReadPictureFile(file.path));
-    read.small_dpis.push_back(file.dpi);
+struct ReadFiles {
+  std::string folder;
+  converter::InnoSetupVersion setup;
+  std::optional<PictureFile> app_icon;
+  std::optional<PictureFile> favicon;
+  ReadSet wizard_images;
+  ReadSet small_images;
+  ReadSet dark_wizard_images;
+  ReadSet dark_small_images;
+};
+
+ReadSet ReadScaledFiles(const std::vector<ScaledFile>& files) {
+  ReadSet read;
+  for (const ScaledFile& file : files) {
+    read.files.push_back(ReadPictureFile(file.path));
+    read.sizes.push_back({file.width, file.height});
   }
   return read;
 }
 
-const PictureFile* FileSetupPicks(const std::vector<PictureFile>& files, const std::vector<int64_t>& dpis, int dpi) {
-  const std::optional<size_t> index = PickWizardFileForDpi(dpi, dpis);
-  return index ? &files[*index] : nullptr;
+ReadFiles ReadRunFiles(const PreviewFiles& sorted) {
+  ReadFiles read;
+  read.folder = sorted.folder;
+  read.setup = sorted.setup;
+  if (sorted.app_icon) read.app_icon = ReadPictureFile(*sorted.app_icon);
+  if (sorted.favicon) read.favicon = ReadPictureFile(*sorted.favicon);
+  read.wizard_images = ReadScaledFiles(sorted.wizard_images);
+  read.small_images = ReadScaledFiles(sorted.small_images);
+  read.dark_wizard_images = ReadScaledFiles(sorted.dark_wizard_images);
+  read.dark_small_images = ReadScaledFiles(sorted.dark_small_images);
+  return read;
 }
 
 bool Readable(const PictureFile& file) { return file.frames && !file.frames->empty(); }
@@ -116,86 +124,129 @@ ui::Widget IconGroup(const std::string& title, const PictureFile& file, PreviewS
   return Group(title, std::move(entries));
 }
 
-// The bitmaps, each with its name and size under it, `per_row` a row (the
-// window need not be as wide as all four), each row's spare room at its end.
+// The bitmaps, each with its name and size under it, at most `per_row` a
+// row and no more than fit in `row_width` pixels (the window need not be as
+// wide as all of them), each row's spare room at its end.
 ui::Widget BitmapGroup(const std::string& title, const std::vector<PictureFile>& files, size_t per_row,
-                       PreviewState& state) {
+                       int row_width, PreviewState& state) {
   ui::Children rows;
-  for (size_t first = 0; first < files.size(); first += per_row) {
-    ui::Children row;
-    for (size_t i = first; i < files.size() && i < first + per_row; ++i) {
-      const PictureFile& file = files[i];
-      if (!Readable(file)) {
-        row.push_back(Unreadable(file));
-        continue;
-      }
-      const ui::Picture& picture = file.frames->front();
-      row.push_back(
-          Column({Tile(state, picture), ui::Label{.text = file.name}, ui::Label{.text = SizeCaption(picture)}}));
-    }
+  ui::Children row;
+  int width = 0;
+  const auto end_row = [&] {
+    if (row.empty()) return;
     row.push_back(ui::Spacer{.stretch = ui::Stretch::Horizontal});
     rows.push_back(ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)}, .children = std::move(row)});
+    row = {};
+    width = 0;
+  };
+  for (const PictureFile& file : files) {
+    const int tile = Readable(file) ? file.frames->front().width() : 0;
+    if (row.size() == per_row || (!row.empty() && width + tile > row_width)) end_row();
+    width += tile;
+    if (!Readable(file)) {
+      row.push_back(Unreadable(file));
+      continue;
+    }
+    const ui::Picture& picture = file.frames->front();
+    row.push_back(
+        Column({Tile(state, picture), ui::Label{.text = file.name}, ui::Label{.text = SizeCaption(picture)}}));
   }
+  end_row();
   return ui::GroupBox{.title = title, .layout = ui::VBox{}, .children = std::move(rows)};
 }
 
 enum class PageKind { kWelcome, kInner };
 
-// An installer page at the screen's DPI with the picture Setup picks, and
-// which file that is under it.
-ui::Widget PageGroup(PageKind kind, const std::vector<PictureFile>& files, const std::vector<int64_t>& dpis,
-                     int screen_dpi, PreviewState& state) {
-  const PictureFile* shown = FileSetupPicks(files, dpis, screen_dpi);
-  std::string caption = "Képernyő: " + std::to_string(screen_dpi) + " DPI, kép: " + shown->name;
-  caption += Readable(*shown) ? " (" + SizeCaption(shown->frames->front()) + ")" : " (nem olvasható)";
+// The file Setup shows of `set` at `dpi`; nullptr when there are none.
+const PictureFile* FileSetupShows(const ReadSet& set, converter::InnoSetupVersion setup,
+                                  converter::SetupPicture picture, int dpi) {
+  const std::optional<size_t> index = WhatSetupShows(setup, picture, dpi, set.sizes).file;
+  return index ? &set.files[*index] : nullptr;
+}
+
+std::string FileCaption(const PictureFile& file) {
+  return file.name + (Readable(file) ? " (" + SizeCaption(file.frames->front()) + ")" : " (nem olvasható)");
+}
+
+// An installer page of `setup` at the screen's DPI with the picture Setup
+// shows there, stretched to its area, and under it the area and which file
+// that is; on the dark background the dark pages' picture, when the run made
+// them.
+ui::Widget PageGroup(PageKind kind, const ReadSet& pictures, const ReadSet& dark_pictures,
+                     converter::InnoSetupVersion setup, int screen_dpi, PreviewState& state) {
+  const converter::SetupPicture picture =
+      kind == PageKind::kWelcome ? converter::SetupPicture::kWizardImage : converter::SetupPicture::kWizardSmallImage;
+  const SetupShows shows = WhatSetupShows(setup, picture, screen_dpi, pictures.sizes);
+  const std::string where = "Képernyő: " + std::to_string(screen_dpi) + " DPI, Inno Setup " +
+                            converter::InnoSetupVersionText(setup) +
+                            ", terület: " + converter::SizeText(shows.area.Width, shows.area.Height);
+  std::string shown = "Kép: " + FileCaption(pictures.files[*shows.file]);
+  if (const PictureFile* dark = FileSetupShows(dark_pictures, setup, picture, screen_dpi)) {
+    shown += ", sötét oldalon: " + FileCaption(*dark);
+  }
   ui::Canvas page{
       .bind = state.NewCanvas(),
       .size =
-          [](int dpi) {
-            const WizardPageGeometry g = PageGeometryForDpi(dpi);
+          [setup](int dpi) {
+            const WizardPageGeometry g = PageGeometry(setup, dpi);
             return ui::Extent{g.page.Width(), g.page.Height()};
           },
       .on_paint =
-          [kind, &files, &dpis, &state](HDC dc, const ui::Rect&, int dpi) {
-            const PagePicture picture{FileSetupPicks(files, dpis, dpi)};
+          [kind, picture, setup, &pictures, &dark_pictures, &state](HDC dc, const ui::Rect&, int dpi) {
+            const bool dark = state.background() == Background::kDark && !dark_pictures.files.empty();
+            const PagePicture shown{FileSetupShows(dark ? dark_pictures : pictures, setup, picture, dpi)};
             const PageColours colours = ColoursFor(state.background());
+            const WizardPageGeometry g = PageGeometry(setup, dpi);
             if (kind == PageKind::kWelcome) {
-              DrawWelcomePage(dc, dpi, colours, picture);
+              DrawWelcomePage(dc, g, dpi, colours, shown);
             } else {
-              DrawInnerPage(dc, dpi, colours, picture);
+              DrawInnerPage(dc, g, dpi, colours, shown);
             }
           },
   };
   return Group(kind == PageKind::kWelcome ? "Telepítő: üdvözlő oldal" : "Telepítő: belső oldal",
-               {Column({std::move(page), ui::Label{.text = caption}})});
+               {Column({std::move(page), ui::Label{.text = where}, ui::Label{.text = shown}})});
 }
+
+// How wide a row of bitmaps may grow, at 96 DPI: a picture as wide goes alone.
+constexpr int kBitmapRowWidth96 = 680;
 
 ui::Children Sections(const ReadFiles& read, int screen_dpi, PreviewState& state) {
   ui::Children sections;
-  if (!read.wizard_images.empty()) {
-    sections.push_back(PageGroup(PageKind::kWelcome, read.wizard_images, read.wizard_dpis, screen_dpi, state));
+  if (!read.wizard_images.files.empty()) {
+    sections.push_back(
+        PageGroup(PageKind::kWelcome, read.wizard_images, read.dark_wizard_images, read.setup, screen_dpi, state));
   }
-  if (!read.small_images.empty()) {
-    sections.push_back(PageGroup(PageKind::kInner, read.small_images, read.small_dpis, screen_dpi, state));
+  if (!read.small_images.files.empty()) {
+    sections.push_back(
+        PageGroup(PageKind::kInner, read.small_images, read.dark_small_images, read.setup, screen_dpi, state));
   }
   if (read.app_icon) {
     sections.push_back(IconGroup("Alkalmazás ikon (" + read.app_icon->name + ")", *read.app_icon, state));
   }
   if (read.favicon) sections.push_back(IconGroup("Favicon (" + read.favicon->name + ")", *read.favicon, state));
-  if (!read.wizard_images.empty()) {
-    sections.push_back(BitmapGroup("WizardImageFile képek", read.wizard_images, 2, state));
-  }
-  if (!read.small_images.empty()) {
-    sections.push_back(BitmapGroup("WizardSmallImageFile képek", read.small_images, 4, state));
+  const int row_width = ui::ScaleToDpi(kBitmapRowWidth96, screen_dpi);
+  const struct {
+    const char* title;
+    const ReadSet& set;
+    size_t per_row;
+  } bitmaps[] = {
+      {"WizardImageFile képek", read.wizard_images, 2},
+      {"WizardSmallImageFile képek", read.small_images, 4},
+      {"WizardImageFileDynamicDark képek", read.dark_wizard_images, 2},
+      {"WizardSmallImageFileDynamicDark képek", read.dark_small_images, 4},
+  };
+  for (const auto& b : bitmaps) {
+    if (!b.set.files.empty()) sections.push_back(BitmapGroup(b.title, b.set.files, b.per_row, row_width, state));
   }
   return sections;
 }
 
 }  // namespace
 
-void recordConversionFiles(const std::string& source, const std::vector<std::string>& files) {
-  if (files.empty()) return;
-  refs.lastRunFiles = ConvertedFiles{source, files};
+void recordConversionFiles(const ConvertedFiles& run) {
+  if (run.files.empty()) return;
+  refs.lastRunFiles = run;
   refs.mainWindow.SetMenuItemEnabled(menu_ids::kPreview, true);
 }
 
@@ -211,7 +262,8 @@ void showPreviewWindow() {
       .title = "Előnézet",
       .owner = refs.mainWindow.hwnd(),
       .min_size = {420, 360},
-      .size = {760, 640},
+      // Wide enough at 96 and 144 DPI for the larger pages of 6.6.
+      .size = {800, 640},
       .layout = ui::VBox{},
       .default_button = &closeButton,
       .cancel_button = &closeButton,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/preview_files.h"
+
 namespace gui {
 
 // The margin around a picture shown alone, at 96 DPI: it shows the chosen
@@ -19,6 +21,6 @@ void showPreviewWindow();
 // On the user-interface thread, when a run has ended: a run that made files
 // becomes the one the preview shows, and the menu entry is enabled. A run
 // that made none changes nothing.
-void recordConversionFiles(const std::string& source, const std::vector<std::string>& files);
+void recordConversionFiles(const ConvertedFiles& run);
 
 }  // namespace gui

@@ -43,6 +43,27 @@ void CheckBoxControl::SetChecked(bool checked) {
   if (hwnd()) SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+int ComboBoxControl::Selected() const {
+  return hwnd() ? static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0)) : -1;
+}
+
+void ComboBoxControl::SetSelected(int index) {
+  if (!hwnd() || index == Selected()) return;
+  if (index < -1 || index >= Count()) return;
+  SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  // The notification the control sends its parent when the user chooses;
+  // CB_SETCURSEL alone sends none.
+  SendMessageW(GetParent(hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(hwnd()));
+}
+
+int ComboBoxControl::Count() const { return hwnd() ? static_cast<int>(SendMessageW(hwnd(), CB_GETCOUNT, 0, 0)) : 0; }
+
+std::string ComboBoxControl::ItemText(int index) const {
+  if (!hwnd() || index < 0 || index >= Count()) return "";
+  return Utf8(ComboBoxItem(hwnd(), index));
+}
+
 void TextEditControl::AppendText(const std::string& text) {
   if (!hwnd()) return;
   const std::wstring wide = Wide(text);

@@ -37,6 +37,7 @@ class Control {
 };
 
 class LabelControl : public Control {};
+class GroupBoxControl : public Control {};
 class LineEditControl : public Control {};
 class PushButtonControl : public Control {};
 
@@ -53,6 +54,17 @@ class CheckBoxControl : public Control {
   // Ticked: the control answers BM_GETCHECK with BST_CHECKED.
   bool Checked() const;
   void SetChecked(bool checked);
+};
+
+class ComboBoxControl : public Control {
+ public:
+  // The index of the chosen item; -1 when none is.
+  int Selected() const;
+  // Chooses the item at `index` (-1: none) as the user would: when that
+  // changes the choice, the description's on_change follows.
+  void SetSelected(int index);
+  int Count() const;
+  std::string ItemText(int index) const;  // empty outside 0 to Count() - 1
 };
 
 class TextEditControl : public Control {

@@ -80,9 +80,11 @@ bool Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* re
       const int id = LOWORD(wparam);
       const bool from_menu = lparam == 0 && HIWORD(wparam) == 0;
       const bool clicked = lparam != 0 && HIWORD(wparam) == BN_CLICKED;
-      if (!from_menu && !clicked) return false;
-      auto found = commands_.find(id);
-      if (found == commands_.end() || !found->second) return false;
+      const bool chosen = lparam != 0 && HIWORD(wparam) == CBN_SELCHANGE;
+      if (!from_menu && !clicked && !chosen) return false;
+      const auto& handlers = chosen ? selection_changes_ : commands_;
+      auto found = handlers.find(id);
+      if (found == handlers.end() || !found->second) return false;
       // A copy: the handler may close the window and with it this form.
       std::function<void()> handler = found->second;
       handler();

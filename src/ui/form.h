@@ -103,6 +103,8 @@ class Form {
   int text_height_ = 0;
   int next_id_ = 100;
   std::map<int, std::function<void()>> commands_;
+  // The on_change of each drop-down list, by its control's identifier.
+  std::map<int, std::function<void()>> selection_changes_;
   std::vector<HWND> controls_;  // by number (LayoutItem::control)
   HWND focus_ = nullptr;
   // Where BuildWidget makes controls: the window, or a scroll area being built.

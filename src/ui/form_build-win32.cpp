@@ -59,6 +59,7 @@ std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
       Overloaded{
           [&](const GroupBox& box) {
             item->control = MakeControl(L"BUTTON", box.title, BS_GROUPBOX, 0, &made);
+            if (box.bind) box.bind->Attach(made);
             item->column_span = box.column_span;
             SetLayout(*item, box.layout, ItemKind::GroupBox,
                       {metrics::kGroupBoxMarginSide, metrics::kGroupBoxMarginTop, metrics::kGroupBoxMarginSide,
@@ -171,6 +172,20 @@ std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
             item->control = MakeControl(RegisterCanvasClass(), "", 0, 0, &made);
             SetCanvasPainter(made, canvas.on_paint);
             if (canvas.bind) canvas.bind->Attach(made);
+          },
+          [&](const ComboBox& box) {
+            item->kind = ItemKind::ComboBox;
+            item->column_span = box.column_span;
+            item->control = MakeControl(L"COMBOBOX", "", WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+                                        &made);
+            if (made != nullptr) {
+              for (const std::string& text : box.items) {
+                SendMessageW(made, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+              }
+              SendMessageW(made, CB_SETCURSEL, static_cast<WPARAM>(box.selected), 0);
+              if (box.on_change) selection_changes_[GetDlgCtrlID(made)] = box.on_change;
+            }
+            if (box.bind) box.bind->Attach(made);
           },
           [&](const ScrollArea& area) {
             item->kind = ItemKind::ScrollArea;

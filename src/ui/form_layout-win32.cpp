@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/text.h"
+
 namespace ui::detail {
 namespace {
 
@@ -21,13 +23,67 @@ Extent TextSize(HDC dc, HWND control, int text_height) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The extent of a drop-down list's widest item in its font.
+Extent WidestItemSize(HDC dc, HWND combo, int text_height) {
+  const auto own = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
+  HGDIOBJ previous = own != nullptr ? SelectObject(dc, own) : nullptr;
+  Extent widest{0, text_height};
+  const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    const std::wstring text = ComboBoxItem(combo, i);
+    RECT rect{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    widest.width = std::max(widest.width, static_cast<int>(rect.right - rect.left));
+  }
+  if (previous != nullptr) SelectObject(dc, previous);
+  return widest;
+}
+
+bool IsComboBox(HWND hwnd) {
+  wchar_t name[16] = {};
+  return GetClassNameW(hwnd, name, 16) == 8 && lstrcmpiW(name, L"ComboBox") == 0;
+}
+
 // SWP_NOCOPYBITS: a control that moves paints itself anew in its new place.
 // The copy of its old pixels that the system would make instead can carry
 // what a sibling painted over them meanwhile, and the window, which does not
 // paint under its controls, would not paint over it.
+constexpr UINT kPlaceFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS;
+
+// The most items a drop-down list shows open without scrolling.
+constexpr int kDropDownVisibleItems = 12;
+
+// A drop-down list keeps the height of its closed field to what its font
+// and its field's item height give, and takes the height it is moved with
+// as that of the field and the open list together. The field's item height
+// is set so that the field is as tall as `r`: corrected by what the field
+// measures too tall or too short, as often as that changes it (the value
+// CB_GETITEMHEIGHT answers need not be the one CB_SETITEMHEIGHT took: Wine
+// adds two pixels to it).
+void PlaceComboBox(HWND combo, const Rect& r) {
+  const int field = std::max(0, r.bottom - r.top);
+  const int count = std::clamp(static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0)), 1, kDropDownVisibleItems);
+  const auto list_item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  const int list = count * std::max(1, list_item) + 2 * GetSystemMetrics(SM_CYBORDER);
+  SetWindowPos(combo, nullptr, r.left, r.top, std::max(0, r.right - r.left), field + list, kPlaceFlags);
+  auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  for (int pass = 0; pass < 3 && item > 0; ++pass) {
+    RECT now{};
+    GetWindowRect(combo, &now);
+    const int off = field - static_cast<int>(now.bottom - now.top);
+    if (off == 0 || item + off <= 0) return;
+    item += off;
+    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item);
+  }
+}
+
 void Place(HWND control, const Rect& r) {
+  if (IsComboBox(control)) {
+    PlaceComboBox(control, r);
+    return;
+  }
   SetWindowPos(control, nullptr, r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top),
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS);
+               kPlaceFlags);
 }
 
 }  // namespace
@@ -38,10 +94,13 @@ LayoutMetrics Form::MetricsFor(HDC dc) const {
       .dpi = static_cast<int>(dpi),
       .text_height = height,
       .check_box = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi),
+      .drop_down_button = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi),
       .text_size =
           [this, dc, height](const LayoutItem& item) {
             if (item.control == kNoControl) return Extent{0, height};
-            return TextSize(dc, controls_[static_cast<size_t>(item.control)], height);
+            const HWND control = controls_[static_cast<size_t>(item.control)];
+            if (item.kind == ItemKind::ComboBox) return WidestItemSize(dc, control, height);
+            return TextSize(dc, control, height);
           },
   };
 }

@@ -34,6 +34,13 @@ Extent MeasureLeaf(const LayoutItem& item, const LayoutMetrics& m) {
                                    m.Scale(item.min_height96)});
       return {width, height};
     }
+    case ItemKind::ComboBox: {
+      // The field as a line edit's, its text beside the arrow button.
+      const Extent text = m.text_size(item);
+      return {std::max(m.Scale(metrics::kEditMinWidth),
+                       text.width + m.Scale(metrics::kComboBoxTextPadding) + m.drop_down_button),
+              std::max(m.Scale(metrics::kEditHeight), th + m.Scale(metrics::kEditTextPadding))};
+    }
     case ItemKind::TextEdit:
       return {m.Scale(metrics::kTextEditMinWidth),
               std::max(m.Scale(metrics::kTextEditMinHeight), m.Scale(item.min_height96))};

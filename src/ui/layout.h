@@ -33,6 +33,8 @@ enum class ItemKind {
   // layout around it a leaf of its description's minimum size
   // (ui/scroll.h arranges what is inside).
   ScrollArea,
+  // A drop-down list: its text is its longest item.
+  ComboBox,
 };
 
 enum class Arrangement { Vertical, Horizontal, Grid };
@@ -75,8 +77,9 @@ struct LayoutMetrics {
   int dpi = 96;
   int text_height = 0;  // of the message font
   int check_box = 0;    // the side of a check box's box
-  // The extent of an item's text in its control's own font; {0, text_height}
-  // for an empty text.
+  int drop_down_button = 0;  // the width of a drop-down list's arrow button
+  // The extent of an item's text in its control's own font (of a drop-down
+  // list: its widest item's); {0, text_height} for an empty text.
   std::function<Extent(const LayoutItem&)> text_size;
 
   int Scale(int pixels96) const { return ScaleToDpi(pixels96, dpi); }

@@ -34,6 +34,7 @@ class Fixture {
     metrics_.dpi = dpi;
     metrics_.text_height = dpi == 96 ? 13 : 20;
     metrics_.check_box = dpi == 96 ? 13 : 20;
+    metrics_.drop_down_button = dpi == 96 ? 17 : 26;
     metrics_.text_size = [this](const LayoutItem& item) {
       const auto found = texts_.find(&item);
       return found != texts_.end() ? found->second : Extent{0, metrics_.text_height};
@@ -166,6 +167,9 @@ TEST(MeasureTest, StandardControlsAt96And144Dpi) {
       {ItemKind::CheckBox, {13 + 4 + 40 + 2, 16}, {20 + 6 + 40 + 3, 25}},
       {ItemKind::PushButton, {75, 23}, {113, 35}},  // wider than text + padding
       {ItemKind::TextEdit, {100, 50}, {150, 75}},
+      // The widest item, its padding and the arrow button; at 144 DPI the
+      // line edit's minimum width is more.
+      {ItemKind::ComboBox, {40 + 12 + 17, 23}, {90, 35}},
       {ItemKind::ImageView, {0, 0}, {0, 0}},
       {ItemKind::Spacer, {0, 0}, {0, 0}},
   };

@@ -16,7 +16,7 @@ inline constexpr int kDefaultSpacing = 6;
 // A group box: its frame takes the caption's text height at the top and
 // kGroupBoxFrame pixels on the other sides; inside that, a layout that names
 // no margins keeps these from the frame (compact enough that the main
-// window's groups, Convert button and 150-pixel log fit its 550 x 500).
+// window's groups, Convert button and 150-pixel log fit its 550 x 600).
 inline constexpr int kGroupBoxFrame = 2;
 inline constexpr int kGroupBoxMarginSide = 9;
 inline constexpr int kGroupBoxMarginTop = 2;
@@ -34,6 +34,9 @@ inline constexpr int kNumberEditWidth = 60;  // room for three digits and more
 inline constexpr int kEditTextPadding = 8;     // above plus below the text
 inline constexpr int kCheckBoxGap = 4;         // between the box and its text
 inline constexpr int kCheckBoxPadding = 3;
+// A drop-down list's text keeps this from the field's left edge and its
+// arrow button, both together.
+inline constexpr int kComboBoxTextPadding = 12;
 inline constexpr int kTextEditMinWidth = 100;
 inline constexpr int kTextEditMinHeight = 50;
 

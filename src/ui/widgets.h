@@ -41,8 +41,10 @@ using Layout = std::variant<VBox, HBox, Grid>;
 struct Widget;
 using Children = std::vector<Widget>;
 
-// A framed, captioned group of children.
+// A framed, captioned group of children. Disabling it (GroupBoxControl)
+// greys its caption; its children keep their own state.
 struct GroupBox {
+  GroupBoxControl* bind = nullptr;
   std::string title;
   Layout layout = VBox{};
   Children children;
@@ -131,6 +133,20 @@ struct ImageView {
   int column_span = 1;
 };
 
+// A drop-down list of choices that takes no typing (a Win32 combo box of the
+// drop-down-list style): the closed field shows the chosen item, as tall as
+// a line edit and as wide as its longest item needs; a click or the arrow
+// keys choose another. `selected` is the index chosen at first (-1: none).
+struct ComboBox {
+  ComboBoxControl* bind = nullptr;
+  std::vector<std::string> items;
+  int selected = 0;
+  // After the user has chosen another item (or ComboBoxControl::SetSelected
+  // has); not when the list closes on the item already chosen.
+  std::function<void()> on_change;
+  int column_span = 1;
+};
+
 // A round button among choices: radio buttons made one after another form
 // one group, in which clicking one (or moving to it with the arrow keys)
 // ticks it and unticks the others. The group is one stop of the Tab key.
@@ -165,7 +181,7 @@ struct ScrollArea {
 
 struct Widget {
   using Node = std::variant<GroupBox, Composite, Spacer, Label, LineEdit, NumberEdit, CheckBox,
-                            PushButton, TextEdit, ImageView, RadioButton, Canvas, ScrollArea>;
+                            PushButton, TextEdit, ImageView, RadioButton, Canvas, ScrollArea, ComboBox>;
   template <typename T>
   Widget(T description) : node(std::move(description)) {}
   Node node;

@@ -115,6 +115,8 @@ TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle)
       "Összesen 9 fájl létrehozva.",
       "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
       "formátumban (Inno Setup 6.5 előtt)' beállítást.",
+      "Tipp: az 'Inno Setup:' választóban a cél verziót megadva minden Windows-nagyításhoz pontosan akkora kép "
+      "készül, amekkorát az Inno Setup ott kirajzol.",
   };
   ASSERT_EQ(log.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {

@@ -56,6 +56,10 @@ class ConversionTest : public testing::Test {
   HWND main_ = nullptr;
 };
 
+const std::string kTargetTip =
+    "Tipp: az 'Inno Setup:' választóban a cél verziót megadva minden Windows-nagyításhoz pontosan akkora kép "
+    "készül, amekkorát az Inno Setup ott kirajzol.";
+
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -124,6 +128,7 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
                                      "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz "
                                      "kapcsold be a 'Wizard képek BMP formátumban (Inno Setup 6.5 előtt)' "
                                      "beállítást.",
+                                     kTargetTip,
                                      "",
                                      "Kész!",
                                  }));
@@ -144,7 +149,7 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
 }
 
 // The BMP box ticked: the wizard bitmaps are made and logged as .bmp, the log
-// ends without the note on PNG.
+// ends without the note on PNG, with the tip on targets.
 TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
@@ -171,11 +176,117 @@ TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
                                      "  80x80 @ 144 DPI: logo-80.bmp",
                                      "  110x110 @ 192 DPI: logo-110.bmp",
                                      "Összesen 8 fájl létrehozva.",
+                                     kTargetTip,
                                      "",
                                      "Kész!",
                                  }));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "logo-96.bmp"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-96.png"));
+}
+
+// "6.0-6.4" chosen, the BMP box unticked: one BMP picture per scaling, of
+// exactly the area of 6.0 to 6.5; no note on PNG and no tip. The dark source's
+// field, greyed out, is not read.
+TEST_F(ConversionTest, ATargetMakesItsPicturesInTheFormatItReads) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  refs.outputEdit.SetText("");
+  refs.darkSourceEdit.SetText(dir.str("nincs.png"));
+  SendMessageW(refs.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
+  refs.innoTargetCombo.SetSelected(1);
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
+  EXPECT_EQ(refs.logView.Text(), Lines({
+                                     "Forrásfájl: " + dir.str("logo.png"),
+                                     "Kimeneti mappa: " + dir.str(),
+                                     "Fehér háttér eltávolítása...",
+                                     "Margó módosítás: trim + 13 px keret",
+                                     "WizardImageFile képek generálása...",
+                                     "  164x314 @ 100% (96 DPI): logo-wizard-100.bmp",
+                                     "  202x386 @ 125% (120 DPI): logo-wizard-125.bmp",
+                                     "  240x459 @ 150% (144 DPI): logo-wizard-150.bmp",
+                                     "  290x556 @ 175% (168 DPI): logo-wizard-175.bmp",
+                                     "  315x604 @ 200% (192 DPI): logo-wizard-200.bmp",
+                                     "  366x700 @ 225% (216 DPI): logo-wizard-225.bmp",
+                                     "  416x797 @ 250% (240 DPI): logo-wizard-250.bmp",
+                                     "WizardSmallImageFile képek generálása...",
+                                     "  58x58 @ 100% (96 DPI): logo-small-100.bmp",
+                                     "  71x71 @ 125% (120 DPI): logo-small-125.bmp",
+                                     "  85x85 @ 150% (144 DPI): logo-small-150.bmp",
+                                     "  103x103 @ 175% (168 DPI): logo-small-175.bmp",
+                                     "  112x112 @ 200% (192 DPI): logo-small-200.bmp",
+                                     "  129x129 @ 225% (216 DPI): logo-small-225.bmp",
+                                     "  147x147 @ 250% (240 DPI): logo-small-250.bmp",
+                                     "Összesen 14 fájl létrehozva.",
+                                     "",
+                                     "Kész!",
+                                 }));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "logo-wizard-250.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-96.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-wizard-100.png"));
+}
+
+// "6.6 vagy újabb" with a dark source typed in its field (blanks around it):
+// the dark source is prepared like the source and the dark pages' pictures
+// follow the others; the log names the dark source and ends with the note on
+// the style that shows them.
+TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo-dark.png", "png");
+  ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  refs.outputEdit.SetText(dir.str("ki"));
+  SendMessageW(refs.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs.noWizardCheck.hwnd(), BM_CLICK, 0, 0);
+  refs.innoTargetCombo.SetSelected(3);
+  refs.darkSourceEdit.SetText("  " + dir.str("logo-dark.png") + "\t");
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
+  EXPECT_EQ(refs.logView.Text(), Lines({
+                                     "Forrásfájl: " + dir.str("logo.png"),
+                                     "Sötét forrásfájl: " + dir.str("logo-dark.png"),
+                                     "Kimeneti mappa: " + dir.str("ki"),
+                                     // The dark source is prepared without steps of its own in the log.
+                                     "Fehér háttér eltávolítása...",
+                                     "Margó módosítás: trim + 13 px keret",
+                                     "WizardSmallImageFile képek generálása...",
+                                     "  58x58 @ 100% (96 DPI): logo-small-100.png",
+                                     "  77x77 @ 125% (120 DPI): logo-small-125.png",
+                                     "  97x97 @ 150% (144 DPI): logo-small-150.png",
+                                     "  116x116 @ 175% (168 DPI): logo-small-175.png",
+                                     "  124x124 @ 200% (192 DPI): logo-small-200.png",
+                                     "  143x143 @ 225% (216 DPI): logo-small-225.png",
+                                     "  159x159 @ 250% (240 DPI): logo-small-250.png",
+                                     "WizardSmallImageFileDynamicDark képek generálása...",
+                                     "  58x58 @ 100% (96 DPI): logo-dark-small-100.png",
+                                     "  77x77 @ 125% (120 DPI): logo-dark-small-125.png",
+                                     "  97x97 @ 150% (144 DPI): logo-dark-small-150.png",
+                                     "  116x116 @ 175% (168 DPI): logo-dark-small-175.png",
+                                     "  124x124 @ 200% (192 DPI): logo-dark-small-200.png",
+                                     "  143x143 @ 225% (216 DPI): logo-dark-small-225.png",
+                                     "  159x159 @ 250% (240 DPI): logo-dark-small-250.png",
+                                     "Összesen 14 fájl létrehozva.",
+                                     "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic "
+                                     "(vagy dark) beállítással mutatja.",
+                                     "",
+                                     "Kész!",
+                                 }));
+  // The dark pictures come from the dark source's own working image.
+  bool dark_source_read = false;
+  for (const auto& run : testing_support::ReadFakeMagickLog(dir.path() / "magick.log")) {
+    dark_source_read = dark_source_read || (!run.empty() && run[0] == dir.str("logo-dark.png"));
+  }
+  EXPECT_TRUE(dark_source_read) << "the white step reads the dark source";
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "ki" / "logo-dark-small-250.png"));
+
+  // Back to no target: the dark source's field is greyed out and not read.
+  refs.innoTargetCombo.SetSelected(0);
+  EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
+  const std::string text = refs.logView.Text();
+  EXPECT_EQ(text.find("Sötét"), std::string::npos) << text;
+  EXPECT_NE(text.find(kTargetTip), std::string::npos) << text;
 }
 
 TEST_F(ConversionTest, AllFiveSwitchesStillRun) {

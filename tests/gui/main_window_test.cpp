@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <map>
 #include <string>
@@ -19,6 +20,8 @@
 #include "gui/app_image.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
+#include "screen_capture.h"
+#include "test_support.h"
 #include "ui/image.h"
 #include "ui/picture_scale.h"
 #include "ui/ui_thread.h"
@@ -81,7 +84,7 @@ class MainWindowTest : public testing::Test {
     RECT client{};
     GetClientRect(main_, &client);
     const auto controls = ControlsAndGroups();
-    ASSERT_EQ(controls.size(), 14u) << when;
+    ASSERT_EQ(controls.size(), 18u) << when;
     for (size_t i = 0; i < controls.size(); ++i) {
       const RECT r = WindowRectIn(controls[i].first, main_);
       const std::string name = ClassOf(controls[i].first) + " \"" + TextOf(controls[i].first) + "\"";
@@ -108,7 +111,7 @@ class MainWindowTest : public testing::Test {
         groups.push_back(child);
       }
     }
-    ASSERT_EQ(groups.size(), 4u);
+    ASSERT_EQ(groups.size(), 5u);
     for (size_t i = 0; i < groups.size(); ++i) {
       EXPECT_TRUE(Inside(WindowRectIn(groups[i], main_), client)) << when << ": " << TextOf(groups[i]);
       for (size_t k = i + 1; k < groups.size(); ++k) {
@@ -135,6 +138,9 @@ TEST_F(MainWindowTest, TitleAndChildren) {
       {"Button", "Forrásfájl (húzd ide a képet)"},
       {"Edit", ""},
       {"Button", "Tallózás..."},
+      {"Button", "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)"},
+      {"Edit", ""},
+      {"Button", "Tallózás..."},
       {"Button", "Kimeneti mappa"},
       {"Edit", ""},
       {"Button", "Tallózás..."},
@@ -146,6 +152,8 @@ TEST_F(MainWindowTest, TitleAndChildren) {
       {"Button", "Favicon kihagyása"},
       {"Button", "WizardImage képek kihagyása"},
       {"Button", "WizardSmallImage képek kihagyása"},
+      {"Static", "Inno Setup:"},
+      {"ComboBox", "nincs megadva (négy méret, 96-192 DPI)"},
       {"Button", "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"},
       {"Button", "Konvertálás"},
       {"Button", "Napló"},
@@ -160,25 +168,31 @@ TEST_F(MainWindowTest, TitleAndChildren) {
   }
   // The references name the right controls.
   EXPECT_EQ(refs.sourceEdit.hwnd(), children[1]);
-  EXPECT_EQ(refs.outputEdit.hwnd(), children[4]);
-  EXPECT_EQ(refs.marginEdit.hwnd(), children[8]);
-  const ui::CheckBoxControl* checks[] = {&refs.noTrimCheck,   &refs.noIcoCheck,   &refs.noFaviconCheck,
-                                         &refs.noWizardCheck, &refs.noSmallCheck, &refs.bmpCheck};
-  for (size_t i = 0; i < std::size(checks); ++i) {
-    EXPECT_EQ(checks[i]->hwnd(), children[9 + i]);
-    EXPECT_EQ(GetWindowLongW(children[9 + i], GWL_STYLE) & BS_TYPEMASK, BS_AUTOCHECKBOX);
-    EXPECT_EQ(SendMessageW(children[9 + i], BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(refs.darkSourceGroup.hwnd(), children[3]);
+  EXPECT_EQ(refs.darkSourceEdit.hwnd(), children[4]);
+  EXPECT_EQ(refs.darkSourceBrowse.hwnd(), children[5]);
+  EXPECT_EQ(refs.outputEdit.hwnd(), children[7]);
+  EXPECT_EQ(refs.marginEdit.hwnd(), children[11]);
+  const std::pair<const ui::CheckBoxControl*, size_t> checks[] = {
+      {&refs.noTrimCheck, 12},   {&refs.noIcoCheck, 13},   {&refs.noFaviconCheck, 14},
+      {&refs.noWizardCheck, 15}, {&refs.noSmallCheck, 16}, {&refs.bmpCheck, 19}};
+  for (const auto& [check, i] : checks) {
+    EXPECT_EQ(check->hwnd(), children[i]);
+    EXPECT_EQ(GetWindowLongW(children[i], GWL_STYLE) & BS_TYPEMASK, BS_AUTOCHECKBOX);
+    EXPECT_EQ(SendMessageW(children[i], BM_GETCHECK, 0, 0), BST_UNCHECKED);
   }
-  EXPECT_EQ(refs.convertButton.hwnd(), children[15]);
-  EXPECT_TRUE(IsWindowEnabled(children[15]));
-  EXPECT_EQ(refs.logView.hwnd(), children[17]);
-  const LONG log_style = GetWindowLongW(children[17], GWL_STYLE);
+  EXPECT_EQ(refs.innoTargetCombo.hwnd(), children[18]);
+  EXPECT_EQ(refs.convertButton.hwnd(), children[20]);
+  EXPECT_TRUE(IsWindowEnabled(children[20]));
+  EXPECT_EQ(refs.logView.hwnd(), children[22]);
+  const LONG log_style = GetWindowLongW(children[22], GWL_STYLE);
   EXPECT_TRUE(log_style & ES_MULTILINE);
   EXPECT_TRUE(log_style & ES_READONLY);
   EXPECT_TRUE(log_style & WS_VSCROLL);
   EXPECT_FALSE(log_style & WS_HSCROLL);
   EXPECT_FALSE(GetWindowLongW(children[1], GWL_STYLE) & ES_READONLY);
   EXPECT_FALSE(GetWindowLongW(children[4], GWL_STYLE) & ES_READONLY);
+  EXPECT_FALSE(GetWindowLongW(children[7], GWL_STYLE) & ES_READONLY);
   // No spin buttons anywhere.
   for (HWND child : children) EXPECT_NE(ClassOf(child), "msctls_updown32");
   EXPECT_EQ(refs.marginEdit.Value(), 13);
@@ -243,16 +257,16 @@ TEST_F(MainWindowTest, InitialAndMinimumSize) {
   RECT r{};
   GetWindowRect(main_, &r);
   EXPECT_EQ(r.right - r.left, S(550));
-  EXPECT_EQ(r.bottom - r.top, S(520));
+  EXPECT_EQ(r.bottom - r.top, S(600));
   MINMAXINFO info{};
   info.ptMaxTrackSize = {12345, 6789};
   SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(info.ptMinTrackSize.x, S(500));
-  // The log's minimum height of 150 takes more than 450 in height: the window
-  // keeps every control whole rather than let them overlap. The initial
-  // height leaves room to spare.
-  EXPECT_GE(info.ptMinTrackSize.y, S(450));
-  EXPECT_LE(info.ptMinTrackSize.y, S(520));
+  // With the log's minimum height of 150 the layout may take more than 530
+  // in height: the window keeps every control whole rather than let them
+  // overlap. The initial height leaves room to spare.
+  EXPECT_GE(info.ptMinTrackSize.y, S(530));
+  EXPECT_LE(info.ptMinTrackSize.y, S(600));
   EXPECT_EQ(info.ptMaxTrackSize.x, 12345);  // no maximum of its own
   EXPECT_EQ(info.ptMaxTrackSize.y, 6789);
   EXPECT_TRUE(GetWindowLongW(main_, GWL_STYLE) & WS_THICKFRAME);
@@ -276,19 +290,20 @@ TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
   const RECT small_log = WindowRectIn(refs.logView.hwnd(), main_);
   EXPECT_GE(small_log.bottom - small_log.top, S(150));
 
-  // Extra height goes to the log alone (the screen is 1024 high).
-  SetWindowPos(main_, nullptr, 0, 0, S(800), info.ptMinTrackSize.y + S(150), SWP_NOMOVE | SWP_NOZORDER);
+  // Extra height goes to the log alone (the screen is 1024 high: at 144 DPI
+  // the window has less than 150 to grow by at 96 DPI).
+  SetWindowPos(main_, nullptr, 0, 0, S(800), info.ptMinTrackSize.y + S(90), SWP_NOMOVE | SWP_NOZORDER);
   Pump();
   ExpectTidyLayout("larger size");
   const RECT big_log = WindowRectIn(refs.logView.hwnd(), main_);
-  EXPECT_EQ(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(150));
+  EXPECT_EQ(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(90));
 }
 
 TEST_F(MainWindowTest, MarginFieldIsAsWideAsANumber) {
   // 60 at 96 DPI, at the start of the grid's second column, however wide the
   // window: room for the three digits of 100 and no more.
   for (const int width : {550, 800}) {
-    SetWindowPos(main_, nullptr, 0, 0, S(width), S(500), SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(main_, nullptr, 0, 0, S(width), S(600), SWP_NOMOVE | SWP_NOZORDER);
     Pump();
     const RECT margin = WindowRectIn(refs.marginEdit.hwnd(), main_);
     const RECT favicon = WindowRectIn(refs.noFaviconCheck.hwnd(), main_);
@@ -316,8 +331,8 @@ TEST_F(MainWindowTest, ResizingLeavesNothingStaleAndNothingDrawnOver) {
   MINMAXINFO info{};
   SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   SetWindowPos(main_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  const SIZE steps[] = {{S(700), S(620)}, {info.ptMinTrackSize.x, info.ptMinTrackSize.y}, {S(760), S(540)},
-                        {S(600), S(600)}, {S(640), S(580)}};
+  const SIZE steps[] = {{S(700), S(700)}, {info.ptMinTrackSize.x, info.ptMinTrackSize.y}, {S(760), S(620)},
+                        {S(600), S(680)}, {S(640), S(660)}};
   for (const SIZE& size : steps) {
     SetWindowPos(main_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
@@ -444,6 +459,15 @@ TEST_F(MainWindowTest, DropOnAControlCountsForTheWindow) {
   SendMessageW(refs.sourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"E:\\b\\logo.png"})), 0);
   EXPECT_EQ(refs.sourceEdit.Text(), "E:\\b\\logo.png");
   EXPECT_EQ(refs.outputEdit.Text(), "D:\\a");
+  // Dropped on the dark source's field, with that field in use, a file is
+  // the main source all the same.
+  refs.innoTargetCombo.SetSelected(3);
+  ASSERT_TRUE(refs.darkSourceEdit.Enabled());
+  refs.darkSourceEdit.SetText("F:\\sötét.svg");
+  SendMessageW(refs.darkSourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"G:\\c\\logo.ico"})),
+               0);
+  EXPECT_EQ(refs.sourceEdit.Text(), "G:\\c\\logo.ico");
+  EXPECT_EQ(refs.darkSourceEdit.Text(), "F:\\sötét.svg");
 }
 
 TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
@@ -471,19 +495,20 @@ TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
 
 TEST_F(MainWindowTest, LabelTextSetThroughAnyHandleGetsRoom) {
   const std::vector<HWND> children = Children(main_);
-  ASSERT_EQ(TextOf(children[7]), "Margó (px):");
+  HWND margin_label = children[10];
+  ASSERT_EQ(TextOf(margin_label), "Margó (px):");
   ui::Control label;  // the plain handle type, not LabelControl
-  label.Attach(children[7]);
+  label.Attach(margin_label);
   const std::wstring longer = L"Margó a kép körül, képpontokban:";
   label.SetText(platform::win32::Narrow(longer));
-  HDC dc = GetDC(children[7]);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(children[7], WM_GETFONT, 0, 0)));
+  HDC dc = GetDC(margin_label);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(margin_label, WM_GETFONT, 0, 0)));
   SIZE extent{};
   GetTextExtentPoint32W(dc, longer.c_str(), static_cast<int>(longer.size()), &extent);
   SelectObject(dc, old);
-  ReleaseDC(children[7], dc);
+  ReleaseDC(margin_label, dc);
   RECT r{};
-  GetClientRect(children[7], &r);
+  GetClientRect(margin_label, &r);
   EXPECT_GE(r.right, extent.cx) << "the window was laid out again for the longer text";
 }
 
@@ -573,6 +598,140 @@ TEST_F(MainWindowTest, AboutPictureFillsItsBoxCrisply) {
   }
   EXPECT_GT(logo_pixels, shown.width * shown.height / 2) << "the logo covers most of its picture";
   EXPECT_EQ(off, 0) << "pixels of the " << S(110) << "-pixel box unlike the logo scaled to it";
+}
+
+// "Inno Setup:" is one drop-down list of four targets, the four-size set
+// first and chosen; the BMP box counts for the four-size set only, the dark
+// source's group for 6.6 and later only.
+TEST_F(MainWindowTest, TheTargetChoiceAndWhatItEnables) {
+  const HWND combo = refs.innoTargetCombo.hwnd();
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(GetWindowLongW(combo, GWL_STYLE) & 3, CBS_DROPDOWNLIST) << "a list to choose from, no typing";
+  EXPECT_TRUE(GetWindowLongW(combo, GWL_STYLE) & WS_TABSTOP);
+  const std::vector<std::string> items = {"nincs megadva (négy méret, 96-192 DPI)", "6.0-6.4 (BMP, minden nagyításra)",
+                                          "6.5 (PNG, minden nagyításra)", "6.6 vagy újabb (PNG, minden nagyításra)"};
+  ASSERT_EQ(refs.innoTargetCombo.Count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(refs.innoTargetCombo.ItemText(i), items[static_cast<size_t>(i)]) << i;
+  EXPECT_EQ(refs.innoTargetCombo.Selected(), 0);
+  // The label of the row stands left of the list, in the settings group.
+  const RECT label = WindowRectIn(GetWindow(combo, GW_HWNDPREV), main_);
+  const RECT list = WindowRectIn(combo, main_);
+  EXPECT_EQ(TextOf(GetWindow(combo, GW_HWNDPREV)), "Inno Setup:");
+  EXPECT_LE(label.right, list.left);
+  EXPECT_TRUE(Inside(list, WindowRectIn(GroupBox("Beállítások"), main_)));
+
+  const auto expect_state = [&](int chosen, bool bmp, bool dark) {
+    const std::string what = "with " + items[static_cast<size_t>(chosen)];
+    EXPECT_EQ(refs.innoTargetCombo.Selected(), chosen) << what;
+    EXPECT_EQ(refs.bmpCheck.Enabled(), bmp) << what;
+    EXPECT_EQ(refs.darkSourceGroup.Enabled(), dark) << what;
+    EXPECT_EQ(refs.darkSourceEdit.Enabled(), dark) << what;
+    EXPECT_EQ(refs.darkSourceBrowse.Enabled(), dark) << what;
+  };
+  expect_state(0, true, false);
+  // The keyboard, as the user chooses: Down on the closed list takes the next item.
+  SetFocus(combo);
+  for (const int next : {1, 2, 3}) {
+    SendMessageW(combo, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageW(combo, WM_KEYUP, VK_DOWN, 0);
+    Pump();
+    expect_state(next, false, next == 3);
+  }
+  SendMessageW(combo, WM_KEYDOWN, VK_HOME, 0);
+  Pump();
+  expect_state(0, true, false);
+  // The ticked BMP box keeps its tick, greyed out, while a target is chosen.
+  refs.bmpCheck.SetChecked(true);
+  refs.innoTargetCombo.SetSelected(1);
+  expect_state(1, false, false);
+  EXPECT_TRUE(refs.bmpCheck.Checked());
+  refs.innoTargetCombo.SetSelected(3);
+  expect_state(3, false, true);
+  refs.innoTargetCombo.SetSelected(0);
+  expect_state(0, true, false);
+  EXPECT_TRUE(refs.bmpCheck.Checked());
+}
+
+// The closed list is as tall as the line edits and shows its longest item
+// whole; open, it shows all four items without a scroll bar.
+TEST_F(MainWindowTest, TheTargetListIsAsTallAsAFieldAndOpensOnAllItems) {
+  const HWND combo = refs.innoTargetCombo.hwnd();
+  const RECT closed = WindowRectIn(combo, main_);
+  const RECT margin = WindowRectIn(refs.marginEdit.hwnd(), main_);
+  EXPECT_EQ(closed.bottom - closed.top, margin.bottom - margin.top) << Describe(closed);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+  HDC dc = GetDC(combo);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (int i = 0; i < refs.innoTargetCombo.Count(); ++i) {
+    const std::wstring text = platform::win32::Widen(refs.innoTargetCombo.ItemText(i));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    widest = std::max(widest, static_cast<int>(extent.cx));
+  }
+  SelectObject(dc, old);
+  ReleaseDC(combo, dc);
+  EXPECT_GE(info.rcItem.right - info.rcItem.left, widest) << "the longest item fits the closed field";
+  EXPECT_LE(info.rcItem.right, info.rcButton.left) << "beside the arrow button";
+
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  Pump();
+  ASSERT_NE(info.hwndList, nullptr);
+  EXPECT_TRUE(IsWindowVisible(info.hwndList));
+  RECT list{};
+  GetClientRect(info.hwndList, &list);
+  const auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  EXPECT_GE(list.bottom, 4 * item) << "every item in view";
+  SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(info.hwndList));
+}
+
+// The dark source's "Tallózás..." opens the open-file dialog of its own
+// title; its choice goes into the dark source's field alone.
+TEST_F(MainWindowTest, TheDarkSourcesBrowseButton) {
+  refs.innoTargetCombo.SetSelected(3);
+  refs.sourceEdit.SetText("C:\\forrás.png");
+  std::string title;
+  Watcher watcher("#32770", "Sötét forrásfájl kiválasztása", [&](HWND dialog) {
+    ASSERT_NE(dialog, nullptr);
+    title = TextOf(dialog);
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), main_);
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  SendMessageW(refs.darkSourceBrowse.hwnd(), BM_CLICK, 0, 0);
+  watcher.Join();
+  EXPECT_EQ(title, "Sötét forrásfájl kiválasztása");
+  EXPECT_EQ(refs.darkSourceEdit.Text(), "") << "cancelled: nothing put in";
+  EXPECT_EQ(refs.sourceEdit.Text(), "C:\\forrás.png");
+}
+
+// The main window as it opens and with the 6.6 target chosen, saved into
+// build/windows/gui-screenshots for a person to look at.
+TEST_F(MainWindowTest, ScreenshotsWithAndWithoutATarget) {
+  const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
+  std::filesystem::create_directories(shots);
+  SetWindowPos(main_, HWND_TOP, S(20), S(20), 0, 0, SWP_NOSIZE);
+  SetFocus(refs.sourceEdit.hwnd());
+  refs.sourceEdit.SetText("C:\\képek\\logo.svg");
+  refs.outputEdit.SetText("C:\\képek");
+  const std::string dpi = std::to_string(dpi_) + "dpi";
+  const auto save = [&](const std::string& name) {
+    Pump();
+    const ScreenShot shot = CaptureWindow(main_);
+    std::string err;
+    EXPECT_TRUE(SavePng(shot, testing_support::ToUtf8(shots / ("main-window-" + name + "-" + dpi + ".png")), &err))
+        << err;
+    return shot;
+  };
+  const ScreenShot plain = save("no-target");
+  refs.innoTargetCombo.SetSelected(3);
+  refs.darkSourceEdit.SetText("C:\\képek\\logo-sötét.svg");
+  const ScreenShot target = save("target-6.6");
+  // What changed shows: the shots differ.
+  EXPECT_NE(plain.pixels, target.pixels);
 }
 
 }  // namespace

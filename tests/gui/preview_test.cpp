@@ -45,6 +45,9 @@ using testing_support::TempDir;
 
 // The bitmaps of a run with the BMP box unticked.
 constexpr converter::BitmapFormat kPng = converter::BitmapFormat::kPng;
+// The Inno Setup whose pages show the four-size set as PNG, and a 6.0-6.4 target.
+constexpr converter::InnoSetupVersion k66{6, 6};
+constexpr converter::InnoSetupVersion k64{6, 4};
 
 std::string Size(int64_t width, int64_t height) { return converter::SizeText(width, height); }
 
@@ -147,8 +150,9 @@ class PreviewTest : public testing::Test {
     main_ = refs.mainWindow.hwnd();
     Pump();
     dpi_ = GetDpiForWindow(main_);
-    // Where a preview centred on it fits on the 1280 x 1024 screen.
-    SetWindowPos(main_, nullptr, S(150), S(100), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // Where a preview centred on it fits on the 1280 x 1024 screen, and so
+    // does the main window itself, at 144 DPI too.
+    SetWindowPos(main_, nullptr, S(150), S(40), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     Pump();
   }
 
@@ -166,11 +170,15 @@ class PreviewTest : public testing::Test {
 
   // Converts `source` into `output` with the switches given and waits until
   // the run has been reported; fails the test on an error box.
+  // `target`: the index of the "Inno Setup:" item chosen; `dark_source`
+  // goes into the dark source's field.
   void Convert(const std::string& source, const std::string& output, bool no_ico = false, bool skip_all = false,
-               bool bmp = false) {
+               bool bmp = false, int target = 0, const std::string& dark_source = "") {
     refs.sourceEdit.SetText(source);
     refs.outputEdit.SetText(output);
     refs.bmpCheck.SetChecked(bmp);
+    refs.innoTargetCombo.SetSelected(target);
+    refs.darkSourceEdit.SetText(dark_source);
     for (ui::CheckBoxControl* box : {&refs.noTrimCheck, &refs.noFaviconCheck, &refs.noWizardCheck,
                                      &refs.noSmallCheck}) {
       box->SetChecked(skip_all);
@@ -208,16 +216,31 @@ class PreviewTest : public testing::Test {
     return names;
   }
 
-  // Of all four bitmaps of a kind, the one Setup picks at this DPI.
+  // Of all four bitmaps of a kind, the one Setup picks at this DPI: the
+  // preview shows the four-size set as PNG in Inno Setup 6.6.
   const converter::WizardImageSize& PickedWizardImage() const {
-    std::vector<int64_t> dpis;
-    for (const auto& size : converter::wizardImageSizes) dpis.push_back(size.DPI);
-    return converter::wizardImageSizes[gui::PickWizardFileForDpi(static_cast<int>(dpi_), dpis).value()];
+    std::vector<converter::PictureSize> sizes;
+    for (const auto& size : converter::wizardImageSizes) sizes.push_back({size.Width, size.Height});
+    return converter::wizardImageSizes[gui::WhatSetupShows(k66, converter::SetupPicture::kWizardImage,
+                                                           static_cast<int>(dpi_), sizes)
+                                           .file.value()];
   }
   const converter::WizardSmallImageSize& PickedSmallImage() const {
-    std::vector<int64_t> dpis;
-    for (const auto& size : converter::wizardSmallImageSizes) dpis.push_back(size.DPI);
-    return converter::wizardSmallImageSizes[gui::PickWizardFileForDpi(static_cast<int>(dpi_), dpis).value()];
+    std::vector<converter::PictureSize> sizes;
+    for (const auto& size : converter::wizardSmallImageSizes) sizes.push_back({size.Size, size.Size});
+    return converter::wizardSmallImageSizes[gui::WhatSetupShows(k66, converter::SetupPicture::kWizardSmallImage,
+                                                                static_cast<int>(dpi_), sizes)
+                                                .file.value()];
+  }
+  // The area `setup` fills at this DPI with the picture.
+  converter::ScaledArea AreaAtThisDpi(converter::InnoSetupVersion setup, converter::SetupPicture picture) const {
+    return gui::WhatSetupShows(setup, picture, static_cast<int>(dpi_), {}).area;
+  }
+  // The caption under a page: the screen, the Setup and its area.
+  std::string WhereCaption(converter::InnoSetupVersion setup, converter::SetupPicture picture) const {
+    const converter::ScaledArea area = AreaAtThisDpi(setup, picture);
+    return "Képernyő: " + std::to_string(dpi_) + " DPI, Inno Setup " + converter::InnoSetupVersionText(setup) +
+           ", terület: " + Size(area.Width, area.Height);
   }
 
   HWND main_ = nullptr;
@@ -412,10 +435,12 @@ TEST_F(PreviewTest, FilesThatCannotBeReadShowTheirNameAndNothingIsWritten) {
     // The readable ones keep their picture and size: 1 x 1, as the fake made them.
     EXPECT_EQ(after("logo-96.png"), "1x1");
     EXPECT_EQ(std::count(outline.begin(), outline.end(), "nem olvasható"), 3);
-    const std::string caption = "Képernyő: " + std::to_string(dpi_) + " DPI, kép: " + small_name + " (nem olvasható)";
-    const gui::WizardPageGeometry g = gui::PageGeometryForDpi(static_cast<int>(dpi_));
+    const std::string caption = "Kép: " + small_name + " (nem olvasható)";
+    const gui::WizardPageGeometry g = gui::PageGeometry(k66, static_cast<int>(dpi_));
     EXPECT_EQ(after("[Telepítő: belső oldal]"), Size(g.page.Width(), g.page.Height()));
-    EXPECT_NE(std::find(outline.begin(), outline.end(), caption), outline.end()) << caption;
+    EXPECT_EQ(after(Size(g.page.Width(), g.page.Height())),
+              WhereCaption(k66, converter::SetupPicture::kWizardImage));
+    EXPECT_EQ(after(WhereCaption(k66, converter::SetupPicture::kWizardSmallImage)), caption);
   }));
   std::map<std::string, std::string> now;
   for (const std::string& name : testing_support::ListFolder(out)) now[name] = testing_support::ReadFile(out / name);
@@ -453,16 +478,16 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
   ASSERT_TRUE(refs.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << refs.logView.Text();
 
   const int dpi = static_cast<int>(dpi_);
-  const gui::WizardPageGeometry g = gui::PageGeometryForDpi(dpi);
+  const gui::WizardPageGeometry g = gui::PageGeometry(k66, dpi);
   const auto& wizard = PickedWizardImage();
   const auto& small = PickedSmallImage();
   std::vector<std::string> expected = {
       "[Telepítő: üdvözlő oldal]", Size(g.page.Width(), g.page.Height()),
-      "Képernyő: " + std::to_string(dpi) + " DPI, kép: " + converter::ScaledImageName("logo", wizard.DPI, kPng) + " (" +
-          Size(wizard.Width, wizard.Height) + ")",
+      WhereCaption(k66, converter::SetupPicture::kWizardImage),
+      "Kép: " + converter::ScaledImageName("logo", wizard.DPI, kPng) + " (" + Size(wizard.Width, wizard.Height) + ")",
       "[Telepítő: belső oldal]", Size(g.page.Width(), g.page.Height()),
-      "Képernyő: " + std::to_string(dpi) + " DPI, kép: " + converter::ScaledImageName("logo", small.Size, kPng) + " (" +
-          Size(small.Size, small.Size) + ")",
+      WhereCaption(k66, converter::SetupPicture::kWizardSmallImage),
+      "Kép: " + converter::ScaledImageName("logo", small.Size, kPng) + " (" + Size(small.Size, small.Size) + ")",
       "[Alkalmazás ikon (logo.ico)]"};
   for (int64_t side : converter::appIconSizes) {
     expected.push_back(TileSize(side, side));
@@ -548,6 +573,155 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
       EXPECT_EQ(at(bitmaps, wizard96, margin, margin), Hex(colour)) << b.radio << ": bitmap corner";
       SendMessageW(preview.area, WM_VSCROLL, SB_BOTTOM, 0);
       shoot("end");
+    }
+  }));
+}
+
+// A 6.0-6.4 target's run: its fourteen BMP pictures listed by scaling, and
+// pages of 6.0 to 6.5 that show the picture of exactly the area of this DPI.
+TEST_F(PreviewTest, ATargetsPicturesInItsOwnPages) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  Convert(dir.str("logo.png"), dir.str("ki"), /*no_ico=*/true, /*skip_all=*/false, /*bmp=*/false, /*target=*/1);
+  const converter::ScaledArea wizard = AreaAtThisDpi(k64, converter::SetupPicture::kWizardImage);
+  const converter::ScaledArea small = AreaAtThisDpi(k64, converter::SetupPicture::kWizardSmallImage);
+  EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
+    const std::vector<std::string> outline = preview.Outline();
+    const gui::WizardPageGeometry g = gui::PageGeometry(k64, static_cast<int>(dpi_));
+    const std::vector<std::string> pages = {
+        "[Telepítő: üdvözlő oldal]",
+        Size(g.page.Width(), g.page.Height()),
+        WhereCaption(k64, converter::SetupPicture::kWizardImage),
+        "Kép: " + converter::SetupPictureName("logo", converter::SetupPicture::kWizardImage, wizard.Scaling,
+                                              converter::BitmapFormat::kBmp, false) + " (1x1)",
+        "[Telepítő: belső oldal]",
+        Size(g.page.Width(), g.page.Height()),
+        WhereCaption(k64, converter::SetupPicture::kWizardSmallImage),
+        "Kép: " + converter::SetupPictureName("logo", converter::SetupPicture::kWizardSmallImage, small.Scaling,
+                                              converter::BitmapFormat::kBmp, false) + " (1x1)",
+        "[Favicon (favicon.ico)]"};
+    ASSERT_GE(outline.size(), pages.size());
+    EXPECT_EQ(std::vector<std::string>(outline.begin(), outline.begin() + pages.size()), pages);
+    // Every picture under its name, in the order of the scalings.
+    std::vector<std::string> bitmaps;
+    for (const std::string& line : outline) {
+      if (line.ends_with(".bmp")) bitmaps.push_back(line);
+    }
+    std::vector<std::string> want;
+    for (const auto picture : {converter::SetupPicture::kWizardImage, converter::SetupPicture::kWizardSmallImage}) {
+      for (const int64_t scaling : {100, 125, 150, 175, 200, 225, 250}) {
+        want.push_back(converter::SetupPictureName("logo", picture, scaling, converter::BitmapFormat::kBmp, false));
+      }
+    }
+    EXPECT_EQ(bitmaps, want);
+    EXPECT_NE(preview.GroupBox("WizardImageFile képek"), nullptr);
+    EXPECT_EQ(preview.GroupBox("WizardImageFileDynamicDark képek"), nullptr) << "no dark pages before 6.6";
+  }));
+}
+
+// The dark pages' source of the test: the logo's frame and box in light
+// colours for a dark page, its middle a flat light blue (#90CAF9) that the
+// project's logo has nowhere near its middle.
+constexpr char kDarkLogoSvg[] =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+    "<rect x='10' y='10' width='80' height='80' rx='8' fill='#90CAF9' stroke='#E3F2FD' stroke-width='6'/>"
+    "<circle cx='70' cy='28' r='9' fill='#FFD54F'/>"
+    "<path d='M16 84 L36 62 L52 78 L64 66 L84 84 Z' fill='#A5D6A7'/>"
+    "</svg>";
+
+// The real ImageMagick converts the logo for the 6.6 target with a dark
+// source: the pages show the light pictures on the light background and
+// the dark pages' pictures on "Sötét", each stretched to the area of 6.6 at
+// this DPI; screenshots of both are saved.
+TEST_F(PreviewTest, ADarkTargetShowsTheDarkPicturesOnTheDarkPages) {
+  config::SetMagickPath(ORVIK_WINDOWS_MAGICK);
+  TempDir dir;
+  std::filesystem::copy_file(testing_support::FromUtf8(ORVIK_LOGO_PNG), dir.path() / "logo.png");
+  testing_support::WriteFile(dir.path() / "logo-dark.svg", kDarkLogoSvg);
+  Convert(dir.str("logo.png"), dir.str("ki"), /*no_ico=*/true, /*skip_all=*/false, /*bmp=*/false, /*target=*/3,
+          dir.str("logo-dark.svg"));
+  ASSERT_NE(refs.logView.Text().find("Összesen 29 fájl létrehozva."), std::string::npos) << refs.logView.Text();
+
+  const int dpi = static_cast<int>(dpi_);
+  const converter::ScaledArea wizard = AreaAtThisDpi(k66, converter::SetupPicture::kWizardImage);
+  const converter::ScaledArea small = AreaAtThisDpi(k66, converter::SetupPicture::kWizardSmallImage);
+  const auto name = [](converter::SetupPicture picture, int64_t scaling, bool dark) {
+    return converter::SetupPictureName("logo", picture, scaling, kPng, dark);
+  };
+  const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
+    const std::vector<std::string> outline = preview.Outline();
+    const gui::WizardPageGeometry g = gui::PageGeometry(k66, dpi);
+    const std::vector<std::string> pages = {
+        "[Telepítő: üdvözlő oldal]",
+        Size(g.page.Width(), g.page.Height()),
+        WhereCaption(k66, converter::SetupPicture::kWizardImage),
+        "Kép: " + name(converter::SetupPicture::kWizardImage, wizard.Scaling, false) + " (" +
+            Size(wizard.Width, wizard.Height) + "), sötét oldalon: " +
+            name(converter::SetupPicture::kWizardImage, wizard.Scaling, true) + " (" +
+            Size(wizard.Width, wizard.Height) + ")",
+        "[Telepítő: belső oldal]",
+        Size(g.page.Width(), g.page.Height()),
+        WhereCaption(k66, converter::SetupPicture::kWizardSmallImage),
+        "Kép: " + name(converter::SetupPicture::kWizardSmallImage, small.Scaling, false) + " (" +
+            Size(small.Width, small.Height) + "), sötét oldalon: " +
+            name(converter::SetupPicture::kWizardSmallImage, small.Scaling, true) + " (" +
+            Size(small.Width, small.Height) + ")",
+        "[Favicon (favicon.ico)]"};
+    ASSERT_GE(outline.size(), pages.size());
+    EXPECT_EQ(std::vector<std::string>(outline.begin(), outline.begin() + pages.size()), pages);
+    for (const char* group : {"WizardImageFile képek", "WizardSmallImageFile képek",
+                              "WizardImageFileDynamicDark képek", "WizardSmallImageFileDynamicDark képek"}) {
+      EXPECT_NE(preview.GroupBox(group), nullptr) << group;
+    }
+    const std::vector<HWND> canvases = preview.Canvases();
+    ASSERT_EQ(canvases.size(), 2u + 3u + 4u * 7u);
+    const HWND welcome = canvases[0], inner = canvases[1];
+    const auto at = [](const ScreenShot& shot, HWND canvas, int x, int y) {
+      POINT p{x, y};
+      ClientToScreen(canvas, &p);
+      return Hex(shot.At(p.x, p.y));
+    };
+    const int wizard_x = static_cast<int>(wizard.Width) / 2, wizard_y = static_cast<int>(wizard.Height) / 2;
+    const int small_x = g.small_image.left + g.small_image.Width() / 2;
+    const int small_y = g.small_image.top + g.small_image.Height() / 2;
+    const struct {
+      const char* radio;
+      const char* shot;
+      gui::Background background;
+      bool dark_pictures;
+    } backgrounds[] = {
+        {"Világos", "light", gui::Background::kLight, false},
+        {"Sötét", "dark", gui::Background::kDark, true},
+    };
+    for (const auto& b : backgrounds) {
+      preview.Choose(b.radio);
+      preview.Reveal(preview.GroupBox("Telepítő: üdvözlő oldal"));
+      const ScreenShot shot = CaptureWindow(preview.dialog);
+      std::string err;
+      EXPECT_TRUE(SavePng(shot,
+                          testing_support::ToUtf8(shots / ("preview-" + std::to_string(dpi) + "dpi-target-6.6-" +
+                                                           b.shot + "-pages.png")),
+                          &err))
+          << err;
+      ASSERT_TRUE(preview.Shows(welcome, wizard_x, wizard_y));
+      const uint32_t page = gui::ColoursFor(b.background).page;
+      // The picture's transparent corner shows the page; its middle is the
+      // dark source's light blue only where the dark pages' picture is shown.
+      EXPECT_EQ(at(shot, welcome, S(2), S(2)), Hex(page)) << b.radio;
+      EXPECT_EQ(at(shot, welcome, wizard_x, wizard_y) == "#90CAF9", b.dark_pictures) << b.radio;
+      if (preview.Shows(inner, small_x, small_y)) {
+        EXPECT_EQ(at(shot, inner, small_x, small_y) == "#90CAF9", b.dark_pictures) << b.radio << ": small image";
+      }
+      // The dark pictures themselves, at 1:1 in their list.
+      preview.Reveal(preview.GroupBox("WizardImageFileDynamicDark képek"));
+      const ScreenShot list = CaptureWindow(preview.dialog);
+      EXPECT_TRUE(SavePng(list,
+                          testing_support::ToUtf8(shots / ("preview-" + std::to_string(dpi) + "dpi-target-6.6-" +
+                                                           b.shot + "-dark-list.png")),
+                          &err))
+          << err;
     }
   }));
 }

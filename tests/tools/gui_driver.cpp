@@ -57,10 +57,13 @@ namespace {
 
 int g_failures = 0;
 
-// The line a run with PNG wizard images ends its log with.
-const std::wstring kPngNote =
+// The lines a run of the four-size set with PNG wizard images ends its log
+// with: the Inno Setup they need, and the tip on the target choice.
+const std::wstring kClosingNotes =
     L"Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
-    L"formátumban (Inno Setup 6.5 előtt)' beállítást.";
+    L"formátumban (Inno Setup 6.5 előtt)' beállítást.\r\n"
+    L"Tipp: az 'Inno Setup:' választóban a cél verziót megadva minden Windows-nagyításhoz pontosan akkora kép "
+    L"készül, amekkorát az Inno Setup ott kirajzol.";
 
 std::string Narrow(const std::wstring& text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
@@ -342,7 +345,8 @@ void CloseRequest(const std::wstring& exe) {
 
 // The main window's controls, found as a user sees them.
 struct MainControls {
-  HWND source = nullptr, output = nullptr, margin = nullptr, convert = nullptr, log = nullptr;
+  HWND source = nullptr, dark_source = nullptr, output = nullptr, margin = nullptr, target = nullptr,
+       convert = nullptr, log = nullptr;
 };
 
 MainControls FindControls(HWND main) {
@@ -353,12 +357,14 @@ MainControls FindControls(HWND main) {
     GetClassNameW(child, name, 64);
     if (std::wstring(name) == L"Edit") edits.push_back(child);
   }
-  if (edits.size() == 4) {
+  if (edits.size() == 5) {
     c.source = edits[0];
-    c.output = edits[1];
-    c.margin = edits[2];
-    c.log = edits[3];
+    c.dark_source = edits[1];
+    c.output = edits[2];
+    c.margin = edits[3];
+    c.log = edits[4];
   }
+  c.target = FindWindowExW(main, nullptr, L"ComboBox", nullptr);
   c.convert = FindWindowExW(main, nullptr, L"Button", L"Konvertálás");
   return c;
 }
@@ -427,8 +433,8 @@ void ConvertFromTheWindow(const std::wstring& exe, const std::wstring& source, c
   const std::wstring log = LogText(c.log);
   std::printf("log of the run:\n%s", Narrow(log).c_str());
   Check(log.rfind(L"Forrásfájl: " + source + L"\r\n", 0) == 0, "the log starts with the source");
-  Check(log.find(L"Összesen 10 fájl létrehozva.\r\n" + kPngNote + L"\r\n\r\nKész!\r\n") != std::wstring::npos,
-        "ten files made, the note on the Inno Setup that PNG needs, then an empty line and \"Kész!\"");
+  Check(log.find(L"Összesen 10 fájl létrehozva.\r\n" + kClosingNotes + L"\r\n\r\nKész!\r\n") != std::wstring::npos,
+        "ten files made, the note on the Inno Setup that PNG needs and the tip, then an empty line and \"Kész!\"");
   Check(EndsWith(log, L"\r\nKész!\r\n"), "\"Kész!\" is the last line");
   Check(WaitForWindow(program, L"#32770", L"Hiba", 1) == nullptr, "no box after a successful run");
   Screenshot("conversion-done");
@@ -523,8 +529,13 @@ std::string ReadBytes(const std::wstring& file) {
 
 // Tab and Shift+Tab round the main window, Escape with the focus in the log.
 void KeysOfTheMainWindow(const Program& program, HWND main, const MainControls& c) {
+  // The second "Tallózás..." is the dark source's, the third the output's.
   const HWND browse_source = FindWindowExW(main, nullptr, L"Button", L"Tallózás...");
-  const HWND browse_output = browse_source ? FindWindowExW(main, browse_source, L"Button", L"Tallózás...") : nullptr;
+  const HWND browse_dark = browse_source ? FindWindowExW(main, browse_source, L"Button", L"Tallózás...") : nullptr;
+  const HWND browse_output = browse_dark ? FindWindowExW(main, browse_dark, L"Button", L"Tallózás...") : nullptr;
+  // Greyed out until a target of 6.6 or later is chosen: Tab passes them by.
+  Check(c.dark_source && browse_dark && !IsWindowEnabled(c.dark_source) && !IsWindowEnabled(browse_dark),
+        "the dark source's field and button are greyed out");
   auto check = [&](const wchar_t* text) { return FindWindowExW(main, nullptr, L"Button", text); };
   // The order a user sees them in: row by row, top to bottom.
   const std::vector<std::pair<HWND, std::string>> order = {
@@ -538,6 +549,7 @@ void KeysOfTheMainWindow(const Program& program, HWND main, const MainControls& 
       {check(L"Favicon kihagyása"), "\"Favicon kihagyása\""},
       {check(L"WizardImage képek kihagyása"), "\"WizardImage képek kihagyása\""},
       {check(L"WizardSmallImage képek kihagyása"), "\"WizardSmallImage képek kihagyása\""},
+      {c.target, "the \"Inno Setup:\" choice"},
       {check(L"Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"), "\"Wizard képek BMP formátumban\""},
       {c.convert, "\"Konvertálás\""},
       {c.log, "the log"},
@@ -735,7 +747,7 @@ void Stress(const std::wstring& exe, const std::wstring& source, const std::wstr
     const bool finished = ConvertAndWait(program, c, 600, &box);
     gui_times.push_back(Seconds(start));
     const std::wstring log = LogText(c.log);
-    if (!finished || log.find(L"Összesen 10 fájl létrehozva.\r\n" + kPngNote + L"\r\n\r\nKész!\r\n") ==
+    if (!finished || log.find(L"Összesen 10 fájl létrehozva.\r\n" + kClosingNotes + L"\r\n\r\nKész!\r\n") ==
                          std::wstring::npos) {
       ++gui_failures;
       std::printf("window run %d failed (box: %s):\n%s\n", i + 1, Narrow(box).c_str(), Narrow(log).c_str());

@@ -1,0 +1,45 @@
+// The main window's "Inno Setup:" drop-down list: which Inno Setup the
+// wizard pictures are made for, and what that choice means for the window's
+// other fields.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "converter/inno_target.h"
+
+namespace gui {
+
+// One item of the list: its text and the version a run then targets.
+struct InnoTargetChoice {
+  const char* text;
+  std::optional<converter::InnoSetupVersion> version;  // nothing: the four-size set
+};
+
+// The items in the order listed; the first, chosen at start, is the
+// four-size set of a run without a target.
+inline constexpr std::array<InnoTargetChoice, 4> kInnoTargetChoices = {{
+    {"nincs megadva (négy méret, 96-192 DPI)", std::nullopt},
+    {"6.0-6.4 (BMP, minden nagyításra)", converter::InnoSetupVersion{6, 4}},
+    {"6.5 (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 5}},
+    {"6.6 vagy újabb (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 6}},
+}};
+
+// The items' texts, for the list.
+std::vector<std::string> InnoTargetChoiceTexts();
+
+// The target of the item at `index`; nothing for the first item, for no
+// item chosen (-1) and for an index past the list.
+std::optional<converter::InnoSetupVersion> InnoTargetAt(int index);
+
+// The BMP check box asks for the four-size set's format only: a target
+// decides the format itself.
+bool BmpBoxApplies(const std::optional<converter::InnoSetupVersion>& target);
+
+// The dark source field counts only for a target that shows the dark
+// pages' pictures (6.6 on).
+bool DarkSourceApplies(const std::optional<converter::InnoSetupVersion>& target);
+
+}  // namespace gui
