@@ -397,7 +397,8 @@ offsets() {  # AREA SIZE
 check_unstretched() {
   local name=$1 shot=$2 x=$3 y=$4 w=$5 h=$6 folder=$7 list=$8 expected=$9 background=${10}
   convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage "$work/area.png"
-  local file size fw fh ox oy difference best="" best_difference=""
+  # Each file's smallest difference over the places Setup may lay it.
+  local file size fw fh ox oy difference
   while read -r file; do
     size=$(identify -format '%w %h' "$folder/$file")
     read -r fw fh <<<"$size"
@@ -406,16 +407,16 @@ check_unstretched() {
         convert -size "${w}x${h}" "xc:$(rgb_of "$background")" "$folder/$file" -geometry "+$ox+$oy" -composite \
           "$work/laid.png"
         difference=$(rmse "$work/area.png" "$work/laid.png")
-        if [[ -z $best ]] || awk -v d="$difference" -v b="$best_difference" 'BEGIN { exit !(d < b) }'; then
-          best=$file best_difference=$difference
-        fi
+        echo "${difference:-1} $file"  # no answer: as far as can be
       done
-    done
-  done <"$folder/$list"
+    done | sort -g | head -n 1
+  done <"$folder/$list" | sort -s -g -k1,1 >"$work/unstretched.txt"
+  local best best_difference next next_difference
+  { read -r best_difference best; read -r next_difference next; } <"$work/unstretched.txt"
   if [[ $best == "$expected" ]] && awk -v d="$best_difference" 'BEGIN { exit !(d < 0.03) }'; then
-    pass "$name: shows $expected at its own size, pixel for pixel (difference $best_difference)"
+    pass "$name: shows $expected at its own size, pixel for pixel (difference $best_difference; $next $next_difference)"
   else
-    fail "$name: shows not $expected at its own size; nearest is $best (difference $best_difference)"
+    fail "$name: shows not $expected at its own size; nearest is $best (difference $best_difference; $next $next_difference)"
   fi
 }
 
