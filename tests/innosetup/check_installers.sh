@@ -444,6 +444,26 @@ probe_run() {  # DPI ARG...
   on_prefix "$dpi" "$wine_run" "$probe" "$@" | tr -d '\r'
 }
 
+# screenshot DPI SHOT: the DPI's screen into SHOT once it has settled: two
+# shots half a second apart that differ in fewer than 100 pixels (a caret
+# blinks), at most ten shots; a busy machine may paint late.
+screenshot() {
+  local dpi=$1 shot=$2 previous=$work/screen-previous.miff current=$work/screen.miff try changed
+  on_prefix "$dpi" import -window root "$previous"
+  for try in 2 3 4 5 6 7 8 9 10; do
+    sleep 0.5
+    on_prefix "$dpi" import -window root "$current"
+    changed=$(compare -metric AE "$previous" "$current" null: 2>&1)
+    [[ $changed =~ ^[0-9]+$ ]] && ((changed < 100)) && break
+    if ((try == 10)); then
+      echo "     the screen of $(basename "$shot") kept changing ($changed pixels in half a second)"
+      break
+    fi
+    mv "$current" "$previous"
+  done
+  convert "$current" "$shot"
+}
+
 # show_page DPI FOLDER SCRIPT TITLE SHOT: runs the installer, waits for its
 # window titled TITLE, keeps the probe's answer in $work/page.txt and the
 # screen in SHOT, and ends Setup. When the window does not come, the probe's
@@ -454,7 +474,7 @@ show_page() {
   if ! probe_run "$dpi" wizard "$title" 60 >"$work/page.txt"; then
     probe_run "$dpi" message 2 >>"$work/page.txt"
   fi
-  on_prefix "$dpi" import -window root "$shot"
+  screenshot "$dpi" "$shot"
   end_setup "$dpi"
 }
 
@@ -522,7 +542,7 @@ check_refused() {
   local folder=$work/$case
   run_setup "$dpi" "$folder" welcome
   probe_run "$dpi" message 60 >"$work/message.txt"
-  on_prefix "$dpi" import -window root "$out/$case-$dpi-start.png"
+  screenshot "$dpi" "$out/$case-$dpi-start.png"
   end_setup "$dpi"
   if grep -qx "text Bitmap image is not valid." "$work/message.txt"; then
     pass "$case $dpi DPI: Inno Setup 6.4.1's Setup refuses the PNG images (\"Bitmap image is not valid.\")"
