@@ -22,6 +22,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* setting
   flags.Bool("bmp", &settings->bmp, false, "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)");
   flags.String("inno", &settings->inno, "", "A cél Inno Setup verziója");
   flags.String("dark", &settings->dark, "", "Sötét oldalra szánt forráskép");
+  flags.String("ico-sizes", &settings->ico_sizes, "", "Az alkalmazás ikon méretei");
   flags.Bool("verbose", &settings->verbose, false, "Részletes kimenet");
   flags.Bool("v", &settings->short_verbose, false, "Részletes kimenet");
   flags.SetUsage(printHelp);

@@ -23,6 +23,7 @@ struct RunSettings {
   bool bmp = false;  // the wizard bitmaps as BMP instead of PNG
   std::string inno;  // -inno: the Inno Setup version the wizard bitmaps are made for; empty: none
   std::string dark;  // -dark: the source of the dark pages' bitmaps; empty: none
+  std::string ico_sizes;  // -ico-sizes: the application icon's sizes; empty: the default set
   bool verbose = false;        // -verbose
   bool short_verbose = false;  // -v
   std::vector<std::string> positional;

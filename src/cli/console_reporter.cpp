@@ -63,7 +63,8 @@ void ConsoleReporter::StepStarted(Step step) {
       return;
     case Step::kAppIcon:
       PrintLine("ICO fájl generálása (Inno Setup alkalmazás ikon)...");
-      printIcoInfo();
+      printIcoInfo(selection_.app_icon_sizes.empty() ? std::span<const int64_t>(converter::appIconSizes)
+                                                     : std::span<const int64_t>(selection_.app_icon_sizes));
       return;
     case Step::kFavicon:
       PrintLine("Favicon generálása (weboldal ikon)...");

@@ -5,6 +5,7 @@
 #include "cli/print.h"
 #include "converter/catalogue.h"
 #include "converter/invocation.h"
+#include "converter/names.h"
 #include "converter/product_title.h"
 #include "orvik/version.h"
 
@@ -36,6 +37,7 @@ void printHelp() {
       "  -bmp             Wizard képek BMP formátumban (Inno Setup 6.5 előtt)",
       "  -inno VERZIÓ     Wizard képek az adott Inno Setuphoz (pl. 6.4, 6.6), minden nagyításra",
       "  -dark FÁJL       Sötét oldalra szánt forráskép (DynamicDark képek, -inno 6.6+)",
+      "  -ico-sizes LISTA Az alkalmazás ikon méretei (pl. 256,48,32,16 vagy windows11)",
       "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)",
       "",
       "Példák:",
@@ -69,9 +71,11 @@ void printMarginRecommendations() {
   });
 }
 
-void printIcoInfo() {
+void printIcoInfo(std::span<const int64_t> sizes) {
+  std::string list;
+  for (const int64_t size : sizes) list += (list.empty() ? "" : ", ") + converter::SizeText(size, size);
   PrintLines({
-      "  Méretek: 256x256, 128x128, 64x64, 48x48, 32x32, 16x16",
+      "  Méretek: " + list,
       "  Használat: SetupIconFile, alkalmazás ikon",
   });
 }

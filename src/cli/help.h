@@ -2,6 +2,8 @@
 // printed under each output section.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace cli {
@@ -11,7 +13,8 @@ inline constexpr std::string_view kUsageLine = "Használat: orvik [opciók] <for
 
 void printHelp();
 void printMarginRecommendations();
-void printIcoInfo();
+// The application icon section's lines, its sizes as the run makes them.
+void printIcoInfo(std::span<const int64_t> sizes);
 void printFaviconInfo();
 void printWizardImageInfo();
 void printWizardSmallImageInfo();

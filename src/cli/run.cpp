@@ -5,7 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/console_reporter.h"
 #include "cli/help.h"
-#include "cli/picture_target.h"
+#include "cli/output_choice.h"
 #include "cli/print.h"
 #include "cli/source_resolution.h"
 #include "config/imagemagick_check.h"
@@ -18,11 +18,12 @@ namespace cli {
 namespace {
 
 // The outputs the command line asks for.
-converter::OutputSelection SelectionFor(const RunSettings& settings, const PictureTarget& target) {
+converter::OutputSelection SelectionFor(const RunSettings& settings, const OutputChoice& target) {
   return {.app_icon = !settings.no_ico,
           .favicon = !settings.no_favicon,
           .wizard_images = !settings.no_wizard,
           .wizard_small_images = !settings.no_small,
+          .app_icon_sizes = target.icon_sizes,
           .bitmap_format = target.format,
           .inno_target = target.inno,
           .dark_images = target.dark_images};
@@ -59,9 +60,9 @@ int RunMain(const std::vector<std::string>& args) {
     printHelp();
     return 0;
   }
-  PictureTarget target;
+  OutputChoice target;
   std::string target_error;
-  if (!SettlePictureTarget(settings, &target, &target_error)) {
+  if (!SettleOutputChoice(settings, &target, &target_error)) {
     PrintLine(target_error);
     return 2;
   }

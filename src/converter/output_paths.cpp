@@ -37,8 +37,14 @@ std::vector<PlannedBitmap> TargetPictures(const std::string& folder, const std::
 PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, const OutputSelection& selection) {
   const auto in_folder = [&](const std::string& name) { return platform::paths::Join(folder, name); };
   PlannedOutputs outputs;
-  if (selection.app_icon) outputs.app_icon = PlannedIcon{appIconSizes, in_folder(AppIconName(base))};
-  if (selection.favicon) outputs.favicon = PlannedIcon{faviconSizes, in_folder(FaviconName())};
+  if (selection.app_icon) {
+    std::vector<int64_t> sizes = selection.app_icon_sizes;
+    if (sizes.empty()) sizes.assign(appIconSizes.begin(), appIconSizes.end());
+    outputs.app_icon = PlannedIcon{std::move(sizes), in_folder(AppIconName(base))};
+  }
+  if (selection.favicon) {
+    outputs.favicon = PlannedIcon{{faviconSizes.begin(), faviconSizes.end()}, in_folder(FaviconName())};
+  }
   if (selection.inno_target) {
     const InnoSetupVersion target = *selection.inno_target;
     const BitmapFormat format = selection.bitmap_format;

@@ -19,6 +19,9 @@ struct OutputSelection {
   bool favicon = true;
   bool wizard_images = true;
   bool wizard_small_images = true;
+  // The edge lengths of the application icon's images, largest first;
+  // empty: appIconSizes.
+  std::vector<int64_t> app_icon_sizes;
   // The format of the wizard_images and wizard_small_images bitmaps.
   BitmapFormat bitmap_format = BitmapFormat::kPng;
   // The Inno Setup the bitmaps are made for: one per Windows scaling, each
@@ -32,7 +35,7 @@ struct OutputSelection {
 
 // An ICO output: the edge lengths of its images and its full path.
 struct PlannedIcon {
-  std::span<const int64_t> sizes;
+  std::vector<int64_t> sizes;
   std::string path;
 };
 

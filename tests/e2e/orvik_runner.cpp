@@ -61,6 +61,7 @@ std::string HelpText() {
          "  -bmp             Wizard képek BMP formátumban (Inno Setup 6.5 előtt)\n"
          "  -inno VERZIÓ     Wizard képek az adott Inno Setuphoz (pl. 6.4, 6.6), minden nagyításra\n"
          "  -dark FÁJL       Sötét oldalra szánt forráskép (DynamicDark képek, -inno 6.6+)\n"
+         "  -ico-sizes LISTA Az alkalmazás ikon méretei (pl. 256,48,32,16 vagy windows11)\n"
          "  -verbose, -v     Részletes kimenet (ImageMagick parancsok)\n"
          "\n"
          "Példák:\n"

@@ -1,8 +1,10 @@
-#include "cli/picture_target.h"
+#include "cli/output_choice.h"
+
+#include "converter/icon_sizes.h"
 
 namespace cli {
 
-bool SettlePictureTarget(const RunSettings& settings, PictureTarget* target, std::string* error_line) {
+bool SettleOutputChoice(const RunSettings& settings, OutputChoice* target, std::string* error_line) {
   *target = {};
   target->format = settings.bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng;
   if (!settings.inno.empty()) {
@@ -27,6 +29,15 @@ bool SettlePictureTarget(const RunSettings& settings, PictureTarget* target, std
       return false;
     }
     target->dark_images = true;
+  }
+  if (!settings.ico_sizes.empty()) {
+    std::string reason;
+    const std::optional<std::vector<int64_t>> sizes = converter::ParseIconSizes(settings.ico_sizes, &reason);
+    if (!sizes) {
+      *error_line = "Hiba: Hibás -ico-sizes érték: " + reason + "!";
+      return false;
+    }
+    target->icon_sizes = *sizes;
   }
   return true;
 }

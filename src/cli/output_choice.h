@@ -1,10 +1,11 @@
-// What -inno, -bmp and -dark ask for together: the Inno Setup the wizard
-// bitmaps are made for and their format, or why the three cannot be taken
-// together.
+// What the options that choose the outputs ask for together (-inno, -bmp,
+// -dark, -ico-sizes): the Inno Setup the wizard bitmaps are made for and
+// their format, the application icon's sizes, or why they cannot be taken.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "converter/catalogue.h"
@@ -12,10 +13,11 @@
 
 namespace cli {
 
-struct PictureTarget {
+struct OutputChoice {
   std::optional<converter::InnoSetupVersion> inno;  // nothing: the four-size set
   converter::BitmapFormat format = converter::BitmapFormat::kPng;
   bool dark_images = false;  // -dark given (and allowed)
+  std::vector<int64_t> icon_sizes;  // -ico-sizes, largest first; empty: the default set
 };
 
 // Settles the target; on a refused combination returns false with the
@@ -23,7 +25,8 @@ struct PictureTarget {
 // with status 2:
 //   an -inno text that is no version, or one before 6.0;
 //   -bmp with an -inno of 6.5 or later, which reads PNG;
-//   -dark without an -inno of 6.6 or later, the first to read dark pictures.
-bool SettlePictureTarget(const RunSettings& settings, PictureTarget* target, std::string* error_line);
+//   -dark without an -inno of 6.6 or later, the first to read dark pictures;
+//   an -ico-sizes that is no list of sizes (converter::ParseIconSizes).
+bool SettleOutputChoice(const RunSettings& settings, OutputChoice* target, std::string* error_line);
 
 }  // namespace cli

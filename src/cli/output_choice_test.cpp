@@ -1,11 +1,11 @@
-#include "cli/picture_target.h"
+#include "cli/output_choice.h"
 
 #include <gtest/gtest.h>
 
 namespace cli {
 namespace {
 
-TEST(PictureTargetTest, TheThreeOptionsTogether) {
+TEST(OutputChoiceTest, TheThreeOptionsTogether) {
   struct Case {
     const char* inno;
     bool bmp;
@@ -36,10 +36,10 @@ TEST(PictureTargetTest, TheThreeOptionsTogether) {
     settings.inno = c.inno;
     settings.bmp = c.bmp;
     settings.dark = c.dark;
-    PictureTarget target;
+    OutputChoice target;
     std::string error;
     const std::string name = std::string(c.inno) + (c.bmp ? " -bmp" : "") + " " + c.dark;
-    ASSERT_EQ(SettlePictureTarget(settings, &target, &error), c.accepted) << name << ": " << error;
+    ASSERT_EQ(SettleOutputChoice(settings, &target, &error), c.accepted) << name << ": " << error;
     if (!c.accepted) {
       EXPECT_EQ(error.rfind(c.error_start, 0), 0u) << name << ": " << error;
       continue;
@@ -50,25 +50,25 @@ TEST(PictureTargetTest, TheThreeOptionsTogether) {
   }
 }
 
-TEST(PictureTargetTest, ErrorLinesInFull) {
+TEST(OutputChoiceTest, ErrorLinesInFull) {
   RunSettings settings;
   settings.inno = "6.6";
   settings.bmp = true;
-  PictureTarget target;
+  OutputChoice target;
   std::string error;
-  EXPECT_FALSE(SettlePictureTarget(settings, &target, &error));
+  EXPECT_FALSE(SettleOutputChoice(settings, &target, &error));
   EXPECT_EQ(error,
             "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el "
             "a -bmp opciót.");
   settings = {};
   settings.inno = "5";
-  EXPECT_FALSE(SettlePictureTarget(settings, &target, &error));
+  EXPECT_FALSE(SettleOutputChoice(settings, &target, &error));
   EXPECT_EQ(error,
             "Hiba: A(z) '5' nem támogatott Inno Setup verzió! Adj meg 6.0 vagy újabbat, például -inno 6.4 vagy -inno "
             "6.6.");
   settings = {};
   settings.dark = "logo-dark.svg";
-  EXPECT_FALSE(SettlePictureTarget(settings, &target, &error));
+  EXPECT_FALSE(SettleOutputChoice(settings, &target, &error));
   EXPECT_EQ(error,
             "Hiba: A -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)!");
 }
