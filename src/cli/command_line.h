@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct RunSettings {
   bool help = false;        // -help
   bool short_help = false;  // -h
   int64_t margin = converter::kDefaultMargin;
+  std::optional<double> margin_percent;  // -margin N%: a share of the picture, in place of `margin`
   bool no_trim = false;
   std::string output;
   bool no_ico = false;

@@ -31,6 +31,7 @@ std::string ErrorLine(const std::string& message) { return "Hiba: " + messages::
 void ConsoleReporter::RunStarted(const pipeline::RunStart& run) {
   base_ = run.base;
   margin_ = run.margin;
+  margin_percent_ = run.margin_percent;
   PrintLine(converter::ProductTitle(orvik::kVersion));
   PrintLine(kSeparatorLine);
   dark_source_ = run.dark_source;
@@ -57,7 +58,7 @@ void ConsoleReporter::StepStarted(Step step) {
     case Step::kShrink:  // the working image of a large source, made quietly
       return;
     case Step::kTrim:
-      PrintLine("Margó módosítás: trim + " + std::to_string(margin_) + " px keret");
+      PrintLine(messages::MarginLine(margin_, margin_percent_, margin_pixels_));
       printMarginRecommendations();
       PrintLine("");
       return;
@@ -90,6 +91,8 @@ void ConsoleReporter::StepStarted(Step step) {
       return;
   }
 }
+
+void ConsoleReporter::TrimMargin(int64_t pixels) { margin_pixels_ = pixels; }
 
 // A target's pictures: which Inno Setup they are sized for.
 void ConsoleReporter::PrintTargetLine() const {
@@ -159,7 +162,7 @@ void ConsoleReporter::RunStopped(const pipeline::Stop& stop) {
       PrintLine(ErrorLine(messages::SourceNotRegular(stop.source)));
       return;
     case StopReason::kMarginOutOfRange:
-      PrintLine(ErrorLine(messages::MarginOutOfRange(stop.margin, pipeline::kMaxMargin)));
+      PrintLine(ErrorLine(messages::MarginOutOfRange(stop)));
       return;
     case StopReason::kWorkFolderNotMade:
       PrintLine("Hiba: " + messages::Capitalised(messages::WorkFolderNotMade(stop.path, stop.error)));

@@ -2,6 +2,8 @@
 // output, from the banner to the Inno Setup snippet.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "converter/output_paths.h"
@@ -17,6 +19,7 @@ class ConsoleReporter : public pipeline::Reporter {
 
   void RunStarted(const pipeline::RunStart& run) override;
   void StepStarted(pipeline::Step step) override;
+  void TrimMargin(int64_t pixels) override;
   void FileMade(const pipeline::StepFile& file) override;
   void StepFailed(const pipeline::StepFile& file, const platform::Status& error) override;
   void Warn(const pipeline::RunWarning& warning) override;
@@ -30,6 +33,8 @@ class ConsoleReporter : public pipeline::Reporter {
   std::string base_;
   std::string dark_source_;
   int64_t margin_ = 0;
+  std::optional<double> margin_percent_;
+  int64_t margin_pixels_ = 0;
 };
 
 }  // namespace cli

@@ -27,6 +27,10 @@ void FlagSet::String(const std::string& name, std::string* target,
   flags_.insert_or_assign(name, Flag{target, usage});
 }
 
+void FlagSet::Func(const std::string& name, Setter set, const std::string& usage) {
+  flags_.insert_or_assign(name, Flag{std::move(set), usage});
+}
+
 void FlagSet::SetUsage(std::function<void()> usage) { usage_ = std::move(usage); }
 
 const std::vector<std::string>& FlagSet::Args() const { return args_; }
@@ -107,6 +111,13 @@ FlagSet::Step FlagSet::ParseOne() {
 bool FlagSet::SetValue(const std::string& name, const Flag& flag, const std::string& value) {
   if (std::string* const* target = std::get_if<std::string*>(&flag.target)) {
     **target = value;
+    return true;
+  }
+  if (const Setter* set = std::get_if<Setter>(&flag.target)) {
+    if (const std::optional<std::string> reason = (*set)(value)) {
+      Fail("invalid value " + Quote(value) + " for flag -" + name + ": " + *reason);
+      return false;
+    }
     return true;
   }
   int64_t number = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,12 @@ class FlagSet {
   void String(const std::string& name, std::string* target, const std::string& default_value,
               const std::string& usage);
 
+  // A flag whose value `set` reads: it returns nothing when it took the
+  // value, else the reason ("parse error"), which makes the parser's
+  // "invalid value %q for flag -%s: %v" line.
+  void Func(const std::string& name, std::function<std::optional<std::string>(const std::string&)> set,
+            const std::string& usage);
+
   // Called after an error line. The parser prints no listing of its own.
   void SetUsage(std::function<void()> usage);
 
@@ -39,7 +46,8 @@ class FlagSet {
   const std::vector<std::string>& Args() const;
 
  private:
-  using Target = std::variant<bool*, int64_t*, std::string*>;
+  using Setter = std::function<std::optional<std::string>(const std::string&)>;
+  using Target = std::variant<bool*, int64_t*, std::string*, Setter>;
   struct Flag {
     Target target;
     std::string usage;

@@ -1,6 +1,8 @@
 #include "cli/output_choice.h"
 
 #include "converter/icon_sizes.h"
+#include "messages/run_messages.h"
+#include "pipeline/engine.h"
 
 namespace cli {
 
@@ -29,6 +31,12 @@ bool SettleOutputChoice(const RunSettings& settings, OutputChoice* target, std::
       return false;
     }
     target->dark_images = true;
+  }
+  if (settings.margin_percent && *settings.margin_percent > pipeline::kMaxMarginPercent) {
+    pipeline::Stop stop;
+    stop.margin_percent = settings.margin_percent;
+    *error_line = "Hiba: " + messages::Capitalised(messages::MarginOutOfRange(stop)) + "!";
+    return false;
   }
   if (!settings.ico_sizes.empty()) {
     std::string reason;

@@ -26,7 +26,8 @@ struct OutputChoice {
 //   an -inno text that is no version, or one before 6.0;
 //   -bmp with an -inno of 6.5 or later, which reads PNG;
 //   -dark without an -inno of 6.6 or later, the first to read dark pictures;
-//   an -ico-sizes that is no list of sizes (converter::ParseIconSizes).
+//   an -ico-sizes that is no list of sizes (converter::ParseIconSizes);
+//   a -margin share beyond pipeline::kMaxMarginPercent.
 bool SettleOutputChoice(const RunSettings& settings, OutputChoice* target, std::string* error_line);
 
 }  // namespace cli

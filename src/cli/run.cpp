@@ -39,6 +39,7 @@ pipeline::Request RequestFor(const RunSettings& settings, const converter::Outpu
   request.dark_source = dark_source;
   request.output_dir = settings.output;
   request.margin = settings.margin;
+  request.margin_percent = settings.margin_percent;
   request.trim = !settings.no_trim;
   request.outputs = selection;
   request.verbose = settings.is_verbose();

@@ -128,8 +128,17 @@ platform::Status shrinkToSide(const InvocationContext& context, const std::strin
       output, verbose);
 }
 
+namespace {
+
+// "-resize" to the fit box, or to the canvas.
+std::string FitGeometry(FitBox fit, int64_t width, int64_t height) {
+  return fit.width > 0 && fit.height > 0 ? SizeText(fit.width, fit.height) : SizeText(width, height);
+}
+
+}  // namespace
+
 platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                           std::span<const int64_t> sizes, bool verbose, int64_t density) {
+                           std::span<const int64_t> sizes, bool verbose, int64_t density, FitBox fit) {
   if (sizes.empty()) return platform::Status::Error("az ICO fájlhoz legalább egy méret kell");
   const int64_t largest = *std::max_element(sizes.begin(), sizes.end());
   std::string size_list;
@@ -141,7 +150,8 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
-                              {"-resize", geometry, "-gravity", "center", "-extent", geometry, "-define",
+                              {"-resize", FitGeometry(fit, largest, largest), "-gravity", "center", "-extent", geometry,
+                               "-define",
                                "icon:auto-resize=" + size_list},
                               kEightBitRgba,
                               {OutputPathArgument(output)}}),
@@ -149,24 +159,25 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
 }
 
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                           int64_t width, int64_t height, bool verbose, int64_t density) {
+                           int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
-                              {"-resize", geometry, "-gravity", "center", "-extent", geometry},
+                              {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry},
                               kEightBitRgba,
                               {OutputPathArgument(output)}}),
                       output, verbose);
 }
 
 platform::Status createBMP(const InvocationContext& context, const std::string& input, const std::string& output,
-                           int64_t width, int64_t height, bool verbose, int64_t density) {
+                           int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
-                              {"-resize", geometry, "-gravity", "center", "-extent", geometry, "-background",
+                              {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry,
+                               "-background",
                                kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type", "TrueColor",
                                "-define", "bmp:format=bmp3", OutputPathArgument(output)}}),
                       output, verbose);

@@ -55,16 +55,25 @@ platform::Status trimAndAddMargin(const InvocationContext& context, const std::s
 platform::Status shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
                               int64_t long_side, bool verbose);
 
-// Writes an ICO holding one image per size; the image is fitted into the
-// largest size and centred on a transparent square first. `sizes` must not
-// be empty.
-platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                           std::span<const int64_t> sizes, bool verbose, int64_t density = 0);
+// The box an output fits the image into, when that is not the whole canvas:
+// the image then stands centred in the canvas with the room around it
+// transparent (a margin laid at the output's own resolution). Zero: the
+// canvas.
+struct FitBox {
+  int64_t width = 0;
+  int64_t height = 0;
+};
 
-// Fits the image into width x height and centres it on a transparent canvas
-// of exactly that size.
+// Writes an ICO holding one image per size; the image is fitted into the
+// largest size (or `fit` within it) and centred on a transparent square
+// first. `sizes` must not be empty.
+platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
+                           std::span<const int64_t> sizes, bool verbose, int64_t density = 0, FitBox fit = {});
+
+// Fits the image into width x height (or `fit`) and centres it on a
+// transparent canvas of exactly width x height.
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                           int64_t width, int64_t height, bool verbose, int64_t density = 0);
+                           int64_t width, int64_t height, bool verbose, int64_t density = 0, FitBox fit = {});
 
 // Fits the image into width x height and centres it on a canvas of exactly
 // that size, like createPNG, then lays it onto kWizardWindowColour and
@@ -72,7 +81,7 @@ platform::Status createPNG(const InvocationContext& context, const std::string& 
 // form every Inno Setup reads and draws as it is, whatever it does with an
 // alpha channel.
 platform::Status createBMP(const InvocationContext& context, const std::string& input, const std::string& output,
-                           int64_t width, int64_t height, bool verbose, int64_t density = 0);
+                           int64_t width, int64_t height, bool verbose, int64_t density = 0, FitBox fit = {});
 
 // The colour an installer's wizard shows around and behind its pictures: the
 // standard window colour, white. The BMP images carry it where the picture

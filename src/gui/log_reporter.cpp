@@ -28,7 +28,7 @@ std::string StopMessage(const pipeline::Stop& stop) {
       return messages::StopStepError(stop);
     case StopReason::kSourceTooLarge: return messages::SourceTooLarge(stop);
     case StopReason::kSourceNotRegular: return messages::SourceNotRegular(stop.source);
-    case StopReason::kMarginOutOfRange: return messages::MarginOutOfRange(stop.margin, pipeline::kMaxMargin);
+    case StopReason::kMarginOutOfRange: return messages::MarginOutOfRange(stop);
     case StopReason::kWorkFolderNotMade: return messages::WorkFolderNotMade(stop.path, stop.error);
     case StopReason::kNothingMade: return messages::NothingMade();
     case StopReason::kInterrupted: return messages::Interrupted(stop.interruption, stop.made);
@@ -44,10 +44,13 @@ void LogReporter::Log(const std::string& line) const {
 
 void LogReporter::RunStarted(const pipeline::RunStart& run) {
   margin_ = run.margin;
+  margin_percent_ = run.margin_percent;
   Log("Forrásfájl: " + run.source);
   if (!run.dark_source.empty()) Log("Sötét forrásfájl: " + run.dark_source);
   Log("Kimeneti mappa: " + run.folder);
 }
+
+void LogReporter::TrimMargin(int64_t pixels) { margin_pixels_ = pixels; }
 
 void LogReporter::StepStarted(Step step) {
   switch (step) {
@@ -56,7 +59,7 @@ void LogReporter::StepStarted(Step step) {
     case Step::kExtractIcon: Log("ICO fájl detektálva, legnagyobb kép kinyerése..."); return;
     case Step::kDrawVector: return;  // the source is drawn quietly, as ImageMagick would draw it
     case Step::kMakeTransparent: Log("Fehér háttér eltávolítása..."); return;
-    case Step::kTrim: Log("Margó módosítás: trim + " + std::to_string(margin_) + " px keret"); return;
+    case Step::kTrim: Log(messages::MarginLine(margin_, margin_percent_, margin_pixels_)); return;
     case Step::kShrink: return;  // the working image of a large source, made quietly
     case Step::kAppIcon: Log("ICO fájl generálása..."); return;
     case Step::kFavicon: Log("Favicon generálása..."); return;

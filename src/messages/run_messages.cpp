@@ -1,6 +1,9 @@
 #include "messages/run_messages.h"
 
+#include <cmath>
+
 #include "converter/names.h"
+#include "pipeline/engine.h"
 #include "platform/paths.h"
 
 namespace messages {
@@ -39,13 +42,31 @@ std::string SourceMissing(const std::string& source) { return "a '" + source + "
 
 std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem található"; }
 
-std::string SourceNotRegular(const std::string& source) {
-  return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";
+std::string PercentText(double percent) {
+  const int64_t hundredths = std::llround(percent * 100);
+  std::string text = std::to_string(hundredths / 100);
+  const int64_t fraction = hundredths % 100;
+  if (fraction != 0) text += fraction % 10 == 0 ? "." + std::to_string(fraction / 10)
+                                               : (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
+  return text;
 }
 
-std::string MarginOutOfRange(int64_t margin, int64_t largest) {
-  return "a(z) " + std::to_string(margin) + " px margó túl nagy: legfeljebb " + std::to_string(largest) +
-         " px lehet";
+std::string MarginLine(int64_t margin, const std::optional<double>& percent, int64_t pixels) {
+  if (!percent) return "Margó módosítás: trim + " + std::to_string(margin) + " px keret";
+  return "Margó módosítás: trim + " + PercentText(*percent) + "% keret (" + std::to_string(pixels) + " px)";
+}
+
+std::string MarginOutOfRange(const pipeline::Stop& stop) {
+  if (stop.margin_percent) {
+    return "a(z) " + PercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
+           PercentText(pipeline::kMaxMarginPercent) + "% lehet";
+  }
+  return "a(z) " + std::to_string(stop.margin) + " px margó túl nagy: legfeljebb " +
+         std::to_string(pipeline::kMaxMargin) + " px lehet";
+}
+
+std::string SourceNotRegular(const std::string& source) {
+  return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";
 }
 
 std::string WorkFolderNotMade(const std::string& folder, const platform::Status& error) {

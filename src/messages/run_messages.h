@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "pipeline/reporter.h"
@@ -25,11 +26,22 @@ std::string SourceMissing(const std::string& source);
 // "az ImageMagick (magick) nem található"
 std::string ImageMagickNotFound();
 
+// The trim step's heading: "Margó módosítás: trim + 13 px keret", or for a
+// margin given as a share of the picture "Margó módosítás: trim + 5% keret
+// (13 px)" with the pixels it came to.
+std::string MarginLine(int64_t margin, const std::optional<double>& percent, int64_t pixels);
+
+// A share in percent as the user writes it: "5", "7.5", "2.25".
+std::string PercentText(double percent);
+
+// The sentence of a margin out of range (stop.margin, or the share
+// stop.margin_percent): "a(z) 9223372036854775807 px margó túl nagy:
+// legfeljebb 16384 px lehet", "a(z) 50% margó túl nagy: legfeljebb 45%
+// lehet".
+std::string MarginOutOfRange(const pipeline::Stop& stop);
+
 // "a(z) '<source>' nem fájl, hanem mappa, cső vagy eszköz"
 std::string SourceNotRegular(const std::string& source);
-
-// "a(z) 9223372036854775807 px margó túl nagy: legfeljebb 16384 px lehet"
-std::string MarginOutOfRange(int64_t margin, int64_t largest);
 
 // "nem sikerült létrehozni a munkamappát a(z) '<folder>' mappában: " and the
 // file system's text.

@@ -45,7 +45,8 @@ class Conversion {
 
   Outcome Run() {
     if (!CheckSourcesToolAndFolder() || !PlanAndGuardOutputs() || !MakeWorkFolder()) return {};
-    reporter_.RunStarted({request_.source, request_.dark_source, folder_, base_, request_.margin});
+    reporter_.RunStarted({request_.source, request_.dark_source, folder_, base_, request_.margin,
+                          request_.margin_percent});
     source_ = std::make_unique<WorkingImage>(request_, request_.source, source_files_, context_, reporter_, false);
     if (!source_->Prepare(OutputSizes(false))) return StoppedAfterCleanUp(source_->stop());
     if (HasDarkSource()) {
@@ -93,9 +94,12 @@ class Conversion {
         return Stopped(stop);
       }
     }
-    if (request_.margin > kMaxMargin || request_.margin < -kMaxMargin) {
+    const std::optional<double> percent = request_.margin_percent;
+    if ((!percent && (request_.margin > kMaxMargin || request_.margin < -kMaxMargin)) ||
+        (percent && !(*percent >= 0 && *percent <= kMaxMarginPercent))) {
       Stop stop = StopFor(StopReason::kMarginOutOfRange);
       stop.margin = request_.margin;
+      stop.margin_percent = percent;
       return Stopped(stop);
     }
     const std::optional<converter::InvocationContext> context = request_.find_imagemagick();
@@ -287,12 +291,15 @@ class Conversion {
     const std::string& working = image.path();
     const int64_t density = image.RenderDensity();
     if (!output.icon_sizes.empty()) {
-      return converter::createICO(context_, working, written, output.icon_sizes, request_.verbose, density);
+      const int64_t largest = *std::max_element(output.icon_sizes.begin(), output.icon_sizes.end());
+      return converter::createICO(context_, working, written, output.icon_sizes, request_.verbose, density,
+                                  image.OutputFit(largest, largest));
     }
+    const converter::FitBox fit = image.OutputFit(file.width, file.height);
     if (request_.outputs.bitmap_format == converter::BitmapFormat::kBmp) {
-      return converter::createBMP(context_, working, written, file.width, file.height, request_.verbose, density);
+      return converter::createBMP(context_, working, written, file.width, file.height, request_.verbose, density, fit);
     }
-    return converter::createPNG(context_, working, written, file.width, file.height, request_.verbose, density);
+    return converter::createPNG(context_, working, written, file.width, file.height, request_.verbose, density, fit);
   }
 
   // The outputs render side by side; the reporter hears of each on this

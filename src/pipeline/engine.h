@@ -39,6 +39,10 @@ using ImageMagickFinder = std::function<std::optional<converter::InvocationConte
 // a picture may be across (converter::kMaxSourceSide).
 inline constexpr int64_t kMaxMargin = 16384;
 
+// The largest share of the picture a margin may be, in percent: wider, the
+// picture would be a speck in the middle of its canvas.
+inline constexpr double kMaxMarginPercent = 45;
+
 struct Request {
   std::string source;      // the source image; its extension ".ico" (any case) marks an ICO source
   // The picture made for dark pages, prepared like the source, from which
@@ -46,6 +50,9 @@ struct Request {
   std::string dark_source;
   std::string output_dir;  // empty: the source's folder
   int64_t margin = converter::kDefaultMargin;  // grown with a vector source's density
+  // The margin as a share of the trimmed picture's long side, in percent,
+  // in place of `margin`: the same composition from a source of any size.
+  std::optional<double> margin_percent;
   bool trim = true;
   bool make_transparent = false;  // white to transparent before the trim
   converter::OutputSelection outputs;

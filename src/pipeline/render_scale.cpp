@@ -236,4 +236,13 @@ std::optional<VectorRender> PlanLinearVectorRender(const ProbedImage& natural, b
   return PlanVectorRender(natural, 2 * kReferenceDensity, doubled, trim, margin, outputs);
 }
 
+converter::FitBox FitWithShare(int64_t width, int64_t height, PixelSize picture, double percent) {
+  const double margin = percent / 100 * static_cast<double>(std::max(picture.width, picture.height));
+  const double padded_width = static_cast<double>(picture.width) + 2 * margin;
+  const double padded_height = static_cast<double>(picture.height) + 2 * margin;
+  const double scale = std::min(static_cast<double>(width) / padded_width, static_cast<double>(height) / padded_height);
+  return {std::max<int64_t>(1, std::llround(static_cast<double>(picture.width) * scale)),
+          std::max<int64_t>(1, std::llround(static_cast<double>(picture.height) * scale))};
+}
+
 }  // namespace pipeline

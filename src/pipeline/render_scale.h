@@ -20,6 +20,7 @@
 #include <span>
 #include <string_view>
 
+#include "converter/operations.h"
 #include "converter/png_header.h"
 
 namespace pipeline {
@@ -149,5 +150,13 @@ std::optional<VectorRender> PlanVectorRender(const ProbedImage& natural, int64_t
 // probe's answer worked out instead of asked for.
 std::optional<VectorRender> PlanLinearVectorRender(const ProbedImage& natural, bool trim, int64_t margin,
                                                    std::span<const PixelSize> outputs);
+
+// The box an output of width x height fits a picture of `picture` into so
+// that the picture stands with a margin of `percent` of its long side on
+// every side, the whole fitted into the canvas: the composition of a
+// working image padded by that share, worked out at the output's own
+// resolution instead of the source's (where a 16 px source could hold its
+// margin only in whole pixels). Each side rounded, at least 1.
+converter::FitBox FitWithShare(int64_t width, int64_t height, PixelSize picture, double percent);
 
 }  // namespace pipeline

@@ -248,3 +248,40 @@ TEST(RenderScaleTest, LargeVectorSourcesAreDrawnSmaller) {
 
 }  // namespace
 }  // namespace pipeline
+
+namespace pipeline {
+namespace {
+
+// A margin of a share of the picture's long side, laid at the output's
+// resolution: the picture and its margin fill the canvas as a padded
+// working image would, to the pixel.
+TEST(RenderScaleTest, FitWithAShareOfThePicture) {
+  struct Case {
+    int64_t width, height;
+    PixelSize picture;
+    double percent;
+    converter::FitBox fit;
+  };
+  const Case cases[] = {
+      // 5 % of 100 on each side: 110 across, fitted into 256.
+      {256, 256, {100, 100}, 5, {233, 233}},
+      // The same from a 16 px picture: the same box, no whole source pixel.
+      {256, 256, {16, 16}, 5, {233, 233}},
+      // A wide picture: its long side sets the margin, the short one is
+      // fitted alike.
+      {256, 256, {200, 100}, 10, {213, 107}},
+      // The tall wizard image: the width binds.
+      {328, 628, {100, 100}, 5, {298, 298}},
+      {164, 314, {50, 80}, 0, {164, 262}},
+      // Never below a pixel.
+      {16, 16, {1000, 1}, 45, {8, 1}},
+  };
+  for (const Case& c : cases) {
+    const converter::FitBox fit = FitWithShare(c.width, c.height, c.picture, c.percent);
+    EXPECT_EQ(fit.width, c.fit.width) << c.width << "x" << c.height << " " << c.percent;
+    EXPECT_EQ(fit.height, c.fit.height) << c.width << "x" << c.height << " " << c.percent;
+  }
+}
+
+}  // namespace
+}  // namespace pipeline

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct RunStart {
   std::string folder;  // the output folder
   std::string base;    // the base name that names every file of the run
   int64_t margin = 0;  // the trim step's border
+  std::optional<double> margin_percent;  // the border as a share of the picture, in percent, instead
 };
 
 // One file a step writes: an intermediate file of a preparing step, or an
@@ -90,6 +92,7 @@ struct Stop {
   int64_t height = 0;
   std::string limit;
   int64_t margin = 0;
+  std::optional<double> margin_percent;  // kMarginOutOfRange of a share
   platform::Interruption interruption = platform::Interruption::kNone;
   size_t made = 0;  // kInterrupted: the outputs finished before it, which stay
 };
@@ -141,6 +144,10 @@ class Reporter {
   // A step begins: a preparing step right before it runs, an output section
   // before its first file.
   virtual void StepStarted(Step step) = 0;
+
+  // A margin given as a share of the picture came to `pixels` of the
+  // source's own; it comes right before the trim step starts.
+  virtual void TrimMargin(int64_t pixels) { (void)pixels; }
 
   // A step wrote a file that is there and whole.
   virtual void FileMade(const StepFile& file) = 0;

@@ -39,7 +39,8 @@ WorkingImage::WorkingImage(const Request& request, const std::string& source, co
       is_ico_(converter::KindOfSource(source) == converter::SourceKind::kIcon),
       is_vector_(converter::KindOfSource(source) == converter::SourceKind::kVector),
       draws_vector_(is_vector_ && !request.svg_renderer.empty()),
-      margin_(request.margin) {}
+      margin_(request.margin),
+      source_margin_(request.margin) {}
 
 // The steps from the source to the working image, in the order they run.
 // Every file they write is in the run's own folder, which goes with the run.
@@ -122,11 +123,33 @@ bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
   if (is_ico_ && !RunPreparingStep(steps[next++])) return false;
   if (!(is_vector_ ? SizeVectorSource(outputs) : SizeRasterSource(outputs))) return false;
   for (; next < steps.size(); ++next) {
+    if (steps[next].step == Step::kTrim) SettleMarginBeforeTrim();
     if (!RunPreparingStep(steps[next])) return false;
   }
   if (!request_.trim && shrink_to_ > 0 && !RunPreparingStep(ShrinkingStep())) return false;
   if (warning_from_working_image_) WarnFromWorkingImage(outputs);
   return true;
+}
+
+// A margin given as a share of the picture, from the box the trim keeps of
+// the image it reads; a probe that fails leaves the estimate as it was. The
+// reporter hears the pixels it makes.
+void WorkingImage::SettleMarginBeforeTrim() {
+  if (!request_.margin_percent) return;
+  if (margin_from_trim_box_) {
+    if (const std::optional<ProbedImage> probed = Probe(DensityFor(working_))) {
+      source_margin_ = ShareOf(std::max(probed->trimmed.width, probed->trimmed.height));
+    }
+    // The working image is the picture alone; each output lays the share
+    // around it at its own resolution (OutputFit).
+    margin_ = 0;
+    share_at_outputs_ = true;
+  }
+  if (!dark_) reporter_.TrimMargin(source_margin_);
+}
+
+int64_t WorkingImage::ShareOf(int64_t long_side) const {
+  return std::llround(request_.margin_percent.value_or(0) / 100.0 * static_cast<double>(long_side));
 }
 
 // The steps that only bring the source in go unannounced, as do those of
@@ -173,11 +196,20 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   const int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
   // A document whose own size cannot be read is drawn within the working
   // image's bound, never at whatever size it claims, and taken as it is.
-  if (draws_vector_ && !natural_size) return RunPreparingStep(DrawingStep(0, WorkingSideBound(outputs)));
+  if (draws_vector_ && !natural_size) {
+    margin_from_trim_box_ = request_.margin_percent.has_value();
+    return RunPreparingStep(DrawingStep(0, WorkingSideBound(outputs)));
+  }
   if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density, 0))) return false;
+  // A share of the picture: until the probe tells the picture's box, of the
+  // whole document.
+  if (request_.margin_percent && natural_size) {
+    source_margin_ = ShareOf(std::max(natural_size->width, natural_size->height));
+    margin_ = source_margin_;
+  }
   // Drawn smaller than its own size, the margin shrinks alike.
   if (first_density > 0) {
-    margin_ = std::llround(static_cast<double>(request_.margin) * first_density / kReferenceDensity);
+    margin_ = std::llround(static_cast<double>(source_margin_) * first_density / kReferenceDensity);
   }
   const std::optional<ProbedImage> probed = Probe(draws_vector_ ? 0 : first_density);
   if (!probed) {
@@ -185,10 +217,14 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
     return true;
   }
   const ProbedImage natural = AtOwnSize(*probed, first_density);
+  if (request_.margin_percent) {
+    source_margin_ = ShareOf(std::max(natural.trimmed.width, natural.trimmed.height));
+    if (first_density == 0) margin_ = source_margin_;
+  }
   const std::optional<VectorRender> render =
-      draws_vector_ || first_density > 0 ? PlanLinearVectorRender(natural, request_.trim, request_.margin, outputs)
+      draws_vector_ || first_density > 0 ? PlanLinearVectorRender(natural, request_.trim, source_margin_, outputs)
                                          : PlanImageMagickRender(natural, outputs);
-  FractionalSize working = WorkingExtent(natural, request_.trim, static_cast<double>(request_.margin));
+  FractionalSize working = WorkingExtent(natural, request_.trim, static_cast<double>(source_margin_));
   const int64_t density = render ? render->density : first_density;
   if (render) {
     margin_ = render->margin;
@@ -231,7 +267,11 @@ bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
     if (!RunPreparingStep(FirstFrameStep())) return false;
   }
   source_size_ = *size;
-  const int64_t margin = request_.trim ? request_.margin : 0;
+  // A share of the picture is settled on the picture's box right before the
+  // trim; until then, as a share of the whole image, the most it can be.
+  margin_from_trim_box_ = request_.margin_percent.has_value();
+  if (margin_from_trim_box_) margin_ = source_margin_ = ShareOf(std::max(size->width, size->height));
+  const int64_t margin = request_.trim ? source_margin_ : 0;
   const int64_t bound = WorkingSideBound(outputs);
   if (std::max(size->width, size->height) + 2 * margin > bound) shrink_to_ = bound;
   if (!request_.trim && shrink_to_ == 0) {
@@ -266,10 +306,10 @@ void WorkingImage::WarnIfBlurred(FractionalSize working, PixelSize source, std::
 // density: how ImageMagick scales with the density is measured, not assumed.
 std::optional<VectorRender> WorkingImage::PlanImageMagickRender(const ProbedImage& natural,
                                                                 std::span<const PixelSize> outputs) const {
-  const int64_t probe_density = ProbeDensity(natural, request_.trim, request_.margin, outputs);
+  const int64_t probe_density = ProbeDensity(natural, request_.trim, source_margin_, outputs);
   const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(probe_density) : std::nullopt;
   if (!dense) return std::nullopt;
-  return PlanVectorRender(natural, probe_density, *dense, request_.trim, request_.margin, outputs);
+  return PlanVectorRender(natural, probe_density, *dense, request_.trim, source_margin_, outputs);
 }
 
 // ImageMagick draws SVG right where its SVG coder is librsvg; its own
@@ -316,6 +356,13 @@ bool WorkingImage::ImageMagickDraws(const std::string& input) const {
 }
 
 int64_t WorkingImage::DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }
+
+converter::FitBox WorkingImage::OutputFit(int64_t width, int64_t height) const {
+  if (!share_at_outputs_) return {};
+  const std::optional<PixelSize> picture = converter::ReadPngSize(working_);
+  if (!picture) return {};
+  return FitWithShare(width, height, *picture, *request_.margin_percent);
+}
 
 std::string WorkingImage::WithSourceNamed(const std::string& message) const {
   return WithKnownPath(message, files_.staged, source_);

@@ -50,6 +50,11 @@ class WorkingImage {
   const std::string& path() const { return working_; }
   int64_t RenderDensity() const { return DensityFor(working_); }
 
+  // The box an output of width x height fits the working image into: the
+  // canvas, but where the margin is a share of a raster picture, which the
+  // outputs lay around it at their own resolution.
+  converter::FitBox OutputFit(int64_t width, int64_t height) const;
+
   // A tool's `message` with the source named as the user gave it, not as
   // the run's folder holds it.
   std::string WithSourceNamed(const std::string& message) const;
@@ -89,6 +94,8 @@ class WorkingImage {
   bool ImageMagickDraws(const std::string& input) const;
   int64_t DensityFor(const std::string& input) const;
   bool Stopped(Stop stop);
+  void SettleMarginBeforeTrim();
+  int64_t ShareOf(int64_t long_side) const;
 
   const Request& request_;
   const std::string& source_;
@@ -100,6 +107,9 @@ class WorkingImage {
   const bool is_vector_;     // an SVG source
   const bool draws_vector_;  // the SVG renderer draws it; otherwise ImageMagick does
   int64_t margin_;           // the trim step's margin: the request's, scaled with a vector source's density
+  int64_t source_margin_;    // the margin in the source's own pixels: the request's, or its share of the picture
+  bool margin_from_trim_box_ = false;  // a share of the picture, settled on the trim box before the trim
+  bool share_at_outputs_ = false;      // the working image has no margin: the outputs lay the share
   int64_t density_ = 0;      // the density ImageMagick draws the vector source at; 0: its own
   int64_t shrink_to_ = 0;    // the long side a larger working image is shrunk to; 0: none
   PixelSize source_size_;    // a raster source's size, from its header

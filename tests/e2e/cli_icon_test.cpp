@@ -6,6 +6,7 @@
 
 #include "image_probe.h"
 #include "orvik_runner.h"
+#include "platform/lookpath.h"
 #include "test_support.h"
 
 namespace e2e {
@@ -43,6 +44,50 @@ TEST(CliIconTest, TheSizesAskedForLargestFirst) {
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out,
             "Hiba: Hibás -ico-sizes érték: a(z) '300' nem ikonméret: 1 és 256 közötti egész szám kell!\n");
+}
+
+// One picture at four pixel sizes and as a vector: with a margin of 5 % of
+// the picture, the 256 px icon and the 192 DPI wizard image hold the same
+// composition from each, within two pixels.
+TEST(CliIconTest, AShareMarginGivesOneCompositionFromAnySourceSize) {
+  const std::filesystem::path installed = std::filesystem::path(ORVIK_SYSTEM_ROOT) /
+                                          "/usr/share/icons/hicolor/scalable/apps/gvim.svg";
+  if (!std::filesystem::exists(installed)) GTEST_SKIP() << "vim-common's gvim.svg is not installed";
+  TempDir work;
+  std::filesystem::copy_file(installed, work.path() / "logo.svg");
+  const bool rsvg = platform::LookPath("rsvg-convert").has_value();
+  for (const int side : {16, 64, 512, 2048}) {
+    const std::string name = work.str("logo" + std::to_string(side) + ".png");
+    if (rsvg) {
+      testing_support::RunTool("rsvg-convert", {"-w", std::to_string(side), "-h", std::to_string(side),
+                                                "--keep-aspect-ratio", "-o", name, work.str("logo.svg")});
+    } else {
+      RunImageMagick({"-background", "none", "-density", "600", work.str("logo.svg"), "-resize",
+                      std::to_string(side) + "x" + std::to_string(side), name});
+    }
+  }
+  std::vector<std::pair<testing_support::Box, testing_support::Box>> boxes;
+  for (const std::string source : {"logo16.png", "logo64.png", "logo512.png", "logo2048.png", "logo.svg"}) {
+    const std::string folder = "out-" + source.substr(0, source.find('.')) + source.substr(source.find('.') + 1);
+    const OrvikRun run = RunOrvik({"-margin", "5%", "-no-favicon", "-no-small", "-output", folder, source}, work.str());
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Margó módosítás: trim + 5% keret ("), std::string::npos) << run.out;
+    const std::string base = source.substr(0, source.find('.'));
+    boxes.push_back({testing_support::HalfOpaqueBox(work.str(folder + "/" + base + ".ico") + "[0]"),
+                     testing_support::HalfOpaqueBox(work.str(folder + "/" + base + "-192.png"))});
+  }
+  // Each raster against the vector's.
+  const auto& vector = boxes.back();
+  for (size_t i = 0; i + 1 < boxes.size(); ++i) {
+    for (const auto& [got, want] : {std::pair{boxes[i].first, vector.first}, std::pair{boxes[i].second, vector.second}}) {
+      EXPECT_NEAR(got.width, want.width, 2) << i;
+      EXPECT_NEAR(got.height, want.height, 2) << i;
+      EXPECT_NEAR(got.x, want.x, 2) << i;
+      EXPECT_NEAR(got.y, want.y, 2) << i;
+    }
+  }
+  // 5 % of the picture on each side: the 256 px icon's picture is 256 / 1.1 across.
+  EXPECT_NEAR(vector.first.width, 233, 2);
 }
 
 }  // namespace
