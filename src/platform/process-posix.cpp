@@ -393,6 +393,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   // by it: the handler ends every child.
   if (!exited_well && (interrupted_at_start || InterruptionSeen() != Interruption::kNone)) {
     result.interrupted = true;
+    result.timed_out = timed_out;
     result.error_text = kInterruptedText;
     return result;
   }

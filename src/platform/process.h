@@ -68,7 +68,8 @@ struct ProcessResult {
   bool program_not_found = false;  // a bare name the search along PATH did not find
   bool timed_out = false;  // ended by us after ProcessOptions::timeout
   // Not started because an interruption had come, or failed while one was
-  // being handled (its handler ends every child); error_text "interrupted".
+  // being handled (its handler ends every child); error_text "interrupted",
+  // also when the time bound passed as well.
   bool interrupted = false;
   // The run failed, and by the platform's measure the memory bound is what
   // ended it. Windows: the job reported the limit reached, or the peak of
