@@ -43,9 +43,11 @@ void EndLiveJobs() {
   for (const HANDLE job : g_live_jobs) TerminateJobObject(job, kInterruptedChildExitCode);
 }
 
+BOOL WINAPI OnConsoleInterruption(DWORD event) { return HandleConsoleEvent(event, kCleanupWait); }
+
 }  // namespace
 
-BOOL WINAPI OnConsoleInterruption(DWORD event) {
+BOOL HandleConsoleEvent(DWORD event, std::chrono::milliseconds cleanup_wait) {
   const Interruption interruption = FromConsoleEvent(event);
   if (interruption == Interruption::kNone) return FALSE;
   int none = static_cast<int>(Interruption::kNone);
@@ -53,7 +55,7 @@ BOOL WINAPI OnConsoleInterruption(DWORD event) {
   EndLiveJobs();
   // The system ends the process when this returns: the clean-up first.
   if (interruption == Interruption::kHangup) {
-    WaitForSingleObject(CleanupDoneEvent(), static_cast<DWORD>(kCleanupWait.count()));
+    WaitForSingleObject(CleanupDoneEvent(), static_cast<DWORD>(cleanup_wait.count()));
   }
   return TRUE;
 }
