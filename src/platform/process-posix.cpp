@@ -156,11 +156,11 @@ int Reap(pid_t pid, rusage* usage) {
 // its refusals are of that kind, and its peak resident size stays at
 // 11-25 MB. There the pixel cache of a large picture falls back from
 // memory to a memory-mapped file and then to its disk cache, and the run
-// succeeds, only slower (an 8000x8000 PNG reduced to 1256 px runs with
-// 110 MiB of address space); a PNG's zTXt comment that inflates to 512 MB
-// is dropped by libpng and the run succeeds without it; only below about
-// 100 MiB does a run fail ("pixel cache allocation failed", exit status 1)
-// or crash (SIGSEGV). rsvg-convert asked for a 30000x30000 drawing fails
+// succeeds, only slower (an 8000x8000 PNG reduced to 1256 px still runs
+// under a bound of 103 MiB); a PNG's zTXt comment that inflates to 512 MB
+// is dropped by libpng and the run succeeds without it; only at about
+// 96 MiB does that run fail ("pixel cache allocation failed", exit status
+// 1, 24 MB resident), and lower still it crashes (SIGSEGV). rsvg-convert asked for a 30000x30000 drawing fails
 // at once ("No Memory", exit status 1, 16 MB resident).
 //
 // A run that fails for another reason after using half the bound is taken
@@ -225,9 +225,9 @@ bool PutAt(int fd, int target) {
   setpgid(0, 0);
 #if defined(__linux__)
   // Ended when the thread that forked it ends, however this process ends,
-  // SIGKILL included: RunProcess waits for the child on that thread. Had
-  // the parent already gone before this call, nothing would come: then the
-  // parent is no longer the one that forked.
+  // SIGKILL included: RunProcess waits for the child on that thread. A
+  // parent gone before this call sends nothing; getppid() then names
+  // another process, and the child gives up.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != setup.parent) _exit(127);
 #endif

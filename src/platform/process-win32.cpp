@@ -461,7 +461,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   stdio.error.reset();
   if (job.valid() && !AssignProcessToJobObject(job.get(), process.get())) job.reset();
   // Remembered before it runs: an interruption from now on ends its job;
-  // one that came before, and missed it, ends it here.
+  // one that came before, and missed it, ends it here. (A child without a
+  // job, which only a failure of the job calls leaves, is out of the
+  // handler's reach.)
   bool interrupted_at_start = false;
   if (job.valid() && !RememberChild(reinterpret_cast<intptr_t>(job.get()))) {
     TerminateJobObject(job.get(), kInterruptedChildExitCode);
