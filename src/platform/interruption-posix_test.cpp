@@ -49,7 +49,9 @@ class LongRun {
       options.timeout = std::chrono::minutes(2);
       options.timeout_text = "time bound";
       const std::string note = folder_ / "grandchild";
-      result_ = RunProcess("sh", {"-c", "sleep 300 & echo $! > " + note + ".part; mv " + note + ".part " + note + "; exec sleep 300"}, options);
+      const std::string script =
+          "sleep 300 & echo $! > " + note + ".part; mv " + note + ".part " + note + "; exec sleep 300";
+      result_ = RunProcess("sh", {"-c", script}, options);
     });
     grandchild_ = std::atoi(AwaitNote(folder_ / "grandchild").c_str());
   }
@@ -80,7 +82,8 @@ TEST_F(InterruptionPosixTest, EachSignalIsRecordedAndEndsTheRunningChildWithWhat
                         Case{SIGHUP, Interruption::kHangup, 129}}) {
     SCOPED_TRACE(strsignal(c.signal_number));
     if (Ignored(c.signal_number)) {
-      std::printf("%s is ignored by this process from the start, and stays so: not tried\n", strsignal(c.signal_number));
+      std::printf("%s is ignored by this process from the start, and stays so: not tried\n",
+                  strsignal(c.signal_number));
       continue;
     }
     LongRun run;

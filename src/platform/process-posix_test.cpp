@@ -293,7 +293,8 @@ TEST(ProcessPosixTest, AChildEndsWhenTheProcessThatStartedItIsKilled) {
   const std::string note = folder / "pids";
   ProcessResult tool;
   std::thread runner([&] {
-    tool = RunProcess(kProcessChild, {"run", "sh", "-c", "echo $PPID $$ > " + note + ".part; mv " + note + ".part " + note + "; exec sleep 300"}, {});
+    const std::string script = "echo $PPID $$ > " + note + ".part; mv " + note + ".part " + note + "; exec sleep 300";
+    tool = RunProcess(kProcessChild, {"run", "sh", "-c", script}, {});
   });
   std::istringstream pids(testing_children::AwaitNote(note));
   pid_t starter = 0, child = 0;

@@ -68,7 +68,8 @@ void Out(const std::string& text) { Write(STD_OUTPUT_HANDLE, text); }
 // another name first, then renamed.
 void NoteSelf(const std::wstring& path) {
   const std::wstring part = path + L".part";
-  const HANDLE file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   const std::string pid = std::to_string(GetCurrentProcessId());
   DWORD written = 0;
   WriteFile(file, pid.data(), static_cast<DWORD>(pid.size()), &written, nullptr);

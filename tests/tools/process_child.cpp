@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   if (mode == "run" && argc > 2) {
     platform::ProcessOptions options;
     options.capture_output = false;
-    const platform::ProcessResult r = platform::RunProcess(argv[2], std::vector<std::string>(argv + 3, argv + argc), options);
+    const std::vector<std::string> args(argv + 3, argv + argc);
+    const platform::ProcessResult r = platform::RunProcess(argv[2], args, options);
     return r.started ? r.exit_status : 100;
   }
   if (mode == "interrupt-twice" && argc > 2) {
