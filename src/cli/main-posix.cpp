@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/run.h"
-#include "platform/child_groups.h"
+#include "platform/interruption.h"
 
 int main(int argc, char** argv) {
   // With standard output a pipe whose reader has gone ("orvik ... | head"),
@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
   // Children get SIGPIPE back at its default (platform/process).
   signal(SIGPIPE, SIG_IGN);
   // Each ImageMagick run leads a process group of its own, out of reach of
-  // the terminal's Ctrl-C: ending the program ends them first.
-  platform::EndChildGroupsOnSignals();
+  // the terminal's Ctrl-C: an interruption ends them, and the program ends
+  // as interrupted once the run has cleaned up.
+  platform::EndChildrenOnInterruption();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return cli::RunMain(args);
+  return platform::FinishAfterInterruption(cli::RunMain(args));
 }

@@ -1,17 +1,21 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <thread>
 
-#include "platform/child_groups.h"
+#include "platform/interruption.h"
 #include "platform/lookpath.h"
 #include "platform/process.h"
 
@@ -127,38 +131,192 @@ std::string StatusText(int status) {
   return "wait status " + std::to_string(status);
 }
 
-int Reap(pid_t pid) {
+// Reaps the child, with the peak resident size its life reached.
+int Reap(pid_t pid, rusage* usage) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (wait4(pid, &status, 0, usage) < 0 && errno == EINTR) {
   }
   return status;
 }
 
-// The child leads a process group of its own, so that a time bound can end
-// whatever it starts; and SIGPIPE, which the console program ignores, is
-// back to its default in the child.
-struct SpawnAttributes {
-  SpawnAttributes() {
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
-  }
-  ~SpawnAttributes() { posix_spawnattr_destroy(&attr); }
-  SpawnAttributes(const SpawnAttributes&) = delete;
-  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+// Whether the memory bound is what ended a failed run. Linux does not say:
+// an allocation beyond RLIMIT_AS merely fails (mmap and brk give ENOMEM,
+// a stack that cannot grow gives SIGSEGV), and what the child does then is
+// its own matter. What is left afterwards is the run's peak resident size,
+// and the rule is: the run failed and that peak reached at least half the
+// bound.
+//
+// It catches a child whose memory grows by many allocations until one is
+// refused: the pages it touched on the way count, and what the bound leaves
+// unresident (the program's code and libraries, thread stacks, malloc's
+// reserved arenas) is well under half of any bound worth setting.
+//
+// It misses a child refused one large request, since that request never
+// got a page: measured with Debian's ImageMagick 6 (and 15 OpenMP threads),
+// its refusals are of that kind, and its peak resident size stays at
+// 11-25 MB. There the pixel cache of a large picture falls back from
+// memory to a memory-mapped file and then to its disk cache, and the run
+// succeeds, only slower (an 8000x8000 PNG reduced to 1256 px still runs
+// under a bound of 103 MiB); a PNG's zTXt comment that inflates to 512 MB
+// is dropped by libpng and the run succeeds without it; only at about
+// 96 MiB does that run fail ("pixel cache allocation failed", exit status
+// 1, 24 MB resident), and lower still it crashes (SIGSEGV). rsvg-convert asked for a 30000x30000 drawing fails
+// at once ("No Memory", exit status 1, 16 MB resident).
+//
+// A run that fails for another reason after using half the bound is taken
+// for one the bound ended: with a bound far above any sane job, rare.
+bool MemoryBoundEnded(int status, const rusage& usage, uint64_t memory_limit) {
+  if (memory_limit == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return false;
+  const uint64_t peak_resident = static_cast<uint64_t>(usage.ru_maxrss) * 1024;  // ru_maxrss is in KiB
+  return peak_resident >= memory_limit / 2;
+}
 
-  posix_spawnattr_t attr;
+// What the child does between fork() and exec, all prepared beforehand: it
+// runs only async-signal-safe calls, since the fork copied just the calling
+// thread of a process whose other threads may hold locks (malloc's too).
+struct ChildSetup {
+  const char* path;
+  char** argv;
+  char** envp;
+  int output = -1;  // write end for standard output, or -1: the null device
+  int error = -1;   // write end for standard error, or -1: as standard output
+  int report = -1;  // close-on-exec pipe that carries errno back when exec fails
+  bool limit_memory = false;
+  rlimit memory = {};
+  pid_t parent = 0;
+  sigset_t parent_mask;  // the forking thread's signal mask, restored before exec
 };
+
+// Moves `fd` to at least 3, so that putting the standard streams in place
+// cannot overwrite it; -1 stays -1.
+int AboveStandardStreams(int fd) {
+  if (fd < 0 || fd > 2) return fd;
+  return fcntl(fd, F_DUPFD_CLOEXEC, 3);
+}
+
+// Makes `fd` the child's descriptor `target`, open across exec (a
+// descriptor that is there already only loses its close-on-exec flag).
+bool PutAt(int fd, int target) {
+  if (fd == target) return fcntl(fd, F_SETFD, 0) == 0;
+  return dup2(fd, target) == target;
+}
+
+[[noreturn]] void ReportAndExit(int report, int error) {
+  while (write(report, &error, sizeof error) < 0 && errno == EINTR) {
+  }
+  _exit(127);
+}
+
+[[noreturn]] void RunChild(ChildSetup setup) {
+  // The interruption handlers are this process's: the child's signals go
+  // back to their defaults, SIGPIPE (which the console program ignores)
+  // included. They are blocked until just before exec.
+  struct sigaction default_action = {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaction(signal_number, &default_action, nullptr);
+  const int report = AboveStandardStreams(setup.report);
+  const int output = AboveStandardStreams(setup.output);
+  const int error = AboveStandardStreams(setup.error);
+  if (report < 0) _exit(127);
+  if ((setup.output >= 0 && output < 0) || (setup.error >= 0 && error < 0)) ReportAndExit(report, errno);
+  // A process group of its own, so that a time bound or an interruption
+  // ends whatever it starts.
+  setpgid(0, 0);
+#if defined(__linux__)
+  // Ended when the thread that forked it ends, however this process ends,
+  // SIGKILL included: RunProcess waits for the child on that thread. A
+  // parent gone before this call sends nothing; getppid() then names
+  // another process, and the child gives up.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != setup.parent) _exit(127);
+#endif
+  if (setup.limit_memory && setrlimit(RLIMIT_AS, &setup.memory) != 0) ReportAndExit(report, errno);
+  const int null_input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (null_input < 0 || !PutAt(null_input, STDIN_FILENO)) ReportAndExit(report, errno);
+  if (output >= 0) {
+    if (!PutAt(output, STDOUT_FILENO) || !PutAt(error >= 0 ? error : output, STDERR_FILENO)) {
+      ReportAndExit(report, errno);
+    }
+  } else {
+    const int null_output = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_output < 0 || !PutAt(null_output, STDOUT_FILENO) || !PutAt(null_output, STDERR_FILENO)) {
+      ReportAndExit(report, errno);
+    }
+  }
+  sigprocmask(SIG_SETMASK, &setup.parent_mask, nullptr);
+  execve(setup.path, setup.argv, setup.envp);
+  ReportAndExit(report, errno);
+}
+
+// Starts the child: its pid, or -1 with errno's value in `*error` when it
+// did not start (the fork failed, or the exec, whose errno comes back
+// through the report pipe). The child leads its group, remembered for the
+// interruption handlers, before the start is settled; when an interruption
+// came meanwhile, the group is ended at once and `*interrupted` set.
+pid_t StartChild(ChildSetup setup, int* error, bool* interrupted) {
+  int report[2] = {-1, -1};
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    *error = errno;
+    return -1;
+  }
+  setup.report = report[1];
+  setup.parent = getpid();
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &setup.parent_mask);
+  const pid_t pid = fork();
+  if (pid == 0) RunChild(setup);
+  *error = errno;
+  pthread_sigmask(SIG_SETMASK, &setup.parent_mask, nullptr);
+  close(report[1]);
+  if (pid < 0) {
+    close(report[0]);
+    return -1;
+  }
+  // As the child does itself: whichever comes first, the group exists
+  // before anyone signals it. (Once the child has exec'd this fails, and
+  // its own call had come first.)
+  setpgid(pid, pid);
+  if (!RememberChild(pid)) {
+    kill(-pid, SIGKILL);
+    *interrupted = true;
+  }
+  int exec_error = 0;
+  ssize_t n = 0;
+  while ((n = read(report[0], &exec_error, sizeof exec_error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n != static_cast<ssize_t>(sizeof exec_error)) return pid;  // the exec closed the pipe: the program runs
+  ForgetChild(pid);
+  rusage usage;
+  Reap(pid, &usage);
+  *error = exec_error;
+  return -1;
+}
+
+// The address-space bound for the child: `limit`, or the lower hard limit
+// this process already has, which an unprivileged child could not raise.
+rlimit MemoryBound(uint64_t limit) {
+  rlimit current = {};
+  getrlimit(RLIMIT_AS, &current);
+  rlim_t bound = static_cast<rlim_t>(limit);
+  if (current.rlim_max != RLIM_INFINITY && current.rlim_max < bound) bound = current.rlim_max;
+  return {bound, bound};
+}
+
+constexpr const char* kInterruptedText = "interrupted";
 
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const ProcessOptions& options) {
   ProcessResult result;
+  if (InterruptionSeen() != Interruption::kNone) {
+    result.interrupted = true;
+    result.error_text = kInterruptedText;
+    return result;
+  }
   const std::optional<std::string> resolved = LookPath(program);
   if (!resolved) {
     result.program_not_found = true;
@@ -170,6 +328,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+
+  std::vector<std::string> environment;
+  std::vector<char*> envp;
+  if (!options.environment_defaults.empty()) {
+    std::vector<std::string> current;
+    for (char** entry = environ; *entry != nullptr; ++entry) current.emplace_back(*entry);
+    environment = WithEnvironmentDefaults(current, options.environment_defaults, /*ignore_case=*/false);
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+  }
 
   const bool separate = options.capture_output && options.separate_error_output;
   int out_pipe[2] = {-1, -1};
@@ -183,42 +351,29 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     return result;
   }
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  if (options.capture_output) {
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, separate ? err_pipe[1] : out_pipe[1], STDERR_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  ChildSetup setup;
+  setup.path = resolved->c_str();
+  setup.argv = argv.data();
+  setup.envp = envp.empty() ? environ : envp.data();
+  setup.output = out_pipe[1];
+  setup.error = err_pipe[1];
+  if (options.memory_limit > 0) {
+    setup.limit_memory = true;
+    setup.memory = MemoryBound(options.memory_limit);
   }
-
-  const SpawnAttributes attributes;
-  pid_t pid = 0;
-  std::vector<std::string> environment;
-  std::vector<char*> envp;
-  if (!options.environment_defaults.empty()) {
-    std::vector<std::string> current;
-    for (char** entry = environ; *entry != nullptr; ++entry) current.emplace_back(*entry);
-    environment = WithEnvironmentDefaults(current, options.environment_defaults, /*ignore_case=*/false);
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-  }
-  const int spawn_error = posix_spawn(&pid, resolved->c_str(), &actions, &attributes.attr, argv.data(),
-                                      envp.empty() ? environ : envp.data());
-  posix_spawn_file_actions_destroy(&actions);
+  int start_error = 0;
+  bool interrupted_at_start = false;
+  const pid_t pid = StartChild(setup, &start_error, &interrupted_at_start);
   if (out_pipe[1] >= 0) close(out_pipe[1]);
   if (err_pipe[1] >= 0) close(err_pipe[1]);
   out_pipe[1] = err_pipe[1] = -1;
-  if (spawn_error != 0) {
+  if (pid < 0) {
     ClosePipe(out_pipe);
     ClosePipe(err_pipe);
-    result.error_text = "fork/exec " + *resolved + ": " + std::strerror(spawn_error);
+    result.error_text = "fork/exec " + *resolved + ": " + std::strerror(start_error);
     return result;
   }
   result.started = true;
-  RememberChildGroup(pid);
 
   end_watcher.Watch(pid);
   std::vector<std::pair<int, std::string*>> pipes;
@@ -229,16 +384,29 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   ClosePipe(err_pipe);
   // Forgotten while still unreaped, so that its id cannot have gone to
   // another process meanwhile.
-  ForgetChildGroup(pid);
-  const int status = Reap(pid);
+  ForgetChild(pid);
+  rusage usage = {};
+  const int status = Reap(pid, &usage);
+  const bool exited_well = WIFEXITED(status) && WEXITSTATUS(status) == 0;
 
+  // Whatever failed while an interruption was being handled counts as ended
+  // by it: the handler ends every child.
+  if (!exited_well && (interrupted_at_start || InterruptionSeen() != Interruption::kNone)) {
+    result.interrupted = true;
+    result.timed_out = timed_out;
+    result.error_text = kInterruptedText;
+    return result;
+  }
   if (timed_out) {
     result.timed_out = true;
     result.error_text = options.timeout_text;
     return result;
   }
   if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) result.error_text = StatusText(status);
+  if (!exited_well) {
+    result.error_text = StatusText(status);
+    result.memory_limit_reached = MemoryBoundEnded(status, usage, options.memory_limit);
+  }
   return result;
 }
 

@@ -4,15 +4,22 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "platform/process.h"
+#include "platform/test_children-posix.h"
 
 namespace platform {
 namespace {
+
+using testing_children::EndsSoon;
+using testing_children::FirstLinePid;
+using testing_children::ProcessState;
+using testing_children::ScratchFolder;
 
 ProcessResult Sh(const std::string& script, ProcessOptions options = {}) {
   return RunProcess("sh", {"-c", script}, options);
@@ -109,49 +116,16 @@ TEST(ProcessPosixTest, KeepsStandardErrorApartOnRequest) {
 // A "magick" that is a shell script, in a folder of its own.
 class ScriptMagick {
  public:
-  explicit ScriptMagick(const std::string& body) {
-    char folder[] = "/tmp/orvik-process-XXXXXX";
-    folder_ = mkdtemp(folder);
-    path_ = folder_ + "/magick";
+  explicit ScriptMagick(const std::string& body) : path_(folder_ / "magick") {
     std::ofstream(path_) << "#!/bin/sh\n" << body << "\n";
     chmod(path_.c_str(), 0755);
   }
-  ~ScriptMagick() { std::filesystem::remove_all(folder_); }
   const std::string& path() const { return path_; }
 
  private:
-  std::string folder_;
+  ScratchFolder folder_;
   std::string path_;
 };
-
-// The process state letter from /proc, or "" once the process is gone.
-std::string ProcessState(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return "";
-  const size_t name_end = line.rfind(')');
-  return name_end == std::string::npos || name_end + 2 >= line.size() ? "" : line.substr(name_end + 2, 1);
-}
-
-// Whether the process has ended (gone, or a zombie not yet reaped by its new
-// parent) within a generous while; killing is not instant.
-bool EndsSoon(pid_t pid) {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < give_up) {
-    const std::string state = ProcessState(pid);
-    if (state.empty() || state == "Z" || state == "X") return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
-
-// The first line of `output` as a process number.
-pid_t FirstLinePid(const std::string& output) {
-  std::istringstream lines(output);
-  long pid = 0;
-  lines >> pid;
-  return static_cast<pid_t>(pid);
-}
 
 // A tool that ends and leaves a child behind: the run ends soon after the
 // tool, and the child with it, whether it holds the output or not.
@@ -211,6 +185,128 @@ TEST(ProcessPosixTest, TheChildLeadsItsOwnGroupWithSigpipeAtItsDefault) {
   fields >> state >> parent >> group;
   EXPECT_EQ(group, FirstLinePid(stat.output));
   EXPECT_EQ(parent, static_cast<long>(getpid()));
+}
+
+// Programs found on disk that the system still cannot run: the reason comes
+// back from the child's exec, in the same words as ever.
+TEST(ProcessPosixTest, AProgramTheSystemCannotRunIsReportedWithTheSystemsReason) {
+  ScratchFolder folder;
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"garbage", std::string("\x01\x02 not a program\n"), "Exec format error"},
+      {"no-interpreter", "#!/orvik-no-such-interpreter\n", "No such file or directory"},
+      {"folder-interpreter", "#!" + folder.path() + "\n", "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / c.name;
+    std::ofstream(path) << c.content;
+    chmod(path.c_str(), 0755);
+    const ProcessResult r = RunProcess(path, {"-version"}, {});
+    EXPECT_FALSE(r.started);
+    EXPECT_FALSE(r.program_not_found);
+    EXPECT_EQ(r.error_text, "fork/exec " + path + ": " + c.reason);
+    EXPECT_EQ(r.output, "");
+  }
+}
+
+// The tool beside the suite that takes memory, and runs a child of its own,
+// on request (tests/tools/process_child.cpp).
+const std::string kProcessChild = ORVIK_PROCESS_CHILD;
+
+constexpr uint64_t kMiB = 1 << 20;
+
+TEST(ProcessPosixTest, TheChildGetsTheMemoryBoundAsItsAddressSpaceLimit) {
+  ProcessOptions bounded;
+  bounded.memory_limit = 256 * kMiB;
+  const ProcessResult r = RunProcess("grep", {"^Max address space", "/proc/self/limits"}, bounded);
+  if (!r.succeeded() && ProcessState(getpid()).empty()) GTEST_SKIP() << "no /proc";
+  ASSERT_TRUE(r.succeeded()) << r.error_text;
+  std::istringstream fields(r.output.substr(std::string("Max address space").size()));
+  std::string soft, hard;
+  fields >> soft >> hard;
+  EXPECT_EQ(soft, "268435456") << r.output;
+  EXPECT_EQ(hard, "268435456") << r.output;
+
+  // Without a bound the child has this process's own.
+  const ProcessResult own = RunProcess("grep", {"^Max address space", "/proc/self/limits"}, {});
+  std::ifstream limits("/proc/self/limits");
+  std::string line;
+  while (std::getline(limits, line) && line.rfind("Max address space", 0) != 0) {
+  }
+  EXPECT_EQ(own.output, line + "\n");
+}
+
+TEST(ProcessPosixTest, TheMemoryBoundEndsAnAllocationBeyondIt) {
+  struct Case {
+    const char* what;
+    std::string program;
+    std::vector<std::string> args;
+    uint64_t limit;
+    int exit_status;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"beyond the bound", kProcessChild, {"eat", "512"}, 256 * kMiB, 3, true},
+      {"within the bound", kProcessChild, {"eat", "32"}, 256 * kMiB, 0, false},
+      {"the same without a bound", kProcessChild, {"eat", "512"}, 0, 0, false},
+      // A failure of its own, under the bound, is not blamed on it.
+      {"failing on its own", "sh", {"-c", "exit 3"}, 256 * kMiB, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProcessOptions options;
+    options.memory_limit = c.limit;
+    const ProcessResult r = RunProcess(c.program, c.args, options);
+    ASSERT_TRUE(r.started) << r.error_text;
+    EXPECT_EQ(r.exit_status, c.exit_status) << r.output;
+    EXPECT_EQ(r.memory_limit_reached, c.reached) << r.output;
+    if (c.args.size() == 2 && c.exit_status == 0) {
+      EXPECT_EQ(r.output, "ate " + c.args[1] + "\n");
+    }
+  }
+
+  // The child had most of the bound before a MiB was refused: it was the
+  // bound that stopped it, not a lack of memory.
+  ProcessOptions bounded;
+  bounded.memory_limit = 256 * kMiB;
+  const ProcessResult r = RunProcess(kProcessChild, {"eat", "512"}, bounded);
+  size_t had = 0;
+  ASSERT_EQ(std::sscanf(r.output.c_str(), "refused after %zu", &had), 1) << r.output;
+  EXPECT_GT(had, 128u);
+  EXPECT_LT(had, 256u);
+  EXPECT_EQ(r.error_text, "exit status 3");
+}
+
+// The process that started the child is killed outright (the tool, running
+// it through the process layer): the child, which would sleep for five
+// minutes, ends within seconds.
+TEST(ProcessPosixTest, AChildEndsWhenTheProcessThatStartedItIsKilled) {
+#if !defined(__linux__)
+  GTEST_SKIP() << "only Linux ends a child with the thread that started it";
+#endif
+  ScratchFolder folder;
+  const std::string note = folder / "pids";
+  ProcessResult tool;
+  std::thread runner([&] {
+    const std::string script = "echo $PPID $$ > " + note + ".part; mv " + note + ".part " + note + "; exec sleep 300";
+    tool = RunProcess(kProcessChild, {"run", "sh", "-c", script}, {});
+  });
+  std::istringstream pids(testing_children::AwaitNote(note));
+  pid_t starter = 0, child = 0;
+  pids >> starter >> child;
+  ASSERT_GT(starter, 0);
+  ASSERT_GT(child, 0);
+  EXPECT_EQ(kill(starter, SIGKILL), 0);
+  runner.join();
+  EXPECT_EQ(tool.error_text, "signal: Killed");
+  const bool ended = EndsSoon(child);
+  EXPECT_TRUE(ended) << "the child of the killed process still runs";
+  if (!ended) kill(child, SIGKILL);
 }
 
 }  // namespace

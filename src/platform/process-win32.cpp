@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "platform/cmdline_windows.h"
+#include "platform/interruption-win32.h"
+#include "platform/interruption.h"
 #include "platform/lookpath.h"
 #include "platform/process.h"
 #include "platform/system_error-win32.h"
@@ -228,14 +230,46 @@ class InheritOnly {
 
 // A job whose processes end when its last handle closes: ours is the only
 // one (not inheritable), so a child still running when this process ends,
-// however it ends, goes with it.
-HANDLE CreateKillOnCloseJob() {
+// however it ends, goes with it. With a memory bound, each of its processes
+// may commit at most that much, and the job tells `port` when one is
+// refused more.
+HANDLE CreateKillOnCloseJob(uint64_t memory_limit, HANDLE port) {
   const HANDLE job = CreateJobObjectW(nullptr, nullptr);
   if (job == nullptr) return nullptr;
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (memory_limit > 0) {
+    limits.BasicLimitInformation.LimitFlags |= JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+    limits.ProcessMemoryLimit = static_cast<SIZE_T>(std::min<uint64_t>(memory_limit, SIZE_MAX));
+    if (port != nullptr) {
+      JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
+      association.CompletionKey = job;
+      association.CompletionPort = port;
+      SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation, &association, sizeof association);
+    }
+  }
   SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
   return job;
+}
+
+// Whether the memory bound is what ended a failed run: the job said that a
+// process of it was refused memory beyond the bound, or the most memory
+// one committed came to at least half the bound (as the POSIX side judges
+// by the peak resident size). Every message of the job is queued on `port`
+// by the time the child has ended.
+bool MemoryBoundReached(HANDLE job, HANDLE port, uint64_t memory_limit) {
+  if (memory_limit == 0 || job == nullptr) return false;
+  bool reported = false;
+  DWORD message = 0;
+  ULONG_PTR key = 0;
+  LPOVERLAPPED detail = nullptr;
+  while (port != nullptr && GetQueuedCompletionStatus(port, &message, &key, &detail, 0)) {
+    if (message == JOB_OBJECT_MSG_PROCESS_MEMORY_LIMIT || message == JOB_OBJECT_MSG_JOB_MEMORY_LIMIT) reported = true;
+  }
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION used{};
+  const bool measured =
+      QueryInformationJobObject(job, JobObjectExtendedLimitInformation, &used, sizeof used, nullptr) != 0;
+  return reported || (measured && used.PeakProcessMemoryUsed >= memory_limit / 2);
 }
 
 // Ends the child and, through its job, whatever it started.
@@ -371,11 +405,18 @@ std::wstring EnvironmentBlock(const std::vector<EnvironmentDefault>& defaults) {
   return block;
 }
 
+constexpr const char* kInterruptedText = "interrupted";
+
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const ProcessOptions& options) {
   ProcessResult result;
+  if (InterruptionSeen() != Interruption::kNone) {
+    result.interrupted = true;
+    result.error_text = kInterruptedText;
+    return result;
+  }
   Launch launch;
   if (!PrepareLaunch(program, args, &launch, &result.error_text, &result.program_not_found)) return result;
 
@@ -400,7 +441,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
   // The child starts suspended and joins its job first, so that whatever it
   // starts (cmd.exe's children, say) is in the job too.
-  Handle job(CreateKillOnCloseJob());
+  Handle port(options.memory_limit > 0 ? CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1) : nullptr);
+  Handle job(CreateKillOnCloseJob(options.memory_limit, port.get()));
   std::wstring environment = EnvironmentBlock(options.environment_defaults);
   const DWORD flags = EXTENDED_STARTUPINFO_PRESENT | (job.valid() ? CREATE_SUSPENDED : 0) |
                       (environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT);
@@ -418,7 +460,17 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   stdio.output.reset();
   stdio.error.reset();
   if (job.valid() && !AssignProcessToJobObject(job.get(), process.get())) job.reset();
-  if (flags & CREATE_SUSPENDED) ResumeThread(thread.get());
+  // Remembered before it runs: an interruption from now on ends its job;
+  // one that came before, and missed it, ends it here. (A child without a
+  // job, which only a failure of the job calls leaves, is out of the
+  // handler's reach.)
+  bool interrupted_at_start = false;
+  if (job.valid() && !RememberChild(reinterpret_cast<intptr_t>(job.get()))) {
+    TerminateJobObject(job.get(), kInterruptedChildExitCode);
+    interrupted_at_start = true;
+  } else if (flags & CREATE_SUSPENDED) {
+    ResumeThread(thread.get());
+  }
   result.started = true;
 
   // Both pipes are read at once, or a child filling one would block.
@@ -429,19 +481,32 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   }
   const bool timed_out = ReadUntilEnd(process.get(), job.get(), pipes, options.timeout);
   WaitForSingleObject(process.get(), INFINITE);
+  if (job.valid()) ForgetChild(reinterpret_cast<intptr_t>(job.get()));
 
+  DWORD code = 0;
+  const bool have_code = GetExitCodeProcess(process.get(), &code) != 0;
+  // Whatever failed while an interruption was being handled counts as ended
+  // by it: the handler ends every child.
+  if ((!have_code || code != 0) && (interrupted_at_start || InterruptionSeen() != Interruption::kNone)) {
+    result.interrupted = true;
+    result.timed_out = timed_out;
+    result.error_text = kInterruptedText;
+    return result;
+  }
   if (timed_out) {
     result.timed_out = true;
     result.error_text = options.timeout_text;
     return result;
   }
-  DWORD code = 0;
-  if (!GetExitCodeProcess(process.get(), &code)) {
+  if (!have_code) {
     result.error_text = "wait: " + SystemErrorText(GetLastError());
     return result;
   }
   result.exit_status = static_cast<int>(code);
-  if (code != 0) result.error_text = "exit status " + std::to_string(code);
+  if (code != 0) {
+    result.error_text = "exit status " + std::to_string(code);
+    result.memory_limit_reached = MemoryBoundReached(job.get(), port.get(), options.memory_limit);
+  }
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/cmdline_windows.h"
@@ -520,6 +521,116 @@ TEST(ProcessWin32Test, PathWithoutExtensionRunsTheProgramPathextNames) {
   const std::string prefix = "fork/exec " + missing + ": ";
   ASSERT_GT(none.error_text.size(), prefix.size()) << none.error_text;
   EXPECT_EQ(none.error_text.substr(0, prefix.size()), prefix);
+}
+
+// The tool beside the suite that takes memory, and runs a child of its own,
+// on request (tests/tools/process_child.cpp).
+std::string ProcessChildPath() { return paths::Join(TestFolder(), "process_child.exe"); }
+
+constexpr uint64_t kMiB = 1 << 20;
+
+TEST(ProcessWin32Test, AChildWithinTheMemoryBoundRunsNormally) {
+  ProcessOptions bounded;
+  bounded.memory_limit = 256 * kMiB;
+  const ProcessResult r = RunProcess(ProcessChildPath(), {"eat", "32"}, bounded);
+  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_EQ(r.output, "ate 32\r\n");  // its standard output is in text mode
+  EXPECT_FALSE(r.memory_limit_reached);
+
+  // A failure of its own, under the bound, is not blamed on it.
+  const ProcessResult failed = RunTool({"exit", "5"}, bounded);
+  EXPECT_EQ(failed.exit_status, 5);
+  EXPECT_FALSE(failed.memory_limit_reached);
+}
+
+// The child's job holds the bound, and ends an allocation beyond it. Wine 8
+// takes a job's limits without keeping them: it reports none back (not even
+// kill-on-close, which it does carry out) and enforces none.
+TEST(ProcessWin32Test, TheMemoryBoundEndsAnAllocationBeyondIt) {
+  ProcessOptions bounded;
+  bounded.memory_limit = 256 * kMiB;
+  const ProcessResult limits = RunTool({"job-limits"}, bounded);
+  ASSERT_TRUE(limits.succeeded()) << limits.error_text;
+  ASSERT_NE(limits.output, "none");
+  const unsigned long flags = std::stoul(limits.output, nullptr, 16);
+  if (flags == 0) GTEST_SKIP() << "this Windows keeps no limits of a job (Wine): " << limits.output;
+  EXPECT_NE(flags & JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE, 0u) << limits.output;
+  EXPECT_NE(flags & JOB_OBJECT_LIMIT_PROCESS_MEMORY, 0u) << limits.output;
+  EXPECT_EQ(limits.output.substr(limits.output.find(' ') + 1), std::to_string(256 * kMiB));
+
+  const ProcessResult r = RunProcess(ProcessChildPath(), {"eat", "512"}, bounded);
+  EXPECT_EQ(r.exit_status, 3) << r.output;
+  EXPECT_TRUE(r.memory_limit_reached) << r.output;
+  size_t had = 0;
+  ASSERT_EQ(std::sscanf(r.output.c_str(), "refused after %zu", &had), 1) << r.output;
+  EXPECT_LT(had, 256u);
+}
+
+// Reads a process id that a child noted in `path`, waiting a generous while
+// for it; 0 if it never comes.
+DWORD AwaitNotedPid(const std::string& path) {
+  for (int i = 0; i < 6000; ++i) {
+    std::string pid;
+    if (ReadWholeFile(path, &pid, nullptr) && !pid.empty()) return static_cast<DWORD>(std::stoul(pid));
+    Sleep(10);
+  }
+  return 0;
+}
+
+// The program is ended outright, by TerminateProcess, while a child it
+// started runs, and that child has started one of its own: both end with
+// the job, whose only handle the program held.
+TEST(ProcessWin32Test, AChildAndWhatItStartedEndWhenTheStarterIsTerminated) {
+  TempFolder folder;
+  const std::string notes = paths::Join(folder.path(), "pid");
+  // Started outside RunProcess: its job would take the children along and
+  // hide whether their own job does.
+  std::wstring command_line =
+      win32::Widen(CommandLineWindows(ProcessChildPath(), {"run", ToolPath(), "spawn-note", notes}));
+  STARTUPINFOW info{};
+  info.cb = sizeof info;
+  PROCESS_INFORMATION starter{};
+  ASSERT_TRUE(CreateProcessW(win32::Widen(ProcessChildPath()).c_str(), command_line.data(), nullptr, nullptr, FALSE,
+                             0, nullptr, nullptr, &info, &starter));
+  CloseHandle(starter.hThread);
+  const DWORD child = AwaitNotedPid(notes + "-child");
+  const DWORD grandchild = AwaitNotedPid(notes + "-grandchild");
+  EXPECT_TRUE(TerminateProcess(starter.hProcess, 9));
+  WaitForSingleObject(starter.hProcess, 60000);
+  CloseHandle(starter.hProcess);
+  RemoveFile(notes + "-child", nullptr);
+  RemoveFile(notes + "-grandchild", nullptr);
+  for (const DWORD pid : {child, grandchild}) {
+    ASSERT_NE(pid, 0u);
+    const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
+    if (process == nullptr) continue;  // gone already
+    // Ending is asynchronous: a generous bound for a loaded machine, not a measurement.
+    const bool ended = WaitForSingleObject(process, 60000) == WAIT_OBJECT_0;
+    EXPECT_TRUE(ended) << "process " << pid << " still runs";
+    if (!ended) TerminateProcess(process, 1);
+    CloseHandle(process);
+  }
+}
+
+// A real Ctrl-C, in a program of its own (the echo_args tool with a console
+// of its own): recorded, the running child ended though it ignores Ctrl-C
+// itself, nothing started after it, and the program's status 130.
+TEST(ProcessWin32Test, CtrlCIsRecordedAndEndsTheRunningChild) {
+  TempFolder folder;
+  const std::string note = paths::Join(folder.path(), "child");
+  ProcessOptions options;
+  options.timeout = std::chrono::minutes(5);
+  options.timeout_text = "time bound";
+  const ProcessResult r = RunTool({"ctrl-c-self", note}, options);
+  EXPECT_EQ(r.output, "seen 1 interrupted 1 timed_out 0 error interrupted\nafter started 0 interrupted 1\n");
+  EXPECT_EQ(r.exit_status, 130) << r.error_text;
+  const DWORD child = AwaitNotedPid(note);
+  RemoveFile(note, nullptr);
+  ASSERT_NE(child, 0u);
+  if (const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, child)) {
+    EXPECT_EQ(WaitForSingleObject(process, 60000), WAIT_OBJECT_0) << "the child still runs";
+    CloseHandle(process);
+  }
 }
 
 }  // namespace

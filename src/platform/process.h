@@ -8,9 +8,20 @@
 // close, but for at most kOutputReadAfterEnd more: a process it left behind
 // that still holds a pipe keeps no one waiting. Then the job or group is
 // ended, so nothing the child started outlives its run.
+//
+// Nor does the child outlive this process, however it ends. Windows: the
+// job ends with this process's handle to it. Linux: the child gets SIGKILL
+// once the thread that started it ends (the thread waits in RunProcess for
+// as long as the child lives), even when this process is killed outright;
+// what the child itself started is its own matter then. Other POSIX
+// systems: the child outlives a process killed with SIGKILL.
+//
+// After an interruption (platform/interruption.h) no child starts, and a
+// child running when it comes is ended.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,19 +54,36 @@ struct ProcessOptions {
   // Variables the child gets besides this process's environment, each only
   // where this process has no value of its own for it.
   std::vector<EnvironmentDefault> environment_defaults;
+  // When non-zero, the most memory the child may take, in bytes. POSIX: its
+  // address space (RLIMIT_AS, soft and hard; a lower hard limit this process
+  // has already stays), which what it starts inherits. Windows: the memory
+  // each process of its job may commit (JOB_OBJECT_LIMIT_PROCESS_MEMORY).
+  // An allocation beyond it fails in the child; what the child does then is
+  // its own matter.
+  uint64_t memory_limit = 0;
 };
 
 struct ProcessResult {
   bool started = false;    // the program was found and its process created
   bool program_not_found = false;  // a bare name the search along PATH did not find
   bool timed_out = false;  // ended by us after ProcessOptions::timeout
+  // Not started because an interruption had come, or failed while one was
+  // being handled (its handler ends every child); error_text "interrupted",
+  // also when the time bound passed as well.
+  bool interrupted = false;
+  // The run failed, and by the platform's measure the memory bound is what
+  // ended it. Windows: the job reported the limit reached, or the peak of
+  // memory the child committed came to at least half the bound. Linux: its
+  // peak resident size came to at least half the bound; a child refused one
+  // large request goes unnoticed (process-posix.cpp tells what was measured).
+  bool memory_limit_reached = false;
   int exit_status = -1;    // valid when started and not timed out
   std::string output;        // captured standard output (and error, unless kept apart)
   std::string error_output;  // standard error when kept apart
   // The platform's text for a failed run: why it did not start ("exec:
   // "magick": executable file not found in $PATH", "fork/exec PATH: ..."),
-  // "exit status N" for a non-zero status, or the time-out text. Empty on
-  // success.
+  // "exit status N" for a non-zero status, the time-out text, or
+  // "interrupted". Empty on success.
   std::string error_text;
 
   bool succeeded() const { return started && !timed_out && exit_status == 0; }

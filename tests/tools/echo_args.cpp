@@ -21,13 +21,30 @@
 //                  copy, writes the handle's value and "\n", and ends with
 //                  status 3 while the copy still holds the output open
 //   hold           writes nothing for 60 s, then "late\n", and ends
+//   spawn-note F   starts a copy of itself in note-and-hang mode with the
+//                  file F-grandchild, notes its own process id in F-child,
+//                  and never ends
+//   ignore-ctrl-c-note-and-hang F
+//                  ignores Ctrl-C, then does what note-and-hang does
+//   ctrl-c-self F  takes a console of its own, installs the interruption
+//                  handlers, runs a copy of itself in
+//                  ignore-ctrl-c-note-and-hang mode with the file F, and
+//                  once the copy has noted itself sends the console Ctrl-C;
+//                  then writes "seen <Interruption> interrupted <0/1>
+//                  timed_out <0/1> error <error text>\n" for the copy's run,
+//                  and "after started <0/1> interrupted <0/1>\n" for a run
+//                  tried after it, and ends as the program's main() does
+//   job-limits     writes "<limit flags, hex> <process memory limit>" of
+//                  its job, or "none" when it is in no job
 #include <windows.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/interruption.h"
 #include "platform/process.h"
 
 namespace {
@@ -46,6 +63,61 @@ void Write(DWORD which, const std::string& text) {
 }
 
 void Out(const std::string& text) { Write(STD_OUTPUT_HANDLE, text); }
+
+// Writes this process's id into `path`, whole or not at all: into a file of
+// another name first, then renamed.
+void NoteSelf(const std::wstring& path) {
+  const std::wstring part = path + L".part";
+  const HANDLE file =
+      CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const std::string pid = std::to_string(GetCurrentProcessId());
+  DWORD written = 0;
+  WriteFile(file, pid.data(), static_cast<DWORD>(pid.size()), &written, nullptr);
+  CloseHandle(file);
+  MoveFileExW(part.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+std::wstring SelfPath() {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  return self;
+}
+
+// Ctrl-C to this process's own console, once a copy of itself that ignores
+// it is running under the process layer; what the interruption did.
+int CtrlCSelf(const std::wstring& note) {
+  // A console of its own, for Ctrl-C to go to; the standard handles stay.
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+  FreeConsole();
+  if (!AllocConsole()) return 101;
+  SetStdHandle(STD_OUTPUT_HANDLE, out);
+  SetStdHandle(STD_ERROR_HANDLE, err);
+  platform::EndChildrenOnInterruption();
+  platform::ProcessResult copy;
+  std::thread runner([&] {
+    platform::ProcessOptions options;
+    options.timeout = std::chrono::minutes(2);
+    options.timeout_text = "time bound";
+    copy = platform::RunProcess(Narrow(SelfPath().c_str()), {"ignore-ctrl-c-note-and-hang", Narrow(note.c_str())},
+                                options);
+  });
+  while (GetFileAttributesW(note.c_str()) == INVALID_FILE_ATTRIBUTES) Sleep(10);
+  if (!GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) {
+    Out("no Ctrl-C: " + std::to_string(GetLastError()) + "\n");
+    runner.join();
+    return 102;
+  }
+  runner.join();
+  Out("seen " + std::to_string(static_cast<int>(platform::InterruptionSeen())) + " interrupted " +
+      std::to_string(copy.interrupted) + " timed_out " + std::to_string(copy.timed_out) + " error " +
+      copy.error_text + "\n");
+  const platform::ProcessResult after = platform::RunProcess(Narrow(SelfPath().c_str()), {"exit", "0"}, {});
+  Out("after started " + std::to_string(after.started) + " interrupted " + std::to_string(after.interrupted) + "\n");
+  const int status = platform::FinishAfterInterruption(0);
+  platform::InterruptionCleanupDone();
+  return status;
+}
 
 }  // namespace
 
@@ -100,13 +172,39 @@ int wmain(int argc, wchar_t** argv) {
     Out(std::string(count, 'o'));
     return 0;
   }
-  if (mode == "note-and-hang" && argc > 2) {
-    const HANDLE file = CreateFileW(argv[2], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    const std::string pid = std::to_string(GetCurrentProcessId());
-    DWORD written = 0;
-    WriteFile(file, pid.data(), static_cast<DWORD>(pid.size()), &written, nullptr);
-    CloseHandle(file);
+  if ((mode == "note-and-hang" || mode == "ignore-ctrl-c-note-and-hang") && argc > 2) {
+    if (mode == "ignore-ctrl-c-note-and-hang") SetConsoleCtrlHandler(nullptr, TRUE);
+    NoteSelf(argv[2]);
     Sleep(INFINITE);
+    return 0;
+  }
+  if (mode == "spawn-note" && argc > 2) {
+    const std::wstring self = SelfPath();
+    std::wstring command_line = L"\"" + self + L"\" note-and-hang \"" + std::wstring(argv[2]) + L"-grandchild\"";
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
+    PROCESS_INFORMATION created{};
+    if (!CreateProcessW(self.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &info,
+                        &created)) {
+      return 101;
+    }
+    NoteSelf(std::wstring(argv[2]) + L"-child");
+    Sleep(INFINITE);
+    return 0;
+  }
+  if (mode == "ctrl-c-self" && argc > 2) return CtrlCSelf(argv[2]);
+  if (mode == "job-limits") {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    BOOL in_job = FALSE;
+    IsProcessInJob(GetCurrentProcess(), nullptr, &in_job);
+    if (!in_job ||
+        !QueryInformationJobObject(nullptr, JobObjectExtendedLimitInformation, &limits, sizeof limits, nullptr)) {
+      Out("none");
+      return 0;
+    }
+    char flags[16];
+    std::snprintf(flags, sizeof flags, "%lx", static_cast<unsigned long>(limits.BasicLimitInformation.LimitFlags));
+    Out(std::string(flags) + " " + std::to_string(limits.ProcessMemoryLimit));
     return 0;
   }
   if (mode == "die-mid-run" && argc > 3) {
