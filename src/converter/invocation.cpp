@@ -8,6 +8,12 @@ namespace converter {
 
 namespace {
 
+// "4 GiB", "512 MiB".
+std::string MemoryText(uint64_t bytes) {
+  if (bytes >= (1ULL << 30) && bytes % (1ULL << 30) == 0) return std::to_string(bytes >> 30) + " GiB";
+  return std::to_string(bytes >> 20) + " MiB";
+}
+
 // What every ImageMagick run gets in its environment.
 std::vector<platform::EnvironmentDefault> ImageMagickEnvironment() {
   std::vector<platform::EnvironmentDefault> environment = ImageMagickLimits();
@@ -45,6 +51,7 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   command.options.timeout = kImageStepTimeLimit;
   command.options.timeout_text = context.TimeoutText;
   command.options.environment_defaults = context.Environment;
+  command.options.memory_limit = context.MemoryLimit;
   return command;
 }
 
@@ -64,9 +71,12 @@ platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<
   if (result.succeeded()) {
     *status = platform::Status::Ok();
   } else {
-    const std::string reason = result.program_not_found
-                                   ? "a(z) \"" + command.program + "\" program nem található a keresési útvonalon"
-                                   : result.error_text;
+    const std::string reason =
+        result.program_not_found ? "a(z) \"" + command.program + "\" program nem található a keresési útvonalon"
+        : result.memory_limit_reached
+            ? "a(z) \"" + command.program + "\" elérte a futásonként engedett " + MemoryText(context.MemoryLimit) +
+                  " memóriát (" + result.error_text + ")"
+            : result.error_text;
     *status = platform::Status::Error(reason + ": " + result.output + result.error_output);
   }
   return result;

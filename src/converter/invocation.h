@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,14 @@ namespace converter {
 
 // Where users get ImageMagick; both programs name it when none is found.
 inline constexpr const char* kImageMagickDownloadPage = "https://imagemagick.org/script/download.php";
+
+// The memory bound of every ImageMagick run: the largest legitimate job
+// seen (a 16000 x 8200 picture with nothing to trim, within ImageMagick's
+// own limits) took 2.2 GB of address space on 15 cores; each further core
+// adds some 8 MiB of stack. Four at once still leave a 24 GiB machine
+// usable; ImageMagick itself moves its pixels to disk before it nears the
+// bound.
+inline constexpr uint64_t kImageMagickMemoryLimit = 4ULL << 30;
 
 struct InvocationContext {
   // Names the program anew for every run; may be absent. An absent resolver
@@ -28,6 +37,9 @@ struct InvocationContext {
   // The environment variables every run gets unless the user set them:
   // for ImageMagick its resource limits and huge-page memory.
   std::vector<platform::EnvironmentDefault> Environment;
+  // The address space (POSIX) or committed memory (Windows) each run may
+  // take; 0: no bound.
+  uint64_t MemoryLimit = kImageMagickMemoryLimit;
   // The error text of a run ended at kImageStepTimeLimit.
   std::string TimeoutText = "az ImageMagick 10 perc után sem végzett, ezért leállítottuk";
 };

@@ -20,6 +20,7 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
   context.DefaultProgram = program;
   context.Environment = platform::HugePageMemory();  // rsvg-convert reads no ImageMagick limit
   context.TimeoutText = "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk";
+  context.MemoryLimit = kSvgRendererMemoryLimit;
   return context;
 }
 

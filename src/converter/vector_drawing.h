@@ -19,6 +19,12 @@ namespace converter {
 // The program's bare name; the platform's program search finds it.
 inline constexpr const char* kSvgRendererName = "rsvg-convert";
 
+// The memory bound of an rsvg-convert run: a drawing of the working image's
+// bound (2044 px a side) with text took under 300 MB of address space; a
+// picture embedded in the document (a data: URL of 16000 x 16000 pixels in
+// 8 MB) asks for gigabytes, and is refused.
+inline constexpr uint64_t kSvgRendererMemoryLimit = 1ULL << 30;
+
 // kSvgRendererName when the program search finds it, else nothing.
 std::optional<std::string> FindSvgRenderer();
 
