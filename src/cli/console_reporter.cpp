@@ -172,7 +172,6 @@ void ConsoleReporter::RunStopped(const pipeline::Stop& stop) {
       PrintLine(ErrorLine(messages::NothingMade()));
       return;
     case StopReason::kInterrupted:
-      PrintLine("");
       PrintLine(ErrorLine(messages::Interrupted(stop.interruption, stop.made)));
       return;
   }
