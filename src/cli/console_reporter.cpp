@@ -45,7 +45,7 @@ void ConsoleReporter::RunStarted(const pipeline::RunStart& run) {
 void ConsoleReporter::StepStarted(Step step) {
   switch (step) {
     case Step::kStageSource:  // the source is brought in quietly
-    case Step::kFirstFrame:   // the warning before the outputs tells of it
+    case Step::kReadSource:   // the warning before the outputs tells of it
       return;
     case Step::kExtractIcon:
       PrintLine("ICO fájl detektálva, legnagyobb kép kinyerése...");

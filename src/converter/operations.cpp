@@ -31,6 +31,11 @@ std::string OutputPathArgument(const std::string& path) {
 // a palette for few colours, so every output is asked for 8-bit RGBA.
 const std::vector<std::string> kEightBitRgba = {"-depth", "8", "-define", "png:color-type=6"};
 
+// Nothing of the source's metadata and nothing that changes from run to run
+// (the tIME chunk, the file times ImageMagick writes as date texts) goes
+// into an output: the same source gives the same bytes on every run.
+const std::vector<std::string> kSameBytesEveryRun = {"-strip", "-define", "png:exclude-chunks=date,time"};
+
 // The parts of an argument vector, one after another.
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> args;
@@ -65,9 +70,12 @@ platform::Status extractLargestFromICO(const InvocationContext& context, const s
                       verbose);
 }
 
-platform::Status extractFirstFrame(const InvocationContext& context, const std::string& input,
-                                   const std::string& output, bool verbose) {
-  return RunImageStep(context, {PathArgument(input) + "[0]", OutputPathArgument(output)}, output, verbose);
+platform::Status readSource(const InvocationContext& context, const std::string& input, const std::string& output,
+                            const std::string& profile, bool verbose) {
+  std::vector<std::string> args = {PathArgument(input) + "[0]"};
+  if (!profile.empty()) args.insert(args.end(), {"-profile", PathArgument(profile)});
+  args.insert(args.end(), {"-strip", OutputPathArgument(output)});
+  return RunImageStep(context, std::move(args), output, verbose);
 }
 
 platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
@@ -154,6 +162,7 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
                                "-define",
                                "icon:auto-resize=" + size_list},
                               kEightBitRgba,
+                              kSameBytesEveryRun,
                               {OutputPathArgument(output)}}),
                       output, verbose);
 }
@@ -166,6 +175,7 @@ platform::Status createPNG(const InvocationContext& context, const std::string& 
                               Input(input, density),
                               {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry},
                               kEightBitRgba,
+                              kSameBytesEveryRun,
                               {OutputPathArgument(output)}}),
                       output, verbose);
 }
@@ -179,7 +189,7 @@ platform::Status createBMP(const InvocationContext& context, const std::string& 
                               {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry,
                                "-background",
                                kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type", "TrueColor",
-                               "-define", "bmp:format=bmp3", OutputPathArgument(output)}}),
+                               "-define", "bmp:format=bmp3", "-strip", OutputPathArgument(output)}}),
                       output, verbose);
 }
 

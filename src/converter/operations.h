@@ -26,10 +26,13 @@ namespace converter {
 platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
                                        const std::string& output, bool verbose);
 
-// Writes the first image of a file that holds several (an animation, a
-// multi-page file): "input[0]".
-platform::Status extractFirstFrame(const InvocationContext& context, const std::string& input,
-                                   const std::string& output, bool verbose);
+// Reads a raster source once into a PNG of its first image ("input[0]": an
+// animation or a multi-page file holds several), without its metadata
+// ("-strip": comments, EXIF, IPTC, profiles); with `profile` not empty, its
+// pixels are first converted from the source's own colour profile to that
+// one ("-profile"), so that dropping the profile keeps the colours.
+platform::Status readSource(const InvocationContext& context, const std::string& input, const std::string& output,
+                            const std::string& profile, bool verbose);
 
 // Makes the white background transparent: every pixel within 20% of white
 // that is connected to the image's border through such pixels. White inside

@@ -2,6 +2,7 @@
 
 #include "converter/catalogue.h"
 #include "converter/names.h"
+#include "converter/srgb_profile.h"
 #include "platform/ascii.h"
 #include "platform/paths.h"
 
@@ -88,7 +89,8 @@ WorkingFiles PlanWorkingFiles(const std::string& work_folder, const std::string&
   WorkingFiles files;
   if (steps.stage_source) {
     files.staged = in_folder(prefix + "-source" + platform::ToLowerAscii(Extension(source)));
-    files.first_frame = in_folder(prefix + "-frame.png");
+    files.read_source = in_folder(prefix + "-read.png");
+    files.profile = in_folder(std::string(kSrgbProfileName));
   }
   if (steps.extract_icon) files.extraction = in_folder(ExtractionName(prefix));
   if (steps.draw_vector) files.drawing = in_folder(DrawingName(prefix));

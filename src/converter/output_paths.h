@@ -79,7 +79,8 @@ struct IntermediateSteps {
 // a path is empty when its step does not run.
 struct WorkingFiles {
   std::string staged;       // the source itself, linked: "work-source.png"
-  std::string first_frame;  // the first image of a source that holds several
+  std::string read_source;  // the source read once: its first image, in sRGB, without metadata
+  std::string profile;      // the sRGB profile a source's own is converted to
   std::string extraction;
   std::string drawing;
   std::string transparent;

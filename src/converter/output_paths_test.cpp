@@ -30,11 +30,11 @@ TEST(RunFilesTest, IntermediatesInTheRunsFolderUnderNamesOfOurs) {
       // The console program on an ICO source, and untrimmed on a PNG one.
       {"Logo[1].ICO",
        {.stage_source = true, .extract_icon = true, .trim = true},
-       {.staged = in("work-source.ico"), .first_frame = in("work-frame.png"), .extraction = in("work-ico-temp.png"),
+       {.staged = in("work-source.ico"), .read_source = in("work-read.png"), .extraction = in("work-ico-temp.png"),
         .processed = in("work-processed.png")}},
       {"logo.png",
        {.stage_source = true, .trim = false},
-       {.staged = in("work-source.png"), .first_frame = in("work-frame.png")}},
+       {.staged = in("work-source.png"), .read_source = in("work-read.png")}},
       // The windowed program on a vector drawn by the SVG renderer.
       {"%d.svg",
        {.draw_vector = true, .make_transparent = true, .trim = true},
@@ -43,9 +43,9 @@ TEST(RunFilesTest, IntermediatesInTheRunsFolderUnderNamesOfOurs) {
   };
   for (const Case& c : cases) {
     const WorkingFiles got = PlanWorkingFiles(w, "work", c.source, c.steps);
-    EXPECT_EQ((std::vector<std::string>{got.staged, got.first_frame, got.extraction, got.drawing, got.transparent,
+    EXPECT_EQ((std::vector<std::string>{got.staged, got.read_source, got.extraction, got.drawing, got.transparent,
                                         got.processed}),
-              (std::vector<std::string>{c.files.staged, c.files.first_frame, c.files.extraction, c.files.drawing,
+              (std::vector<std::string>{c.files.staged, c.files.read_source, c.files.extraction, c.files.drawing,
                                         c.files.transparent, c.files.processed}))
         << c.source;
   }

@@ -125,9 +125,9 @@ TEST(PngChunkFilterTest, AnAnimatedPngBecomesItsIdatImage) {
   const std::string frame = PngChunkBytes("fcTL", std::string(26, '\0'));
   const std::string frame_data = PngChunkBytes("fdAT", BigEndian32(1) + "later frame");
   // The IDAT image is the first frame, or an image outside the animation.
-  const std::string first_frame = Png(animation + frame, frame + frame_data);
+  const std::string read_source = Png(animation + frame, frame + frame_data);
   const std::string default_image_apart = Png(animation, frame + frame_data + frame + frame_data);
-  for (const std::string& input : {first_frame, default_image_apart}) {
+  for (const std::string& input : {read_source, default_image_apart}) {
     const Filtered out = Filter(input);
     ASSERT_TRUE(out.status.ok()) << out.status.message();
     EXPECT_EQ(out.bytes, Png(""));

@@ -246,7 +246,7 @@ TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
   ASSERT_NE(bmp_step, runs.end());
   EXPECT_EQ(*bmp_step, (Lines{"-background", "transparent", In("work-processed.png"), "-resize", "55x55", "-gravity",
                               "center", "-extent", "55x55", "-background", "white", "-alpha", "remove", "-alpha", "off",
-                              "-type", "TrueColor", "-define", "bmp:format=bmp3", In("Logo-55.bmp")}));
+                              "-type", "TrueColor", "-define", "bmp:format=bmp3", "-strip", In("Logo-55.bmp")}));
 
   const struct {
     bool no_wizard, no_small, bmp, note, tip;

@@ -55,7 +55,7 @@ void LogReporter::TrimMargin(int64_t pixels) { margin_pixels_ = pixels; }
 void LogReporter::StepStarted(Step step) {
   switch (step) {
     case Step::kStageSource: return;  // the source is brought in quietly
-    case Step::kFirstFrame: return;   // the warning before the outputs tells of it
+    case Step::kReadSource: return;   // the warning before the outputs tells of it
     case Step::kExtractIcon: Log("ICO fájl detektálva, legnagyobb kép kinyerése..."); return;
     case Step::kDrawVector: return;  // the source is drawn quietly, as ImageMagick would draw it
     case Step::kMakeTransparent: Log("Fehér háttér eltávolítása..."); return;

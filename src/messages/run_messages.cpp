@@ -14,7 +14,7 @@ const char* StepWords(pipeline::Step step) {
   using pipeline::Step;
   switch (step) {
     case Step::kStageSource: return "a forrásfájl előkészítése során";
-    case Step::kFirstFrame: return "a forráskép első képkockájának kinyerése során";
+    case Step::kReadSource: return "a forráskép első képkockájának kinyerése során";
     case Step::kExtractIcon: return "az ICO feldolgozása során";
     case Step::kDrawVector: return "az SVG rajzolása során";
     case Step::kMakeTransparent: return "a transzparencia létrehozása során";

@@ -45,7 +45,7 @@ Lines SizeQuery(const std::string& input) { return {"-ping", input, "-format", "
 std::string Name(Step step) {
   switch (step) {
     case Step::kStageSource: return "stage-source";
-    case Step::kFirstFrame: return "first-frame";
+    case Step::kReadSource: return "first-frame";
     case Step::kExtractIcon: return "extract-icon";
     case Step::kDrawVector: return "draw-vector";
     case Step::kMakeTransparent: return "make-transparent";

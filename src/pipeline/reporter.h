@@ -19,7 +19,7 @@ namespace pipeline {
 // working image from the source, then one step per output section.
 enum class Step {
   kStageSource,      // a raster source linked into the run's folder under a name of ours
-  kFirstFrame,       // the first image of a source that holds several
+  kReadSource,       // the source read once: its first image, in sRGB, without metadata
   kExtractIcon,      // the largest image of an ICO source
   kDrawVector,       // a vector source drawn into pixels by the SVG renderer
   kMakeTransparent,  // white to transparent

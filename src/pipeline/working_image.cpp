@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/colour_profile.h"
 #include "converter/operations.h"
+#include "converter/srgb_profile.h"
 #include "converter/png_header.h"
 #include "converter/resource_limits.h"
 #include "converter/source_copy.h"
@@ -11,6 +13,9 @@
 #include "converter/vector_drawing.h"
 #include "pipeline/message_paths.h"
 #include "pipeline/render_scale.h"
+#include "converter/names.h"
+#include "platform/ascii.h"
+#include "platform/files.h"
 #include "platform/interruption.h"
 #include "platform/work_folder.h"
 
@@ -97,10 +102,21 @@ WorkingImage::PreparingStep WorkingImage::StagingStep() const {
           }};
 }
 
-// The first image of a source that holds several.
-WorkingImage::PreparingStep WorkingImage::FirstFrameStep() const {
-  return {Step::kFirstFrame, files_.first_frame, [this](const auto& input, const auto& output) {
-            return converter::extractFirstFrame(context_, input, output, request_.verbose);
+// The source read once into a PNG of its first image, in sRGB, without
+// metadata: for a raster source not named .png (a JPEG's EXIF, a GIF's
+// frames), one that holds several images, or one with a colour profile of
+// its own (written beside it for the conversion). A PNG without any of
+// these came in filtered already.
+WorkingImage::PreparingStep WorkingImage::ReadSourceStep(bool convert_profile) const {
+  return {Step::kReadSource, files_.read_source, [this, convert_profile](const auto& input, const auto& output) {
+            if (convert_profile) {
+              std::string err;
+              if (!platform::WriteNewFile(files_.profile, converter::SrgbIccProfile(), &err)) {
+                return platform::Status::Error(err);
+              }
+            }
+            return converter::readSource(context_, input, output, convert_profile ? files_.profile : "",
+                                         request_.verbose);
           }};
 }
 
@@ -155,7 +171,7 @@ int64_t WorkingImage::ShareOf(int64_t long_side) const {
 // The steps that only bring the source in go unannounced, as do those of
 // the dark source.
 bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
-  const bool announced = !dark_ && step.step != Step::kStageSource && step.step != Step::kFirstFrame;
+  const bool announced = !dark_ && step.step != Step::kStageSource && step.step != Step::kReadSource;
   if (announced) reporter_.StepStarted(step.step);
   const platform::Status status = step.run(working_, step.output);
   if (!status.ok()) {
@@ -262,9 +278,13 @@ bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
     stop.limit = *limit;
     return Stopped(stop);
   }
-  if (header->frames > 1) {
-    frames_ = header->frames;
-    if (!RunPreparingStep(FirstFrameStep())) return false;
+  frames_ = header->frames;
+  if (!files_.read_source.empty()) {
+    const bool profile = converter::HoldsColourProfile(working_);
+    const bool png = is_ico_ || platform::ToLowerAscii(converter::Extension(source_)) == ".png";
+    if (frames_ > 1 || profile || !png) {
+      if (!RunPreparingStep(ReadSourceStep(profile))) return false;
+    }
   }
   source_size_ = *size;
   // A share of the picture is settled on the picture's box right before the

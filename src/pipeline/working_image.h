@@ -78,7 +78,7 @@ class WorkingImage {
   std::vector<PreparingStep> PreparingSteps() const;
   PreparingStep DrawingStep(int64_t density, int64_t box) const;
   PreparingStep StagingStep() const;
-  PreparingStep FirstFrameStep() const;
+  PreparingStep ReadSourceStep(bool convert_profile) const;
   PreparingStep ShrinkingStep() const;
   bool RunPreparingStep(const PreparingStep& step);
   bool SizeVectorSource(std::span<const PixelSize> outputs);

@@ -131,7 +131,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   auto echo = [](const std::string& args) { return "  Parancs: magick " + args + "\n"; };
   auto png = [&](const std::string& geometry, const std::string& name) {
     return echo("-background transparent " + processed + " -resize " + geometry + " -gravity center -extent " +
-                geometry + " -depth 8 -define png:color-type=6 " + In(name));
+                geometry + " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " + In(name));
   };
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
@@ -144,11 +144,11 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   want = Replace(want, "alkalmazás ikon\n",
                  "alkalmazás ikon\n" + echo("-background transparent " + processed +
                                             " -resize 256x256 -gravity center -extent 256x256 -define "
-                                            "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 " + In("logo.ico")));
+                                            "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " + In("logo.ico")));
   want = Replace(want, "Weboldal favicon\n",
                  "Weboldal favicon\n" + echo("-background transparent " + processed +
                                              " -resize 48x48 -gravity center -extent 48x48 -define "
-                                             "icon:auto-resize=48,32,16 -depth 8 -define png:color-type=6 " + In("favicon.ico")));
+                                             "icon:auto-resize=48,32,16 -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " + In("favicon.ico")));
   want = Replace(want, "  164x314 @", png("164x314", "logo-96.png") + "  164x314 @");
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
   want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
@@ -567,15 +567,15 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
   EXPECT_EQ(step_writing("logo-96.bmp"),
             (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "164x314", "-gravity", "center",
                     "-extent", "164x314", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type",
-                    "TrueColor", "-define", "bmp:format=bmp3", In("logo-96.bmp")}));
+                    "TrueColor", "-define", "bmp:format=bmp3", "-strip", In("logo-96.bmp")}));
   EXPECT_EQ(step_writing("logo-110.bmp"),
             (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "110x110", "-gravity", "center",
                     "-extent", "110x110", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type",
-                    "TrueColor", "-define", "bmp:format=bmp3", In("logo-110.bmp")}));
+                    "TrueColor", "-define", "bmp:format=bmp3", "-strip", In("logo-110.bmp")}));
   EXPECT_EQ(step_writing("logo.ico"),
             (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "256x256", "-gravity", "center",
                     "-extent", "256x256", "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define",
-                    "png:color-type=6", In("logo.ico")}));
+                    "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", In("logo.ico")}));
 
   // -bmp=false is the default run; after the source it is no option.
   const OrvikRun explicit_png = Run({"-bmp=false", "logo.svg"});
@@ -607,12 +607,12 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
     EXPECT_EQ(run.status, 0) << name;
     const std::vector<Vector> runs = Runs();
     ASSERT_GE(runs.size(), 11u);
-    // Every bitmap step of this run holds 14 arguments, the name one of them.
+    // Every bitmap step of this run holds 17 arguments, the name one of them.
     size_t bitmaps = 0;
     for (size_t i = runs.size() - 10; i < runs.size(); ++i) {
       if (!runs[i].back().ends_with(".png")) continue;
       ++bitmaps;
-      EXPECT_EQ(runs[i].size(), 14u) << runs[i].back();
+      EXPECT_EQ(runs[i].size(), 17u) << runs[i].back();
     }
     EXPECT_EQ(bitmaps, 8u);
     EXPECT_EQ(runs[runs.size() - 11][2], name);

@@ -434,7 +434,7 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
                              " -trim +repage -bordercolor transparent -border 13 " + processed);
   EXPECT_EQ(commands[1], program + " -background transparent " + processed +
                              " -resize 256x256 -gravity center -extent 256x256 -define "
-                             "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 " +
+                             "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
                              Join(work_.str(), "logo.ico"));
   for (const std::string& command : commands) EXPECT_EQ(command.find("-density"), std::string::npos) << command;
 }

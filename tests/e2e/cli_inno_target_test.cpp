@@ -162,7 +162,7 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
                     "transparent", "-border", "13", In("dark-processed.png")}));
   EXPECT_EQ(StepWriting("logo-dark-wizard-250.png"),
             (Vector{"-background", "transparent", In("dark-processed.png"), "-resize", "534x1022", "-gravity",
-                    "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6",
+                    "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
                     In("logo-dark-wizard-250.png")}));
   EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], In("work-processed.png"));
   // With a dark source nothing is measured against the dark page.
