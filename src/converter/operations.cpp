@@ -167,6 +167,24 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
                       output, verbose);
 }
 
+platform::Status createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
+                                 int64_t size, bool trim, int64_t margin, bool verbose, int64_t density) {
+  const std::string geometry = SizeText(size, size);
+  const std::vector<std::string> trimmed =
+      trim ? std::vector<std::string>{"-trim", "+repage", "-bordercolor", "transparent", "-border", std::to_string(margin)}
+           : std::vector<std::string>{};
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent"},
+                              Input(input, density),
+                              trimmed,
+                              {"-gravity", "center", "-extent", geometry, "-define",
+                               "icon:auto-resize=" + std::to_string(size)},
+                              kEightBitRgba,
+                              kSameBytesEveryRun,
+                              {OutputPathArgument(output)}}),
+                      output, verbose);
+}
+
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
                            int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
   const std::string geometry = SizeText(width, height);

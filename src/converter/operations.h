@@ -73,6 +73,14 @@ struct FitBox {
 platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
                            std::span<const int64_t> sizes, bool verbose, int64_t density = 0, FitBox fit = {});
 
+// Writes an ICO of one image of `size` pixels from a drawing made for it: the
+// drawing (read at `density` when above 0) trimmed and given `margin`
+// pixels (with `trim`; otherwise taken whole) and centred on a transparent
+// square of `size`, never resampled: a drawing a pixel larger (the faint
+// edge the trim keeps) loses that pixel instead of being shrunk soft.
+platform::Status createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
+                                 int64_t size, bool trim, int64_t margin, bool verbose, int64_t density = 0);
+
 // Fits the image into width x height (or `fit`) and centres it on a
 // transparent canvas of exactly width x height.
 platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,

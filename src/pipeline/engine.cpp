@@ -14,6 +14,7 @@
 #include "converter/source_formats.h"
 #include "converter/source_guard.h"
 #include "converter/step_runner.h"
+#include "pipeline/icon_render.h"
 #include "pipeline/message_paths.h"
 #include "pipeline/output_folder.h"
 #include "pipeline/render_scale.h"
@@ -291,9 +292,13 @@ class Conversion {
     const std::string& working = image.path();
     const int64_t density = image.RenderDensity();
     if (!output.icon_sizes.empty()) {
-      const int64_t largest = *std::max_element(output.icon_sizes.begin(), output.icon_sizes.end());
-      return converter::createICO(context_, working, written, output.icon_sizes, request_.verbose, density,
-                                  image.OutputFit(largest, largest));
+      return RenderIcon({.context = context_,
+                         .image = image,
+                         .sizes = output.icon_sizes,
+                         .written = written,
+                         .scratch = platform::paths::Join(work_folder_, file.step == Step::kAppIcon ? "icon" : "favicon"),
+                         .svg_renderer = request_.svg_renderer,
+                         .verbose = request_.verbose});
     }
     const converter::FitBox fit = image.OutputFit(file.width, file.height);
     if (request_.outputs.bitmap_format == converter::BitmapFormat::kBmp) {

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <thread>
 #include <utility>
 
 #include "converter/names.h"
 #include "converter/step_runner.h"
 #include "platform/paths.h"
+#include "image_probe.h"
 #include "test_support.h"
 
 namespace pipeline {
@@ -171,6 +173,28 @@ class EngineTest : public ::testing::Test {
       if (run != Lines{"-version"} && run != kFormatQuery && !IsSizeQuery(run)) runs.push_back(run);
     }
     return runs;
+  }
+  // The image runs but those of the icon entries a vector source draws at
+  // their own size (drawings and entries named "icon-16.png",
+  // "favicon-32.ico", ...): the runs that read the working image.
+  std::vector<Lines> WorkingImageRuns() const {
+    std::vector<Lines> runs;
+    for (const Lines& run : ImageRuns()) {
+      if (!IsDrawnEntry(run)) runs.push_back(run);
+    }
+    return runs;
+  }
+  std::vector<Lines> DrawnEntryRuns() const {
+    std::vector<Lines> runs;
+    for (const Lines& run : ImageRuns()) {
+      if (IsDrawnEntry(run)) runs.push_back(run);
+    }
+    return runs;
+  }
+  static bool IsDrawnEntry(const Lines& run) {
+    static const std::regex kEntry(R"(^(icon|favicon)-[0-9]+\.(ico|png)$)");
+    return std::any_of(run.begin(), run.end(),
+                       [](const std::string& arg) { return std::regex_match(platform::paths::Base(arg), kEntry); });
   }
   // The size queries of the run, in order.
   std::vector<Lines> SizeQueries() const {
@@ -654,12 +678,15 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
                             [](const std::string& event) { return event.starts_with("warn"); }),
               0)
         << c.name;
-    const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
+    // Nine outputs read the working image; the favicon's entries, all of
+    // 48 px and below, are drawn at their own sizes.
+    const std::vector<Lines> runs = WorkingImageRuns();
+    ASSERT_EQ(runs.size(), c.preparing.size() + 9) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
     }
+    EXPECT_EQ(DrawnEntryRuns().size(), 6u) << c.name;  // 48, 32 and 16 px of each icon
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
   }
 
@@ -695,7 +722,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
       {"first probe talks nonsense", {{"FAKE_MAGICK_PROBE_ANSWER", "32 32"}}, {Probe(svg)}, ""},
       {"large enough", {{"FAKE_MAGICK_PROBE_ANSWER", "1000,1000,640x560+180+220"}}, {Probe(svg)}, ""},
       {"second probe fails",
-       {{"FAKE_MAGICK_PROBE_ANSWER", small}, {"FAKE_MAGICK_FAIL_ON", "-density"}},
+       {{"FAKE_MAGICK_PROBE_ANSWER", small}, {"FAKE_MAGICK_FAIL_ON", "563"}},  // the probe's density
        {Probe(svg), Probe(svg, "563")},
        "warn small source 32x32 for 328x628"},
       {"density not honoured",
@@ -715,8 +742,12 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     for (std::string& event : want) event = Replace(event, "logo.png", "logo.svg");
     if (!c.warning.empty()) want = WithWarning(want, c.warning);
     EXPECT_EQ(reporter_.events, want) << c.name;
-    const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.probes.size() + 11) << c.name;
+    // A drawing measured at its own size has the favicon's entries drawn
+    // each at its size: then nine outputs read the working image.
+    const bool measured = c.probes.size() > 1 || c.name == "large enough";
+    EXPECT_EQ(DrawnEntryRuns().empty(), !measured) << c.name;
+    const std::vector<Lines> runs = WorkingImageRuns();
+    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 10 : 11)) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
     EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", svg, "-trim", "+repage", "-bordercolor",
                                              "transparent", "-border", "13", In("work-processed.png")}))
@@ -864,8 +895,9 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << c.name;
     EXPECT_EQ(outcome.made.size(), 10u) << c.name;
-    const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
+    // Nine outputs read the working image; the favicon is drawn entry by entry.
+    const std::vector<Lines> runs = WorkingImageRuns();
+    ASSERT_EQ(runs.size(), c.preparing.size() + 9) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(runs[i][2], c.output_input) << c.name << i;
@@ -1097,7 +1129,7 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     if (renderer) request.svg_renderer = ORVIK_FAKE_RSVG;
     ASSERT_TRUE(Run(request).completed) << renderer;
     EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(svg)}) << renderer;
-    const std::vector<Lines> runs = ImageRuns();
+    const std::vector<Lines> runs = WorkingImageRuns();
     // The working image: 374 x 327 at density 7 is 5129 x 4485 at the
     // document's own size, 5155 x 4511 with the margin. The wizard image's
     // 332 px (with the allowance) need 0.0644 of that: density 6.2, taken
@@ -1116,9 +1148,60 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
-    EXPECT_EQ(runs.size(), want.size() + 10) << renderer;
+    EXPECT_EQ(runs.size(), want.size() + 9) << renderer;  // the favicon is drawn entry by entry
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << renderer;
   }
+}
+
+}  // namespace
+}  // namespace pipeline
+
+namespace pipeline {
+namespace {
+
+// A vector source's icon entries of 48 px and below are drawn each at its
+// own size, with the trim and the share of margin of the large entries, and
+// come together with the large ones in one icon; a failed drawing leaves
+// the icon made the plain way.
+TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
+  Touch("logo.svg");
+  // 32 units, the picture 30 of them: at 48 px, picture and 13 units of
+  // margin on each side (56 in all) come at 48 / 56 of their size.
+  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "32,32");
+  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
+  Request request = RequestFor(FrontEnd::kConsole, In("logo.svg"));
+  request.svg_renderer = ORVIK_FAKE_RSVG;
+  request.outputs = {.app_icon = true, .favicon = false, .wizard_images = false, .wizard_small_images = false};
+  ASSERT_TRUE(Run(request).completed);
+  const auto entry = [&](const std::string& side, const std::string& margin) {
+    return Lines{"-background", "transparent", In("icon-" + side + ".png"), "-trim", "+repage", "-bordercolor",
+                 "transparent", "-border", margin, "-gravity", "center", "-extent", side + "x" + side, "-define",
+                 "icon:auto-resize=" + side, "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+                 "png:exclude-chunks=date,time", In("icon-" + side + ".ico")};
+  };
+  const auto draw = [&](const std::string& box, const std::string& side) {
+    return Lines{"-w", box, "-h", box, "--keep-aspect-ratio", "--output", In("icon-" + side + ".png"), In("logo.svg")};
+  };
+  EXPECT_EQ(DrawnEntryRuns(), (std::vector<Lines>{draw("27", "48"), entry("48", "11"), draw("18", "32"),
+                                                  entry("32", "7"), draw("9", "16"), entry("16", "4")}));
+  // The large entries from the working image, into an icon of their own.
+  const std::vector<Lines> runs = WorkingImageRuns();
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs.back().back(), In("icon-large.ico"));
+  EXPECT_NE(std::find(runs.back().begin(), runs.back().end(), "icon:auto-resize=256,128,64"), runs.back().end());
+  // One icon of the four (the fake writes each icon with one image).
+  EXPECT_EQ(testing_support::IcoEntrySizes(work_.path() / "logo.ico").size(), 4u);
+  EXPECT_EQ(ListFolder(work_.path()), (Lines{"logo.ico", "logo.svg"}));
+
+  // The 32 px drawing fails: the icon is made as ever, from the working image.
+  ForgetRuns();
+  ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "icon-32.png");
+  ASSERT_TRUE(Run(request).completed);
+  EXPECT_EQ(reporter_.events.back(), "summary 1");
+  const std::vector<Lines> again = WorkingImageRuns();
+  EXPECT_EQ(again.back().back(), In("logo.ico"));
+  EXPECT_NE(std::find(again.back().begin(), again.back().end(), "icon:auto-resize=256,128,64,48,32,16"),
+            again.back().end());
 }
 
 }  // namespace

@@ -233,6 +233,7 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
     return true;
   }
   const ProbedImage natural = AtOwnSize(*probed, first_density);
+  natural_probe_ = natural;
   if (request_.margin_percent) {
     source_margin_ = ShareOf(std::max(natural.trimmed.width, natural.trimmed.height));
     if (first_density == 0) margin_ = source_margin_;
@@ -376,6 +377,27 @@ bool WorkingImage::ImageMagickDraws(const std::string& input) const {
 }
 
 int64_t WorkingImage::DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }
+
+std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t size) const {
+  if (!is_vector_ || !natural_probe_) return std::nullopt;
+  const ProbedImage& natural = *natural_probe_;
+  const bool trim = request_.trim;
+  const double margin = trim ? static_cast<double>(source_margin_) : 0;
+  const double picture = trim ? static_cast<double>(std::max(natural.trimmed.width, natural.trimmed.height))
+                              : static_cast<double>(std::max(natural.full.width, natural.full.height));
+  if (!(picture + 2 * margin > 0)) return std::nullopt;
+  // The scale at which picture and margin fill the square; taken down, never
+  // up, so that the drawing is not shrunk again by a pixel.
+  const double scale = static_cast<double>(size) / (picture + 2 * margin);
+  SmallEntryDrawing drawing;
+  drawing.box_width = std::max<int64_t>(1, static_cast<int64_t>(std::floor(natural.full.width * scale)));
+  drawing.box_height = std::max<int64_t>(1, static_cast<int64_t>(std::floor(natural.full.height * scale)));
+  drawing.density = std::max<int64_t>(1, static_cast<int64_t>(std::floor(kReferenceDensity * scale)));
+  drawing.margin = std::llround(margin * scale);
+  drawing.trim = trim;
+  drawing.renderer = draws_vector_;
+  return drawing;
+}
 
 converter::FitBox WorkingImage::OutputFit(int64_t width, int64_t height) const {
   if (!share_at_outputs_) return {};

@@ -48,7 +48,24 @@ class WorkingImage {
   // wrote one), and the density to render it at: the vector source's when
   // ImageMagick draws it, 0 for every other file.
   const std::string& path() const { return working_; }
+  const std::string& source() const { return source_; }
   int64_t RenderDensity() const { return DensityFor(working_); }
+
+  // How a vector source is drawn for an icon entry of `size` pixels drawn
+  // at its own size (not shrunk from the large picture): into a box of
+  // box_width x box_height pixels by the SVG renderer, or by ImageMagick at
+  // `density`; then trimmed and given `margin` pixels (the share the large
+  // entries hold), and centred on its square. Nothing for a raster source,
+  // and when the drawing at its own size could not be measured.
+  struct SmallEntryDrawing {
+    int64_t box_width = 0;
+    int64_t box_height = 0;
+    int64_t density = 0;
+    int64_t margin = 0;
+    bool trim = true;
+    bool renderer = true;  // the SVG renderer draws it; otherwise ImageMagick does
+  };
+  std::optional<SmallEntryDrawing> SmallEntry(int64_t size) const;
 
   // The box an output of width x height fits the working image into: the
   // canvas, but where the margin is a share of a raster picture, which the
@@ -114,6 +131,7 @@ class WorkingImage {
   int64_t shrink_to_ = 0;    // the long side a larger working image is shrunk to; 0: none
   PixelSize source_size_;    // a raster source's size, from its header
   PixelSize natural_size_;   // a vector source's own size, as ImageMagick reads it
+  std::optional<ProbedImage> natural_probe_;  // a vector source's drawing at its own size, probed
   bool warning_from_working_image_ = false;  // the small-source warning waits for the working image
   std::optional<RunWarning> small_source_;
   int64_t frames_ = 1;  // the images a raster source holds

@@ -728,7 +728,16 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   for (size_t at = run.out.find("  Parancs: "); at != std::string::npos; at = run.out.find("  Parancs: ", at + 1)) {
     echoes.push_back(testing_support::WithoutWorkFolder(run.out.substr(at, run.out.find('\n', at) - at)));
   }
-  ASSERT_EQ(echoes.size(), 15u);
+  // The fifteen of the run, and the icons' small entries, each drawn at its
+  // own density by ImageMagick: three for each icon, which leaves the
+  // favicon no run from the working image.
+  ASSERT_EQ(echoes.size(), 20u);
+  EXPECT_NE(std::find(echoes.begin(), echoes.end(),
+                      "  Parancs: magick -background transparent -density 82 logo.svg -trim +repage -bordercolor "
+                      "transparent -border 11 -gravity center -extent 48x48 -define icon:auto-resize=48 -depth 8 "
+                      "-define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
+                          In("favicon-48.ico")),
+            echoes.end());
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
   EXPECT_EQ(echoes[1], "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:");
   EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");

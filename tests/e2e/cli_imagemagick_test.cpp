@@ -46,6 +46,15 @@ void MakeSource(const TempDir& folder, const std::string& name) {
   }
 }
 
+// The commands of a vector source's whole run: 15, and the six drawn icon
+// entries, each one run of ImageMagick (Windows, whose ImageMagick draws
+// SVG itself) or a drawing by rsvg-convert and a run of ImageMagick.
+#ifdef _WIN32
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 6;
+#else
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 12;
+#endif
+
 class CliImageMagickTest : public ::testing::Test {
  protected:
   void MakeSource(const std::string& name) { e2e::MakeSource(work_, name); }
@@ -100,8 +109,11 @@ TEST_F(CliImageMagickTest, ReportSideBySideEqualsTheReportOneStepAtATime) {
   EXPECT_EQ(WithoutEchoLines(one_by_one.out, &echoes), side_by_side.out);
   // The size query; then, drawn by rsvg-convert: the drawing, the probe, the
   // drawing at the density needed; or by an ImageMagick that draws SVG
-  // itself: its format list, two probes. Then the trim and ten outputs.
-  EXPECT_EQ(echoes, 15u);
+  // itself: its format list, two probes. Then the trim and ten outputs, and
+  // the icons' entries of 48, 32 and 16 px drawn each at its own size (by
+  // rsvg-convert and then ImageMagick, or by ImageMagick alone), which
+  // leaves the favicon no run from the working image.
+  EXPECT_EQ(echoes, kCommandsOfAVectorRun);
   const std::string sample = SampleReport("logo.svg", work_.str());
   const std::string failed_row = "  205x392 @ 120 DPI: logo-120.png\n";
   const size_t row = sample.find(failed_row);
@@ -361,7 +373,7 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", "sharp"));  // no warning either
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  ASSERT_EQ(commands.size(), 15u) << run.out;
+  ASSERT_EQ(commands.size(), kCommandsOfAVectorRun) << run.out;
 #ifdef _WIN32
   // The Windows ImageMagick draws SVG with librsvg: it renders the source.
   EXPECT_EQ(commands[0].substr(commands[0].find(' ')), " -list format");

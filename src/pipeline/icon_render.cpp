@@ -1,0 +1,69 @@
+#include "pipeline/icon_render.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "converter/ico_merge.h"
+#include "converter/operations.h"
+#include "converter/vector_drawing.h"
+#include "converter/written_image.h"
+
+namespace pipeline {
+namespace {
+
+// One small entry, drawn at its own size into an icon of its own.
+platform::Status DrawEntry(const IconRender& icon, int64_t size, const WorkingImage::SmallEntryDrawing& drawing,
+                           const std::string& entry) {
+  const std::string stem = icon.scratch + "-" + std::to_string(size);
+  if (!drawing.renderer) {
+    return converter::createIconEntry(icon.context, icon.image.source(), entry, size, drawing.trim, drawing.margin,
+                                      icon.verbose, drawing.density);
+  }
+  const std::string drawn = stem + ".png";
+  const platform::Status drew =
+      converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(), drawn,
+                            drawing.box_width, drawing.box_height, icon.verbose);
+  if (!drew.ok()) return drew;
+  return converter::createIconEntry(icon.context, drawn, entry, size, drawing.trim, drawing.margin, icon.verbose);
+}
+
+}  // namespace
+
+platform::Status RenderIcon(const IconRender& icon) {
+  std::vector<int64_t> shrunk;
+  std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>> drawn;
+  for (const int64_t size : icon.sizes) {
+    const std::optional<WorkingImage::SmallEntryDrawing> drawing =
+        size <= kLargestDrawnEntry ? icon.image.SmallEntry(size) : std::nullopt;
+    if (drawing) {
+      drawn.emplace_back(size, *drawing);
+    } else {
+      shrunk.push_back(size);
+    }
+  }
+  const auto shrink = [&](std::span<const int64_t> sizes, const std::string& output) {
+    const int64_t side = *std::max_element(sizes.begin(), sizes.end());
+    return converter::createICO(icon.context, icon.image.path(), output, sizes, icon.verbose,
+                                icon.image.RenderDensity(), icon.image.OutputFit(side, side));
+  };
+  if (drawn.empty()) return shrink(icon.sizes, icon.written);
+
+  std::vector<std::string> parts;
+  if (!shrunk.empty()) {
+    const std::string large = icon.scratch + "-large.ico";
+    if (platform::Status status = shrink(shrunk, large); !status.ok()) return status;
+    parts.push_back(large);
+  }
+  // A drawing of its own that fails leaves the icon to be made the plain
+  // way: every entry shrunk from the large picture.
+  for (const auto& [size, drawing] : drawn) {
+    const std::string entry = icon.scratch + "-" + std::to_string(size) + ".ico";
+    if (!DrawEntry(icon, size, drawing, entry).ok()) return shrink(icon.sizes, icon.written);
+    parts.push_back(entry);
+  }
+  if (!converter::MergeIcoFiles(parts, icon.written).ok()) return shrink(icon.sizes, icon.written);
+  return converter::CheckWrittenImage(icon.written);
+}
+
+}  // namespace pipeline
