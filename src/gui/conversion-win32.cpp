@@ -61,7 +61,12 @@ void onConvert() {
   ConversionFields fields;
   fields.source_text = source_text;
   fields.output_text = refs.outputEdit.Text();
-  fields.margin_value = refs.marginEdit.Value();
+  const ui::NumberOrShare margin = refs.marginEdit.Held();
+  if (margin.share) {
+    fields.margin_percent = margin.value;
+  } else {
+    fields.margin_value = margin.value;
+  }
   fields.no_trim = refs.noTrimCheck.Checked();
   fields.no_ico = refs.noIcoCheck.Checked();
   fields.no_favicon = refs.noFaviconCheck.Checked();

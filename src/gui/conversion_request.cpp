@@ -1,5 +1,6 @@
 #include "gui/conversion_request.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -54,6 +55,11 @@ int64_t MarginFromValue(double value) {
   return static_cast<int64_t>(truncated);
 }
 
+double MarginShareFromValue(double value) {
+  if (std::isnan(value)) return 0;
+  return std::clamp(value, 0.0, kMarginShareFieldMax);
+}
+
 converter::OutputSelection SelectionFromFields(const ConversionFields& fields) {
   converter::OutputSelection selection{
       .app_icon = !fields.no_ico,
@@ -75,6 +81,7 @@ pipeline::Request RequestFromFields(const ConversionFields& fields) {
   request.dark_source = DarkSourceOf(fields);
   request.output_dir = TrimSpace(fields.output_text);
   request.margin = MarginFromValue(fields.margin_value);
+  if (fields.margin_percent) request.margin_percent = MarginShareFromValue(*fields.margin_percent);
   request.trim = !fields.no_trim;
   request.make_transparent = true;
   request.outputs = SelectionFromFields(fields);

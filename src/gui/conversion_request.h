@@ -17,6 +17,11 @@ namespace gui {
 // The margin field's range: whole pixels from 0 up to this.
 inline constexpr int64_t kMarginFieldMax = 100;
 
+// The margin field's shares of the picture ("7.5%"): from 0 up to the
+// largest share a run takes, to hundredths, as the log names them.
+inline constexpr double kMarginShareFieldMax = pipeline::kMaxMarginPercent;
+inline constexpr int kMarginShareDecimals = 2;
+
 // The main window's check box that asks for BMP wizard images; the log names it.
 inline constexpr const char* kBmpCheckBoxText = "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)";
 
@@ -31,6 +36,9 @@ struct ConversionFields {
   std::string source_text;
   std::string output_text;
   double margin_value = converter::kDefaultMargin;  // the number edit's value
+  // The share of the picture the margin field holds ("5%"), in percent, in
+  // place of margin_value; nothing: the field holds pixels.
+  std::optional<double> margin_percent;
   bool no_trim = false;
   bool no_ico = false;
   bool no_favicon = false;
@@ -52,6 +60,11 @@ std::string TrimSpace(const std::string& text);
 // number gives 0.
 int64_t MarginFromValue(double value);
 
+// The margin of a run as a share, in percent: the value held within
+// 0-kMarginShareFieldMax (what the margin field allows); a value that is no
+// number gives 0.
+double MarginShareFromValue(double value);
+
 // The outputs the fields ask for: those the switches leave on; with a
 // target, its pictures in the format it reads (the BMP box does not count)
 // and, for a target that shows dark pages and a dark source given, the dark
@@ -59,8 +72,8 @@ int64_t MarginFromValue(double value);
 converter::OutputSelection SelectionFromFields(const ConversionFields& fields);
 
 // The engine's request of one run of the window: source and output folder
-// trimmed (and the dark source, where it counts), the margin truncated, the
-// outputs of SelectionFromFields, white
+// trimmed (and the dark source, where it counts), the margin truncated or the
+// share held, the outputs of SelectionFromFields, white
 // made transparent before the trim, a given "." and the source's folder made
 // absolute and created like a given one, no echo. ImageMagick is the one the
 // settings lead to (config::window::ImageMagickForRun): a path saved during the run

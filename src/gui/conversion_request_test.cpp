@@ -40,6 +40,31 @@ TEST(ConversionRequestTest, MarginIsTruncatedAndHeldInRange) {
   for (const auto& c : cases) EXPECT_EQ(MarginFromValue(c.value), c.margin) << c.value;
 }
 
+TEST(ConversionRequestTest, MarginShareIsHeldInRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value, share;
+  } cases[] = {
+      {5, 5}, {7.5, 7.5}, {0, 0}, {45, 45}, {45.01, 45}, {50, 45}, {-0.5, 0}, {inf, 45}, {-inf, 0}, {std::nan(""), 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(MarginShareFromValue(c.value), c.share) << c.value;
+}
+
+// The margin field's share reaches the request as the engine's share; pixels
+// leave it unset.
+TEST(ConversionRequestTest, MarginShareFromTheFields) {
+  const struct {
+    std::optional<double> field;
+    std::optional<double> request;
+  } cases[] = {{std::nullopt, std::nullopt}, {5, 5}, {7.25, 7.25}, {0, 0}, {60, 45}};
+  for (const auto& c : cases) {
+    const pipeline::Request request =
+        RequestFromFields(ConversionFields{.source_text = "a.png", .margin_value = 21, .margin_percent = c.field});
+    EXPECT_EQ(request.margin_percent, c.request) << c.field.value_or(-1);
+    EXPECT_EQ(request.margin, 21) << "the pixels stay as the field had them";
+  }
+}
+
 TEST(ConversionRequestTest, RequestFromTheFields) {
   const pipeline::Request request = RequestFromFields(
       ConversionFields{.source_text = "  C:\\img\\logo.svg\t", .output_text = " \t ", .margin_value = 21.7,
@@ -71,6 +96,7 @@ TEST(ConversionRequestTest, RequestFromTheFields) {
   // Untouched fields: the catalogue's default margin, everything on.
   const pipeline::Request untouched = RequestFromFields(ConversionFields{.source_text = "a.png"});
   EXPECT_EQ(untouched.margin, converter::kDefaultMargin);
+  EXPECT_EQ(untouched.margin_percent, std::nullopt);
   EXPECT_TRUE(untouched.trim && untouched.outputs.app_icon && untouched.outputs.favicon &&
               untouched.outputs.wizard_images && untouched.outputs.wizard_small_images);
 }

@@ -131,6 +131,39 @@ TEST_F(ConvertTest, SmallSourceWarningIsWordedForTheWindow) {
   EXPECT_EQ(log_, want);
 }
 
+// A share of the picture in the margin field: the log names the share and
+// the pixels it makes of the picture the trim keeps (5 % of its long side,
+// 900, is 45), and each output lays it around the picture itself, not a
+// border at the trim: in the 256 px icon the 900x800 picture is fitted to
+// 256 / (900 + 2 * 45) of its size.
+TEST_F(ConvertTest, AShareOfThePictureAsTheMargin) {
+  Touch("Logo.PNG");
+  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "1000,1000\n");
+  ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "1000,1000,900x800+50+100\n");
+  ScopedEnv trimmed("FAKE_MAGICK_WRITTEN_SIZE", "900x800");
+  ConversionFields fields = FieldsFor(In("Logo.PNG"));
+  fields.margin_value = 21;  // what the field held before; the share counts
+  fields.margin_percent = 5;
+  const RunOutcome result = RunFields(fields);
+  EXPECT_TRUE(result.error.ok()) << result.error.message();
+  Lines want = CompleteLog();
+  want[3] = "Margó módosítás: trim + 5% keret (45 px)";
+  EXPECT_EQ(log_, want);
+  bool ico_fitted = false;
+  for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+    const auto border = std::find(run.begin(), run.end(), "-border");
+    if (std::find(run.begin(), run.end(), "-trim") != run.end()) {
+      ASSERT_NE(border, run.end());
+      EXPECT_EQ(*(border + 1), "0") << "the trim adds no border";
+    }
+    if (run.back() == In("Logo.ico")) {
+      const auto resize = std::find(run.begin(), run.end(), "-resize");
+      ico_fitted = resize != run.end() && *(resize + 1) == "233x207";
+    }
+  }
+  EXPECT_TRUE(ico_fitted) << "the icon's picture is fitted within its share";
+}
+
 // The window's wording of every stop: the error Convert returns (the run
 // does not log it) and the lines logged before it. What each stop leaves
 // behind is the engine's (engine_test.cpp).

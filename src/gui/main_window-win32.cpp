@@ -80,9 +80,11 @@ bool CreateMainWindow(std::string* err) {
                   ui::LineEdit{.bind = &refs.outputEdit},
                   ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
               ui::GroupBox{.title = "Beállítások", .layout = ui::Grid{.columns = 2}, .children = {
-                  ui::Label{.text = "Margó (px):"},
+                  ui::Label{.text = "Margó (px vagy %):"},
                   ui::NumberEdit{.bind = &refs.marginEdit, .value = converter::kDefaultMargin, .min_value = 0,
-                                 .max_value = kMarginFieldMax, .decimals = 0, .increment = 1},
+                                 .max_value = kMarginFieldMax, .decimals = 0, .increment = 1,
+                                 .share = ui::ShareRange{.max_percent = kMarginShareFieldMax,
+                                                         .decimals = kMarginShareDecimals}},
                   ui::CheckBox{.bind = &refs.noTrimCheck, .text = "Margó módosítás kikapcsolása (eredeti kép)",
                                .column_span = 2},
                   ui::CheckBox{.bind = &refs.noIcoCheck, .text = "ICO fájl kihagyása"},

@@ -34,7 +34,7 @@ void Control::SetEnabled(bool enabled) {
   EnableWindow(hwnd_, enabled ? TRUE : FALSE);
 }
 
-double NumberEditControl::Value() const { return detail::NumberEditValue(hwnd()); }
+NumberOrShare NumberEditControl::Held() const { return detail::NumberEditValue(hwnd()); }
 
 
 bool CheckBoxControl::Checked() const { return hwnd() && SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }

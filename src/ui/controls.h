@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "ui/share_field.h"
+
 namespace ui {
 
 struct Image;
@@ -45,8 +47,10 @@ class NumberEditControl : public Control {
  public:
   // The value the field holds: its text read as a number, rounded to the
   // field's decimals and held within its range; when the text is no number,
-  // the last value it held.
-  double Value() const;
+  // the last value it held. In a field that takes shares (NumberEdit::share)
+  // that value may be a share: Value() is then its percent.
+  NumberOrShare Held() const;
+  double Value() const { return Held().value; }
 };
 
 class CheckBoxControl : public Control {

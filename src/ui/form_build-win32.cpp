@@ -103,8 +103,9 @@ std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
             item->max96 = {metrics::kNumberEditWidth, 0};
             item->control = MakeControl(L"EDIT", "", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, &made);
             if (made != nullptr) {
-              AttachNumberEdit(made, MakeNumberRules(edit.min_value, edit.max_value, edit.decimals, edit.increment),
-                               edit.value);
+              const NumberRules numbers =
+                  MakeNumberRules(edit.min_value, edit.max_value, edit.decimals, edit.increment);
+              AttachNumberEdit(made, FieldRules{numbers, edit.share}, edit.value);
             }
             if (edit.bind) edit.bind->Attach(made);
           },

@@ -10,8 +10,8 @@ namespace {
 constexpr wchar_t kNumberEditProperty[] = L"OrvikNumberEdit";
 
 struct NumberEditState {
-  NumberRules rules;
-  double value = 0;
+  FieldRules rules;
+  NumberOrShare value;
 };
 
 NumberEditState* StateOf(HWND edit) {
@@ -20,27 +20,27 @@ NumberEditState* StateOf(HWND edit) {
 
 }  // namespace
 
-void AttachNumberEdit(HWND edit, const NumberRules& rules, double value) {
-  auto* state = new NumberEditState{rules, HoldNumber(rules, value)};
+void AttachNumberEdit(HWND edit, const FieldRules& rules, double value) {
+  auto* state = new NumberEditState{rules, HoldValue(rules, {value, false})};
   if (!SetPropW(edit, kNumberEditProperty, state)) {
     delete state;
     return;
   }
-  SetWindowTextW(edit, Wide(FormatNumber(state->value, rules.decimals)).c_str());
+  SetWindowTextW(edit, Wide(FormatValue(rules, state->value)).c_str());
 }
 
-double NumberEditValue(HWND edit) {
+NumberOrShare NumberEditValue(HWND edit) {
   NumberEditState* state = StateOf(edit);
-  if (state == nullptr) return 0;
-  state->value = ValueOfText(state->rules, WindowText(edit), state->value);
+  if (state == nullptr) return {};
+  state->value = ValueOfFieldText(state->rules, WindowText(edit), state->value);
   return state->value;
 }
 
-void SetNumberEditValue(HWND edit, double value) {
+void SetNumberEditValue(HWND edit, NumberOrShare value) {
   NumberEditState* state = StateOf(edit);
   if (state == nullptr) return;
-  state->value = HoldNumber(state->rules, value);
-  const std::string text = FormatNumber(state->value, state->rules.decimals);
+  state->value = HoldValue(state->rules, value);
+  const std::string text = FormatValue(state->rules, state->value);
   if (WindowText(edit) != text) SetWindowTextW(edit, Wide(text).c_str());
 }
 
@@ -49,14 +49,16 @@ bool HandleNumberEditMessage(HWND edit, UINT message, WPARAM wparam) {
   if (state == nullptr) return false;
   switch (message) {
     case WM_CHAR:
-      if (AcceptsChar(state->rules, static_cast<wchar_t>(wparam))) return false;
+      if (AcceptsFieldChar(state->rules, static_cast<wchar_t>(wparam))) return false;
       MessageBeep(MB_OK);
       return true;
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
       if (wparam != VK_UP && wparam != VK_DOWN) return false;
-      SetNumberEditValue(edit, NumberEditValue(edit) + (wparam == VK_UP ? state->rules.increment
-                                                                         : -state->rules.increment));
+      NumberOrShare stepped = NumberEditValue(edit);
+      stepped.value += wparam == VK_UP ? state->rules.number.increment : -state->rules.number.increment;
+      SetNumberEditValue(edit, stepped);
       return true;
+    }
     case WM_KILLFOCUS:
       SetNumberEditValue(edit, NumberEditValue(edit));
       return false;

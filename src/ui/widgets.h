@@ -83,15 +83,17 @@ struct LineEdit {
 
 // A single-line field for a number, without spin buttons. Typed text is read
 // as a number, rounded to `decimals` places and held within [min_value,
-// max_value]; the field shows the value it holds again once it loses the
-// focus (ui/number_field.h).
+// max_value]; with `share`, a number followed by "%" ("7.5%") is a share,
+// held within that range; the field shows the value it holds again once it
+// loses the focus (ui/number_field.h, ui/share_field.h).
 struct NumberEdit {
   NumberEditControl* bind = nullptr;
-  double value = 0;
+  double value = 0;  // a number
   double min_value = 0;
   double max_value = 100;
   int decimals = 0;
   double increment = 1;  // the step of the Up and Down keys
+  std::optional<ShareRange> share;  // none: numbers only
   int column_span = 1;
 };
 

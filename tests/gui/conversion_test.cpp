@@ -148,6 +148,52 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
   EXPECT_TRUE(margin_seen) << "the trim run gets the margin 21";
 }
 
+// A share typed into the margin field, as a user types it: the run takes it
+// as a share of the picture, and the log names the share and the pixels the
+// engine made of it (5 % of the 900 px the trim keeps). A share beyond the
+// largest is held at 45 %, as the field then shows; pixels typed again make
+// a run with pixels.
+TEST_F(ConversionTest, ATypedShareOfThePictureIsTheRunsMargin) {
+  TempDir dir;
+  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
+  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "1000,1000\n");
+  ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "1000,1000,900x800+50+100\n");
+  ScopedEnv trimmed("FAKE_MAGICK_WRITTEN_SIZE", "900x800");
+  refs.sourceEdit.SetText(dir.str("logo.png"));
+  SendMessageW(refs.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs.noWizardCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs.noSmallCheck.hwnd(), BM_CLICK, 0, 0);
+  const auto type = [](const std::wstring& text) {
+    SetFocus(refs.marginEdit.hwnd());
+    SendMessageW(refs.marginEdit.hwnd(), EM_SETSEL, 0, -1);
+    for (wchar_t ch : text) SendMessageW(refs.marginEdit.hwnd(), WM_CHAR, ch, 0);
+    SetFocus(refs.convertButton.hwnd());  // as a click on the button moves it
+  };
+  const auto run_log = [&](const std::wstring& typed) {
+    type(typed);
+    EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
+    return refs.logView.Text();
+  };
+  const struct {
+    std::wstring typed;
+    std::string shown, margin_line;
+  } cases[] = {
+      {L"5%", "5%", "Margó módosítás: trim + 5% keret (45 px)"},
+      {L"7,5%", "7.5%", "Margó módosítás: trim + 7.5% keret (68 px)"},
+      {L"60%", "45%", "Margó módosítás: trim + 45% keret (405 px)"},
+      {L"21", "21", "Margó módosítás: trim + 21 px keret"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = run_log(c.typed);
+    EXPECT_EQ(refs.marginEdit.Text(), c.shown);
+    EXPECT_EQ(text, Lines({"Forrásfájl: " + dir.str("logo.png"), "Kimeneti mappa: " + dir.str(),
+                           "Fehér háttér eltávolítása...", c.margin_line, "ICO fájl generálása...",
+                           "  Létrehozva: logo.ico", "Összesen 1 fájl létrehozva.", "", "Kész!"}))
+        << c.shown;
+  }
+}
+
 // The BMP box ticked: the wizard bitmaps are made and logged as .bmp, the log
 // ends without the note on PNG, with the tip on targets.
 TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
@@ -273,10 +319,12 @@ TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
                                      "",
                                      "Kész!",
                                  }));
-  // The dark pictures come from the dark source's own working image.
+  // The dark pictures come from the dark source's own working image: the
+  // white step reads the dark source as the run brought it into its folder.
   bool dark_source_read = false;
   for (const auto& run : testing_support::ReadFakeMagickLog(dir.path() / "magick.log")) {
-    dark_source_read = dark_source_read || (!run.empty() && run[0] == dir.str("logo-dark.png"));
+    dark_source_read =
+        dark_source_read || (run.size() > 1 && run[0].ends_with("\\dark-source.png") && run[1] == "-fuzz");
   }
   EXPECT_TRUE(dark_source_read) << "the white step reads the dark source";
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "ki" / "logo-dark-small-250.png"));

@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, TitleAndChildren) {
       {"Edit", ""},
       {"Button", "Tallózás..."},
       {"Button", "Beállítások"},
-      {"Static", "Margó (px):"},
+      {"Static", "Margó (px vagy %):"},
       {"Edit", "13"},
       {"Button", "Margó módosítás kikapcsolása (eredeti kép)"},
       {"Button", "ICO fájl kihagyása"},
@@ -301,7 +301,8 @@ TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
 
 TEST_F(MainWindowTest, MarginFieldIsAsWideAsANumber) {
   // 60 at 96 DPI, at the start of the grid's second column, however wide the
-  // window: room for the three digits of 100 and no more.
+  // window: room for the three digits of 100, or for the widest share it
+  // shows, and no more.
   for (const int width : {550, 800}) {
     SetWindowPos(main_, nullptr, 0, 0, S(width), S(600), SWP_NOMOVE | SWP_NOZORDER);
     Pump();
@@ -315,11 +316,13 @@ TEST_F(MainWindowTest, MarginFieldIsAsWideAsANumber) {
     SendMessageW(refs.marginEdit.hwnd(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text_room));
     HDC dc = GetDC(refs.marginEdit.hwnd());
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(refs.marginEdit.hwnd(), WM_GETFONT, 0, 0)));
-    SIZE hundred{};
+    SIZE hundred{}, share{};
     GetTextExtentPoint32W(dc, L"100", 3, &hundred);
+    GetTextExtentPoint32W(dc, L"44.44%", 6, &share);
     SelectObject(dc, old);
     ReleaseDC(refs.marginEdit.hwnd(), dc);
     EXPECT_GE(text_room.right - text_room.left, hundred.cx) << "100 fits";
+    EXPECT_GE(text_room.right - text_room.left, share.cx) << "44.44% fits";
   }
 }
 
@@ -487,16 +490,62 @@ TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
     SetFocus(refs.sourceEdit.hwnd());
     EXPECT_EQ(refs.marginEdit.Text(), c.shown_after_focus_loss) << c.typed;
   }
-  // Typing keeps to digits.
+  EXPECT_FALSE(refs.marginEdit.Held().share);
+  // Typing keeps to digits and what a share adds: a decimal point or comma
+  // and the percent sign.
   SetWindowTextW(refs.marginEdit.hwnd(), L"");
-  for (wchar_t ch : std::wstring(L"-1a.5")) SendMessageW(refs.marginEdit.hwnd(), WM_CHAR, ch, 0);
-  EXPECT_EQ(refs.marginEdit.Text(), "15");
+  for (wchar_t ch : std::wstring(L"-1a.5+ x%")) SendMessageW(refs.marginEdit.hwnd(), WM_CHAR, ch, 0);
+  EXPECT_EQ(refs.marginEdit.Text(), "1.5%");
+}
+
+// A number and a percent sign is a share of the picture, held within 0-45 %
+// to hundredths and shown so once the field loses the focus; text that is
+// neither a number nor a share leaves the last value held, as an empty field
+// does with a number.
+TEST_F(MainWindowTest, MarginFieldTakesAShareOfThePicture) {
+  const struct {
+    const char* typed;
+    ui::NumberOrShare held;
+    const char* shown_after_focus_loss;
+  } cases[] = {
+      {"5%", {5, true}, "5%"},
+      {"7,5 %", {7.5, true}, "7.5%"},
+      {"7.125%", {7.13, true}, "7.13%"},
+      {"0%", {0, true}, "0%"},
+      {"45%", {45, true}, "45%"},
+      {"50%", {45, true}, "45%"},
+      {"5%%", {45, true}, "45%"},  // neither: the last value held
+      {"", {45, true}, "45%"},
+      {"21", {21, false}, "21"},     // back to pixels
+      {"%", {21, false}, "21"},
+      {"7.5%", {7.5, true}, "7.5%"},
+  };
+  for (const auto& c : cases) {
+    SetFocus(refs.marginEdit.hwnd());
+    SetWindowTextW(refs.marginEdit.hwnd(), platform::win32::Widen(c.typed).c_str());
+    const ui::NumberOrShare held = refs.marginEdit.Held();
+    EXPECT_DOUBLE_EQ(held.value, c.held.value) << c.typed;
+    EXPECT_EQ(held.share, c.held.share) << c.typed;
+    SetFocus(refs.sourceEdit.hwnd());
+    EXPECT_EQ(refs.marginEdit.Text(), c.shown_after_focus_loss) << c.typed;
+  }
+  // Up and Down step a share by a whole percent, within its range.
+  const struct {
+    const char* from;
+    WPARAM key;
+    const char* to;
+  } steps[] = {{"7.5%", VK_UP, "8.5%"}, {"45%", VK_UP, "45%"}, {"0.5%", VK_DOWN, "0%"}, {"13", VK_UP, "14"}};
+  for (const auto& step : steps) {
+    SetWindowTextW(refs.marginEdit.hwnd(), platform::win32::Widen(step.from).c_str());
+    SendMessageW(refs.marginEdit.hwnd(), WM_KEYDOWN, step.key, 0);
+    EXPECT_EQ(refs.marginEdit.Text(), step.to) << step.from;
+  }
 }
 
 TEST_F(MainWindowTest, LabelTextSetThroughAnyHandleGetsRoom) {
   const std::vector<HWND> children = Children(main_);
   HWND margin_label = children[10];
-  ASSERT_EQ(TextOf(margin_label), "Margó (px):");
+  ASSERT_EQ(TextOf(margin_label), "Margó (px vagy %):");
   ui::Control label;  // the plain handle type, not LabelControl
   label.Attach(margin_label);
   const std::wstring longer = L"Margó a kép körül, képpontokban:";
@@ -732,6 +781,28 @@ TEST_F(MainWindowTest, ScreenshotsWithAndWithoutATarget) {
   const ScreenShot target = save("target-6.6");
   // What changed shows: the shots differ.
   EXPECT_NE(plain.pixels, target.pixels);
+}
+
+// The main window with a share typed into the margin field, as a user types
+// it, once the focus has moved on; saved beside the others.
+TEST_F(MainWindowTest, ScreenshotWithAShareAsTheMargin) {
+  const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
+  std::filesystem::create_directories(shots);
+  SetWindowPos(main_, HWND_TOP, S(20), S(20), 0, 0, SWP_NOSIZE);
+  refs.sourceEdit.SetText("C:\\képek\\logo.svg");
+  refs.outputEdit.SetText("C:\\képek");
+  SetFocus(refs.marginEdit.hwnd());
+  SendMessageW(refs.marginEdit.hwnd(), EM_SETSEL, 0, -1);
+  for (wchar_t ch : std::wstring(L"5%")) SendMessageW(refs.marginEdit.hwnd(), WM_CHAR, ch, 0);
+  SetFocus(refs.sourceEdit.hwnd());
+  EXPECT_EQ(refs.marginEdit.Text(), "5%");
+  EXPECT_EQ(refs.marginEdit.Held(), (ui::NumberOrShare{5, true}));
+  Pump();
+  const ScreenShot shot = CaptureWindow(main_);
+  std::string err;
+  const std::string name = "main-window-margin-5pct-" + std::to_string(dpi_) + "dpi.png";
+  EXPECT_TRUE(SavePng(shot, testing_support::ToUtf8(shots / name), &err)) << err;
+  ExpectTidyLayout("a share in the margin field");
 }
 
 }  // namespace
