@@ -92,7 +92,7 @@ void ConsoleReporter::StepStarted(Step step) {
   }
 }
 
-void ConsoleReporter::TrimMargin(int64_t pixels) { margin_pixels_ = pixels; }
+void ConsoleReporter::TrimMargin(std::optional<int64_t> pixels) { margin_pixels_ = pixels; }
 
 // A target's pictures: which Inno Setup they are sized for.
 void ConsoleReporter::PrintTargetLine() const {

@@ -19,7 +19,7 @@ class ConsoleReporter : public pipeline::Reporter {
 
   void RunStarted(const pipeline::RunStart& run) override;
   void StepStarted(pipeline::Step step) override;
-  void TrimMargin(int64_t pixels) override;
+  void TrimMargin(std::optional<int64_t> pixels) override;
   void FileMade(const pipeline::StepFile& file) override;
   void StepFailed(const pipeline::StepFile& file, const platform::Status& error) override;
   void Warn(const pipeline::RunWarning& warning) override;
@@ -34,7 +34,7 @@ class ConsoleReporter : public pipeline::Reporter {
   std::string dark_source_;
   int64_t margin_ = 0;
   std::optional<double> margin_percent_;
-  int64_t margin_pixels_ = 0;
+  std::optional<int64_t> margin_pixels_;
 };
 
 }  // namespace cli

@@ -164,6 +164,30 @@ TEST_F(ConvertTest, AShareOfThePictureAsTheMargin) {
   EXPECT_TRUE(ico_fitted) << "the icon's picture is fitted within its share";
 }
 
+// A probe that gets no answer leaves the share's pixels unknown: the log
+// names the share alone, never the field's old pixel count, and the outputs
+// still lay the share around the picture.
+TEST_F(ConvertTest, AShareOfAPictureThatCannotBeMeasured) {
+  Touch("Logo.PNG");
+  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "1000,1000\n");
+  ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "");
+  ConversionFields fields = FieldsFor(In("Logo.PNG"));
+  fields.margin_value = 21;
+  fields.margin_percent = 5;
+  const RunOutcome result = RunFields(fields);
+  EXPECT_TRUE(result.error.ok()) << result.error.message();
+  ASSERT_GT(log_.size(), 3u);
+  EXPECT_EQ(log_[3], "Margó módosítás: trim + 5% keret");
+  bool border_free_trim = false;
+  for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+    const auto border = std::find(run.begin(), run.end(), "-border");
+    if (std::find(run.begin(), run.end(), "-trim") != run.end()) {
+      border_free_trim = border != run.end() && *(border + 1) == "0";
+    }
+  }
+  EXPECT_TRUE(border_free_trim) << "the share is laid at the outputs, not by the trim";
+}
+
 // The window's wording of every stop: the error Convert returns (the run
 // does not log it) and the lines logged before it. What each stop leaves
 // behind is the engine's (engine_test.cpp).

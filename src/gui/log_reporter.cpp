@@ -50,7 +50,7 @@ void LogReporter::RunStarted(const pipeline::RunStart& run) {
   Log("Kimeneti mappa: " + run.folder);
 }
 
-void LogReporter::TrimMargin(int64_t pixels) { margin_pixels_ = pixels; }
+void LogReporter::TrimMargin(std::optional<int64_t> pixels) { margin_pixels_ = pixels; }
 
 void LogReporter::StepStarted(Step step) {
   switch (step) {

@@ -51,9 +51,10 @@ std::string PercentText(double percent) {
   return text;
 }
 
-std::string MarginLine(int64_t margin, const std::optional<double>& percent, int64_t pixels) {
+std::string MarginLine(int64_t margin, const std::optional<double>& percent, const std::optional<int64_t>& pixels) {
   if (!percent) return "Margó módosítás: trim + " + std::to_string(margin) + " px keret";
-  return "Margó módosítás: trim + " + PercentText(*percent) + "% keret (" + std::to_string(pixels) + " px)";
+  const std::string share = "Margó módosítás: trim + " + PercentText(*percent) + "% keret";
+  return pixels ? share + " (" + std::to_string(*pixels) + " px)" : share;
 }
 
 std::string MarginOutOfRange(const pipeline::Stop& stop) {

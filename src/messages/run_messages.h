@@ -28,8 +28,8 @@ std::string ImageMagickNotFound();
 
 // The trim step's heading: "Margó módosítás: trim + 13 px keret", or for a
 // margin given as a share of the picture "Margó módosítás: trim + 5% keret
-// (13 px)" with the pixels it came to.
-std::string MarginLine(int64_t margin, const std::optional<double>& percent, int64_t pixels);
+// (13 px)" with the pixels it came to, when they are known.
+std::string MarginLine(int64_t margin, const std::optional<double>& percent, const std::optional<int64_t>& pixels);
 
 // A share in percent as the user writes it: "5", "7.5", "2.25".
 std::string PercentText(double percent);

@@ -516,7 +516,10 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     request.output_dir = out;
     request.trim = c.trim;
     request.margin = 0;
-    request.outputs = {.app_icon = false, .favicon = false, .wizard_images = false, .wizard_small_images = true};
+    request.outputs.app_icon = false;
+    request.outputs.favicon = false;
+    request.outputs.wizard_images = false;
+    request.outputs.wizard_small_images = true;
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << name;
     const std::string base = converter::BaseName(c.source);
@@ -835,7 +838,10 @@ TEST_F(EngineTest, NoOutputsNoProbe) {
   Touch("logo.svg");
   ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
   Request request = RequestFor(FrontEnd::kConsole, In("logo.svg"));
-  request.outputs = {.app_icon = false, .favicon = false, .wizard_images = false, .wizard_small_images = false};
+  request.outputs.app_icon = false;
+  request.outputs.favicon = false;
+  request.outputs.wizard_images = false;
+  request.outputs.wizard_small_images = false;
   ASSERT_TRUE(Run(request).completed);
   const std::vector<Lines> runs = ImageRuns();
   ASSERT_EQ(runs.size(), 1u);
@@ -1171,7 +1177,10 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
   Request request = RequestFor(FrontEnd::kConsole, In("logo.svg"));
   request.svg_renderer = ORVIK_FAKE_RSVG;
-  request.outputs = {.app_icon = true, .favicon = false, .wizard_images = false, .wizard_small_images = false};
+  request.outputs.app_icon = true;
+  request.outputs.favicon = false;
+  request.outputs.wizard_images = false;
+  request.outputs.wizard_small_images = false;
   ASSERT_TRUE(Run(request).completed);
   const auto entry = [&](const std::string& side, const std::string& margin) {
     return Lines{"-background", "transparent", In("icon-" + side + ".png"), "-trim", "+repage", "-bordercolor",

@@ -146,8 +146,9 @@ class Reporter {
   virtual void StepStarted(Step step) = 0;
 
   // A margin given as a share of the picture came to `pixels` of the
-  // source's own; it comes right before the trim step starts.
-  virtual void TrimMargin(int64_t pixels) { (void)pixels; }
+  // source's own, or to an unknown count when the source could not be
+  // measured; it comes right before the trim step starts.
+  virtual void TrimMargin(std::optional<int64_t> pixels) { (void)pixels; }
 
   // A step wrote a file that is there and whole.
   virtual void FileMade(const StepFile& file) = 0;

@@ -148,20 +148,23 @@ bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
 }
 
 // A margin given as a share of the picture, from the box the trim keeps of
-// the image it reads; a probe that fails leaves the estimate as it was. The
-// reporter hears the pixels it makes.
+// the image it reads. The reporter hears the pixels it makes, or that they
+// are unknown when the probe fails; the outputs lay the share all the same.
 void WorkingImage::SettleMarginBeforeTrim() {
   if (!request_.margin_percent) return;
+  std::optional<int64_t> measured = source_margin_;
   if (margin_from_trim_box_) {
+    measured.reset();
     if (const std::optional<ProbedImage> probed = Probe(DensityFor(working_))) {
       source_margin_ = ShareOf(std::max(probed->trimmed.width, probed->trimmed.height));
+      measured = source_margin_;
     }
     // The working image is the picture alone; each output lays the share
     // around it at its own resolution (OutputFit).
     margin_ = 0;
     share_at_outputs_ = true;
   }
-  if (!dark_) reporter_.TrimMargin(source_margin_);
+  if (!dark_) reporter_.TrimMargin(measured);
 }
 
 int64_t WorkingImage::ShareOf(int64_t long_side) const {
