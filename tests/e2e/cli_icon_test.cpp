@@ -90,5 +90,46 @@ TEST(CliIconTest, AShareMarginGivesOneCompositionFromAnySourceSize) {
   EXPECT_NEAR(vector.first.width, 233, 2);
 }
 
+// The small entries of a vector source's icon are drawn at their own size,
+// so thin lines stay lines: summed over 16, 24 and 32 px their edge bands
+// are clearly narrower than those of the same picture shrunk from a large
+// rendering of it, and each entry holds the same composition (a margin of
+// 5 % of the picture makes it the same from any source size).
+TEST(CliIconTest, SmallEntriesOfAVectorAreSharperThanShrunkOnes) {
+  if (!platform::LookPath("rsvg-convert")) GTEST_SKIP() << "rsvg-convert draws the small entries";
+  const char* const icons[] = {"/usr/share/icons/hicolor/scalable/apps/gvim.svg",
+                               "/usr/share/icons/breeze/apps/48/systemsettings.svg"};
+  for (const char* icon : icons) {
+    const std::filesystem::path installed = std::filesystem::path(ORVIK_SYSTEM_ROOT) / icon;
+    if (!std::filesystem::exists(installed)) {
+      ADD_FAILURE() << icon << " is not installed (vim-common, breeze-icon-theme)";
+      continue;
+    }
+    TempDir work;
+    std::filesystem::copy_file(installed, work.path() / "logo.svg");
+    testing_support::RunTool("rsvg-convert", {"-w", "1024", "-h", "1024", "--keep-aspect-ratio", "-o",
+                                              work.str("large.png"), work.str("logo.svg")});
+    for (const std::string source : {"logo.svg", "large.png"}) {
+      const OrvikRun run = RunOrvik({"-margin", "5%", "-ico-sizes", "32,24,16", "-no-favicon", "-no-wizard", "-no-small", "-output",
+                                     "out", source},
+                                    work.str());
+      ASSERT_EQ(run.status, 0) << run.out;
+    }
+    double drawn = 0, shrunk = 0;
+    for (int entry = 0; entry < 3; ++entry) {
+      const std::string index = "[" + std::to_string(entry) + "]";
+      drawn += testing_support::EdgeBand(work.str("out/logo.ico") + index);
+      shrunk += testing_support::EdgeBand(work.str("out/large.ico") + index);
+      const testing_support::Box got = testing_support::HalfOpaqueBox(work.str("out/logo.ico") + index);
+      const testing_support::Box want = testing_support::HalfOpaqueBox(work.str("out/large.ico") + index);
+      EXPECT_NEAR(got.width, want.width, 1) << icon << index;
+      EXPECT_NEAR(got.height, want.height, 1) << icon << index;
+      EXPECT_NEAR(got.x, want.x, 1) << icon << index;
+      EXPECT_NEAR(got.y, want.y, 1) << icon << index;
+    }
+    EXPECT_LT(drawn, 0.8 * shrunk) << icon << ": drawn " << drawn << ", shrunk " << shrunk;
+  }
+}
+
 }  // namespace
 }  // namespace e2e
