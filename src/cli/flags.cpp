@@ -9,27 +9,22 @@ namespace cli {
 FlagSet::FlagSet(std::function<void(std::string_view)> error_output)
     : error_output_(std::move(error_output)) {}
 
-void FlagSet::Bool(const std::string& name, bool* target, bool default_value,
-                   const std::string& usage) {
+void FlagSet::Bool(const std::string& name, bool* target, bool default_value) {
   *target = default_value;
-  flags_.insert_or_assign(name, Flag{target, usage});
+  flags_.insert_or_assign(name, target);
 }
 
-void FlagSet::Int64(const std::string& name, int64_t* target, int64_t default_value,
-                    const std::string& usage) {
+void FlagSet::Int64(const std::string& name, int64_t* target, int64_t default_value) {
   *target = default_value;
-  flags_.insert_or_assign(name, Flag{target, usage});
+  flags_.insert_or_assign(name, target);
 }
 
-void FlagSet::String(const std::string& name, std::string* target,
-                     const std::string& default_value, const std::string& usage) {
+void FlagSet::String(const std::string& name, std::string* target, const std::string& default_value) {
   *target = default_value;
-  flags_.insert_or_assign(name, Flag{target, usage});
+  flags_.insert_or_assign(name, target);
 }
 
-void FlagSet::Func(const std::string& name, Setter set, const std::string& usage) {
-  flags_.insert_or_assign(name, Flag{std::move(set), usage});
-}
+void FlagSet::Func(const std::string& name, Setter set) { flags_.insert_or_assign(name, std::move(set)); }
 
 void FlagSet::SetUsage(std::function<void()> usage) { usage_ = std::move(usage); }
 
@@ -84,9 +79,9 @@ FlagSet::Step FlagSet::ParseOne() {
     Fail("flag provided but not defined: -" + name);
     return Step::kFailed;
   }
-  const Flag& flag = found->second;
+  const Target& flag = found->second;
 
-  if (bool* const* target = std::get_if<bool*>(&flag.target)) {
+  if (bool* const* target = std::get_if<bool*>(&flag)) {
     // A boolean takes no separate argument, only an optional "=value".
     bool parsed = true;
     if (has_value && !ParseBool(value, &parsed)) {
@@ -108,12 +103,12 @@ FlagSet::Step FlagSet::ParseOne() {
   return SetValue(name, flag, value) ? Step::kParsedFlag : Step::kFailed;
 }
 
-bool FlagSet::SetValue(const std::string& name, const Flag& flag, const std::string& value) {
-  if (std::string* const* target = std::get_if<std::string*>(&flag.target)) {
+bool FlagSet::SetValue(const std::string& name, const Target& flag, const std::string& value) {
+  if (std::string* const* target = std::get_if<std::string*>(&flag)) {
     **target = value;
     return true;
   }
-  if (const Setter* set = std::get_if<Setter>(&flag.target)) {
+  if (const Setter* set = std::get_if<Setter>(&flag)) {
     if (const std::optional<std::string> reason = (*set)(value)) {
       Fail("invalid value " + Quote(value) + " for flag -" + name + ": " + *reason);
       return false;
@@ -127,7 +122,7 @@ bool FlagSet::SetValue(const std::string& name, const Flag& flag, const std::str
          (error == NumberError::kRange ? "value out of range" : "parse error"));
     return false;
   }
-  *std::get<int64_t*>(flag.target) = number;
+  *std::get<int64_t*>(flag) = number;
   return true;
 }
 

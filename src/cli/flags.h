@@ -22,17 +22,14 @@ class FlagSet {
 
   // Registering a flag sets *target to the default value. The target must
   // outlive the FlagSet. Names are given without dashes.
-  void Bool(const std::string& name, bool* target, bool default_value, const std::string& usage);
-  void Int64(const std::string& name, int64_t* target, int64_t default_value,
-             const std::string& usage);
-  void String(const std::string& name, std::string* target, const std::string& default_value,
-              const std::string& usage);
+  void Bool(const std::string& name, bool* target, bool default_value);
+  void Int64(const std::string& name, int64_t* target, int64_t default_value);
+  void String(const std::string& name, std::string* target, const std::string& default_value);
 
   // A flag whose value `set` reads: it returns nothing when it took the
   // value, else the reason ("parse error"), which makes the parser's
   // "invalid value %q for flag -%s: %v" line.
-  void Func(const std::string& name, std::function<std::optional<std::string>(const std::string&)> set,
-            const std::string& usage);
+  void Func(const std::string& name, std::function<std::optional<std::string>(const std::string&)> set);
 
   // Called after an error line. The parser prints no listing of its own.
   void SetUsage(std::function<void()> usage);
@@ -48,19 +45,15 @@ class FlagSet {
  private:
   using Setter = std::function<std::optional<std::string>(const std::string&)>;
   using Target = std::variant<bool*, int64_t*, std::string*, Setter>;
-  struct Flag {
-    Target target;
-    std::string usage;
-  };
   enum class Step { kParsedFlag, kDone, kFailed };
 
   Step ParseOne();
-  bool SetValue(const std::string& name, const Flag& flag, const std::string& value);
+  bool SetValue(const std::string& name, const Target& flag, const std::string& value);
   void Fail(const std::string& line);
 
   std::function<void(std::string_view)> error_output_;
   std::function<void()> usage_;
-  std::map<std::string, Flag, std::less<>> flags_;
+  std::map<std::string, Target, std::less<>> flags_;
   std::vector<std::string> args_;
 };
 

@@ -27,15 +27,15 @@ struct Settings {
 class Parser {
  public:
   Parser() : flags_([this](std::string_view line) { errors_.emplace_back(line); }) {
-    flags_.Bool("help", &settings_.help, false, "Súgó megjelenítése");
-    flags_.Bool("h", &settings_.h, false, "Súgó megjelenítése");
-    flags_.Int64("margin", &settings_.margin, 13, "Margó a képhez pixelben (alapértelmezett: 13)");
-    flags_.Bool("no-trim", &settings_.no_trim, false, "Margó módosítás kikapcsolása");
-    flags_.String("output", &settings_.output, "", "Kimeneti mappa");
-    flags_.Bool("no-ico", &settings_.no_ico, false, "ICO fájl kihagyása");
-    flags_.Bool("bmp", &settings_.bmp, false, "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)");
-    flags_.Bool("verbose", &settings_.verbose, false, "Részletes kimenet");
-    flags_.Bool("v", &settings_.v, false, "Részletes kimenet");
+    flags_.Bool("help", &settings_.help, false);
+    flags_.Bool("h", &settings_.h, false);
+    flags_.Int64("margin", &settings_.margin, 13);
+    flags_.Bool("no-trim", &settings_.no_trim, false);
+    flags_.String("output", &settings_.output, "");
+    flags_.Bool("no-ico", &settings_.no_ico, false);
+    flags_.Bool("bmp", &settings_.bmp, false);
+    flags_.Bool("verbose", &settings_.verbose, false);
+    flags_.Bool("v", &settings_.v, false);
     flags_.SetUsage([this] { ++usage_calls_; });
   }
 

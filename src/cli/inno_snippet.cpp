@@ -1,5 +1,6 @@
 #include "cli/inno_snippet.h"
 
+#include "messages/run_summary.h"
 #include "platform/paths.h"
 
 namespace cli {
@@ -39,7 +40,7 @@ std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made) {
     if (!names.empty()) parts.push_back(FileListDirective(directive, names));
   }
   if (parts.empty()) return "";
-  std::string text = "Inno Setup használat:\n  [Setup]\n";
+  std::string text = messages::SnippetHeading() + "\n  [Setup]\n";
   for (size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? "\n" : "") + parts[i];
   return text;
 }

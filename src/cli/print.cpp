@@ -6,7 +6,7 @@ namespace cli {
 
 void PrintLine(const std::string& line) { platform::WriteStdout(line + "\n"); }
 
-void PrintLines(std::initializer_list<std::string> lines) {
+void PrintLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   platform::WriteStdout(text);

@@ -2,14 +2,14 @@
 // goes to standard output, ended by a line feed.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace cli {
 
 void PrintLine(const std::string& line);
 
 // Several lines written at once.
-void PrintLines(std::initializer_list<std::string> lines);
+void PrintLines(const std::vector<std::string>& lines);
 
 }  // namespace cli

@@ -11,6 +11,9 @@
 #include "config/imagemagick_check.h"
 #include "converter/invocation.h"
 #include "converter/vector_drawing.h"
+#include "messages/command_line_errors.h"
+#include "messages/console_voice.h"
+#include "messages/help_text.h"
 #include "pipeline/engine.h"
 #include "platform/interruption.h"
 
@@ -47,7 +50,9 @@ pipeline::Request RequestFor(const RunSettings& settings, const converter::Outpu
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
     std::string program;
     if (!config::console::checkImageMagick(&program)) return std::nullopt;
-    return converter::ConsoleContext(program);
+    return converter::ConsoleContext(program, [](const std::string& shown, const std::vector<std::string>& args) {
+      PrintLine(messages::CommandEchoLine(shown, args));
+    });
   };
   return request;
 }
@@ -68,9 +73,7 @@ int RunMain(const std::vector<std::string>& args) {
     return 2;
   }
   if (settings.positional.empty()) {
-    PrintLine("Hiba: Nincs megadva forrásfájl!");
-    PrintLine("");
-    PrintLine(std::string(kUsageLine));
+    PrintLines({messages::NoSourceLine(), "", messages::UsageLine()});
     return 1;
   }
 

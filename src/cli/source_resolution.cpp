@@ -3,6 +3,7 @@
 #include "cli/print.h"
 #include "converter/names.h"
 #include "converter/source_formats.h"
+#include "messages/command_line_errors.h"
 #include "platform/files.h"
 
 namespace cli {
@@ -18,8 +19,7 @@ bool ResolveSource(const std::string& argument, std::string* source) {
       return true;
     }
   }
-  PrintLine("Hiba: Nem található '" + argument + ".svg', '" + argument + ".png' vagy '" + argument +
-            ".ico' fájl!");
+  PrintLine(messages::BareSourceNotFoundLine(argument));
   return false;
 }
 

@@ -30,7 +30,7 @@ void Init() {
 
 const std::string& SettingsPath() { return ProcessSettings().path(); }
 
-platform::Status Load() { return ProcessSettings().Load(); }
+LoadOutcome Load() { return ProcessSettings().Load(); }
 
 platform::Status Save() { return ProcessSettings().Save(); }
 

@@ -6,6 +6,7 @@
 // whole, so a reader sees either the old or the new path, never a mixture.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/status.h"
@@ -16,6 +17,29 @@ namespace config {
 struct Config {
   // The ImageMagick executable chosen by the user; empty when none is.
   std::string MagickPath;
+};
+
+// Why the bytes of a settings file were not taken whole.
+struct SettingsFault {
+  enum class Kind {
+    kNone,
+    kNotJson,      // byte: where the syntax breaks (from 1)
+    kNotAnObject,  // the file is JSON, but no object
+    kPathNotText,  // a magick_path whose value is no string
+  };
+  Kind kind = Kind::kNone;
+  size_t byte = 0;
+
+  bool ok() const { return kind == Kind::kNone; }
+};
+
+// How reading the settings file went: not read at all (read: the platform's
+// failure), or read and not taken whole (decoded).
+struct LoadOutcome {
+  platform::Status read = platform::Status::Ok();
+  SettingsFault decoded{};
+
+  bool ok() const { return read.ok() && decoded.ok(); }
 };
 
 // Start-up step: fixes the settings path and loads the file, ignoring a
@@ -29,7 +53,7 @@ const std::string& SettingsPath();
 
 // Reads the settings file into the current settings. A read failure leaves
 // them unchanged; a decoding failure keeps what was decoded before it.
-platform::Status Load();
+LoadOutcome Load();
 
 // Writes the current settings to the settings file, creating or truncating
 // it in place. The error carries the platform's text.

@@ -5,15 +5,15 @@
 
 namespace config {
 
-platform::Status Settings::Load() {
+LoadOutcome Settings::Load() {
   std::string bytes, err;
-  if (!platform::ReadWholeFile(path_, &bytes, &err)) return platform::Status::Error(err);
+  if (!platform::ReadWholeFile(path_, &bytes, &err)) return {.read = platform::Status::Error(err)};
   std::lock_guard<std::mutex> lock(mutex_);
   // Decoding fills a copy, so the stored settings change in one step.
   Config decoded = config_;
-  const platform::Status status = DecodeSettings(bytes, &decoded);
+  const SettingsFault fault = DecodeSettings(bytes, &decoded);
   config_ = std::move(decoded);
-  return status;
+  return {.decoded = fault};
 }
 
 platform::Status Settings::Save() const {

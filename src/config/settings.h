@@ -18,7 +18,7 @@ class Settings {
 
   const std::string& path() const { return path_; }
 
-  platform::Status Load();
+  LoadOutcome Load();
   platform::Status Save() const;
 
   std::string GetMagickPath() const;

@@ -87,8 +87,8 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
  public:
   explicit SettingsReader(Config* config) : config_(config) {}
 
-  const std::string& type_error() const { return type_error_; }
-  const std::string& syntax_error() const { return syntax_error_; }
+  const SettingsFault& type_error() const { return type_error_; }
+  const SettingsFault& syntax_error() const { return syntax_error_; }
 
   bool null() override { return Scalar(); }
   bool boolean(bool) override { return Scalar(); }
@@ -121,7 +121,7 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-    syntax_error_ = "a beállításfájl nem érvényes JSON (" + std::to_string(position) + ". bájt)";
+    syntax_error_ = {.kind = SettingsFault::Kind::kNotJson, .byte = position};
     return false;
   }
 
@@ -149,17 +149,17 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
   }
 
   void NotAnObject() {
-    if (type_error_.empty()) type_error_ = "a beállításfájl nem JSON objektum";
+    if (type_error_.ok()) type_error_ = {.kind = SettingsFault::Kind::kNotAnObject};
   }
   void WrongPathType() {
-    if (type_error_.empty()) type_error_ = "a beállításfájlban a magick_path értéke nem szöveg";
+    if (type_error_.ok()) type_error_ = {.kind = SettingsFault::Kind::kPathNotText};
   }
 
   Config* config_;
   int depth_ = 0;
   bool at_path_value_ = false;
-  std::string type_error_;
-  std::string syntax_error_;
+  SettingsFault type_error_;
+  SettingsFault syntax_error_;
 };
 
 }  // namespace
@@ -173,21 +173,19 @@ std::string EncodeSettings(const Config& config) {
   return out;
 }
 
-platform::Status DecodeSettings(std::string_view bytes, Config* config) {
+SettingsFault DecodeSettings(std::string_view bytes, Config* config) {
   // Strings are read as UTF-8; stray invalid bytes in a hand-edited file
   // become U+FFFD rather than failing the whole file.
   const std::string text = platform::ReplaceInvalidUtf8(bytes);
   SettingsReader reader(config);
   nlohmann::json::sax_parse(text, &reader);
-  if (!reader.syntax_error().empty()) return platform::Status::Error(reader.syntax_error());
+  if (!reader.syntax_error().ok()) return reader.syntax_error();
   // The parser takes a NUL byte for the end of the text. A NUL inside the
   // object is already an error there; one after it is stray text.
   if (const size_t nul = text.find('\0'); nul != std::string::npos) {
-    return platform::Status::Error("a beállításfájl nem érvényes JSON (" + std::to_string(nul + 1) +
-                                   ". bájt)");
+    return {.kind = SettingsFault::Kind::kNotJson, .byte = nul + 1};
   }
-  if (!reader.type_error().empty()) return platform::Status::Error(reader.type_error());
-  return platform::Status::Ok();
+  return reader.type_error();
 }
 
 }  // namespace config

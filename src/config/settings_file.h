@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "config/config.h"
-#include "platform/status.h"
 
 namespace config {
 
@@ -23,7 +22,8 @@ std::string EncodeSettings(const Config& config);
 // a later one overrides an earlier one; other members are ignored. Decoding
 // stops at the first syntax error (stray text after the object included)
 // and keeps what was decoded before it; a magick_path that is not a string
-// is reported but does not stop the rest.
-platform::Status DecodeSettings(std::string_view bytes, Config* config);
+// is reported but does not stop the rest. Returns why the bytes were not
+// taken whole.
+SettingsFault DecodeSettings(std::string_view bytes, Config* config);
 
 }  // namespace config

@@ -71,15 +71,36 @@ class DecodeSettingsTest : public testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeSettingsTest, KeepsWhatWasDecoded) {
   const DecodeCase& c = GetParam();
   Config config{c.before};
-  const platform::Status status = DecodeSettings(c.bytes, &config);
+  const SettingsFault fault = DecodeSettings(c.bytes, &config);
   EXPECT_EQ(config.MagickPath, c.want);
-  EXPECT_EQ(status.ok(), c.want_ok) << status.message();
-  if (!status.ok()) {
-    EXPECT_FALSE(status.message().empty());
-  }
+  EXPECT_EQ(fault.ok(), c.want_ok) << static_cast<int>(fault.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeSettingsTest, testing::ValuesIn(kDecodeCases));
+
+// Which fault a file that is not taken whole has: a syntax error names the
+// byte where it breaks, and comes before a wrong type.
+TEST(DecodeSettingsFaultTest, TheKindAndTheByte) {
+  using Kind = SettingsFault::Kind;
+  const struct {
+    std::string bytes;
+    Kind kind;
+    size_t byte;
+  } cases[] = {
+      {R"({"magick_path": "a"})", Kind::kNone, 0},
+      {R"({"magick_path": "a"} x)", Kind::kNotJson, 22},
+      {std::string("{}\0", 3), Kind::kNotJson, 3},
+      {R"(["a"])", Kind::kNotAnObject, 0},
+      {R"({"magick_path": 1})", Kind::kPathNotText, 0},
+      {R"({"magick_path": 1} x)", Kind::kNotJson, 20},
+  };
+  for (const auto& c : cases) {
+    Config config;
+    const SettingsFault fault = DecodeSettings(c.bytes, &config);
+    EXPECT_EQ(fault.kind, c.kind) << c.bytes;
+    EXPECT_EQ(fault.byte, c.byte) << c.bytes;
+  }
+}
 
 struct EncodeCase {
   const char* what;

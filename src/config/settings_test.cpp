@@ -24,9 +24,9 @@ TEST(SettingsLoad, MissingFileFailsAndKeepsThePath) {
   TempDir dir;
   Settings settings(dir.str("orvik.json"));
   settings.SetMagickPath("old");
-  const platform::Status status = settings.Load();
-  EXPECT_FALSE(status.ok());
-  EXPECT_FALSE(status.message().empty());
+  const LoadOutcome loaded = settings.Load();
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_FALSE(loaded.read.message().empty());
   EXPECT_EQ(settings.GetMagickPath(), "old");
 }
 

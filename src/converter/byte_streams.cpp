@@ -6,18 +6,17 @@
 
 namespace converter {
 
-platform::Status CopyBytes(const ByteReader& read, uint64_t offset, uint64_t length, const ByteWriter& write,
-                           const std::string& cut_message) {
+Fault CopyBytes(const ByteReader& read, uint64_t offset, uint64_t length, const ByteWriter& write, FaultKind cut) {
   std::string block;
   while (length > 0) {
     const size_t want = static_cast<size_t>(std::min<uint64_t>(length, kCopyBlockSize));
-    if (!read(offset, want, &block)) return platform::Status::Error("a fájl nem olvasható");
-    if (block.size() < want) return platform::Status::Error(cut_message);
-    if (platform::Status written = write(block); !written.ok()) return written;
+    if (!read(offset, want, &block)) return Fault::Of(FaultKind::kUnreadable);
+    if (block.size() < want) return Fault::Of(cut);
+    if (Fault written = write(block); !written.ok()) return written;
     offset += want;
     length -= want;
   }
-  return platform::Status::Ok();
+  return Fault::None();
 }
 
 ByteReader ByteSlice(const ByteReader& read, uint64_t offset, uint64_t length) {
@@ -30,34 +29,35 @@ ByteReader ByteSlice(const ByteReader& read, uint64_t offset, uint64_t length) {
   };
 }
 
-platform::Status WithFileReader(const std::string& path,
-                                const std::function<platform::Status(const ByteReader&)>& use) {
+Fault WithFileReader(const std::string& path, const std::function<Fault(const ByteReader&)>& use) {
   std::string err;
-  const platform::Status status = use([&](uint64_t offset, size_t length, std::string* bytes) {
+  const Fault fault = use([&](uint64_t offset, size_t length, std::string* bytes) {
     return platform::ReadFileAt(path, offset, length, bytes, &err);
   });
-  if (!err.empty()) return platform::Status::Error("a(z) '" + path + "' fájl nem olvasható: " + err);
-  return status;
+  if (!err.empty()) return {.kind = FaultKind::kFileUnreadable, .path = path, .cause = platform::Status::Error(err)};
+  return fault;
 }
 
-platform::Status WithNewFile(const std::string& path, const std::function<platform::Status(const ByteWriter&)>& fill) {
+Fault WithNewFile(const std::string& path, const std::function<Fault(const ByteWriter&)>& fill) {
   platform::NewFile file;
   std::string err;
-  if (!file.Create(path, &err)) return platform::Status::Error("a(z) '" + path + "' fájl nem hozható létre: " + err);
-  platform::Status status = fill([&](std::string_view bytes) {
-    std::string write_err;
-    if (file.Write(bytes, &write_err)) return platform::Status::Ok();
-    return platform::Status::Error("a(z) '" + path + "' fájl nem írható: " + write_err);
-  });
-  if (status.ok() && !file.Close(&err)) {
-    status = platform::Status::Error("a(z) '" + path + "' fájl nem írható: " + err);
+  if (!file.Create(path, &err)) {
+    return {.kind = FaultKind::kFileNotCreated, .path = path, .cause = platform::Status::Error(err)};
   }
-  if (status.ok()) return status;
+  Fault fault = fill([&](std::string_view bytes) {
+    std::string write_err;
+    if (file.Write(bytes, &write_err)) return Fault::None();
+    return Fault{.kind = FaultKind::kFileNotWritten, .path = path, .cause = platform::Status::Error(write_err)};
+  });
+  if (fault.ok() && !file.Close(&err)) {
+    fault = {.kind = FaultKind::kFileNotWritten, .path = path, .cause = platform::Status::Error(err)};
+  }
+  if (fault.ok()) return fault;
   file.Close(nullptr);
   if (!platform::RemoveFile(path, &err)) {
-    return platform::Status::Error(status.message() + "; törölni sem sikerült: " + err);
+    return {.kind = FaultKind::kNotRemovedAfter, .cause = platform::Status::Error(err), .inner = Fault::Inner(fault)};
   }
-  return status;
+  return fault;
 }
 
 }  // namespace converter

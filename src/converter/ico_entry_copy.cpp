@@ -23,35 +23,36 @@ void PutLittleEndian32(std::string* bytes, size_t at, uint64_t value) {
   for (size_t i = 0; i < 4; ++i) (*bytes)[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-platform::Status Unreadable() { return platform::Status::Error("a fájl nem olvasható"); }
+Fault Unreadable() { return Fault::Of(FaultKind::kUnreadable); }
+
+// What is wrong with image `number` (from 1) of the icon.
+Fault ImageBroken(int64_t number, const Fault& fault) {
+  return {.kind = FaultKind::kIcoImageBroken, .number = number, .inner = Fault::Inner(fault)};
+}
 
 }  // namespace
 
-platform::Status CopyIcoEntry(const ByteReader& read, size_t index, const ByteWriter& write) {
+Fault CopyIcoEntry(const ByteReader& read, size_t index, const ByteWriter& write) {
   std::string header;
   if (!read(0, kHeaderSize, &header)) return Unreadable();
-  if (header.empty()) return platform::Status::Error("a fájl üres");
+  if (header.empty()) return Fault::Of(FaultKind::kEmpty);
   const std::string_view icon_start("\0\0\1\0", 4);
-  if (!icon_start.starts_with(std::string_view(header).substr(0, 4))) {
-    return platform::Status::Error("a fájl nem ICO formátumú");
-  }
-  if (header.size() < kHeaderSize) return platform::Status::Error("az ICO fájl csonka");
+  if (!icon_start.starts_with(std::string_view(header).substr(0, 4))) return Fault::Of(FaultKind::kNotIcoData);
+  if (header.size() < kHeaderSize) return Fault::Of(FaultKind::kIcoCut);
   const uint64_t count = LittleEndian(header, 4, 2);
-  if (count == 0) return platform::Status::Error("az ICO fájl egy képet sem tartalmaz");
-  const std::string number = std::to_string(index + 1);
-  if (index >= count) return platform::Status::Error("az ICO fájlnak nincs " + number + ". képe");
+  if (count == 0) return Fault::Of(FaultKind::kIcoWithoutImages);
+  const auto number = static_cast<int64_t>(index + 1);
+  if (index >= count) return {.kind = FaultKind::kIcoImageMissing, .number = number};
 
   std::string entry;
   if (!read(kHeaderSize + index * kEntrySize, kEntrySize, &entry)) return Unreadable();
-  if (entry.size() < kEntrySize) return platform::Status::Error("az ICO fájl csonka: a képek listája nem fér el benne");
+  if (entry.size() < kEntrySize) return Fault::Of(FaultKind::kIcoListCut);
   const uint64_t size = LittleEndian(entry, kSizeField, 4);
   const uint64_t offset = LittleEndian(entry, kOffsetField, 4);
-  if (size == 0) return platform::Status::Error("az ICO fájl " + number + ". képe üres");
+  if (size == 0) return {.kind = FaultKind::kIcoImageEmpty, .number = number};
   std::string last_byte;
   if (!read(offset + size - 1, 1, &last_byte)) return Unreadable();
-  if (last_byte.empty()) {
-    return platform::Status::Error("az ICO fájl csonka: a(z) " + number + ". kép túlnyúlik a fájl végén");
-  }
+  if (last_byte.empty()) return {.kind = FaultKind::kIcoImageCut, .number = number};
 
   const ByteReader image = ByteSlice(read, offset, size);
   std::string start;
@@ -60,35 +61,33 @@ platform::Status CopyIcoEntry(const ByteReader& read, size_t index, const ByteWr
   uint64_t new_size = size;
   if (is_png) {
     PngChunkScan scan;
-    if (platform::Status scanned = ScanPngChunks(image, &scan); !scanned.ok()) {
-      return scanned.Wrapped("az ICO fájl " + number + ". képe: ");
-    }
+    if (Fault scanned = ScanPngChunks(image, &scan); !scanned.ok()) return ImageBroken(number, scanned);
     new_size = scan.filtered_size;
   }
 
   std::string head = header.substr(0, 4) + std::string("\1\0", 2) + entry;
   PutLittleEndian32(&head, kHeaderSize + kSizeField, new_size);
   PutLittleEndian32(&head, kHeaderSize + kOffsetField, kHeaderSize + kEntrySize);
-  if (platform::Status written = write(head); !written.ok()) return written;
-  if (!is_png) return CopyBytes(image, 0, size, write, "az ICO fájl csonka");
+  if (Fault written = write(head); !written.ok()) return written;
+  if (!is_png) return CopyBytes(image, 0, size, write, FaultKind::kIcoCut);
   // A failure to write is told as it is; only the PNG's own faults are the
   // image's.
-  platform::Status write_status = platform::Status::Ok();
+  Fault write_status;
   uint64_t written = 0;
-  const platform::Status filtered = FilterPngChunks(image, [&](std::string_view bytes) {
+  const Fault filtered = FilterPngChunks(image, [&](std::string_view bytes) {
     write_status = write(bytes);
     written += bytes.size();
     return write_status;
   });
   if (!write_status.ok()) return write_status;
-  if (!filtered.ok()) return filtered.Wrapped("az ICO fájl " + number + ". képe: ");
+  if (!filtered.ok()) return ImageBroken(number, filtered);
   // The directory gave the size the scan found; a file changed since then
   // would leave an icon whose image does not match its entry.
-  if (written != new_size) return platform::Status::Error("az ICO fájl megváltozott olvasás közben");
+  if (written != new_size) return Fault::Of(FaultKind::kIcoChanged);
   return filtered;
 }
 
-platform::Status CopyIcoEntryFile(const std::string& source, size_t index, const std::string& target) {
+Fault CopyIcoEntryFile(const std::string& source, size_t index, const std::string& target) {
   return WithFileReader(source, [&](const ByteReader& read) {
     return WithNewFile(target, [&](const ByteWriter& write) { return CopyIcoEntry(read, index, write); });
   });

@@ -10,7 +10,6 @@
 
 #include "converter/byte_streams.h"
 #include "converter/ico_directory.h"
-#include "platform/status.h"
 
 namespace converter {
 
@@ -19,15 +18,15 @@ namespace converter {
 // offset set for the new file, and the image's bytes. An image that begins
 // as a PNG does ("\x89PNG") is copied through FilterPngChunks(), with the
 // entry's size that of the filtered PNG; any other (a bitmap) is copied as
-// it is, a block at a time. Fails, with a Hungarian message, when the data
-// is no icon file (reserved 0, type 1), lists no image `index`, is cut short
-// (the image beyond its end), the image is empty, or its PNG is malformed
-// (PngChunkWalker's message after "az ICO fájl N. képe: "), or the file
-// changes between reading the PNG's size and copying it.
-platform::Status CopyIcoEntry(const ByteReader& read, size_t index, const ByteWriter& write);
+// it is, a block at a time. Fails when the data is no icon file (reserved 0,
+// type 1), lists no image `index`, is cut short (the image beyond its end),
+// the image is empty, or its PNG is malformed (kIcoImageBroken with
+// PngChunkWalker's fault), or the file changes between reading the PNG's
+// size and copying it.
+Fault CopyIcoEntry(const ByteReader& read, size_t index, const ByteWriter& write);
 
 // The same from the file `source` to the new file `target`, which must not
 // exist yet (see WithNewFile()). On any failure nothing is left at `target`.
-platform::Status CopyIcoEntryFile(const std::string& source, size_t index, const std::string& target);
+Fault CopyIcoEntryFile(const std::string& source, size_t index, const std::string& target);
 
 }  // namespace converter

@@ -5,11 +5,15 @@
 #include <filesystem>
 
 #include "image_probe.h"
+#include "messages/faults.h"
 #include "png_fixtures.h"
 #include "test_support.h"
 
 namespace converter {
 namespace {
+
+// What the user reads of `fault`.
+std::string Said(const Fault& fault) { return messages::FaultText(fault); }
 
 using testing_support::IcoBytes;
 using testing_support::IcoImage;
@@ -25,7 +29,7 @@ const std::string kTextPng = kPngSignatureBytes + kPicture.ihdr +
 const std::string kBitmap = std::string(40, 'h') + std::string(64, 'p');
 
 struct Copied {
-  platform::Status status = platform::Status::Ok();
+  Fault status;
   std::string bytes;
 };
 
@@ -37,7 +41,7 @@ Copied Copy(const std::string& ico, size_t index) {
   };
   out.status = CopyIcoEntry(read, index, [&out](std::string_view bytes) {
     out.bytes += bytes;
-    return platform::Status::Ok();
+    return Fault::None();
   });
   return out;
 }
@@ -55,7 +59,7 @@ TEST(IcoEntryCopyTest, OneImageInAnIconOfItsOwn) {
   };
   for (const Case& c : cases) {
     const Copied out = Copy(ico, c.index);
-    ASSERT_TRUE(out.status.ok()) << c.index << ": " << out.status.message();
+    ASSERT_TRUE(out.status.ok()) << c.index << ": " << Said(out.status);
     EXPECT_EQ(out.bytes, IcoBytes({c.expected})) << c.index;
   }
 }
@@ -65,7 +69,7 @@ TEST(IcoEntryCopyTest, TheDirectoryEntryKeepsItsOwnFields) {
   std::string ico = IcoBytes({{32, 32, 4, kBitmap}});
   ico[6 + 2] = 16;
   const Copied out = Copy(ico, 0);
-  ASSERT_TRUE(out.status.ok()) << out.status.message();
+  ASSERT_TRUE(out.status.ok()) << Said(out.status);
   EXPECT_EQ(out.bytes, ico);
 }
 
@@ -107,7 +111,7 @@ TEST(IcoEntryCopyTest, BrokenIconsFailAndSayWhy) {
   for (const Case& c : cases) {
     const Copied out = Copy(c.bytes, c.index);
     EXPECT_FALSE(out.status.ok()) << c.name;
-    EXPECT_EQ(out.status.message(), c.error) << c.name;
+    EXPECT_EQ(Said(out.status), c.error) << c.name;
   }
 }
 
@@ -118,12 +122,12 @@ TEST(IcoEntryCopyTest, AWriteFailureIsToldAsItIs) {
     return true;
   };
   int writes = 0;
-  const platform::Status status = CopyIcoEntry(read, 0, [&writes](std::string_view) {
-    return ++writes == 1 ? platform::Status::Ok() : platform::Status::Error("a lemez megtelt");
+  const Fault status = CopyIcoEntry(read, 0, [&writes](std::string_view) {
+    return ++writes == 1 ? Fault::None() : Fault::System(platform::Status::Error("a lemez megtelt"));
   });
-  EXPECT_EQ(status.message(), "a lemez megtelt");
+  EXPECT_EQ(Said(status), "a lemez megtelt");
   const ByteReader unreadable = [](uint64_t, size_t, std::string*) { return false; };
-  EXPECT_EQ(CopyIcoEntry(unreadable, 0, [](std::string_view) { return platform::Status::Ok(); }).message(),
+  EXPECT_EQ(Said(CopyIcoEntry(unreadable, 0, [](std::string_view) { return Fault::None(); })),
             "a fájl nem olvasható");
 }
 
@@ -139,11 +143,11 @@ TEST(IcoEntryCopyTest, AFileThatChangesMeanwhileFails) {
     *bytes = offset < ico.size() ? ico.substr(static_cast<size_t>(offset), length) : "";
     return true;
   };
-  const platform::Status status = CopyIcoEntry(read, 0, [&](std::string_view) {
+  const Fault status = CopyIcoEntry(read, 0, [&](std::string_view) {
     ico = changed;  // after the directory entry, before the image
-    return platform::Status::Ok();
+    return Fault::None();
   });
-  EXPECT_EQ(status.message(), "az ICO fájl megváltozott olvasás közben");
+  EXPECT_EQ(Said(status), "az ICO fájl megváltozott olvasás közben");
 }
 
 class IcoEntryCopyFileTest : public ::testing::Test {
@@ -153,7 +157,7 @@ class IcoEntryCopyFileTest : public ::testing::Test {
 
 TEST_F(IcoEntryCopyFileTest, FailuresLeaveNoFileAndReplaceNone) {
   testing_support::WriteFile(folder_.path() / "app.ico", IcoBytes({{4, 4, 32, kTextPng + "x"}}));
-  EXPECT_EQ(CopyIcoEntryFile(folder_.str("app.ico"), 0, folder_.str("entry.ico")).message(),
+  EXPECT_EQ(Said(CopyIcoEntryFile(folder_.str("app.ico"), 0, folder_.str("entry.ico"))),
             "az ICO fájl 1. képe: a PNG fájlban adat áll az IEND blokk után");
   EXPECT_FALSE(std::filesystem::exists(folder_.path() / "entry.ico"));
 
@@ -162,9 +166,9 @@ TEST_F(IcoEntryCopyFileTest, FailuresLeaveNoFileAndReplaceNone) {
   EXPECT_FALSE(CopyIcoEntryFile(folder_.str("good.ico"), 0, folder_.str("taken.ico")).ok());
   EXPECT_EQ(testing_support::ReadFile(folder_.path() / "taken.ico"), "the user's file");
 
-  const platform::Status missing = CopyIcoEntryFile(folder_.str("missing.ico"), 0, folder_.str("entry.ico"));
-  EXPECT_EQ(missing.message().rfind("a(z) '" + folder_.str("missing.ico") + "' fájl nem olvasható: ", 0), 0u)
-      << missing.message();
+  const Fault missing = CopyIcoEntryFile(folder_.str("missing.ico"), 0, folder_.str("entry.ico"));
+  EXPECT_EQ(Said(missing).rfind("a(z) '" + folder_.str("missing.ico") + "' fájl nem olvasható: ", 0), 0u)
+      << Said(missing);
   EXPECT_EQ(testing_support::ListFolder(folder_.path()),
             (std::vector<std::string>{"app.ico", "good.ico", "taken.ico"}));
 }
@@ -186,8 +190,8 @@ TEST_F(IcoEntryCopyFileTest, ImageMagickReadsTheCopyAsTheOneImage) {
   const std::string source = folder_.str("app.ico");
   ASSERT_EQ(LargestIcoImageInFile(source), 1u);
 
-  const platform::Status status = CopyIcoEntryFile(source, 1, folder_.str("large.ico"));
-  ASSERT_TRUE(status.ok()) << status.message();
+  const Fault status = CopyIcoEntryFile(source, 1, folder_.str("large.ico"));
+  ASSERT_TRUE(status.ok()) << Said(status);
   const std::filesystem::path copy = folder_.path() / "large.ico";
   EXPECT_EQ(testing_support::IcoEntrySizes(copy), std::vector<int>{64});
   // One line of the format for each image read.

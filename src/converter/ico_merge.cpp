@@ -31,36 +31,36 @@ struct Entry {
   int width = 0;
 };
 
-platform::Status ReadEntries(const std::string& path, std::vector<Entry>* entries) {
+Fault ReadEntries(const std::string& path, std::vector<Entry>* entries) {
   std::string bytes, err;
-  if (!platform::ReadWholeFile(path, &bytes, &err)) return platform::Status::Error(err);
+  if (!platform::ReadWholeFile(path, &bytes, &err)) return Fault::System(platform::Status::Error(err));
   if (bytes.size() < kHeaderSize || bytes.compare(0, 4, std::string("\0\0\1\0", 4)) != 0) {
-    return platform::Status::Error("a(z) '" + path + "' nem ICO fájl");
+    return {.kind = FaultKind::kNotAnIcoFile, .path = path};
   }
   const uint64_t count = LittleEndian(bytes, 4, 2);
-  if (bytes.size() < kHeaderSize + count * kEntrySize) return platform::Status::Error("a(z) '" + path + "' csonka");
+  if (bytes.size() < kHeaderSize + count * kEntrySize) return {.kind = FaultKind::kFileCut, .path = path};
   for (uint64_t i = 0; i < count; ++i) {
     Entry entry;
     entry.directory = bytes.substr(kHeaderSize + i * kEntrySize, kEntrySize);
     const uint64_t size = LittleEndian(entry.directory, 8, 4);
     const uint64_t offset = LittleEndian(entry.directory, 12, 4);
     if (offset > bytes.size() || size > bytes.size() - offset) {
-      return platform::Status::Error("a(z) '" + path + "' csonka");
+      return {.kind = FaultKind::kFileCut, .path = path};
     }
     entry.image = bytes.substr(offset, size);
     const int width = static_cast<unsigned char>(entry.directory[0]);
     entry.width = width == 0 ? 256 : width;
     entries->push_back(std::move(entry));
   }
-  return platform::Status::Ok();
+  return Fault::None();
 }
 
 }  // namespace
 
-platform::Status MergeIcoFiles(const std::vector<std::string>& sources, const std::string& target) {
+Fault MergeIcoFiles(const std::vector<std::string>& sources, const std::string& target) {
   std::vector<Entry> entries;
   for (const std::string& source : sources) {
-    if (platform::Status read = ReadEntries(source, &entries); !read.ok()) return read;
+    if (Fault read = ReadEntries(source, &entries); !read.ok()) return read;
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.width > b.width; });
   std::string icon = std::string("\0\0\1\0", 4) + LittleEndianBytes(entries.size(), 2);
@@ -71,8 +71,8 @@ platform::Status MergeIcoFiles(const std::vector<std::string>& sources, const st
   }
   for (const Entry& entry : entries) icon += entry.image;
   std::string err;
-  if (!platform::WriteNewFile(target, icon, &err)) return platform::Status::Error(err);
-  return platform::Status::Ok();
+  if (!platform::WriteNewFile(target, icon, &err)) return Fault::System(platform::Status::Error(err));
+  return Fault::None();
 }
 
 }  // namespace converter

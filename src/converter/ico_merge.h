@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/status.h"
+#include "converter/fault.h"
 
 namespace converter {
 
 // Writes to `target` (which must not exist) an icon of every image of the
 // icons `sources` (each a whole, well-formed ICO file), stored largest first
 // (an entry's width byte 0 is 256), each image's bytes as they were.
-platform::Status MergeIcoFiles(const std::vector<std::string>& sources, const std::string& target);
+Fault MergeIcoFiles(const std::vector<std::string>& sources, const std::string& target);
 
 }  // namespace converter

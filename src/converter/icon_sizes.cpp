@@ -25,7 +25,7 @@ std::optional<int64_t> ParseSize(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, std::string* error) {
+std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, IconSizesFault* fault) {
   if (Trimmed(text) == kWindows11IconSetName) {
     return std::vector<int64_t>(windows11IconSizes.begin(), windows11IconSizes.end());
   }
@@ -37,11 +37,11 @@ std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, std:
     if (!(item.empty() && comma == std::string::npos && sizes.empty())) {
       const std::optional<int64_t> size = ParseSize(item);
       if (!size) {
-        *error = "a(z) '" + item + "' nem ikonméret: 1 és 256 közötti egész szám kell";
+        *fault = {.kind = IconSizesFault::Kind::kNotASize, .item = item};
         return std::nullopt;
       }
       if (std::find(sizes.begin(), sizes.end(), *size) != sizes.end()) {
-        *error = "a(z) " + std::to_string(*size) + " px-es méret kétszer szerepel";
+        *fault = {.kind = IconSizesFault::Kind::kTwice, .size = *size};
         return std::nullopt;
       }
       sizes.push_back(*size);
@@ -50,7 +50,7 @@ std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, std:
     start = comma + 1;
   }
   if (sizes.empty()) {
-    *error = "nincs megadva méret";
+    *fault = {.kind = IconSizesFault::Kind::kNoSize};
     return std::nullopt;
   }
   std::sort(sizes.begin(), sizes.end(), std::greater<>());

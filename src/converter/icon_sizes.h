@@ -23,11 +23,22 @@ inline constexpr const char* kWindows11IconSetName = "windows11";
 
 inline constexpr int64_t kLargestIconSize = 256;
 
+// Why a text is no list of icon sizes.
+struct IconSizesFault {
+  enum class Kind {
+    kNotASize,  // item: an item that is no size from 1 to kLargestIconSize
+    kTwice,     // size: a size given twice
+    kNoSize,    // nothing but blanks
+  };
+  Kind kind = Kind::kNoSize;
+  std::string item{};
+  int64_t size = 0;
+};
+
 // "256,64,48,32" (decimal sizes from 1 to 256 separated by commas, blanks
 // around each allowed, none twice) or "windows11": the sizes, largest first,
 // as the icon stores them. Nothing for any other text, with the reason in
-// *error ("a(z) '300' nem ikonméret: 1 és 256 közötti egész szám kell", "a(z)
-// 48-as méret kétszer szerepel", "nincs megadva méret").
-std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, std::string* error);
+// *fault.
+std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, IconSizesFault* fault);
 
 }  // namespace converter

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "messages/command_line_errors.h"
+
 namespace converter {
 namespace {
 
@@ -29,10 +31,10 @@ TEST(IconSizesTest, ListsAndTheNamedSet) {
       {"Windows11", {}, "a(z) 'Windows11' nem ikonméret: 1 és 256 közötti egész szám kell"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    const std::optional<std::vector<int64_t>> sizes = ParseIconSizes(c.text, &error);
+    IconSizesFault fault;
+    const std::optional<std::vector<int64_t>> sizes = ParseIconSizes(c.text, &fault);
     EXPECT_EQ(sizes.value_or(std::vector<int64_t>{}), c.sizes) << c.text;
-    EXPECT_EQ(error, c.error) << c.text;
+    EXPECT_EQ(sizes ? "" : messages::IconSizesReason(fault), c.error) << c.text;
   }
 }
 

@@ -1,18 +1,11 @@
 #include "converter/invocation.h"
 
 #include "converter/resource_limits.h"
-#include "platform/console.h"
 #include "platform/huge_pages.h"
 
 namespace converter {
 
 namespace {
-
-// "4 GiB", "512 MiB".
-std::string MemoryText(uint64_t bytes) {
-  if (bytes >= (1ULL << 30) && bytes % (1ULL << 30) == 0) return std::to_string(bytes >> 30) + " GiB";
-  return std::to_string(bytes >> 20) + " MiB";
-}
 
 // What every ImageMagick run gets in its environment.
 std::vector<platform::EnvironmentDefault> ImageMagickEnvironment() {
@@ -27,15 +20,14 @@ InvocationContext WindowedContext(std::function<std::string()> resolve_program) 
   InvocationContext context;
   context.ResolveProgram = std::move(resolve_program);
   context.HiddenWindow = true;
-  context.EchoCommands = false;
   context.Environment = ImageMagickEnvironment();
   return context;
 }
 
-InvocationContext ConsoleContext(const std::string& program) {
+InvocationContext ConsoleContext(const std::string& program, CommandEcho echo) {
   InvocationContext context;
   context.HiddenWindow = false;
-  context.EchoCommands = true;
+  context.EchoCommand = std::move(echo);
   context.DefaultProgram = program;
   context.Environment = ImageMagickEnvironment();
   return context;
@@ -49,7 +41,6 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   command.options.hidden_window = context.HiddenWindow;
   command.options.capture_output = true;
   command.options.timeout = kImageStepTimeLimit;
-  command.options.timeout_text = context.TimeoutText;
   command.options.environment_defaults = context.Environment;
   command.options.memory_limit = context.MemoryLimit;
   return command;
@@ -57,46 +48,51 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
 
 namespace {
 
-// Echoes the command when asked to, runs it and words a failure.
+// Shows the command when asked to, runs it and tells how it failed.
 platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<std::string> args, bool verbose,
-                                  bool separate_error_output, platform::Status* status) {
-  if (context.EchoCommands && verbose) {
-    std::string line = "  Parancs: " + context.DefaultProgram;
-    for (const std::string& arg : args) line += " " + arg;
-    platform::WriteStdout(line + "\n");
-  }
+                                  bool separate_error_output, Fault* fault) {
+  if (context.EchoCommand && verbose) context.EchoCommand(context.DefaultProgram, args);
   MagickCommand command = magickCmd(context, std::move(args));
   command.options.separate_error_output = separate_error_output;
   platform::ProcessResult result = platform::RunProcess(command.program, command.args, command.options);
   if (result.succeeded()) {
-    *status = platform::Status::Ok();
-  } else {
-    const std::string reason =
-        result.program_not_found ? "a(z) \"" + command.program + "\" program nem található a keresési útvonalon"
-        : result.memory_limit_reached
-            ? "a(z) \"" + command.program + "\" elérte a futásonként engedett " + MemoryText(context.MemoryLimit) +
-                  " memóriát (" + result.error_text + ")"
-            : result.error_text;
-    *status = platform::Status::Error(reason + ": " + result.output + result.error_output);
+    *fault = Fault::None();
+    return result;
+  }
+  *fault = {.kind = FaultKind::kToolFailed,
+            .program = command.program,
+            .tool = context.ToolName,
+            .output = result.output + result.error_output,
+            .cause = platform::Status::Error(result.error_text)};
+  // A run the time bound ended (and no interruption) failed of that, also
+  // where the memory bound is named first.
+  const bool timed_out = result.timed_out && !result.interrupted;
+  if (result.program_not_found) {
+    fault->kind = FaultKind::kToolNotFound;
+  } else if (result.memory_limit_reached) {
+    fault->kind = FaultKind::kToolOutOfMemory;
+    fault->number = static_cast<int64_t>(context.MemoryLimit);
+    if (timed_out) fault->inner = Fault::Inner({.kind = FaultKind::kToolTimedOut, .tool = context.ToolName});
+  } else if (timed_out) {
+    fault->kind = FaultKind::kToolTimedOut;
   }
   return result;
 }
 
 }  // namespace
 
-platform::Status RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose) {
-  platform::Status status = platform::Status::Ok();
-  RunEchoed(context, std::move(args), verbose, /*separate_error_output=*/false, &status);
-  return status;
+Fault RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose) {
+  Fault fault;
+  RunEchoed(context, std::move(args), verbose, /*separate_error_output=*/false, &fault);
+  return fault;
 }
 
-platform::Status QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose,
-                             std::string* answer) {
-  platform::Status status = platform::Status::Ok();
-  platform::ProcessResult result =
-      RunEchoed(context, std::move(args), verbose, /*separate_error_output=*/true, &status);
-  *answer = status.ok() ? std::move(result.output) : std::string();
-  return status;
+Fault QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose,
+                  std::string* answer) {
+  Fault fault;
+  platform::ProcessResult result = RunEchoed(context, std::move(args), verbose, /*separate_error_output=*/true, &fault);
+  *answer = fault.ok() ? std::move(result.output) : std::string();
+  return fault;
 }
 
 }  // namespace converter

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "converter/fault.h"
 #include "platform/process.h"
-#include "platform/status.h"
 
 namespace converter {
 
@@ -23,32 +23,38 @@ inline constexpr const char* kImageMagickDownloadPage = "https://imagemagick.org
 // bound.
 inline constexpr uint64_t kImageMagickMemoryLimit = 4ULL << 30;
 
+// Shows a command before it runs: its program (as DefaultProgram names it)
+// and arguments.
+using CommandEcho = std::function<void(const std::string& program, const std::vector<std::string>& args)>;
+
 struct InvocationContext {
   // Names the program anew for every run; may be absent. An absent resolver
   // or an empty answer means DefaultProgram.
   std::function<std::string()> ResolveProgram;
   // Start the child with its window hidden.
   bool HiddenWindow = false;
-  // Print "  Parancs: ..." before a run whose verbose argument is true.
-  bool EchoCommands = false;
+  // Called before a run whose verbose argument is true; absent: no command
+  // is shown.
+  CommandEcho EchoCommand;
   // The bare program name: "magick", or "convert" where ImageMagick 6
   // stands in for it.
   std::string DefaultProgram = "magick";
+  // The tool as a time-out names it.
+  std::string ToolName = "ImageMagick";
   // The environment variables every run gets unless the user set them:
   // for ImageMagick its resource limits and huge-page memory.
   std::vector<platform::EnvironmentDefault> Environment;
   // The address space (POSIX) or committed memory (Windows) each run may
   // take; 0: no bound.
   uint64_t MemoryLimit = kImageMagickMemoryLimit;
-  // The error text of a run ended at kImageStepTimeLimit.
-  std::string TimeoutText = "az ImageMagick 10 perc után sem végzett, ezért leállítottuk";
 };
 
 // The windowed program's context: the given resolver, hidden windows, no echo.
 InvocationContext WindowedContext(std::function<std::string()> resolve_program);
 
-// The console program's context: the bare name, a shared console, echo.
-InvocationContext ConsoleContext(const std::string& program);
+// The console program's context: the bare name, a shared console, the
+// commands shown by `echo`.
+InvocationContext ConsoleContext(const std::string& program, CommandEcho echo = nullptr);
 
 struct MagickCommand {
   std::string program;
@@ -63,17 +69,17 @@ inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
 // resolver, output captured, the window hidden when the context says so.
 MagickCommand magickCmd(const InvocationContext& context, std::vector<std::string> args);
 
-// Runs one image step and waits for it. A failure reads "%v: %s": the
-// platform's text for the failed run (for a program the search did not find,
-// "a(z) "magick" program nem található a keresési útvonalon"), then the
+// Runs one image step and waits for it. A failure tells how the run failed
+// (kToolNotFound for a program the search did not find, kToolOutOfMemory,
+// kToolTimedOut, else kToolFailed with the platform's text) and carries the
 // tool's captured output.
-platform::Status RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
+Fault RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
 
 // Runs one query, a step that writes no file but answers on standard
 // output, the same way: `answer` gets the standard output, while standard
 // error (where ImageMagick warns) is kept apart and only joins a failure's
 // text.
-platform::Status QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose,
-                             std::string* answer);
+Fault QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose,
+                  std::string* answer);
 
 }  // namespace converter

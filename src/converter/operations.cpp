@@ -53,33 +53,33 @@ std::vector<std::string> Input(const std::string& path, int64_t density) {
 // Runs one image step that writes `output`. A run that ended well counts
 // only when the file is there and whole: a full disk lets ImageMagick end
 // with status 0 and leave an empty or cut-off file, which is removed.
-platform::Status RunImageStep(const InvocationContext& context, std::vector<std::string> args,
-                              const std::string& output, bool verbose) {
-  const platform::Status ran = RunMagick(context, std::move(args), verbose);
+Fault RunImageStep(const InvocationContext& context, std::vector<std::string> args,
+                   const std::string& output, bool verbose) {
+  const Fault ran = RunMagick(context, std::move(args), verbose);
   if (!ran.ok()) return ran;
   return CheckWrittenImage(output);
 }
 
 }  // namespace
 
-platform::Status extractLargestFromICO(const InvocationContext& context, const std::string& input,
-                                       const std::string& output, bool verbose) {
+Fault extractLargestFromICO(const InvocationContext& context, const std::string& input,
+                            const std::string& output, bool verbose) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
   return RunImageStep(context,
                       {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)}, output,
                       verbose);
 }
 
-platform::Status readSource(const InvocationContext& context, const std::string& input, const std::string& output,
-                            const std::string& profile, bool verbose) {
+Fault readSource(const InvocationContext& context, const std::string& input, const std::string& output,
+                 const std::string& profile, bool verbose) {
   std::vector<std::string> args = {PathArgument(input) + "[0]"};
   if (!profile.empty()) args.insert(args.end(), {"-profile", PathArgument(profile)});
   args.insert(args.end(), {"-strip", OutputPathArgument(output)});
   return RunImageStep(context, std::move(args), output, verbose);
 }
 
-platform::Status makeTransparent(const InvocationContext& context, const std::string& input,
-                                 const std::string& output, bool verbose, int64_t density, bool input_is_vector) {
+Fault makeTransparent(const InvocationContext& context, const std::string& input,
+                      const std::string& output, bool verbose, int64_t density, bool input_is_vector) {
   // ImageMagick draws a vector on white unless told otherwise; its own
   // transparent parts (the hole of a ring) stay transparent only on a
   // transparent background. A raster input needs no background.
@@ -115,9 +115,9 @@ std::vector<std::string> BorderCompose(int64_t shrink_to) {
 
 }  // namespace
 
-platform::Status trimAndAddMargin(const InvocationContext& context, const std::string& input,
-                                  const std::string& output, int64_t margin, bool verbose, int64_t density,
-                                  int64_t shrink_to) {
+Fault trimAndAddMargin(const InvocationContext& context, const std::string& input,
+                       const std::string& output, int64_t margin, bool verbose, int64_t density,
+                       int64_t shrink_to) {
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
@@ -129,8 +129,8 @@ platform::Status trimAndAddMargin(const InvocationContext& context, const std::s
                       output, verbose);
 }
 
-platform::Status shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
-                              int64_t long_side, bool verbose) {
+Fault shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
+                   int64_t long_side, bool verbose) {
   return RunImageStep(
       context, Concat({{"-background", "transparent", PathArgument(input)}, ShrinkTo(long_side), {OutputPathArgument(output)}}),
       output, verbose);
@@ -145,9 +145,9 @@ std::string FitGeometry(FitBox fit, int64_t width, int64_t height) {
 
 }  // namespace
 
-platform::Status createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                           std::span<const int64_t> sizes, bool verbose, int64_t density, FitBox fit) {
-  if (sizes.empty()) return platform::Status::Error("az ICO fájlhoz legalább egy méret kell");
+Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
+                std::span<const int64_t> sizes, bool verbose, int64_t density, FitBox fit) {
+  if (sizes.empty()) return Fault::Of(FaultKind::kNoIconSizes);
   const int64_t largest = *std::max_element(sizes.begin(), sizes.end());
   std::string size_list;
   for (size_t i = 0; i < sizes.size(); ++i) {
@@ -167,8 +167,8 @@ platform::Status createICO(const InvocationContext& context, const std::string& 
                       output, verbose);
 }
 
-platform::Status createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                                 int64_t size, bool trim, int64_t margin, bool verbose, int64_t density) {
+Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
+                      int64_t size, bool trim, int64_t margin, bool verbose, int64_t density) {
   const std::string geometry = SizeText(size, size);
   const std::vector<std::string> trimmed =
       trim ? std::vector<std::string>{"-trim", "+repage", "-bordercolor", "transparent", "-border", std::to_string(margin)}
@@ -185,8 +185,8 @@ platform::Status createIconEntry(const InvocationContext& context, const std::st
                       output, verbose);
 }
 
-platform::Status createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                           int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
+Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
+                int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -198,8 +198,8 @@ platform::Status createPNG(const InvocationContext& context, const std::string& 
                       output, verbose);
 }
 
-platform::Status createBMP(const InvocationContext& context, const std::string& input, const std::string& output,
-                           int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
+Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output,
+                int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -211,8 +211,8 @@ platform::Status createBMP(const InvocationContext& context, const std::string& 
                       output, verbose);
 }
 
-platform::Status ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
-                            std::string* answer, int64_t density) {
+Fault ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
+                 std::string* answer, int64_t density) {
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
                              Input(input, density),
@@ -220,8 +220,8 @@ platform::Status ProbeImage(const InvocationContext& context, const std::string&
                      verbose, answer);
 }
 
-platform::Status MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, bool verbose,
-                                         std::string* answer, int64_t density) {
+Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, bool verbose,
+                              std::string* answer, int64_t density) {
   // "-colorspace RGB" makes the values linear, so that the luminance is a
   // plain weighted sum (Rec. 709); 0.0144 is the dark page's luminance
   // (0x20 in sRGB). The second image is the pixels that stand out, each as
@@ -237,12 +237,12 @@ platform::Status MeasureDarkPageContrast(const InvocationContext& context, const
                      verbose, answer);
 }
 
-platform::Status ListResources(const InvocationContext& context, bool verbose, std::string* answer) {
+Fault ListResources(const InvocationContext& context, bool verbose, std::string* answer) {
   return QueryMagick(context, {"-list", "resource"}, verbose, answer);
 }
 
-platform::Status QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
-                                std::string* answer) {
+Fault QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
+                     std::string* answer) {
   InvocationContext header_only = context;
   header_only.Environment = HeaderReadingEnvironment(context.Environment);
   return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h,%n\\n", "info:"}, verbose, answer);

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "converter/catalogue.h"
+#include "messages/faults.h"
+#include "messages/stops.h"
 #include "test_support.h"
 
 namespace converter {
 namespace {
+
+// What the user reads of `fault`.
+std::string Said(const Fault& fault) { return messages::FaultText(fault); }
 
 using testing_support::ReadFakeMagickLog;
 using testing_support::ScopedEnv;
@@ -119,8 +124,8 @@ TEST_F(OperationsTest, ProbesAnswerWithoutWritingAFile) {
   EXPECT_EQ(testing_support::ListFolder(dir_.path()), (std::vector<std::string>{"runs.log"}));
 
   ScopedEnv fail_on("FAKE_MAGICK_FAIL_ON", "info:");
-  const platform::Status failed = ProbeImage(context_, "logo.svg", false, &answer);
-  EXPECT_EQ(failed.message(), "exit status 1: fake magick: failed\n");
+  const Fault failed = ProbeImage(context_, "logo.svg", false, &answer);
+  EXPECT_EQ(Said(failed), "exit status 1: fake magick: failed\n");
   EXPECT_EQ(answer, "");
 }
 
@@ -168,20 +173,20 @@ TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
   ScopedEnv fail_on("FAKE_MAGICK_FAIL_ON", "p.png");
   ScopedEnv status("FAKE_MAGICK_FAIL_STATUS", "3");
   ScopedEnv output("FAKE_MAGICK_FAIL_OUTPUT", "magick: unable to open image\nsecond line\n");
-  const platform::Status result = createPNG(context_, "p.png", dir_.str("o.png"), 55, 55, false);
+  const Fault result = createPNG(context_, "p.png", dir_.str("o.png"), 55, 55, false);
   EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.message(), "exit status 3: magick: unable to open image\nsecond line\n");
-  EXPECT_EQ(result.Wrapped("hiba a margó módosítás során: ").message(),
+  EXPECT_EQ(Said(result), "exit status 3: magick: unable to open image\nsecond line\n");
+  EXPECT_EQ(messages::StepError(pipeline::Step::kTrim, result),
             "hiba a margó módosítás során: exit status 3: magick: unable to open image\nsecond line\n");
 }
 
 TEST_F(OperationsTest, MissingProgramIsAFailureInTheSameForm) {
   const InvocationContext missing = WindowedContext([] { return std::string("orvik-no-such-magick"); });
-  const platform::Status result = createPNG(missing, "p.png", dir_.str("o.png"), 55, 55, false);
+  const Fault result = createPNG(missing, "p.png", dir_.str("o.png"), 55, 55, false);
   EXPECT_FALSE(result.ok());
-  EXPECT_NE(result.message().find("orvik-no-such-magick"), std::string::npos);
-  EXPECT_EQ(result.message().substr(result.message().size() - 2), ": ");
-  EXPECT_EQ(result.message(), "a(z) \"orvik-no-such-magick\" program nem található a keresési útvonalon: ");
+  EXPECT_NE(Said(result).find("orvik-no-such-magick"), std::string::npos);
+  EXPECT_EQ(Said(result).substr(Said(result).size() - 2), ": ");
+  EXPECT_EQ(Said(result), "a(z) \"orvik-no-such-magick\" program nem található a keresési útvonalon: ");
 }
 
 TEST_F(OperationsTest, ResolverIsAskedAnewForEveryRun) {
@@ -201,22 +206,22 @@ TEST(InvocationTest, ContextsAndCommands) {
   EXPECT_EQ(fallback.program, "magick");  // an empty answer falls back to the bare name
   EXPECT_TRUE(fallback.options.hidden_window);
   EXPECT_TRUE(fallback.options.capture_output);
-  EXPECT_FALSE(windowed.EchoCommands);
+  EXPECT_FALSE(windowed.EchoCommand);
 
-  const InvocationContext console = ConsoleContext("convert");
+  const InvocationContext console = ConsoleContext("convert", [](const std::string&, const Vector&) {});
   const MagickCommand command = magickCmd(console, {"a", "b"});
   EXPECT_EQ(command.program, "convert");
   EXPECT_EQ(command.args, (Vector{"a", "b"}));
   EXPECT_FALSE(command.options.hidden_window);
-  EXPECT_TRUE(console.EchoCommands);
+  EXPECT_TRUE(console.EchoCommand);
   EXPECT_EQ(command.options.timeout, std::chrono::minutes(10));
 }
 
 TEST(OperationsPreconditionTest, CreateIcoRefusesAnEmptySizeList) {
-  const platform::Status result =
+  const Fault result =
       createICO(ConsoleContext("orvik-no-such-magick"), "p.png", "a.ico", std::span<const int64_t>(), false);
   EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.message(), "az ICO fájlhoz legalább egy méret kell");
+  EXPECT_EQ(Said(result), "az ICO fájlhoz legalább egy méret kell");
 }
 
 }  // namespace

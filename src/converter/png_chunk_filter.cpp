@@ -8,13 +8,13 @@ namespace {
 // Walks every chunk, calling `visit` with each one it keeps. Stops at the
 // first failure of the walk or of `visit`.
 template <typename Visit>
-platform::Status WalkKeptChunks(PngChunkWalker& walker, bool* drops, Visit visit) {
+Fault WalkKeptChunks(PngChunkWalker& walker, bool* drops, Visit visit) {
   while (const std::optional<PngChunk> chunk = walker.Next()) {
     if (!KeepsPngChunk(*chunk)) {
       *drops = true;
       continue;
     }
-    if (platform::Status visited = visit(*chunk); !visited.ok()) return visited;
+    if (Fault visited = visit(*chunk); !visited.ok()) return visited;
   }
   return walker.status();
 }
@@ -30,17 +30,17 @@ bool KeepsPngChunk(const PngChunk& chunk) {
   return std::find(std::begin(kKept), std::end(kKept), chunk.type) != std::end(kKept);
 }
 
-platform::Status ScanPngChunks(const ByteReader& read, PngChunkScan* scan) {
+Fault ScanPngChunks(const ByteReader& read, PngChunkScan* scan) {
   *scan = PngChunkScan{};
   scan->filtered_size = kPngSignature.size();
   PngChunkWalker walker(read);
   return WalkKeptChunks(walker, &scan->drops_chunks, [scan](const PngChunk& chunk) {
     scan->filtered_size += chunk.size();
-    return platform::Status::Ok();
+    return Fault::None();
   });
 }
 
-platform::Status FilterPngChunks(const ByteReader& read, const ByteWriter& write) {
+Fault FilterPngChunks(const ByteReader& read, const ByteWriter& write) {
   PngChunkWalker walker(read);
   bool drops = false;
   bool started = false;
@@ -48,31 +48,30 @@ platform::Status FilterPngChunks(const ByteReader& read, const ByteWriter& write
     // The signature goes out once the data is known to be a PNG.
     if (!started) {
       started = true;
-      if (platform::Status written = write(kPngSignature); !written.ok()) return written;
+      if (Fault written = write(kPngSignature); !written.ok()) return written;
     }
     for (uint64_t done = 0; done < chunk.size();) {
       std::string_view block;
       const size_t want = static_cast<size_t>(std::min<uint64_t>(chunk.size() - done, kCopyBlockSize));
-      if (!walker.Read(chunk.offset + done, want, &block)) return platform::Status::Error("a fájl nem olvasható");
+      if (!walker.Read(chunk.offset + done, want, &block)) return Fault::Of(FaultKind::kUnreadable);
       // The walk saw the chunk's last byte; data that shrinks meanwhile is cut.
-      if (block.size() < want) return platform::Status::Error("a PNG fájl csonka");
-      if (platform::Status written = write(block); !written.ok()) return written;
+      if (block.size() < want) return Fault::Of(FaultKind::kPngCut);
+      if (Fault written = write(block); !written.ok()) return written;
       done += want;
     }
-    return platform::Status::Ok();
+    return Fault::None();
   });
 }
 
-platform::Status PngFileNeedsFiltering(const std::string& path, bool* needs) {
+Fault PngFileNeedsFiltering(const std::string& path, bool* needs) {
   *needs = false;
   PngChunkScan scan;
-  const platform::Status status =
-      WithFileReader(path, [&scan](const ByteReader& read) { return ScanPngChunks(read, &scan); });
+  const Fault status = WithFileReader(path, [&scan](const ByteReader& read) { return ScanPngChunks(read, &scan); });
   *needs = status.ok() && scan.drops_chunks;
   return status;
 }
 
-platform::Status FilterPngFile(const std::string& source, const std::string& target) {
+Fault FilterPngFile(const std::string& source, const std::string& target) {
   return WithFileReader(source, [&target](const ByteReader& read) {
     return WithNewFile(target, [&read](const ByteWriter& write) { return FilterPngChunks(read, write); });
   });

@@ -12,7 +12,6 @@
 #include "converter/byte_streams.h"
 #include "converter/ico_directory.h"
 #include "converter/png_chunks.h"
-#include "platform/status.h"
 
 namespace converter {
 
@@ -43,23 +42,23 @@ struct PngChunkScan {
 // Walks the PNG `read` gives and tells what FilterPngChunks() would make of
 // it, without writing anything. Fails, with PngChunkWalker's message, when
 // the PNG is cut short or malformed, just as FilterPngChunks() would.
-platform::Status ScanPngChunks(const ByteReader& read, PngChunkScan* scan);
+Fault ScanPngChunks(const ByteReader& read, PngChunkScan* scan);
 
 // Writes the PNG `read` gives to `write` with only the chunks
 // KeepsPngChunk() keeps, each copied whole (its CRC as it was), a block at a
 // time. Fails as ScanPngChunks() does, or when writing fails; the output
 // written until then is then no whole PNG.
-platform::Status FilterPngChunks(const ByteReader& read, const ByteWriter& write);
+Fault FilterPngChunks(const ByteReader& read, const ByteWriter& write);
 
 // Whether the PNG file at `path` holds a chunk the copy leaves out: a file
 // that holds none can be used as it is. Fails as ScanPngChunks() does, or
 // when the file cannot be read (the message then names it).
-platform::Status PngFileNeedsFiltering(const std::string& path, bool* needs);
+Fault PngFileNeedsFiltering(const std::string& path, bool* needs);
 
 // Writes the copy of the PNG file `source` to the new file `target`, which
 // must not exist yet (see WithNewFile()). On any failure nothing is left at
 // `target`. Messages about the source's structure do not name it; messages
 // about reading or writing name the file.
-platform::Status FilterPngFile(const std::string& source, const std::string& target);
+Fault FilterPngFile(const std::string& source, const std::string& target);
 
 }  // namespace converter

@@ -8,11 +8,15 @@
 
 #include "converter/png_chunk_filter.h"
 #include "image_probe.h"
+#include "messages/faults.h"
 #include "png_fixtures.h"
 #include "test_support.h"
 
 namespace converter {
 namespace {
+
+// What the user reads of `fault`.
+std::string Said(const Fault& fault) { return messages::FaultText(fault); }
 
 using testing_support::PngChunkBytes;
 using testing_support::PngChunkTypes;
@@ -54,8 +58,8 @@ class PngChunkFilterImageMagickTest : public ::testing::Test {
   void CheckCopy(const std::string& source, const std::string& name) {
     SCOPED_TRACE(source);
     const std::string copy = folder_.str(name);
-    const platform::Status status = FilterPngFile(source, copy);
-    ASSERT_TRUE(status.ok()) << status.message();
+    const Fault status = FilterPngFile(source, copy);
+    ASSERT_TRUE(status.ok()) << Said(status);
     const std::vector<std::string> source_types = PngChunkTypes(ReadFile(testing_support::FromUtf8(source)));
     EXPECT_EQ(PngChunkTypes(ReadFile(folder_.path() / name)), KeptTypes(source_types));
     EXPECT_EQ(PixelsDiffering(source, copy), "0");
@@ -118,8 +122,8 @@ TEST_F(PngChunkFilterImageMagickTest, ACleanSourceNeedsNoCopy) {
   // Vim's 16 px icon (vim-common): PLTE, tRNS and gAMA only.
   const std::string source = SystemFile("/usr/share/icons/locolor/16x16/apps/gvim.png");
   bool needs = true;
-  const platform::Status status = PngFileNeedsFiltering(source, &needs);
-  ASSERT_TRUE(status.ok()) << status.message();
+  const Fault status = PngFileNeedsFiltering(source, &needs);
+  ASSERT_TRUE(status.ok()) << Said(status);
   EXPECT_FALSE(needs);
   ASSERT_TRUE(FilterPngFile(source, folder_.str("copy.png")).ok());
   EXPECT_EQ(ReadFile(folder_.path() / "copy.png"), ReadFile(testing_support::FromUtf8(source)));
@@ -139,8 +143,8 @@ TEST_F(PngChunkFilterImageMagickTest, ACompressedTextBombIsDropped) {
                              testing_support::kPngSignatureBytes + picture.ihdr + bomb + picture.idat + picture.iend);
   EXPECT_EQ(RunImageMagick({source, "-format", "%[comment]", "info:"}), std::string(kInflated, 'A'));
 
-  const platform::Status status = FilterPngFile(source, folder_.str("copy.png"));
-  ASSERT_TRUE(status.ok()) << status.message();
+  const Fault status = FilterPngFile(source, folder_.str("copy.png"));
+  ASSERT_TRUE(status.ok()) << Said(status);
   EXPECT_EQ(ReadFile(folder_.path() / "copy.png"),
             testing_support::kPngSignatureBytes + picture.ihdr + picture.idat + picture.iend);
   EXPECT_EQ(MetadataIn(folder_.str("copy.png")), std::vector<std::string>{});

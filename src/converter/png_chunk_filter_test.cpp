@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "messages/faults.h"
 #include "png_fixtures.h"
 #include "test_support.h"
 
 namespace converter {
 namespace {
+
+// What the user reads of `fault`.
+std::string Said(const Fault& fault) { return messages::FaultText(fault); }
 
 using testing_support::BigEndian32;
 using testing_support::kPngSignatureBytes;
@@ -33,7 +37,7 @@ ByteReader MemoryReader(const std::string& data) {
 }
 
 struct Filtered {
-  platform::Status status = platform::Status::Ok();
+  Fault status;
   std::string bytes;
 };
 
@@ -41,15 +45,15 @@ Filtered Filter(const std::string& input) {
   Filtered out;
   out.status = FilterPngChunks(MemoryReader(input), [&out](std::string_view bytes) {
     out.bytes += bytes;
-    return platform::Status::Ok();
+    return Fault::None();
   });
   return out;
 }
 
 PngChunkScan Scan(const std::string& input) {
   PngChunkScan scan;
-  const platform::Status status = ScanPngChunks(MemoryReader(input), &scan);
-  EXPECT_TRUE(status.ok()) << status.message();
+  const Fault status = ScanPngChunks(MemoryReader(input), &scan);
+  EXPECT_TRUE(status.ok()) << Said(status);
   return scan;
 }
 
@@ -97,7 +101,7 @@ TEST(PngChunkFilterTest, KeepsWhatDecidesThePictureAndDropsTheRest) {
   for (const Case& c : cases) {
     const std::string input = Png(c.before, c.after);
     const Filtered out = Filter(input);
-    ASSERT_TRUE(out.status.ok()) << c.name << ": " << out.status.message();
+    ASSERT_TRUE(out.status.ok()) << c.name << ": " << Said(out.status);
     EXPECT_EQ(out.bytes, c.kept ? input : Png("")) << c.name;
     const PngChunkScan scan = Scan(input);
     EXPECT_EQ(scan.drops_chunks, !c.kept) << c.name;
@@ -116,7 +120,7 @@ TEST(PngChunkFilterTest, EveryIdatStaysInOrderAmongDroppedChunks) {
   const std::string input = kPngSignatureBytes + kPicture.ihdr + text + gamma + idats + text +
                             PngChunkBytes("tIME", "1234567") + kPicture.iend;
   const Filtered out = Filter(input);
-  ASSERT_TRUE(out.status.ok()) << out.status.message();
+  ASSERT_TRUE(out.status.ok()) << Said(out.status);
   EXPECT_EQ(out.bytes, kPngSignatureBytes + kPicture.ihdr + gamma + idats + kPicture.iend);
 }
 
@@ -129,7 +133,7 @@ TEST(PngChunkFilterTest, AnAnimatedPngBecomesItsIdatImage) {
   const std::string default_image_apart = Png(animation, frame + frame_data + frame + frame_data);
   for (const std::string& input : {read_source, default_image_apart}) {
     const Filtered out = Filter(input);
-    ASSERT_TRUE(out.status.ok()) << out.status.message();
+    ASSERT_TRUE(out.status.ok()) << Said(out.status);
     EXPECT_EQ(out.bytes, Png(""));
     EXPECT_EQ(PngChunkTypes(out.bytes), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
   }
@@ -140,7 +144,7 @@ TEST(PngChunkFilterTest, ACopyNeedsNoSecondFiltering) {
       Png(PngChunkBytes("pHYs", std::string(9, '\1')) + PngChunkBytes("sRGB", std::string(1, '\0')),
           PngChunkBytes("tEXt", std::string("a\0b", 3)));
   const Filtered once = Filter(input);
-  ASSERT_TRUE(once.status.ok()) << once.status.message();
+  ASSERT_TRUE(once.status.ok()) << Said(once.status);
   EXPECT_FALSE(Scan(once.bytes).drops_chunks);
   EXPECT_EQ(Filter(once.bytes).bytes, once.bytes);
 }
@@ -189,10 +193,10 @@ TEST(PngChunkFilterTest, BrokenFilesFailAndSayWhy) {
   };
   for (const Case& c : cases) {
     const Filtered out = Filter(c.bytes);
-    EXPECT_EQ(out.status.message(), c.error) << c.name;
+    EXPECT_EQ(Said(out.status), c.error) << c.name;
     EXPECT_FALSE(out.status.ok()) << c.name;
     PngChunkScan scan;
-    EXPECT_EQ(ScanPngChunks(MemoryReader(c.bytes), &scan).message(), c.error) << c.name;
+    EXPECT_EQ(Said(ScanPngChunks(MemoryReader(c.bytes), &scan)), c.error) << c.name;
   }
 }
 
@@ -200,22 +204,22 @@ TEST(PngChunkFilterTest, ReadAndWriteFailuresStopTheCopy) {
   const std::string png = Png(PngChunkBytes("tEXt", std::string("a\0b", 3)));
   const ByteReader unreadable = [](uint64_t, size_t, std::string*) { return false; };
   PngChunkScan scan;
-  EXPECT_EQ(ScanPngChunks(unreadable, &scan).message(), "a fájl nem olvasható");
-  const ByteWriter ignore = [](std::string_view) { return platform::Status::Ok(); };
-  EXPECT_EQ(FilterPngChunks(unreadable, ignore).message(), "a fájl nem olvasható");
+  EXPECT_EQ(Said(ScanPngChunks(unreadable, &scan)), "a fájl nem olvasható");
+  const ByteWriter ignore = [](std::string_view) { return Fault::None(); };
+  EXPECT_EQ(Said(FilterPngChunks(unreadable, ignore)), "a fájl nem olvasható");
   // Readable up to IDAT only.
   const ByteReader fails_later = [&png](uint64_t offset, size_t length, std::string* bytes) {
     if (offset + 1 > 8 + 25 + 12) return false;
     *bytes = png.substr(static_cast<size_t>(offset), std::min<size_t>(length, 8 + 25 + 12 - offset));
     return true;
   };
-  EXPECT_EQ(FilterPngChunks(fails_later, ignore).message(), "a fájl nem olvasható");
+  EXPECT_EQ(Said(FilterPngChunks(fails_later, ignore)), "a fájl nem olvasható");
   int writes = 0;
   const ByteWriter full = [&writes](std::string_view) {
     ++writes;
-    return platform::Status::Error("a lemez megtelt");
+    return Fault::System(platform::Status::Error("a lemez megtelt"));
   };
-  EXPECT_EQ(FilterPngChunks(MemoryReader(png), full).message(), "a lemez megtelt");
+  EXPECT_EQ(Said(FilterPngChunks(MemoryReader(png), full)), "a lemez megtelt");
   EXPECT_EQ(writes, 1) << "no writing after the first failure";
 }
 
@@ -232,12 +236,12 @@ TEST(PngChunkFilterTest, CopiesALargeChunkBlockByBlock) {
     ++reads;
     return MemoryReader(input)(offset, length, bytes);
   };
-  const platform::Status status = FilterPngChunks(read, [&](std::string_view bytes) {
+  const Fault status = FilterPngChunks(read, [&](std::string_view bytes) {
     largest_write = std::max(largest_write, bytes.size());
     output += bytes;
-    return platform::Status::Ok();
+    return Fault::None();
   });
-  ASSERT_TRUE(status.ok()) << status.message();
+  ASSERT_TRUE(status.ok()) << Said(status);
   EXPECT_EQ(output, kPngSignatureBytes + kPicture.ihdr + idat + PngChunkBytes("IDAT", "tail") + kPicture.iend);
   EXPECT_LE(largest_read, kCopyBlockSize);
   EXPECT_LE(largest_write, kCopyBlockSize);
@@ -265,7 +269,7 @@ TEST(PngChunkFilterTest, SmallChunksAcrossBlockBoundaries) {
   expected += kPicture.iend;
   ASSERT_GT(input.size(), 6 * kCopyBlockSize);
   const Filtered out = Filter(input);
-  ASSERT_TRUE(out.status.ok()) << out.status.message();
+  ASSERT_TRUE(out.status.ok()) << Said(out.status);
   EXPECT_EQ(out.bytes, expected);
   EXPECT_EQ(Scan(input).filtered_size, expected.size());
 }
@@ -286,8 +290,8 @@ TEST_F(PngChunkFilterFileTest, WritesTheCopyToANewFile) {
   bool needs = false;
   ASSERT_TRUE(PngFileNeedsFiltering(source, &needs).ok());
   EXPECT_TRUE(needs);
-  const platform::Status status = FilterPngFile(source, folder_.str("copy.png"));
-  ASSERT_TRUE(status.ok()) << status.message();
+  const Fault status = FilterPngFile(source, folder_.str("copy.png"));
+  ASSERT_TRUE(status.ok()) << Said(status);
   EXPECT_EQ(testing_support::ReadFile(folder_.path() / "copy.png"), Png(""));
   ASSERT_TRUE(PngFileNeedsFiltering(folder_.str("copy.png"), &needs).ok());
   EXPECT_FALSE(needs);
@@ -296,9 +300,9 @@ TEST_F(PngChunkFilterFileTest, WritesTheCopyToANewFile) {
 TEST_F(PngChunkFilterFileTest, NeverReplacesAFile) {
   const std::string source = Write("logo.png", Png(PngChunkBytes("tIME", "1234567")));
   const std::string target = Write("copy.png", "the user's file");
-  const platform::Status status = FilterPngFile(source, target);
+  const Fault status = FilterPngFile(source, target);
   EXPECT_FALSE(status.ok());
-  EXPECT_NE(status.message().find("copy.png"), std::string::npos) << status.message();
+  EXPECT_NE(Said(status).find("copy.png"), std::string::npos) << Said(status);
   EXPECT_EQ(testing_support::ReadFile(folder_.path() / "copy.png"), "the user's file");
   EXPECT_FALSE(FilterPngFile(source, source).ok());
   EXPECT_EQ(testing_support::ReadFile(folder_.path() / "logo.png"), Png(PngChunkBytes("tIME", "1234567")));
@@ -306,24 +310,24 @@ TEST_F(PngChunkFilterFileTest, NeverReplacesAFile) {
 
 TEST_F(PngChunkFilterFileTest, AFailedCopyLeavesNothing) {
   const std::string broken = Write("broken.png", Png("").substr(0, 50));
-  platform::Status status = FilterPngFile(broken, folder_.str("copy.png"));
-  EXPECT_EQ(status.message(), "a PNG fájl csonka");
+  Fault status = FilterPngFile(broken, folder_.str("copy.png"));
+  EXPECT_EQ(Said(status), "a PNG fájl csonka");
   EXPECT_FALSE(Exists("copy.png"));
   bool needs = true;
-  EXPECT_EQ(PngFileNeedsFiltering(broken, &needs).message(), "a PNG fájl csonka");
+  EXPECT_EQ(Said(PngFileNeedsFiltering(broken, &needs)), "a PNG fájl csonka");
   EXPECT_FALSE(needs);
 
   status = FilterPngFile(folder_.str("missing.png"), folder_.str("copy.png"));
   EXPECT_FALSE(status.ok());
-  EXPECT_EQ(status.message().rfind("a(z) '" + folder_.str("missing.png") + "' fájl nem olvasható: ", 0), 0u)
-      << status.message();
+  EXPECT_EQ(Said(status).rfind("a(z) '" + folder_.str("missing.png") + "' fájl nem olvasható: ", 0), 0u)
+      << Said(status);
   EXPECT_FALSE(Exists("copy.png"));
   EXPECT_FALSE(PngFileNeedsFiltering(folder_.str("missing.png"), &needs).ok());
 
   const std::string source = Write("logo.png", Png(""));
   status = FilterPngFile(source, folder_.str("missing/copy.png"));
-  EXPECT_EQ(status.message().rfind("a(z) '" + folder_.str("missing/copy.png") + "' fájl nem hozható létre: ", 0), 0u)
-      << status.message();
+  EXPECT_EQ(Said(status).rfind("a(z) '" + folder_.str("missing/copy.png") + "' fájl nem hozható létre: ", 0), 0u)
+      << Said(status);
   EXPECT_EQ(testing_support::ListFolder(folder_.path()), (std::vector<std::string>{"broken.png", "logo.png"}));
 }
 

@@ -6,8 +6,8 @@ namespace converter {
 namespace {
 
 constexpr uint64_t kMaxChunkLength = 0x7FFFFFFF;
-const char kCut[] = "a PNG fájl csonka";
-const char kUnreadable[] = "a fájl nem olvasható";
+Fault Cut() { return Fault::Of(FaultKind::kPngCut); }
+Fault Unreadable() { return Fault::Of(FaultKind::kUnreadable); }
 
 uint64_t BigEndian32(std::string_view bytes, size_t at) {
   uint64_t value = 0;
@@ -42,19 +42,19 @@ bool PngChunkWalker::Read(uint64_t offset, size_t length, std::string_view* byte
   return true;
 }
 
-bool PngChunkWalker::Fail(const std::string& message) {
-  status_ = platform::Status::Error(message);
+bool PngChunkWalker::Fail(Fault fault) {
+  status_ = std::move(fault);
   return false;
 }
 
-std::optional<PngChunk> PngChunkWalker::Stop(const std::string& message) {
-  Fail(message);
+std::optional<PngChunk> PngChunkWalker::Stop(Fault fault) {
+  Fail(std::move(fault));
   return std::nullopt;
 }
 
 bool PngChunkWalker::HasByteAt(uint64_t offset) {
   std::string_view byte;
-  if (!Read(offset, 1, &byte)) return Fail(kUnreadable);
+  if (!Read(offset, 1, &byte)) return Fail(Unreadable());
   return byte.size() == 1;
 }
 
@@ -62,41 +62,43 @@ std::optional<PngChunk> PngChunkWalker::Next() {
   if (done_ || !status_.ok()) return std::nullopt;
   std::string_view bytes;
   if (at_ == 0) {
-    if (!Read(0, kPngSignature.size(), &bytes)) return Stop(kUnreadable);
-    if (bytes.empty()) return Stop("a fájl üres");
-    if (bytes != kPngSignature) return Stop(kPngSignature.starts_with(bytes) ? kCut : "a fájl nem PNG formátumú");
+    if (!Read(0, kPngSignature.size(), &bytes)) return Stop(Unreadable());
+    if (bytes.empty()) return Stop(Fault::Of(FaultKind::kEmpty));
+    if (bytes != kPngSignature) {
+      return Stop(kPngSignature.starts_with(bytes) ? Cut() : Fault::Of(FaultKind::kNotPngData));
+    }
     at_ = kPngSignature.size();
   }
-  if (!Read(at_, 8, &bytes)) return Stop(kUnreadable);
-  if (bytes.size() < 8) return Stop(kCut);
+  if (!Read(at_, 8, &bytes)) return Stop(Unreadable());
+  if (bytes.size() < 8) return Stop(Cut());
   PngChunk chunk;
   chunk.offset = at_;
   chunk.data_length = BigEndian32(bytes, 0);
   chunk.type = std::string(bytes.substr(4, 4));
   const std::string& type = chunk.type;
-  if (!std::all_of(type.begin(), type.end(), IsLetter)) return Stop("a PNG fájlban hibás nevű blokk áll");
-  if (chunk.data_length > kMaxChunkLength) return Stop("a PNG fájlban túl hosszú blokk áll");
+  if (!std::all_of(type.begin(), type.end(), IsLetter)) return Stop(Fault::Of(FaultKind::kPngChunkNameBad));
+  if (chunk.data_length > kMaxChunkLength) return Stop(Fault::Of(FaultKind::kPngChunkTooLong));
   if (!ihdr_seen_) {
-    if (type != "IHDR") return Stop("a PNG fájl nem IHDR blokkal kezdődik");
-    if (chunk.data_length != 13) return Stop("a PNG fájl IHDR blokkja hibás");
+    if (type != "IHDR") return Stop(Fault::Of(FaultKind::kPngIhdrNotFirst));
+    if (chunk.data_length != 13) return Stop(Fault::Of(FaultKind::kPngIhdrBad));
     ihdr_seen_ = true;
   } else if (type == "IHDR") {
-    return Stop("a PNG fájlban több IHDR blokk áll");
+    return Stop(Fault::Of(FaultKind::kPngIhdrTwice));
   }
   if (type[0] >= 'A' && type[0] <= 'Z' && !IsKnownCritical(type)) {
-    return Stop("a PNG fájlban ismeretlen kritikus blokk áll: " + type);
+    return Stop({.kind = FaultKind::kPngCriticalChunkUnknown, .detail = type});
   }
   if (type == "IDAT") {
-    if (idat_done_) return Stop("a PNG fájl IDAT blokkjai nem egymás után állnak");
+    if (idat_done_) return Stop(Fault::Of(FaultKind::kPngIdatApart));
     idat_seen_ = true;
   } else if (idat_seen_) {
     idat_done_ = true;
   }
-  if (type == "IEND" && !idat_seen_) return Stop("a PNG fájlban nincs IDAT blokk");
-  if (!HasByteAt(at_ + chunk.size() - 1)) return status_.ok() ? Stop(kCut) : std::nullopt;
+  if (type == "IEND" && !idat_seen_) return Stop(Fault::Of(FaultKind::kPngIdatMissing));
+  if (!HasByteAt(at_ + chunk.size() - 1)) return status_.ok() ? Stop(Cut()) : std::nullopt;
   at_ += chunk.size();
   if (type == "IEND") {
-    if (HasByteAt(at_)) return Stop("a PNG fájlban adat áll az IEND blokk után");
+    if (HasByteAt(at_)) return Stop(Fault::Of(FaultKind::kPngDataAfterIend));
     if (!status_.ok()) return std::nullopt;
     done_ = true;
   }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "converter/fault.h"
 #include "converter/ico_directory.h"
-#include "platform/status.h"
 
 namespace converter {
 
@@ -33,7 +33,7 @@ struct PngChunk {
 //   the IDAT chunks, at least one, stand one after another;
 //   IEND ends the data.
 // The walk stops at the first break of a rule, with the reason in status()
-// in Hungarian ("a PNG fájl csonka", ...). CRCs are not checked.
+// (kPngCut, ...). CRCs are not checked.
 class PngChunkWalker {
  public:
   // `read` must outlive the walker.
@@ -44,7 +44,7 @@ class PngChunkWalker {
   std::optional<PngChunk> Next();
 
   // Ok while the walk goes well and at its end; otherwise why it stopped.
-  const platform::Status& status() const { return status_; }
+  const Fault& status() const { return status_; }
 
   // Up to `length` bytes from `offset` on (fewer at the end of the data), by
   // the walk's read-ahead; valid until the next call. False when the data
@@ -54,8 +54,8 @@ class PngChunkWalker {
  private:
   static constexpr size_t kBlockSize = 64 * 1024;
 
-  bool Fail(const std::string& message);
-  std::optional<PngChunk> Stop(const std::string& message);
+  bool Fail(Fault fault);
+  std::optional<PngChunk> Stop(Fault fault);
   // Whether the data holds a byte at `offset`; false also when it cannot be
   // read, with status_ set.
   bool HasByteAt(uint64_t offset);
@@ -65,7 +65,7 @@ class PngChunkWalker {
   uint64_t block_start_ = 0;
   bool block_ends_data_ = false;  // the data ends where block_ does
 
-  platform::Status status_ = platform::Status::Ok();
+  Fault status_;
   uint64_t at_ = 0;  // where the next chunk starts; 0 before the signature is read
   bool ihdr_seen_ = false;
   bool idat_seen_ = false;

@@ -10,25 +10,25 @@
 namespace converter {
 namespace {
 
-platform::Status Link(const std::string& source, const std::string& path) {
+Fault Link(const std::string& source, const std::string& path) {
   std::string err;
-  if (!platform::LinkIntoWorkFolder(source, path, &err)) return platform::Status::Error(err);
-  return platform::Status::Ok();
+  if (!platform::LinkIntoWorkFolder(source, path, &err)) return Fault::System(platform::Status::Error(err));
+  return Fault::None();
 }
 
 }  // namespace
 
-platform::Status BringSourceIn(const std::string& source, SourceKind kind, const std::string& path) {
+Fault BringSourceIn(const std::string& source, SourceKind kind, const std::string& path) {
   if (kind == SourceKind::kIcon) {
     if (const std::optional<size_t> largest = LargestIcoImageInFile(source)) {
-      if (CopyIcoEntryFile(source, *largest, path).ok()) return platform::Status::Ok();
+      if (CopyIcoEntryFile(source, *largest, path).ok()) return Fault::None();
     }
     return Link(source, path);
   }
   bool needs_filtering = false;
   if (PngFileNeedsFiltering(source, &needs_filtering).ok() && needs_filtering &&
       FilterPngFile(source, path).ok()) {
-    return platform::Status::Ok();
+    return Fault::None();
   }
   return Link(source, path);
 }

@@ -9,12 +9,12 @@
 
 #include <string>
 
+#include "converter/fault.h"
 #include "converter/source_formats.h"
-#include "platform/status.h"
 
 namespace converter {
 
 // Makes `path` (which does not exist yet) hold or name the source.
-platform::Status BringSourceIn(const std::string& source, SourceKind kind, const std::string& path);
+Fault BringSourceIn(const std::string& source, SourceKind kind, const std::string& path);
 
 }  // namespace converter

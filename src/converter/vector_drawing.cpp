@@ -19,14 +19,14 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
   context.ResolveProgram = nullptr;
   context.DefaultProgram = program;
   context.Environment = platform::HugePageMemory();  // rsvg-convert reads no ImageMagick limit
-  context.TimeoutText = "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk";
+  context.ToolName = kSvgRendererName;
   context.MemoryLimit = kSvgRendererMemoryLimit;
   return context;
 }
 
-platform::Status drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                            int64_t width, int64_t height, bool verbose) {
-  const platform::Status ran =
+Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
+                 int64_t width, int64_t height, bool verbose) {
+  const Fault ran =
       RunMagick(renderer,
                 {"-w", std::to_string(width), "-h", std::to_string(height), "--keep-aspect-ratio", "--output",
                  PathArgument(output), PathArgument(input)},
@@ -35,7 +35,7 @@ platform::Status drawVector(const InvocationContext& renderer, const std::string
   return CheckWrittenImage(output);
 }
 
-platform::Status ListFormats(const InvocationContext& context, bool verbose, std::string* answer) {
+Fault ListFormats(const InvocationContext& context, bool verbose, std::string* answer) {
   return QueryMagick(context, {"-list", "format"}, verbose, answer);
 }
 

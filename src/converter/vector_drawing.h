@@ -38,11 +38,11 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
 // size the document claims (a document of "2730em" would ask for tens of
 // thousands of pixels a side). The run and the file it writes are checked
 // like an ImageMagick step's.
-platform::Status drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                            int64_t width, int64_t height, bool verbose);
+Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
+                 int64_t width, int64_t height, bool verbose);
 
 // Asks ImageMagick for its format list ("-list format"); `answer` gets it.
-platform::Status ListFormats(const InvocationContext& context, bool verbose, std::string* answer);
+Fault ListFormats(const InvocationContext& context, bool verbose, std::string* answer);
 
 // Whether ImageMagick's format list says that its SVG coder is librsvg
 // (the SVG line names RSVG): true or false, nothing when the list has no

@@ -74,66 +74,63 @@ class BlockReader {
   bool block_end_seen_ = false;
 };
 
-platform::Status Unreadable() { return platform::Status::Error("a fájl nem olvasható"); }
+Fault Unreadable() { return Fault::Of(FaultKind::kUnreadable); }
 
-platform::Status CheckPng(BlockReader& data) {
+Fault CheckPng(BlockReader& data) {
   uint64_t at = kPngSignature.size();
   bool first = true;
   bool readable = true;
   while (true) {
     std::string header;
     if (!data.Read(at, kChunkHeaderSize, &header)) return Unreadable();
-    if (header.size() < kChunkHeaderSize) return platform::Status::Error("a PNG fájl csonka");
+    if (header.size() < kChunkHeaderSize) return Fault::Of(FaultKind::kPngCut);
     const uint64_t length = BigEndian32(header, 0);
     const std::string type = header.substr(4, 4);
     const uint64_t end = at + kChunkOverhead + length;  // past the chunk's CRC
     if (!data.HasByteAt(end - 1, &readable)) {
-      return readable ? platform::Status::Error("a PNG fájl csonka") : Unreadable();
+      return readable ? Fault::Of(FaultKind::kPngCut) : Unreadable();
     }
-    if (first && type != "IHDR") return platform::Status::Error("a PNG fájl nem IHDR blokkal kezdődik");
+    if (first && type != "IHDR") return Fault::Of(FaultKind::kPngIhdrNotFirst);
     first = false;
     at = end;
     if (type == "IEND") break;
   }
-  if (data.HasByteAt(at, &readable)) return platform::Status::Error("a PNG fájlban adat áll az IEND blokk után");
-  return readable ? platform::Status::Ok() : Unreadable();
+  if (data.HasByteAt(at, &readable)) return Fault::Of(FaultKind::kPngDataAfterIend);
+  return readable ? Fault::None() : Unreadable();
 }
 
-platform::Status CheckIco(BlockReader& data) {
+Fault CheckIco(BlockReader& data) {
   std::string header;
   if (!data.Read(0, kIcoHeaderSize, &header)) return Unreadable();
-  if (header.size() < kIcoHeaderSize) return platform::Status::Error("az ICO fájl csonka");
+  if (header.size() < kIcoHeaderSize) return Fault::Of(FaultKind::kIcoCut);
   const uint64_t count = LittleEndian(header, 4, 2);
-  if (count == 0) return platform::Status::Error("az ICO fájl egy képet sem tartalmaz");
+  if (count == 0) return Fault::Of(FaultKind::kIcoWithoutImages);
   std::string directory;
   if (!data.Read(kIcoHeaderSize, static_cast<size_t>(count * kIcoEntrySize), &directory)) return Unreadable();
-  if (directory.size() < count * kIcoEntrySize) {
-    return platform::Status::Error("az ICO fájl csonka: a képek listája nem fér el benne");
-  }
+  if (directory.size() < count * kIcoEntrySize) return Fault::Of(FaultKind::kIcoListCut);
   bool readable = true;
   for (uint64_t i = 0; i < count; ++i) {
     const size_t entry = static_cast<size_t>(i) * kIcoEntrySize;
     const uint64_t end = LittleEndian(directory, entry + 12, 4) + LittleEndian(directory, entry + 8, 4);
     if (end > 0 && !data.HasByteAt(end - 1, &readable)) {
       if (!readable) return Unreadable();
-      return platform::Status::Error("az ICO fájl csonka: a(z) " + std::to_string(i + 1) +
-                                     ". kép túlnyúlik a fájl végén");
+      return {.kind = FaultKind::kIcoImageCut, .number = static_cast<int64_t>(i + 1)};
     }
   }
-  return platform::Status::Ok();
+  return Fault::None();
 }
 
 // A BMP file is as long as its file header says.
-platform::Status CheckBmp(BlockReader& data) {
+Fault CheckBmp(BlockReader& data) {
   std::string header;
   if (!data.Read(0, kBmpFileHeaderSize, &header)) return Unreadable();
-  if (header.size() < kBmpFileHeaderSize) return platform::Status::Error("a BMP fájl csonka");
+  if (header.size() < kBmpFileHeaderSize) return Fault::Of(FaultKind::kBmpCut);
   const uint64_t size = LittleEndian(header, 2, 4);
   bool readable = true;
   if (size < kBmpFileHeaderSize || !data.HasByteAt(size - 1, &readable)) {
-    return readable ? platform::Status::Error("a BMP fájl csonka") : Unreadable();
+    return readable ? Fault::Of(FaultKind::kBmpCut) : Unreadable();
   }
-  return platform::Status::Ok();
+  return Fault::None();
 }
 
 // `head` is shorter than `start` and matches it as far as it goes.
@@ -144,14 +141,14 @@ bool IsCutInside(std::string_view head, std::string_view start) {
 // What a file is by its first bytes.
 enum class Found { kPng, kIco, kBmp, kOther };
 
-platform::Status NotTheFormat(ImageFormat expected) {
+Fault NotTheFormat(ImageFormat expected) {
   switch (expected) {
-    case ImageFormat::kPng: return platform::Status::Error("a fájl nem PNG kép");
-    case ImageFormat::kIco: return platform::Status::Error("a fájl nem ICO ikon");
-    case ImageFormat::kBmp: return platform::Status::Error("a fájl nem BMP kép");
+    case ImageFormat::kPng: return Fault::Of(FaultKind::kNotPngImage);
+    case ImageFormat::kIco: return Fault::Of(FaultKind::kNotIcoImage);
+    case ImageFormat::kBmp: return Fault::Of(FaultKind::kNotBmpImage);
     case ImageFormat::kAny: break;
   }
-  return platform::Status::Ok();
+  return Fault::None();
 }
 
 bool Matches(Found found, ImageFormat expected) {
@@ -164,14 +161,14 @@ bool Matches(Found found, ImageFormat expected) {
   return true;
 }
 
-platform::Status CheckImage(const ByteReader& read, ImageFormat expected) {
+Fault CheckImage(const ByteReader& read, ImageFormat expected) {
   BlockReader data(read);
   std::string head;
   if (!data.Read(0, kPngSignature.size(), &head)) return Unreadable();
-  if (head.empty()) return platform::Status::Error("a fájl üres");
-  if (IsCutInside(head, kPngSignature)) return platform::Status::Error("a PNG fájl csonka");
+  if (head.empty()) return Fault::Of(FaultKind::kEmpty);
+  if (IsCutInside(head, kPngSignature)) return Fault::Of(FaultKind::kPngCut);
   const std::string_view ico_head = std::string_view(head).substr(0, kIcoStart.size());
-  if (IsCutInside(ico_head, kIcoStart)) return platform::Status::Error("az ICO fájl csonka");
+  if (IsCutInside(ico_head, kIcoStart)) return Fault::Of(FaultKind::kIcoCut);
   const Found found = head == kPngSignature       ? Found::kPng
                       : ico_head == kIcoStart     ? Found::kIco
                       : head.starts_with(kBmpStart) ? Found::kBmp
@@ -183,7 +180,7 @@ platform::Status CheckImage(const ByteReader& read, ImageFormat expected) {
     case Found::kBmp: return CheckBmp(data);
     case Found::kOther: break;
   }
-  return platform::Status::Ok();
+  return Fault::None();
 }
 
 }  // namespace
@@ -200,7 +197,7 @@ namespace {
 
 }  // namespace
 
-platform::Status CheckImageBytes(std::string_view bytes, ImageFormat expected) {
+Fault CheckImageBytes(std::string_view bytes, ImageFormat expected) {
   return CheckImage(
       [bytes](uint64_t offset, size_t length, std::string* out) {
         *out = offset < bytes.size() ? std::string(bytes.substr(static_cast<size_t>(offset), length)) : "";
@@ -209,21 +206,21 @@ platform::Status CheckImageBytes(std::string_view bytes, ImageFormat expected) {
       expected);
 }
 
-platform::Status CheckWrittenImage(const std::string& path) {
-  if (platform::StatPath(path).not_exist) {
-    return platform::Status::Error("az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + path + "' fájlt");
-  }
+Fault CheckWrittenImage(const std::string& path) {
+  if (platform::StatPath(path).not_exist) return {.kind = FaultKind::kOutputMissing, .path = path};
   std::string err;
-  const platform::Status whole = CheckImage(
+  const Fault whole = CheckImage(
       [&](uint64_t offset, size_t length, std::string* bytes) {
         return platform::ReadFileAt(path, offset, length, bytes, &err);
       },
       FormatByName(path));
   if (whole.ok()) return whole;
-  if (!err.empty()) return platform::Status::Error("a(z) '" + path + "' fájl nem olvasható vissza: " + err);
-  const std::string what = "az ImageMagick hibás fájlt írt: '" + path + "' (" + whole.message() + ")";
-  if (!platform::RemoveFile(path, &err)) return platform::Status::Error(what + "; törölni sem sikerült: " + err);
-  return platform::Status::Error(what + ", ezért töröltük");
+  if (!err.empty()) {
+    return {.kind = FaultKind::kOutputUnreadable, .path = path, .cause = platform::Status::Error(err)};
+  }
+  Fault broken = {.kind = FaultKind::kOutputBroken, .path = path, .inner = Fault::Inner(whole)};
+  if (!platform::RemoveFile(path, &err)) broken.cause = platform::Status::Error(err);
+  return broken;
 }
 
 }  // namespace converter

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/status.h"
+#include "converter/fault.h"
 
 namespace converter {
 
@@ -25,13 +25,13 @@ ImageFormat FormatByName(const std::string& path);
 // (a BMP) must be as long as its file header says. Data cut off inside the
 // PNG signature or the ICO header counts as cut off. Anything else is accepted as it is:
 // the image's pixels and dimensions are not looked at.
-// On failure the message says, in Hungarian, what is wrong.
-platform::Status CheckImageBytes(std::string_view bytes, ImageFormat expected = ImageFormat::kAny);
+// On failure the fault says what is wrong.
+Fault CheckImageBytes(std::string_view bytes, ImageFormat expected = ImageFormat::kAny);
 
 // Reads the file at `path` and checks it as above, in the format its name
 // says. A missing file fails; so
 // does a file that cannot be read. When the file is there but broken it is
-// removed, and the message says so.
-platform::Status CheckWrittenImage(const std::string& path);
+// removed (kOutputBroken, its cause Ok), or the fault tells why it was not.
+Fault CheckWrittenImage(const std::string& path);
 
 }  // namespace converter

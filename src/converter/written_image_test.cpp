@@ -4,10 +4,14 @@
 
 #include <filesystem>
 
+#include "messages/faults.h"
 #include "test_support.h"
 
 namespace converter {
 namespace {
+
+// What the user reads of `fault`.
+std::string Said(const Fault& fault) { return messages::FaultText(fault); }
 
 std::string Be32(uint32_t value) {
   return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
@@ -91,9 +95,9 @@ TEST(CheckImageBytesTest, WholeFilesPassAndBrokenOnesSayWhy) {
        "az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén"},
   };
   for (const Case& c : cases) {
-    const platform::Status status = CheckImageBytes(c.bytes);
+    const Fault status = CheckImageBytes(c.bytes);
     EXPECT_EQ(status.ok(), c.error.empty()) << c.name;
-    EXPECT_EQ(status.message(), c.error) << c.name;
+    EXPECT_EQ(Said(status), c.error) << c.name;
   }
 }
 
@@ -119,7 +123,7 @@ TEST(CheckImageBytesTest, TheFormatTheNameSays) {
       {"", ImageFormat::kPng, "a fájl üres"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CheckImageBytes(c.bytes, c.expected).message(), c.error) << c.bytes.substr(0, 4);
+    EXPECT_EQ(Said(CheckImageBytes(c.bytes, c.expected)), c.error) << c.bytes.substr(0, 4);
   }
   EXPECT_EQ(FormatByName("out/Logo-96.PNG"), ImageFormat::kPng);
   EXPECT_EQ(FormatByName("favicon.ico"), ImageFormat::kIco);
@@ -147,18 +151,18 @@ TEST_F(CheckWrittenImageTest, AWholeFileStays) {
 TEST_F(CheckWrittenImageTest, ABrokenFileIsRemovedAndNamed) {
   for (const std::string& bytes : {std::string(), kPng.substr(0, 20), Ico({kPng}).substr(0, 30), std::string("text")}) {
     const std::string path = Write("logo.ico", bytes);
-    const platform::Status status = CheckWrittenImage(path);
+    const Fault status = CheckWrittenImage(path);
     EXPECT_FALSE(status.ok());
-    EXPECT_EQ(status.message().rfind("az ImageMagick hibás fájlt írt: '" + path + "' (", 0), 0u) << status.message();
-    EXPECT_TRUE(status.message().ends_with("), ezért töröltük")) << status.message();
+    EXPECT_EQ(Said(status).rfind("az ImageMagick hibás fájlt írt: '" + path + "' (", 0), 0u) << Said(status);
+    EXPECT_TRUE(Said(status).ends_with("), ezért töröltük")) << Said(status);
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "logo.ico"));
   }
 }
 
 TEST_F(CheckWrittenImageTest, AMissingFileFails) {
   const std::string path = folder_.str("logo-55.png");
-  const platform::Status status = CheckWrittenImage(path);
-  EXPECT_EQ(status.message(), "az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + path + "' fájlt");
+  const Fault status = CheckWrittenImage(path);
+  EXPECT_EQ(Said(status), "az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + path + "' fájlt");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "converter/product_title.h"
 #include "gui/app_image.h"
 #include "gui/main_window.h"
+#include "messages/product_title.h"
 #include "ui/dialog.h"
 #include "ui/image.h"
 #include "ui/widgets.h"
@@ -32,7 +32,7 @@ void showAboutDialog() {
   ui::ImageViewControl aboutImageView;
   ui::PushButtonControl aboutOkButton;
   std::optional<ui::Image> picture = AboutPicture();
-  const std::string version_line = converter::ProductNameAndVersion(appVersion);
+  const std::string version_line = messages::ProductNameAndVersion(appVersion);
   ui::RunDialog(ui::Dialog{
       .bind = &aboutDialog,
       .title = "Névjegy",
@@ -49,7 +49,7 @@ void showAboutDialog() {
                      ui::MarginsAll(0)),
           ui::Spacer{.height = 10},
           CentredRow(ui::Label{.text = version_line}),
-          CentredRow(ui::Label{.text = std::string(converter::kProductPurpose)}),
+          CentredRow(ui::Label{.text = std::string(messages::kProductPurpose)}),
           ui::Spacer{.height = 10},
           CentredRow(ui::Label{.text = "© 2026 Tervale"}),
           CentredRow(ui::Label{.text = "MIT licenc"}),

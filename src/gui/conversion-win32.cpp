@@ -4,12 +4,12 @@
 #include <thread>
 
 #include "config/imagemagick_check.h"
-#include "converter/invocation.h"
 #include "gui/convert.h"
 #include "gui/inno_target_choice.h"
-#include "messages/run_messages.h"
 #include "gui/main_window.h"
 #include "gui/preview_window.h"
+#include "messages/run_summary.h"
+#include "messages/window_notices.h"
 #include "ui/message_box.h"
 #include "ui/ui_thread.h"
 
@@ -18,7 +18,9 @@ namespace {
 
 std::atomic<bool> g_running{false};
 
-void ShowError(const std::string& text) { ui::MessageBox(refs.mainWindow.hwnd(), "Hiba", text, MB_ICONERROR); }
+void ShowError(const std::string& text) {
+  ui::MessageBox(refs.mainWindow.hwnd(), messages::ErrorBoxTitle(), text, MB_ICONERROR);
+}
 
 }  // namespace
 
@@ -29,7 +31,7 @@ void appendLog(const std::string& line) { refs.logView.AppendText(line + "\r\n")
 void finishConversion(const platform::Status& error) {
   refs.convertButton.SetEnabled(true);
   g_running.store(false);
-  appendLog(ClosingLine(error));
+  appendLog(messages::ClosingLine(error));
   if (!error.ok()) ShowError(error.message());
 }
 
@@ -47,12 +49,11 @@ void runConversion(ConversionFields fields) {
 void onConvert() {
   const std::string source_text = refs.sourceEdit.Text();
   if (TrimSpace(source_text).empty()) {
-    ShowError("Nincs megadva forrásfájl!");
+    ShowError(messages::NoSourceGiven());
     return;
   }
   if (!config::window::CheckImageMagick()) {
-    ShowError(messages::Capitalised(messages::ImageMagickNotFound()) + "!\n\nTelepítsd az ImageMagick-et:\n" +
-              converter::kImageMagickDownloadPage);
+    ShowError(messages::ImageMagickMissing());
     return;
   }
   refs.logView.SetText("");

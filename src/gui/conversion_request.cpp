@@ -97,8 +97,4 @@ pipeline::Request RequestFromFields(const ConversionFields& fields) {
   return request;
 }
 
-std::string ClosingLine(const platform::Status& error) {
-  return error.ok() ? "\r\nKész!" : "\r\nHiba: " + error.message();
-}
-
 }  // namespace gui

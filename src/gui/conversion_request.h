@@ -10,7 +10,6 @@
 #include "converter/inno_target.h"
 #include "converter/output_paths.h"
 #include "pipeline/engine.h"
-#include "platform/status.h"
 
 namespace gui {
 
@@ -21,15 +20,6 @@ inline constexpr int64_t kMarginFieldMax = 100;
 // largest share a run takes, to hundredths, as the log names them.
 inline constexpr double kMarginShareFieldMax = pipeline::kMaxMarginPercent;
 inline constexpr int kMarginShareDecimals = 2;
-
-// The main window's check box that asks for BMP wizard images; the log names it.
-inline constexpr const char* kBmpCheckBoxText = "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)";
-
-// The label of the main window's "Inno Setup:" choice; the log names it.
-inline constexpr const char* kInnoTargetLabel = "Inno Setup:";
-
-// The main window's field of the dark pages' source; the log names it.
-inline constexpr const char* kDarkSourceTitle = "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)";
 
 // The controls' contents when the button is pressed.
 struct ConversionFields {
@@ -79,8 +69,5 @@ converter::OutputSelection SelectionFromFields(const ConversionFields& fields);
 // settings lead to (config::window::ImageMagickForRun): a path saved during the run
 // takes effect from its next step.
 pipeline::Request RequestFromFields(const ConversionFields& fields);
-
-// The closing line of a run's log: "Kész!" or "Hiba: " and the message.
-std::string ClosingLine(const platform::Status& error);
 
 }  // namespace gui

@@ -139,11 +139,5 @@ TEST(ConversionRequestTest, TargetAndDarkSource) {
   }
 }
 
-TEST(ConversionRequestTest, ClosingLine) {
-  EXPECT_EQ(ClosingLine(platform::Status::Ok()), "\r\nKész!");
-  EXPECT_EQ(ClosingLine(platform::Status::Error("a 'x.png' fájl nem található")),
-            "\r\nHiba: a 'x.png' fájl nem található");
-}
-
 }  // namespace
 }  // namespace gui

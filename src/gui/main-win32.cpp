@@ -6,6 +6,7 @@
 #include "config/config.h"
 #include "gui/conversion.h"
 #include "gui/main_window.h"
+#include "messages/window_notices.h"
 #include "ui/ui_thread.h"
 #include "ui/window.h"
 #include "platform/console.h"
@@ -15,7 +16,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   ui::InitUiThread();
   std::string err;
   if (!gui::CreateMainWindow(&err)) {
-    platform::WriteStderr("hiba a főablak létrehozása során: " + err + "\n");
+    platform::WriteStderr(messages::MainWindowNotMade(err) + "\n");
     return 1;
   }
   gui::startupMagickCheck();

@@ -4,9 +4,7 @@
 
 #include "config/imagemagick_check.h"
 #include "converter/catalogue.h"
-#include "converter/product_title.h"
 #include "gui/conversion_request.h"
-#include "messages/run_messages.h"
 #include "gui/about_dialog.h"
 #include "gui/app_image.h"
 #include "gui/conversion.h"
@@ -16,6 +14,9 @@
 #include "gui/preview_window.h"
 #include "gui/settings_dialog.h"
 #include "gui/source_field.h"
+#include "messages/option_labels.h"
+#include "messages/product_title.h"
+#include "messages/window_notices.h"
 #include "ui/file_dialogs.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
@@ -27,6 +28,9 @@ namespace gui {
 MainWindowReferences refs;
 
 namespace {
+
+using messages::Option;
+using messages::WindowLabel;
 
 // The files the source fields' open dialog lists.
 constexpr const char* kSourceFileFilter = "Képfájlok (*.png;*.svg;*.ico)|*.png;*.svg;*.ico|Minden fájl (*.*)|*.*";
@@ -57,7 +61,7 @@ bool CreateMainWindow(std::string* err) {
   const bool built = ui::BuildWindow(
       ui::Window{
           .bind = &refs.mainWindow,
-          .title = converter::ProductTitle(appVersion),
+          .title = messages::ProductTitle(appVersion),
           .icon = AppIcon(),
           // 100 taller than 500: the settings group's rows of the BMP box
           // and the target choice, and the dark source's group, so that the
@@ -71,30 +75,30 @@ bool CreateMainWindow(std::string* err) {
               ui::GroupBox{.title = "Forrásfájl (húzd ide a képet)", .layout = ui::HBox{}, .children = {
                   ui::LineEdit{.bind = &refs.sourceEdit},
                   ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseSource}}},
-              ui::GroupBox{.bind = &refs.darkSourceGroup, .title = kDarkSourceTitle, .layout = ui::HBox{},
+              ui::GroupBox{.bind = &refs.darkSourceGroup, .title = WindowLabel(Option::kDark), .layout = ui::HBox{},
                            .children = {
                   ui::LineEdit{.bind = &refs.darkSourceEdit},
                   ui::PushButton{.bind = &refs.darkSourceBrowse, .text = "Tallózás...", .max_width = 100,
                                  .on_click = browseDarkSource}}},
-              ui::GroupBox{.title = "Kimeneti mappa", .layout = ui::HBox{}, .children = {
+              ui::GroupBox{.title = WindowLabel(Option::kOutput), .layout = ui::HBox{}, .children = {
                   ui::LineEdit{.bind = &refs.outputEdit},
                   ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
               ui::GroupBox{.title = "Beállítások", .layout = ui::Grid{.columns = 2}, .children = {
-                  ui::Label{.text = "Margó (px vagy %):"},
+                  ui::Label{.text = WindowLabel(Option::kMargin)},
                   ui::NumberEdit{.bind = &refs.marginEdit, .value = converter::kDefaultMargin, .min_value = 0,
                                  .max_value = kMarginFieldMax, .decimals = 0, .increment = 1,
                                  .share = ui::ShareRange{.max_percent = kMarginShareFieldMax,
                                                          .decimals = kMarginShareDecimals}},
-                  ui::CheckBox{.bind = &refs.noTrimCheck, .text = "Margó módosítás kikapcsolása (eredeti kép)",
+                  ui::CheckBox{.bind = &refs.noTrimCheck, .text = WindowLabel(Option::kNoTrim),
                                .column_span = 2},
-                  ui::CheckBox{.bind = &refs.noIcoCheck, .text = "ICO fájl kihagyása"},
-                  ui::CheckBox{.bind = &refs.noFaviconCheck, .text = "Favicon kihagyása"},
-                  ui::CheckBox{.bind = &refs.noWizardCheck, .text = "WizardImage képek kihagyása"},
-                  ui::CheckBox{.bind = &refs.noSmallCheck, .text = "WizardSmallImage képek kihagyása"},
-                  ui::Label{.text = kInnoTargetLabel},
+                  ui::CheckBox{.bind = &refs.noIcoCheck, .text = WindowLabel(Option::kNoIco)},
+                  ui::CheckBox{.bind = &refs.noFaviconCheck, .text = WindowLabel(Option::kNoFavicon)},
+                  ui::CheckBox{.bind = &refs.noWizardCheck, .text = WindowLabel(Option::kNoWizard)},
+                  ui::CheckBox{.bind = &refs.noSmallCheck, .text = WindowLabel(Option::kNoSmall)},
+                  ui::Label{.text = WindowLabel(Option::kInno)},
                   ui::ComboBox{.bind = &refs.innoTargetCombo, .items = InnoTargetChoiceTexts(), .selected = 0,
                                .on_change = onInnoTargetChanged},
-                  ui::CheckBox{.bind = &refs.bmpCheck, .text = kBmpCheckBoxText, .column_span = 2}}},
+                  ui::CheckBox{.bind = &refs.bmpCheck, .text = WindowLabel(Option::kBmp), .column_span = 2}}},
               ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35,
                              .on_click = onConvert},
               ui::GroupBox{.title = "Napló", .layout = ui::VBox{}, .children = {
@@ -121,7 +125,7 @@ void onFilesDropped(const std::vector<std::string>& paths) {
       setSource(decision.path);
       return;
     case DropDecision::Kind::kRefuse:
-      ui::MessageBox(refs.mainWindow.hwnd(), "Hiba", "Csak PNG, SVG vagy ICO fájlok támogatottak!", MB_ICONWARNING);
+      ui::MessageBox(refs.mainWindow.hwnd(), messages::ErrorBoxTitle(), messages::DropRefused(), MB_ICONWARNING);
       return;
   }
 }
@@ -162,12 +166,8 @@ void onExit() { refs.mainWindow.Close(); }
 
 void startupMagickCheck() {
   if (config::window::CheckImageMagick()) return;
-  const int answer = ui::MessageBox(refs.mainWindow.hwnd(), "ImageMagick nem található",
-                                    messages::Capitalised(messages::ImageMagickNotFound()) +
-                                        "!\n\n"
-                                        "A program működéséhez szükséges az ImageMagick.\n"
-                                        "Szeretnéd megnyitni a Beállításokat az útvonal megadásához?",
-                                    MB_YESNO | MB_ICONWARNING);
+  const int answer = ui::MessageBox(refs.mainWindow.hwnd(), messages::StartupImageMagickTitle(),
+                                    messages::StartupImageMagickQuestion(), MB_YESNO | MB_ICONWARNING);
   if (answer == IDYES) showSettingsDialog();
 }
 

@@ -6,6 +6,7 @@
 #include "config/config.h"
 #include "gui/main_window.h"
 #include "gui/settings_logic.h"
+#include "messages/window_notices.h"
 #include "ui/dialog.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_box.h"
@@ -19,7 +20,7 @@ void onSettingsStarting(SettingsDialogReferences& r) {
 
 void updateMagickStatus(SettingsDialogReferences& r) {
   const bool usable = config::TestMagick(MagickPathToTest(r.magickPathEdit.Text()));
-  r.magickStatusLabel.SetText(MagickStatusText(usable));
+  r.magickStatusLabel.SetText(messages::ImageMagickStatus(usable));
 }
 
 void browseMagick(SettingsDialogReferences& r) {
@@ -37,7 +38,8 @@ void saveSettings(SettingsDialogReferences& r) {
   config::SetMagickPath(r.magickPathEdit.Text());
   const platform::Status saved = config::Save();
   if (!saved.ok()) {
-    ui::MessageBox(r.settingsDialog.hwnd(), "Hiba", SaveFailureText(saved.message()), MB_OK | MB_ICONERROR);
+    ui::MessageBox(r.settingsDialog.hwnd(), messages::ErrorBoxTitle(), messages::SaveFailed(saved.message()),
+                   MB_OK | MB_ICONERROR);
     return;
   }
   r.settingsDialog.Accept();

@@ -15,11 +15,4 @@ std::string InitialMagickPath(const std::string& configured, const std::function
 // are kept), or the bare name "magick" for an empty field.
 std::string MagickPathToTest(const std::string& field_text);
 
-// The status line for a test's outcome:
-// "✓ ImageMagick elérhető" or "✗ ImageMagick nem található".
-std::string MagickStatusText(bool usable);
-
-// The text of the "Hiba" box when the settings file could not be written.
-std::string SaveFailureText(const std::string& error);
-
 }  // namespace gui

@@ -45,18 +45,5 @@ TEST(SettingsLogicTest, PathToTest) {
   for (const auto& c : cases) EXPECT_EQ(MagickPathToTest(c.field), c.tested) << '"' << c.field << '"';
 }
 
-TEST(SettingsLogicTest, StatusTextsCarryTheMarks) {
-  EXPECT_EQ(MagickStatusText(true), "\u2713 ImageMagick elérhető");
-  EXPECT_EQ(MagickStatusText(false), "\u2717 ImageMagick nem található");
-  // The exact UTF-8 bytes of the marks.
-  EXPECT_EQ(MagickStatusText(true).substr(0, 4), "\xE2\x9C\x93 ");
-  EXPECT_EQ(MagickStatusText(false).substr(0, 4), "\xE2\x9C\x97 ");
-}
-
-TEST(SettingsLogicTest, SaveFailureText) {
-  EXPECT_EQ(SaveFailureText("hozzáférés megtagadva"), "Nem sikerült menteni: hozzáférés megtagadva");
-  EXPECT_EQ(SaveFailureText(""), "Nem sikerült menteni: ");
-}
-
 }  // namespace
 }  // namespace gui

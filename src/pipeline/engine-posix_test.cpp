@@ -17,7 +17,7 @@ class StopOnly : public Reporter {
   void RunStarted(const RunStart&) override { started = true; }
   void StepStarted(Step) override {}
   void FileMade(const StepFile&) override {}
-  void StepFailed(const StepFile&, const platform::Status&) override {}
+  void StepFailed(const StepFile&, const converter::Fault&) override {}
   void Warn(const RunWarning&) override {}
   void RunStopped(const Stop& stop) override { stops.push_back(stop); }
   void Summary(const std::vector<StepFile>&) override {}

@@ -113,7 +113,7 @@ class Conversion {
       if (!platform::MakeDirs(folder_, &err)) {
         Stop stop = StopFor(StopReason::kFolderNotMade);
         stop.path = folder_;
-        stop.error = platform::Status::Error(err);
+        stop.error = converter::Fault::System(platform::Status::Error(err));
         return Stopped(stop);
       }
     }
@@ -153,7 +153,7 @@ class Conversion {
     if (!platform::MakeWorkFolder(folder_, &work_folder_, &err)) {
       Stop stop = StopFor(StopReason::kWorkFolderNotMade);
       stop.path = folder_;
-      stop.error = platform::Status::Error(err);
+      stop.error = converter::Fault::System(platform::Status::Error(err));
       return Stopped(stop);
     }
     source_files_ = converter::PlanWorkingFiles(work_folder_, "work", request_.source, StepsFor(request_.source));
@@ -268,25 +268,27 @@ class Conversion {
   // that is there and whole, moves it to its place in one step: a file of
   // that name is replaced only by a whole one, a link there is replaced and
   // not written through. Once the run is interrupted, nothing more starts.
-  platform::Status Render(const OutputStep& output) const {
-    if (platform::InterruptionSeen() != platform::Interruption::kNone) return platform::Status::Error("");
+  converter::Fault Render(const OutputStep& output) const {
+    if (platform::InterruptionSeen() != platform::Interruption::kNone) {
+      return converter::Fault::Of(converter::FaultKind::kStopped);
+    }
     const StepFile& file = output.file;
     const std::string written = platform::paths::Join(work_folder_, platform::paths::Base(file.path));
-    const platform::Status status = RenderInto(output, written);
-    if (!status.ok()) {
+    const converter::Fault fault = RenderInto(output, written);
+    if (!fault.ok()) {
       const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
-      return platform::Status::Error(
-          image.WithSourceNamed(WithKnownPath(status.message(), written, file.path)));
+      return image.WithSourceNamed(WithKnownPath(fault, written, file.path));
     }
     std::string err;
     if (!platform::MoveIntoPlace(written, file.path, &err)) {
       platform::RemoveFile(written, nullptr);
-      return platform::Status::Error("a(z) '" + file.path + "' nem tehető a helyére: " + err);
+      return {.kind = converter::FaultKind::kNotMovedIntoPlace, .path = file.path,
+              .cause = platform::Status::Error(err)};
     }
-    return status;
+    return fault;
   }
 
-  platform::Status RenderInto(const OutputStep& output, const std::string& written) const {
+  converter::Fault RenderInto(const OutputStep& output, const std::string& written) const {
     const StepFile& file = output.file;
     const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
     const std::string& working = image.path();
@@ -318,19 +320,19 @@ class Conversion {
       steps.push_back({.announce = opens_step ? std::function<void()>([this, step] { reporter_.StepStarted(step); })
                                               : nullptr,
                        .run = [this, output = outputs[i]]() -> converter::StepRelease {
-                         const platform::Status status = Render(output);
-                         return [this, file = output.file, status] { Report(file, status); };
+                         const converter::Fault fault = Render(output);
+                         return [this, file = output.file, fault] { Report(file, fault); };
                        }});
     }
-    const bool echoes = request_.verbose && context_.EchoCommands;
+    const bool echoes = request_.verbose && context_.EchoCommand;
     converter::RunSteps(steps, echoes ? 1 : converter::ParallelStepLimit());
   }
 
   // An output ended by the interruption is no failure of its own: the run
   // says once that it was stopped.
-  void Report(const StepFile& file, const platform::Status& status) {
-    if (!status.ok()) {
-      if (platform::InterruptionSeen() == platform::Interruption::kNone) reporter_.StepFailed(file, status);
+  void Report(const StepFile& file, const converter::Fault& fault) {
+    if (!fault.ok()) {
+      if (platform::InterruptionSeen() == platform::Interruption::kNone) reporter_.StepFailed(file, fault);
       return;
     }
     made_.push_back(file);

@@ -16,6 +16,7 @@
 
 #include "converter/names.h"
 #include "converter/step_runner.h"
+#include "messages/faults.h"
 #include "platform/paths.h"
 #include "image_probe.h"
 #include "test_support.h"
@@ -98,15 +99,15 @@ class RecordingReporter : public Reporter {
   }
   void StepStarted(Step step) override { Record("step " + Name(step)); }
   void FileMade(const StepFile& file) override { Record("made " + Describe(file)); }
-  void StepFailed(const StepFile& file, const platform::Status& error) override {
-    Record("failed " + Describe(file) + ": " + error.message());
+  void StepFailed(const StepFile& file, const converter::Fault& error) override {
+    Record("failed " + Describe(file) + ": " + messages::FaultText(error));
   }
   void RunStopped(const Stop& stop) override {
     last_stop = stop;
     std::string text = "stopped " + Name(stop.reason) + " " + stop.source;
     if (!stop.path.empty()) text += " " + platform::paths::Base(stop.path);
     if (!stop.other_path.empty()) text += " " + platform::paths::Base(stop.other_path);
-    if (stop.reason == StopReason::kStepFailed) text += " " + Name(stop.step) + ": " + stop.error.message();
+    if (stop.reason == StopReason::kStepFailed) text += " " + Name(stop.step) + ": " + messages::FaultText(stop.error);
     if (stop.reason == StopReason::kFolderNotMade) text += stop.error.ok() ? " without an error" : " with an error";
     Record(text);
   }
@@ -581,7 +582,7 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
   std::vector<std::thread::id> render_threads;
   const auto counting_context = [&](bool echo) {
     converter::InvocationContext context = converter::ConsoleContext(ORVIK_FAKE_MAGICK);
-    context.EchoCommands = echo;
+    if (echo) context.EchoCommand = [](const std::string&, const std::vector<std::string>&) {};
     context.ResolveProgram = [&] {
       const std::lock_guard<std::mutex> lock(mutex);
       render_threads.push_back(std::this_thread::get_id());

@@ -13,7 +13,7 @@ namespace pipeline {
 namespace {
 
 // One small entry, drawn at its own size into an icon of its own.
-platform::Status DrawEntry(const IconRender& icon, int64_t size, const WorkingImage::SmallEntryDrawing& drawing,
+converter::Fault DrawEntry(const IconRender& icon, int64_t size, const WorkingImage::SmallEntryDrawing& drawing,
                            const std::string& entry) {
   const std::string stem = icon.scratch + "-" + std::to_string(size);
   if (!drawing.renderer) {
@@ -21,7 +21,7 @@ platform::Status DrawEntry(const IconRender& icon, int64_t size, const WorkingIm
                                       icon.verbose, drawing.density);
   }
   const std::string drawn = stem + ".png";
-  const platform::Status drew =
+  const converter::Fault drew =
       converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(), drawn,
                             drawing.box_width, drawing.box_height, icon.verbose);
   if (!drew.ok()) return drew;
@@ -30,7 +30,7 @@ platform::Status DrawEntry(const IconRender& icon, int64_t size, const WorkingIm
 
 }  // namespace
 
-platform::Status RenderIcon(const IconRender& icon) {
+converter::Fault RenderIcon(const IconRender& icon) {
   std::vector<int64_t> shrunk;
   std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>> drawn;
   for (const int64_t size : icon.sizes) {
@@ -52,7 +52,7 @@ platform::Status RenderIcon(const IconRender& icon) {
   std::vector<std::string> parts;
   if (!shrunk.empty()) {
     const std::string large = icon.scratch + "-large.ico";
-    if (platform::Status status = shrink(shrunk, large); !status.ok()) return status;
+    if (converter::Fault status = shrink(shrunk, large); !status.ok()) return status;
     parts.push_back(large);
   }
   // A drawing of its own that fails leaves the icon to be made the plain

@@ -11,9 +11,9 @@
 #include <span>
 #include <string>
 
+#include "converter/fault.h"
 #include "converter/invocation.h"
 #include "pipeline/working_image.h"
-#include "platform/status.h"
 
 namespace pipeline {
 
@@ -31,6 +31,6 @@ struct IconRender {
   bool verbose = false;
 };
 
-platform::Status RenderIcon(const IconRender& icon);
+converter::Fault RenderIcon(const IconRender& icon);
 
 }  // namespace pipeline

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "converter/fault.h"
+
 namespace pipeline {
 
 // `message` with every `written` (a path the run gave a tool) replaced by
@@ -14,6 +16,17 @@ inline std::string WithKnownPath(std::string message, const std::string& written
     message.replace(at, written.size(), known);
   }
   return message;
+}
+
+// `fault` with `written` replaced by `known` wherever it names a file: its
+// path, the tool's output, the platform's text, and the fault it wraps.
+inline converter::Fault WithKnownPath(converter::Fault fault, const std::string& written, const std::string& known) {
+  if (written.empty()) return fault;
+  fault.path = WithKnownPath(fault.path, written, known);
+  fault.output = WithKnownPath(fault.output, written, known);
+  if (!fault.cause.ok()) fault.cause = platform::Status::Error(WithKnownPath(fault.cause.message(), written, known));
+  if (fault.inner) fault.inner = converter::Fault::Inner(WithKnownPath(*fault.inner, written, known));
+  return fault;
 }
 
 }  // namespace pipeline

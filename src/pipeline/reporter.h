@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "converter/fault.h"
 #include "platform/interruption.h"
-#include "platform/status.h"
 
 namespace pipeline {
 
@@ -69,7 +69,7 @@ enum class StopReason {
   kSourceNotRegular,   // the source is a folder, a pipe, a socket or a device: nothing reads it
   kMarginOutOfRange,   // the margin (margin) is beyond what any picture can hold
   kNoImageMagick,      // no ImageMagick answered its version query
-  kFolderNotMade,      // the output folder (path) cannot be created; error: the file system's text
+  kFolderNotMade,      // the output folder (path) cannot be created; error: the file system's failure
   kSourceOverwritten,  // a file of the run (path) would be the source itself
   kFilesClash,         // two files of the run (path, other_path) would be one file
   kStepFailed,         // a step preparing the working image (step) failed; error: the operation's
@@ -87,7 +87,7 @@ struct Stop {
   std::string path;
   std::string other_path;
   Step step = Step::kStageSource;
-  platform::Status error = platform::Status::Ok();
+  converter::Fault error;
   int64_t width = 0;
   int64_t height = 0;
   std::string limit;
@@ -154,7 +154,7 @@ class Reporter {
   virtual void FileMade(const StepFile& file) = 0;
 
   // An output could not be made; the run goes on with the next one.
-  virtual void StepFailed(const StepFile& file, const platform::Status& error) = 0;
+  virtual void StepFailed(const StepFile& file, const converter::Fault& error) = 0;
 
   // Something the user should know: about the source's size after the
   // steps that prepare the working image, before the first output section;

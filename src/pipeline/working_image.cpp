@@ -30,7 +30,7 @@ constexpr int64_t kBoxWithoutOutputs = 512;
 struct WorkingImage::PreparingStep {
   Step step;
   std::string output;
-  std::function<platform::Status(const std::string& input, const std::string& output)> run;
+  std::function<converter::Fault(const std::string& input, const std::string& output)> run;
 };
 
 WorkingImage::WorkingImage(const Request& request, const std::string& source, const converter::WorkingFiles& files,
@@ -112,7 +112,7 @@ WorkingImage::PreparingStep WorkingImage::ReadSourceStep(bool convert_profile) c
             if (convert_profile) {
               std::string err;
               if (!platform::WriteNewFile(files_.profile, converter::SrgbIccProfile(), &err)) {
-                return platform::Status::Error(err);
+                return converter::Fault::System(platform::Status::Error(err));
               }
             }
             return converter::readSource(context_, input, output, convert_profile ? files_.profile : "",
@@ -176,14 +176,14 @@ int64_t WorkingImage::ShareOf(int64_t long_side) const {
 bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
   const bool announced = !dark_ && step.step != Step::kStageSource && step.step != Step::kReadSource;
   if (announced) reporter_.StepStarted(step.step);
-  const platform::Status status = step.run(working_, step.output);
-  if (!status.ok()) {
+  const converter::Fault fault = step.run(working_, step.output);
+  if (!fault.ok()) {
     Stop stop;
     stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
                                                                                  : StopReason::kStepFailed;
     stop.interruption = platform::InterruptionSeen();
     stop.step = step.step;
-    stop.error = platform::Status::Error(WithSourceNamed(status.message()));
+    stop.error = WithSourceNamed(fault);
     return Stopped(stop);
   }
   if (std::find(intermediates_.begin(), intermediates_.end(), step.output) == intermediates_.end()) {
@@ -409,8 +409,8 @@ converter::FitBox WorkingImage::OutputFit(int64_t width, int64_t height) const {
   return FitWithShare(width, height, *picture, *request_.margin_percent);
 }
 
-std::string WorkingImage::WithSourceNamed(const std::string& message) const {
-  return WithKnownPath(message, files_.staged, source_);
+converter::Fault WorkingImage::WithSourceNamed(converter::Fault fault) const {
+  return WithKnownPath(std::move(fault), files_.staged, source_);
 }
 
 bool WorkingImage::Stopped(Stop stop) {

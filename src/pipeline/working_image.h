@@ -72,9 +72,9 @@ class WorkingImage {
   // outputs lay around it at their own resolution.
   converter::FitBox OutputFit(int64_t width, int64_t height) const;
 
-  // A tool's `message` with the source named as the user gave it, not as
-  // the run's folder holds it.
-  std::string WithSourceNamed(const std::string& message) const;
+  // A tool's `fault` with the source named as the user gave it, not as the
+  // run's folder holds it.
+  converter::Fault WithSourceNamed(converter::Fault fault) const;
 
   // The files the steps wrote, in the order made.
   const std::vector<std::string>& intermediates() const { return intermediates_; }

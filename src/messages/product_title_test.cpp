@@ -1,8 +1,8 @@
-#include "converter/product_title.h"
+#include "messages/product_title.h"
 
 #include <gtest/gtest.h>
 
-namespace converter {
+namespace messages {
 namespace {
 
 TEST(ProductTitleTest, NameVersionAndPurpose) {
@@ -12,4 +12,4 @@ TEST(ProductTitleTest, NameVersionAndPurpose) {
 }
 
 }  // namespace
-}  // namespace converter
+}  // namespace messages

@@ -1,6 +1,6 @@
-#include "converter/product_title.h"
+#include "messages/product_title.h"
 
-namespace converter {
+namespace messages {
 
 std::string ProductNameAndVersion(std::string_view version) { return "Orvik v" + std::string(version); }
 
@@ -8,4 +8,4 @@ std::string ProductTitle(std::string_view version) {
   return ProductNameAndVersion(version) + " - " + std::string(kProductPurpose);
 }
 
-}  // namespace converter
+}  // namespace messages

@@ -1,6 +1,6 @@
-#include "converter/inno_setup_note.h"
+#include "messages/notes.h"
 
-namespace converter {
+namespace messages {
 
 std::string PngNeedsInnoSetupNote(const std::string& how_to_choose_bmp) {
   return "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz " + how_to_choose_bmp + ".";
@@ -16,4 +16,4 @@ std::string DarkImagesNeedStyleNote() {
          "mutatja.";
 }
 
-}  // namespace converter
+}  // namespace messages

@@ -1,16 +1,16 @@
-// The line both programs add after a run that made PNG wizard images: which
-// Inno Setup reads them, and how to ask for the BMP images an older one
-// needs.
+// The notes both programs end a run with: which Inno Setup reads the PNG
+// wizard images and how to ask for the BMP images an older one needs, how to
+// ask for pictures of a target's exact areas, and the style that shows the
+// dark pages' pictures.
 #pragma once
 
 #include <string>
 
-namespace converter {
+namespace messages {
 
 // "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi
 // verzióhoz " + `how_to_choose_bmp` + ".", where `how_to_choose_bmp` tells
-// the program's own way to BMP: "használd a -bmp opciót" in the console,
-// the check box to tick in the window.
+// the program's own way to BMP (HowToChooseBmp).
 std::string PngNeedsInnoSetupNote(const std::string& how_to_choose_bmp);
 
 // "Tipp: " + `how_to_choose_target` + " minden Windows-nagyításhoz pontosan
@@ -22,4 +22,4 @@ std::string InnoTargetTip(const std::string& how_to_choose_target);
 // only in a style that follows Windows' dark mode.
 std::string DarkImagesNeedStyleNote();
 
-}  // namespace converter
+}  // namespace messages

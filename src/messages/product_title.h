@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace converter {
+namespace messages {
 
 // "Kép konvertáló Inno Setup telepítőhöz": what the product does.
 inline constexpr std::string_view kProductPurpose = "Kép konvertáló Inno Setup telepítőhöz";
@@ -16,4 +16,4 @@ std::string ProductNameAndVersion(std::string_view version);
 // "Orvik v0.3.2 - Kép konvertáló Inno Setup telepítőhöz" for `version` 0.3.2.
 std::string ProductTitle(std::string_view version);
 
-}  // namespace converter
+}  // namespace messages

@@ -1,0 +1,44 @@
+#include "messages/command_line_errors.h"
+
+#include "messages/console_voice.h"
+
+namespace messages {
+
+std::string NoSourceLine() { return ErrorLine("nincs megadva forrásfájl"); }
+
+std::string BareSourceNotFoundLine(const std::string& argument) {
+  return ErrorLine("nem található '" + argument + ".svg', '" + argument + ".png' vagy '" + argument + ".ico' fájl");
+}
+
+std::string UnsupportedInnoVersionLine(const std::string& version) {
+  return ErrorLine("a(z) '" + version + "' nem támogatott Inno Setup verzió",
+                   "adj meg 6.0 vagy újabbat, például -inno 6.4 vagy -inno 6.6");
+}
+
+std::string BmpForPngTargetLine(const std::string& version) {
+  return ErrorLine("a -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup " + version +
+                       " PNG képeket kap",
+                   "hagyd el a -bmp opciót");
+}
+
+std::string DarkNeedsTargetLine() {
+  return ErrorLine("a -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)");
+}
+
+std::string IconSizesLine(const converter::IconSizesFault& fault) {
+  return ErrorLine("hibás -ico-sizes érték: " + IconSizesReason(fault));
+}
+
+std::string IconSizesReason(const converter::IconSizesFault& fault) {
+  using Kind = converter::IconSizesFault::Kind;
+  switch (fault.kind) {
+    case Kind::kNotASize:
+      return "a(z) '" + fault.item + "' nem ikonméret: 1 és " + std::to_string(converter::kLargestIconSize) +
+             " közötti egész szám kell";
+    case Kind::kTwice: return "a(z) " + std::to_string(fault.size) + " px-es méret kétszer szerepel";
+    case Kind::kNoSize: break;
+  }
+  return "nincs megadva méret";
+}
+
+}  // namespace messages

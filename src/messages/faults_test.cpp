@@ -1,0 +1,73 @@
+#include "messages/faults.h"
+
+#include <gtest/gtest.h>
+
+namespace messages {
+namespace {
+
+using converter::Fault;
+using converter::FaultKind;
+
+// Every kind that names facts, with the facts it names; the kinds that name
+// none are checked with the operations that find them (converter/).
+TEST(FaultsTest, TheFactsEachKindNames) {
+  const platform::Status denied = platform::Status::Error("open x: permission denied");
+  const Fault cut = Fault::Of(FaultKind::kPngCut);
+  const struct {
+    Fault fault;
+    std::string text;
+  } cases[] = {
+      {Fault::None(), ""},
+      {Fault::Of(FaultKind::kStopped), ""},
+      {Fault::System(denied), "open x: permission denied"},
+      {{.kind = FaultKind::kPngCriticalChunkUnknown, .detail = "CgBI"},
+       "a PNG fájlban ismeretlen kritikus blokk áll: CgBI"},
+      {{.kind = FaultKind::kIcoImageCut, .number = 3}, "az ICO fájl csonka: a(z) 3. kép túlnyúlik a fájl végén"},
+      {{.kind = FaultKind::kIcoImageMissing, .number = 2}, "az ICO fájlnak nincs 2. képe"},
+      {{.kind = FaultKind::kIcoImageEmpty, .number = 1}, "az ICO fájl 1. képe üres"},
+      {{.kind = FaultKind::kIcoImageBroken, .number = 2, .inner = Fault::Inner(cut)},
+       "az ICO fájl 2. képe: a PNG fájl csonka"},
+      {{.kind = FaultKind::kFileUnreadable, .path = "x.png", .cause = denied},
+       "a(z) 'x.png' fájl nem olvasható: open x: permission denied"},
+      {{.kind = FaultKind::kFileNotCreated, .path = "x.png", .cause = denied},
+       "a(z) 'x.png' fájl nem hozható létre: open x: permission denied"},
+      {{.kind = FaultKind::kFileNotWritten, .path = "x.png", .cause = denied},
+       "a(z) 'x.png' fájl nem írható: open x: permission denied"},
+      {{.kind = FaultKind::kNotRemovedAfter, .cause = denied, .inner = Fault::Inner(cut)},
+       "a PNG fájl csonka; törölni sem sikerült: open x: permission denied"},
+      {{.kind = FaultKind::kNotAnIcoFile, .path = "a.ico"}, "a(z) 'a.ico' nem ICO fájl"},
+      {{.kind = FaultKind::kFileCut, .path = "a.ico"}, "a(z) 'a.ico' csonka"},
+      {{.kind = FaultKind::kOutputMissing, .path = "o.png"},
+       "az ImageMagick sikeresen végzett, de nem hozta létre a(z) 'o.png' fájlt"},
+      {{.kind = FaultKind::kOutputUnreadable, .path = "o.png", .cause = denied},
+       "a(z) 'o.png' fájl nem olvasható vissza: open x: permission denied"},
+      {{.kind = FaultKind::kOutputBroken, .path = "o.png", .inner = Fault::Inner(cut)},
+       "az ImageMagick hibás fájlt írt: 'o.png' (a PNG fájl csonka), ezért töröltük"},
+      {{.kind = FaultKind::kOutputBroken, .path = "o.png", .cause = denied, .inner = Fault::Inner(cut)},
+       "az ImageMagick hibás fájlt írt: 'o.png' (a PNG fájl csonka); törölni sem sikerült: open x: permission "
+       "denied"},
+      {{.kind = FaultKind::kToolFailed, .program = "magick", .output = "bad\n",
+        .cause = platform::Status::Error("exit status 3")},
+       "exit status 3: bad\n"},
+      {{.kind = FaultKind::kToolNotFound, .program = "magick", .output = ""},
+       "a(z) \"magick\" program nem található a keresési útvonalon: "},
+      {{.kind = FaultKind::kToolOutOfMemory, .program = "magick", .number = 4LL << 30, .output = "out\n",
+        .cause = platform::Status::Error("signal: Killed")},
+       "a(z) \"magick\" elérte a futásonként engedett 4 GiB memóriát (signal: Killed): out\n"},
+      {{.kind = FaultKind::kToolOutOfMemory, .program = "rsvg-convert", .number = 512LL << 20,
+        .cause = platform::Status::Error("exit status 1")},
+       "a(z) \"rsvg-convert\" elérte a futásonként engedett 512 MiB memóriát (exit status 1): "},
+      {{.kind = FaultKind::kToolOutOfMemory, .program = "magick", .number = 4LL << 30,
+        .inner = Fault::Inner({.kind = FaultKind::kToolTimedOut, .tool = "ImageMagick"})},
+       "a(z) \"magick\" elérte a futásonként engedett 4 GiB memóriát (az ImageMagick 10 perc után sem végzett, "
+       "ezért leállítottuk): "},
+      {{.kind = FaultKind::kToolTimedOut, .tool = "rsvg-convert", .output = "x"},
+       "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk: x"},
+      {{.kind = FaultKind::kNotMovedIntoPlace, .path = "out/logo.ico", .cause = denied},
+       "a(z) 'out/logo.ico' nem tehető a helyére: open x: permission denied"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FaultText(c.fault), c.text) << static_cast<int>(c.fault.kind);
+}
+
+}  // namespace
+}  // namespace messages

@@ -1,0 +1,45 @@
+#include "messages/option_labels.h"
+
+#include <algorithm>
+
+#include "converter/catalogue.h"
+#include "messages/percent_text.h"
+#include "pipeline/engine.h"
+
+namespace messages {
+
+const std::vector<OptionLabel>& OptionLabels() {
+  static const std::vector<OptionLabel> labels = {
+      {Option::kHelp, "-help, -h", "Súgó megjelenítése", ""},
+      {Option::kMargin, "-margin N",
+       "Margó mérete pixelben (alapértelmezett: " + std::to_string(converter::kDefaultMargin) + ")",
+       "Margó (px vagy %):"},
+      {Option::kMarginShare, "-margin N%",
+       "Margó a kép hosszabb oldalának N%-a (0-" + PercentText(pipeline::kMaxMarginPercent) + "%)", ""},
+      {Option::kNoTrim, "-no-trim", "Margó módosítás kikapcsolása (eredeti kép használata)",
+       "Margó módosítás kikapcsolása (eredeti kép)"},
+      {Option::kOutput, "-output DIR", "Kimeneti mappa megadása", "Kimeneti mappa"},
+      {Option::kNoIco, "-no-ico", "ICO fájl kihagyása", "ICO fájl kihagyása"},
+      {Option::kNoFavicon, "-no-favicon", "Favicon kihagyása", "Favicon kihagyása"},
+      {Option::kNoWizard, "-no-wizard", "WizardImageFile képek kihagyása", "WizardImage képek kihagyása"},
+      {Option::kNoSmall, "-no-small", "WizardSmallImageFile képek kihagyása", "WizardSmallImage képek kihagyása"},
+      {Option::kBmp, "-bmp", "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)",
+       "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"},
+      {Option::kInno, "-inno VERZIÓ", "Wizard képek az adott Inno Setuphoz (pl. 6.4, 6.6), minden nagyításra",
+       "Inno Setup:"},
+      {Option::kDark, "-dark FÁJL", "Sötét oldalra szánt forráskép (DynamicDark képek, -inno 6.6+)",
+       "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)"},
+      {Option::kIcoSizes, "-ico-sizes LISTA", "Az alkalmazás ikon méretei (pl. 256,48,32,16 vagy windows11)", ""},
+      {Option::kVerbose, "-verbose, -v", "Részletes kimenet (ImageMagick parancsok)", ""},
+  };
+  return labels;
+}
+
+const std::string& WindowLabel(Option option) {
+  const std::vector<OptionLabel>& labels = OptionLabels();
+  return std::find_if(labels.begin(), labels.end(), [option](const OptionLabel& label) {
+           return label.option == option;
+         })->window;
+}
+
+}  // namespace messages

@@ -1,0 +1,29 @@
+#include "messages/output_lines.h"
+
+#include "converter/names.h"
+#include "messages/faults.h"
+#include "platform/paths.h"
+
+namespace messages {
+
+std::optional<std::string> MadeLine(const pipeline::StepFile& file, Voice voice) {
+  const bool console = voice == Voice::kConsole;
+  if (pipeline::IsIcon(file.step)) return "  Létrehozva: " + (console ? file.path : platform::paths::Base(file.path));
+  if (pipeline::IsBitmap(file.step)) return BitmapMadeLine(file);
+  if (file.step == pipeline::Step::kExtractIcon && console) return "  Kinyerve: " + file.path;
+  return std::nullopt;
+}
+
+std::string BitmapMadeLine(const pipeline::StepFile& file) {
+  const std::string scale = file.scaling > 0
+                                ? std::to_string(file.scaling) + "% (" + std::to_string(file.dpi) + " DPI)"
+                                : std::to_string(file.dpi) + " DPI";
+  return "  " + converter::SizeText(file.width, file.height) + " @ " + scale + ": " + platform::paths::Base(file.path);
+}
+
+std::string OutputFailedLine(const pipeline::StepFile& file, const converter::Fault& error) {
+  if (pipeline::IsIcon(file.step)) return "  Hiba: " + FaultText(error);
+  return "  Hiba (" + converter::SizeText(file.width, file.height) + "): " + FaultText(error);
+}
+
+}  // namespace messages

@@ -1,0 +1,22 @@
+// The lines a run ends with.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/status.h"
+
+namespace messages {
+
+// "Összesen 10 fájl létrehozva."
+std::string MadeCountLine(size_t made);
+
+// "Inno Setup használat:": the console's heading over the [Setup] lines
+// that use the outputs.
+std::string SnippetHeading();
+
+// The window log's closing line, after an empty one: "Kész!", or "Hiba: "
+// and the message of the error that stopped the run.
+std::string ClosingLine(const platform::Status& error);
+
+}  // namespace messages

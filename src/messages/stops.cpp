@@ -1,0 +1,126 @@
+#include "messages/stops.h"
+
+#include "converter/names.h"
+#include "messages/faults.h"
+#include "messages/percent_text.h"
+#include "pipeline/engine.h"
+
+namespace messages {
+namespace {
+
+// What a preparing step's error is wrapped in, after "hiba ".
+const char* StepWords(pipeline::Step step) {
+  using pipeline::Step;
+  switch (step) {
+    case Step::kStageSource: return "a forrásfájl előkészítése során";
+    case Step::kReadSource: return "a forráskép első képkockájának kinyerése során";
+    case Step::kExtractIcon: return "az ICO feldolgozása során";
+    case Step::kDrawVector: return "az SVG rajzolása során";
+    case Step::kMakeTransparent: return "a transzparencia létrehozása során";
+    case Step::kTrim: return "a margó módosítás során";
+    case Step::kShrink: return "a kép kicsinyítése során";
+    case Step::kAppIcon:
+    case Step::kFavicon:
+    case Step::kWizardImages:
+    case Step::kWizardSmallImages:
+    case Step::kDarkWizardImages:
+    case Step::kDarkWizardSmallImages: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string StopSentence(const pipeline::Stop& stop) {
+  using pipeline::StopReason;
+  switch (stop.reason) {
+    case StopReason::kSourceMissing: return SourceMissing(stop.source);
+    case StopReason::kSourceNotRegular: return SourceNotRegular(stop.source);
+    case StopReason::kMarginOutOfRange: return MarginOutOfRange(stop);
+    case StopReason::kNoImageMagick: return ImageMagickNotFound();
+    case StopReason::kFolderNotMade: return FolderNotMade(stop.error);
+    case StopReason::kSourceOverwritten: return SourceOverwritten(stop);
+    case StopReason::kFilesClash: return FilesClash(stop);
+    case StopReason::kStepFailed: return StopStepError(stop);
+    case StopReason::kSourceTooLarge: return SourceTooLarge(stop);
+    case StopReason::kWorkFolderNotMade: return WorkFolderNotMade(stop.path, stop.error);
+    case StopReason::kNothingMade: return NothingMade();
+    case StopReason::kInterrupted: return Interrupted(stop.interruption, stop.made);
+  }
+  return FaultText(stop.error);
+}
+
+std::string SourceMissing(const std::string& source) { return "a '" + source + "' fájl nem található"; }
+
+std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem található"; }
+
+std::string MarginOutOfRange(const pipeline::Stop& stop) {
+  if (stop.margin_percent) {
+    return "a(z) " + PercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
+           PercentText(pipeline::kMaxMarginPercent) + "% lehet";
+  }
+  return "a(z) " + std::to_string(stop.margin) + " px margó túl nagy: legfeljebb " +
+         std::to_string(pipeline::kMaxMargin) + " px lehet";
+}
+
+std::string SourceNotRegular(const std::string& source) {
+  return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";
+}
+
+std::string WorkFolderNotMade(const std::string& folder, const converter::Fault& error) {
+  return "nem sikerült létrehozni a munkamappát a(z) '" + folder + "' mappában: " + FaultText(error);
+}
+
+std::string NothingMade() { return "egyetlen kimeneti fájl sem készült el"; }
+
+std::string Interrupted(platform::Interruption interruption, size_t made) {
+  const char* what = "megszakítás";
+  switch (interruption) {
+    case platform::Interruption::kInterrupt: what = "megszakítás: Ctrl-C, SIGINT"; break;
+    case platform::Interruption::kBreak: what = "megszakítás: Ctrl-Break"; break;
+    case platform::Interruption::kTerminate: what = "leállítási kérés: SIGTERM"; break;
+    case platform::Interruption::kHangup: what = "a terminál vagy a konzol bezárult: SIGHUP"; break;
+    case platform::Interruption::kNone: break;
+  }
+  const std::string left = made == 0 ? ", kimeneti fájl nem készült"
+                                     : ", a már elkészült " + std::to_string(made) + " kimeneti fájl megmaradt";
+  return std::string("a futás megszakadt (") + what + "): az ideiglenes fájlok törölve" + left;
+}
+
+std::string FolderNotMade(const converter::Fault& error) {
+  return "nem sikerült létrehozni a kimeneti mappát: " + FaultText(error);
+}
+
+std::string SourceOverwritten(const pipeline::Stop& stop) {
+  return "a(z) '" + stop.source + "' forrásfájlt felülírná a(z) '" + stop.path + "' kimeneti fájl";
+}
+
+std::string FilesClash(const pipeline::Stop& stop) {
+  return "a(z) '" + stop.path + "' és a(z) '" + stop.other_path +
+         "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat";
+}
+
+std::string FilesClashWhatToDo(const std::string& how_to_skip_favicon) {
+  return how_to_skip_favicon + ", vagy nevezd át a forrásfájlt";
+}
+
+bool StepErrorHasWords(pipeline::Step step) { return StepWords(step) != nullptr; }
+
+std::string StepError(pipeline::Step step, const converter::Fault& error) {
+  const char* words = StepWords(step);
+  if (words == nullptr) return FaultText(error);
+  return std::string("hiba ") + words + ": " + FaultText(error);
+}
+
+std::string StopStepError(const pipeline::Stop& stop) {
+  const std::string message = StepError(stop.step, stop.error);
+  if (!stop.dark_source || !StepErrorHasWords(stop.step)) return message;
+  return "hiba a sötét forráskép ('" + stop.source + "') feldolgozása során: " + message;
+}
+
+std::string SourceTooLarge(const pipeline::Stop& stop) {
+  return "a(z) '" + stop.source + "' forráskép túl nagy (" + converter::SizeText(stop.width, stop.height) +
+         "): meghaladja az ImageMagick korlátját (" + stop.limit + ")";
+}
+
+}  // namespace messages

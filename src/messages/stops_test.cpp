@@ -1,0 +1,115 @@
+#include "messages/stops.h"
+
+#include <gtest/gtest.h>
+
+#include "messages/console_voice.h"
+#include "messages/log_voice.h"
+
+namespace messages {
+namespace {
+
+using pipeline::Step;
+using pipeline::StopReason;
+
+// A tool's run that failed as the fake magick fails.
+converter::Fault ToolFailed() {
+  return {.kind = converter::FaultKind::kToolFailed, .output = "nem megy",
+          .cause = platform::Status::Error("exit status 1")};
+}
+
+TEST(StopsTest, StepErrors) {
+  const struct {
+    Step step;
+    bool has_words;
+    std::string message;
+  } cases[] = {
+      {Step::kExtractIcon, true, "hiba az ICO feldolgozása során: exit status 1: nem megy"},
+      {Step::kDrawVector, true, "hiba az SVG rajzolása során: exit status 1: nem megy"},
+      {Step::kMakeTransparent, true, "hiba a transzparencia létrehozása során: exit status 1: nem megy"},
+      {Step::kTrim, true, "hiba a margó módosítás során: exit status 1: nem megy"},
+      {Step::kAppIcon, false, "exit status 1: nem megy"},
+      {Step::kFavicon, false, "exit status 1: nem megy"},
+      {Step::kWizardImages, false, "exit status 1: nem megy"},
+      {Step::kWizardSmallImages, false, "exit status 1: nem megy"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StepErrorHasWords(c.step), c.has_words) << c.message;
+    EXPECT_EQ(StepError(c.step, ToolFailed()), c.message);
+  }
+}
+
+TEST(StopsTest, StopSentences) {
+  // A step of the dark source says whose it is.
+  pipeline::Stop stop;
+  stop.reason = StopReason::kStepFailed;
+  stop.source = "logo-dark.svg";
+  stop.step = Step::kTrim;
+  stop.error = {.kind = converter::FaultKind::kToolFailed, .output = "rossz",
+                .cause = platform::Status::Error("exit status 1")};
+  EXPECT_EQ(StopStepError(stop), "hiba a margó módosítás során: exit status 1: rossz");
+  stop.dark_source = true;
+  EXPECT_EQ(StopStepError(stop),
+            "hiba a sötét forráskép ('logo-dark.svg') feldolgozása során: hiba a margó módosítás során: exit status "
+            "1: rossz");
+  EXPECT_EQ(StopSentence(stop), StopStepError(stop));
+  EXPECT_EQ(SourceMissing("C:\\img\\x.png"), "a 'C:\\img\\x.png' fájl nem található");
+  EXPECT_EQ(ImageMagickNotFound(), "az ImageMagick (magick) nem található");
+  EXPECT_EQ(FolderNotMade(converter::Fault::System(platform::Status::Error("Access is denied."))),
+            "nem sikerült létrehozni a kimeneti mappát: Access is denied.");
+}
+
+// The two stops the user undoes by a choice of his own: the sentence once,
+// and each voice's way to the choice.
+TEST(StopsTest, WhatToDoInEitherVoice) {
+  pipeline::Stop overwritten;
+  overwritten.reason = StopReason::kSourceOverwritten;
+  overwritten.source = "out/logo.png";
+  overwritten.path = "out/logo.png";
+  pipeline::Stop clash;
+  clash.reason = StopReason::kFilesClash;
+  clash.path = "out/favicon.ico";
+  clash.other_path = "out/Favicon.ico";
+  EXPECT_EQ(ConsoleStopLines(overwritten),
+            std::vector<std::string>{"Hiba: A(z) 'out/logo.png' forrásfájlt felülírná a(z) 'out/logo.png' kimeneti "
+                                     "fájl! Adj meg másik kimeneti mappát a -output opcióval."});
+  EXPECT_EQ(LogStopMessage(overwritten),
+            "a(z) 'out/logo.png' forrásfájlt felülírná a(z) 'out/logo.png' kimeneti fájl; válassz másik kimeneti "
+            "mappát");
+  EXPECT_EQ(ConsoleStopLines(clash),
+            std::vector<std::string>{"Hiba: A(z) 'out/favicon.ico' és a(z) 'out/Favicon.ico' kimeneti fájl ugyanaz a "
+                                     "fájl, az egyik felülírná a másikat! Hagyd ki a favicont a -no-favicon "
+                                     "opcióval, vagy nevezd át a forrásfájlt."});
+  EXPECT_EQ(LogStopMessage(clash),
+            "a(z) 'out/favicon.ico' és a(z) 'out/Favicon.ico' kimeneti fájl ugyanaz a fájl, az egyik felülírná a "
+            "másikat; kapcsold be a 'Favicon kihagyása' beállítást, vagy nevezd át a forrásfájlt");
+}
+
+// The console's forms of the other stops: the file system's text is not
+// followed by "!", an output step's error follows "Hiba: ", a run that made
+// nothing is set off by the separator, no ImageMagick tells where to get it.
+TEST(StopsTest, ConsoleForms) {
+  pipeline::Stop folder;
+  folder.reason = StopReason::kFolderNotMade;
+  folder.error = converter::Fault::System(platform::Status::Error("mkdir out: permission denied"));
+  EXPECT_EQ(ConsoleStopLines(folder), std::vector<std::string>{
+                                          "Hiba: Nem sikerült létrehozni a kimeneti mappát: mkdir out: permission "
+                                          "denied"});
+  pipeline::Stop output_step;
+  output_step.reason = StopReason::kStepFailed;
+  output_step.step = Step::kFavicon;
+  output_step.error = ToolFailed();
+  EXPECT_EQ(ConsoleStopLines(output_step), std::vector<std::string>{"Hiba: exit status 1: nem megy"});
+  pipeline::Stop nothing;
+  nothing.reason = StopReason::kNothingMade;
+  EXPECT_EQ(ConsoleStopLines(nothing),
+            (std::vector<std::string>{std::string(50, '='), "Hiba: Egyetlen kimeneti fájl sem készült el!"}));
+  pipeline::Stop no_tool;
+  no_tool.reason = StopReason::kNoImageMagick;
+  EXPECT_EQ(ConsoleStopLines(no_tool),
+            (std::vector<std::string>{"Hiba: Az ImageMagick (magick) nem található!",
+                                      "Telepítsd az ImageMagick-et: https://imagemagick.org/script/download.php"}));
+  EXPECT_EQ(LogStopMessage(no_tool), "az ImageMagick (magick) nem található");
+}
+
+}  // namespace
+}  // namespace messages

@@ -1,0 +1,39 @@
+// What the windowed program tells the user outside its log: the message
+// boxes, the settings dialog's status line and the error of a window that
+// could not be made.
+#pragma once
+
+#include <string>
+
+namespace messages {
+
+// "Hiba": the title of every error box.
+std::string ErrorBoxTitle();
+
+// The Convert button with no source given.
+std::string NoSourceGiven();
+
+// The Convert button with no ImageMagick found: the sentence and where to
+// get ImageMagick.
+std::string ImageMagickMissing();
+
+// The box the program opens with when it finds no ImageMagick, its title
+// and its question whether to open the settings.
+std::string StartupImageMagickTitle();
+std::string StartupImageMagickQuestion();
+
+// A dropped file that is no source.
+std::string DropRefused();
+
+// The settings dialog's status line for a test's outcome:
+// "✓ ImageMagick elérhető" or "✗ ImageMagick nem található".
+std::string ImageMagickStatus(bool usable);
+
+// The text of the error box when the settings file could not be written:
+// "Nem sikerült menteni: " and the file system's text.
+std::string SaveFailed(const std::string& error);
+
+// "hiba a főablak létrehozása során: " and the window's error.
+std::string MainWindowNotMade(const std::string& error);
+
+}  // namespace messages
