@@ -96,9 +96,11 @@ void BM_ConsoleImageStep(benchmark::State& state) {
   const std::string input = scratch.path() + "/logo-processed.png";
   const std::string output = scratch.path() + "/logo-55.png";
   for (auto _ : state) {
-    const platform::Status status = converter::createPNG(context, input, output, 55, 55, false);
-    if (!status.ok()) {
-      state.SkipWithError(status.message().c_str());
+    const converter::Fault fault = converter::createPNG(context, input, output, 55, 55, false);
+    if (!fault.ok()) {
+      state.SkipWithError(("the image step failed (fault kind " + std::to_string(static_cast<int>(fault.kind)) +
+                           "): " + fault.cause.message() + ": " + fault.output)
+                              .c_str());
       break;
     }
   }

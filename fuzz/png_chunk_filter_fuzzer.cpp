@@ -36,15 +36,23 @@ converter::ByteReader MemoryReader(const std::string& data) {
 }
 
 struct Output {
-  platform::Status status = platform::Status::Ok();
+  converter::Fault status;
   std::string bytes;
 };
 
 converter::ByteWriter AppendTo(Output* out) {
   return [out](std::string_view bytes) {
     out->bytes += bytes;
-    return platform::Status::Ok();
+    return converter::Fault::None();
   };
+}
+
+// A fault's kind and facts, to compare and to print.
+std::string Described(const converter::Fault& fault) {
+  std::string text = "kind " + std::to_string(static_cast<int>(fault.kind)) + " number " +
+                     std::to_string(fault.number) + " detail " + Printable(fault.detail);
+  if (fault.inner) text += " (" + Described(*fault.inner) + ")";
+  return text;
 }
 
 Output Filter(const std::string& input) {
@@ -94,22 +102,19 @@ bool HasType(const std::vector<std::string_view>& chunks, std::string_view type)
 void CheckFilter(const std::string& input) {
   const Output out = Filter(input);
   converter::PngChunkScan scan;
-  const platform::Status scanned = converter::ScanPngChunks(MemoryReader(input), &scan);
-  Check(scanned.ok() == out.status.ok() && scanned.message() == out.status.message(),
+  const converter::Fault scanned = converter::ScanPngChunks(MemoryReader(input), &scan);
+  Check(scanned.ok() == out.status.ok() && Described(scanned) == Described(out.status),
         "scanning fails exactly as filtering does",
-        [&] { return "scan: " + Printable(scanned.message()) + "\nfilter: " + Printable(out.status.message()); });
-  if (!out.status.ok()) {
-    Check(!out.status.message().empty(), "a failure says why", "");
-    return;
-  }
+        [&] { return "scan: " + Described(scanned) + "\nfilter: " + Described(out.status); });
+  if (!out.status.ok()) return;
   Check(scan.filtered_size == out.bytes.size(), "the scan tells the copy's size",
         [&] { return std::to_string(scan.filtered_size) + " vs " + std::to_string(out.bytes.size()); });
   Check(scan.drops_chunks == (out.bytes != input), "the scan tells whether the copy leaves anything out",
         [&] { return "drops_chunks " + std::to_string(scan.drops_chunks); });
   Check(out.bytes.starts_with(converter::kPngSignature), "a copy begins with the signature",
         [&] { return Printable(out.bytes.substr(0, 8)); });
-  const platform::Status whole = converter::CheckImageBytes(out.bytes);
-  Check(whole.ok(), "a copy is a whole PNG", [&] { return Printable(whole.message()); });
+  const converter::Fault whole = converter::CheckImageBytes(out.bytes);
+  Check(whole.ok(), "a copy is a whole PNG", [&] { return Described(whole); });
   const std::vector<std::string_view> kept = Chunks(out.bytes);
   Check(IsSubsequence(kept, Chunks(input)), "a copy's chunks are some of the input's, in order",
         [&] { return Printable(out.bytes); });
@@ -117,7 +122,7 @@ void CheckFilter(const std::string& input) {
         [&] { return Printable(out.bytes); });
   const Output again = Filter(out.bytes);
   Check(again.status.ok() && again.bytes == out.bytes, "a copy filtered again stays the same", [&] {
-    return Printable(again.status.message()) + "\n" + Printable(out.bytes) + "\n" + Printable(again.bytes);
+    return Described(again.status) + "\n" + Printable(out.bytes) + "\n" + Printable(again.bytes);
   });
 }
 
@@ -133,13 +138,13 @@ void CheckIcoCopies(const std::string& input) {
       continue;
     }
     if (!out.status.ok()) continue;
-    const platform::Status whole = converter::CheckImageBytes(out.bytes);
-    Check(whole.ok(), "a single-image icon is whole", [&] { return Printable(whole.message()); });
+    const converter::Fault whole = converter::CheckImageBytes(out.bytes);
+    Check(whole.ok(), "a single-image icon is whole", [&] { return Described(whole); });
     Check(out.bytes.size() >= 6 + 16 && out.bytes[4] == 1 && out.bytes[5] == 0, "a single-image icon lists one image",
           [&] { return Printable(out.bytes.substr(0, 6)); });
     const Output again = CopyEntry(out.bytes, 0);
     Check(again.status.ok() && again.bytes == out.bytes, "copying the one image again changes nothing", [&] {
-      return Printable(again.status.message()) + "\n" + Printable(out.bytes) + "\n" + Printable(again.bytes);
+      return Described(again.status) + "\n" + Printable(out.bytes) + "\n" + Printable(again.bytes);
     });
   }
 }

@@ -4,8 +4,8 @@
 // whose encoded file is followed by the text after the NUL.
 //
 // Properties:
-// - decoding never crashes and fails only with one of its three messages;
-//   a decoded path is valid UTF-8;
+// - decoding never crashes, and a syntax error names a byte of the text or
+//   the one after its end; a decoded path is valid UTF-8;
 // - a file that decodes cleanly is one JSON object; with exactly one member
 //   spelling of magick_path its path is that member's (last) value, with
 //   none the path is left as it was;
@@ -32,10 +32,6 @@ using fuzz::Printable;
 
 // A path no decoding can produce: it is not valid UTF-8.
 const std::string kUntouched = "\xff untouched";
-
-const std::string kNotJsonPrefix = "a beállításfájl nem érvényes JSON (";
-const std::string kNotObject = "a beállításfájl nem JSON objektum";
-const std::string kNotText = "a beállításfájlban a magick_path értéke nem szöveg";
 
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -65,19 +61,19 @@ bool NamesPath(const std::string& name) {
 }
 
 struct Decoded {
-  platform::Status status;
+  config::SettingsFault status;
   std::string path;
 };
 
 Decoded Decode(std::string_view bytes) {
   config::Config config{kUntouched};
-  platform::Status status = config::DecodeSettings(bytes, &config);
+  const config::SettingsFault status = config::DecodeSettings(bytes, &config);
   return {status, config.MagickPath};
 }
 
 std::string Describe(std::string_view bytes, const Decoded& decoded) {
-  return "file: " + Printable(bytes) + "\nerror: " + Printable(decoded.status.message()) +
-         "\npath: " + Printable(decoded.path);
+  return "file: " + Printable(bytes) + "\nerror: kind " + std::to_string(static_cast<int>(decoded.status.kind)) +
+         " byte " + std::to_string(decoded.status.byte) + "\npath: " + Printable(decoded.path);
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
@@ -88,12 +84,10 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 void CheckDecoding(std::string_view bytes) {
   const Decoded decoded = Decode(bytes);
   const auto details = [&] { return Describe(bytes, decoded); };
-  const std::string& error = decoded.status.message();
-  Check(decoded.status.ok() ||
-            (error.compare(0, kNotJsonPrefix.size(), kNotJsonPrefix) == 0 &&
-             EndsWith(error, ". bájt)")) ||
-            error == kNotObject || error == kNotText,
-        "decoding fails only with one of its messages", details);
+  const config::SettingsFault& fault = decoded.status;
+  Check(fault.kind != config::SettingsFault::Kind::kNotJson ||
+            (fault.byte >= 1 && fault.byte <= platform::ReplaceInvalidUtf8(bytes).size() + 1),
+        "a syntax error names a byte of the text or the one after it", details);
   Check(decoded.path == kUntouched || IsValidUtf8(decoded.path),
         "a decoded path is valid UTF-8", details);
   if (!decoded.status.ok()) return;

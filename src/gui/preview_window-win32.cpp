@@ -14,6 +14,7 @@
 #include "gui/preview_page.h"
 #include "gui/preview_page_paint-win32.h"
 #include "gui/preview_pictures-win32.h"
+#include "messages/run_start.h"
 #include "ui/dialog.h"
 #include "ui/widgets.h"
 
@@ -271,7 +272,7 @@ void showPreviewWindow() {
       // larger one.
       .placement = ui::DialogPlacement::kCentredOnOwnerWithinScreen,
       .children = {
-          ui::Label{.text = "Kimeneti mappa: " + read.folder},
+          ui::Label{.text = messages::OutputFolderLine(read.folder)},
           ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)}, .children = {
               ui::Label{.text = "Háttér:"},
               ui::RadioButton{.text = "Világos", .checked = true,

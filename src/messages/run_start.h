@@ -14,6 +14,9 @@ namespace messages {
 // one, "Kimeneti mappa: <folder>".
 std::vector<std::string> StartLines(const pipeline::RunStart& run);
 
+// "Kimeneti mappa: <folder>": also the preview's line of the folder it shows.
+std::string OutputFolderLine(const std::string& folder);
+
 // The console report's banner above them: the product title of `version`
 // and the separator line.
 std::vector<std::string> ConsoleBanner(std::string_view version);
