@@ -1,7 +1,6 @@
 #include "messages/console_voice.h"
 
 #include "converter/invocation.h"
-#include "messages/faults.h"
 #include "messages/run_start.h"
 #include "messages/sentence_case.h"
 #include "messages/stops.h"
@@ -30,7 +29,7 @@ std::vector<std::string> ConsoleStopLines(const pipeline::Stop& stop) {
     // A preparing step's sentence opens with a capital, an output step's
     // bare error follows "Hiba: ".
     case StopReason::kStepFailed:
-      return {StepErrorHasWords(stop.step) ? Capitalised(sentence) : "Hiba: " + FaultText(stop.error)};
+      return {StepErrorHasWords(stop.step) ? Capitalised(sentence) : "Hiba: " + sentence};
     case StopReason::kNothingMade: return {SeparatorLine(), ErrorLine(sentence)};
     case StopReason::kSourceMissing:
     case StopReason::kSourceNotRegular:

@@ -11,7 +11,6 @@
 #include "converter/fault.h"
 #include "pipeline/reporter.h"
 #include "platform/interruption.h"
-#include "platform/status.h"
 
 namespace messages {
 
