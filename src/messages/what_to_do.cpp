@@ -11,7 +11,8 @@ std::string Quoted(Option option) { return "'" + WindowLabel(option) + "'"; }
 }  // namespace
 
 std::string HowToChooseOtherFolder(Voice voice) {
-  return voice == Voice::kConsole ? "adj meg másik kimeneti mappát a -output opcióval" : "válassz másik kimeneti mappát";
+  return voice == Voice::kConsole ? "adj meg másik kimeneti mappát a -output opcióval"
+                                  : "válassz másik kimeneti mappát";
 }
 
 std::string HowToSkipFavicon(Voice voice) {
