@@ -76,14 +76,17 @@ TEST(CliIconTest, AShareMarginGivesOneCompositionFromAnySourceSize) {
     boxes.push_back({testing_support::HalfOpaqueBox(work.str(folder + "/" + base + ".ico") + "[0]"),
                      testing_support::HalfOpaqueBox(work.str(folder + "/" + base + "-192.png"))});
   }
-  // Each raster against the vector's.
+  // Each raster against the vector's. ImageMagick's own SVG renderer draws
+  // the document at 96 DPI with an edge a pixel softer than rsvg-convert's
+  // drawing at the output's size: a pixel more of leeway there.
   const auto& vector = boxes.back();
+  const int leeway = rsvg ? 2 : 3;
   for (size_t i = 0; i + 1 < boxes.size(); ++i) {
     for (const auto& [got, want] : {std::pair{boxes[i].first, vector.first}, std::pair{boxes[i].second, vector.second}}) {
-      EXPECT_NEAR(got.width, want.width, 2) << i;
-      EXPECT_NEAR(got.height, want.height, 2) << i;
-      EXPECT_NEAR(got.x, want.x, 2) << i;
-      EXPECT_NEAR(got.y, want.y, 2) << i;
+      EXPECT_NEAR(got.width, want.width, leeway) << i;
+      EXPECT_NEAR(got.height, want.height, leeway) << i;
+      EXPECT_NEAR(got.x, want.x, leeway) << i;
+      EXPECT_NEAR(got.y, want.y, leeway) << i;
     }
   }
   // 5 % of the picture on each side: the 256 px icon's picture is 256 / 1.1 across.
