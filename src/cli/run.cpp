@@ -8,11 +8,11 @@
 #include "cli/output_choice.h"
 #include "cli/print.h"
 #include "cli/source_resolution.h"
-#include "config/imagemagick_check.h"
 #include "converter/invocation.h"
-#include "converter/vector_drawing.h"
 #include "pipeline/engine.h"
 #include "platform/interruption.h"
+#include "tools/imagemagick_check.h"
+#include "tools/svg_renderer.h"
 
 namespace cli {
 namespace {
@@ -43,10 +43,10 @@ pipeline::Request RequestFor(const RunSettings& settings, const converter::Outpu
   request.trim = !settings.no_trim;
   request.outputs = selection;
   request.verbose = settings.is_verbose();
-  request.svg_renderer = converter::FindSvgRenderer().value_or("");
+  request.svg_renderer = tools::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
     std::string program;
-    if (!config::console::checkImageMagick(&program)) return std::nullopt;
+    if (!tools::console::checkImageMagick(&program)) return std::nullopt;
     return converter::ConsoleContext(program);
   };
   return request;

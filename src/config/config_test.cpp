@@ -35,13 +35,6 @@ TEST_F(ConfiguredPath, IsKeptUnchanged) {
   }
 }
 
-TEST_F(ConfiguredPath, IsWhatFindMagickAnswersWithoutAnyCheck) {
-  for (const std::string path : {"C:\\does\\not\\exist\\magick.exe", "   ", "magick"}) {
-    SetMagickPath(path);
-    EXPECT_EQ(FindMagick(), path);
-  }
-}
-
 // The process's own settings file, beside this test program.
 TEST_F(ConfiguredPath, SaveThenInitRoundTrip) {
   const std::filesystem::path file = testing_support::FromUtf8(SettingsPath());

@@ -3,13 +3,13 @@
 #include <atomic>
 #include <thread>
 
-#include "config/imagemagick_check.h"
 #include "converter/invocation.h"
 #include "gui/convert.h"
 #include "gui/inno_target_choice.h"
 #include "messages/run_messages.h"
 #include "gui/main_window.h"
 #include "gui/preview_window.h"
+#include "tools/imagemagick_check.h"
 #include "ui/message_box.h"
 #include "ui/ui_thread.h"
 
@@ -50,7 +50,7 @@ void onConvert() {
     ShowError("Nincs megadva forrásfájl!");
     return;
   }
-  if (!config::window::CheckImageMagick()) {
+  if (!tools::window::CheckImageMagick()) {
     ShowError(messages::Capitalised(messages::ImageMagickNotFound()) + "!\n\nTelepítsd az ImageMagick-et:\n" +
               converter::kImageMagickDownloadPage);
     return;

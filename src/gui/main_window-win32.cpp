@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "config/imagemagick_check.h"
 #include "converter/catalogue.h"
 #include "converter/product_title.h"
 #include "gui/conversion_request.h"
@@ -16,6 +15,7 @@
 #include "gui/preview_window.h"
 #include "gui/settings_dialog.h"
 #include "gui/source_field.h"
+#include "tools/imagemagick_check.h"
 #include "ui/file_dialogs.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
@@ -161,7 +161,7 @@ void browseOutput() {
 void onExit() { refs.mainWindow.Close(); }
 
 void startupMagickCheck() {
-  if (config::window::CheckImageMagick()) return;
+  if (tools::window::CheckImageMagick()) return;
   const int answer = ui::MessageBox(refs.mainWindow.hwnd(), "ImageMagick nem található",
                                     messages::Capitalised(messages::ImageMagickNotFound()) +
                                         "!\n\n"

@@ -6,6 +6,8 @@
 #include "config/config.h"
 #include "gui/main_window.h"
 #include "gui/settings_logic.h"
+#include "tools/find_magick.h"
+#include "tools/version_query.h"
 #include "ui/dialog.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_box.h"
@@ -18,7 +20,7 @@ void onSettingsStarting(SettingsDialogReferences& r) {
 }
 
 void updateMagickStatus(SettingsDialogReferences& r) {
-  const bool usable = config::TestMagick(MagickPathToTest(r.magickPathEdit.Text()));
+  const bool usable = tools::TestMagick(MagickPathToTest(r.magickPathEdit.Text()));
   r.magickStatusLabel.SetText(MagickStatusText(usable));
 }
 
@@ -48,7 +50,7 @@ void cancelSettings(SettingsDialogReferences& r) { r.settingsDialog.Cancel(); }
 void showSettingsDialog() {
   SettingsDialogReferences r;
   ui::PushButtonControl cancel_button;  // "Mégse", which Escape presses too
-  const std::string initial_path = InitialMagickPath(config::GetMagickPath(), config::FindMagick);
+  const std::string initial_path = InitialMagickPath(config::GetMagickPath(), tools::FindMagick);
   ui::RunDialog(ui::Dialog{
       .bind = &r.settingsDialog,
       .title = "Beállítások",

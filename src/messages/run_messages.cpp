@@ -4,6 +4,7 @@
 
 #include "converter/names.h"
 #include "pipeline/engine.h"
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace messages {
@@ -34,7 +35,7 @@ const char* StepWords(pipeline::Step step) {
 
 std::string Capitalised(const std::string& text) {
   std::string result = text;
-  if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') result[0] = static_cast<char>(result[0] - 'a' + 'A');
+  if (!result.empty()) result[0] = platform::ToUpperAscii(result[0]);
   return result;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/interruption.h"
 #include "platform/work_folder.h"
+#include "tools/format_list.h"
 
 namespace pipeline {
 
@@ -341,8 +342,8 @@ std::optional<VectorRender> WorkingImage::PlanImageMagickRender(const ProbedImag
 // says nothing either way.
 void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
   std::string formats;
-  if (!converter::ListFormats(context_, request_.verbose, &formats).ok()) return;
-  if (converter::SvgCoderIsLibrsvg(formats).value_or(false)) return;
+  if (!tools::ListFormats(context_, request_.verbose, &formats).ok()) return;
+  if (tools::SvgCoderIsLibrsvg(formats).value_or(false)) return;
   reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
 }
 

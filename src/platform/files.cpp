@@ -2,6 +2,8 @@
 
 namespace platform {
 
+bool NameOneFile(const std::string& a, const std::string& b) { return SameFileName(a, b) || SameFile(a, b); }
+
 bool WriteNewFile(const std::string& path, std::string_view content, std::string* err) {
   NewFile file;
   if (!file.Create(path, err)) return false;

@@ -36,6 +36,12 @@ bool SameFile(const std::string& a, const std::string& b);
 // also holds for files that do not exist yet.
 bool SameFileName(const std::string& a, const std::string& b);
 
+// Whether two paths are one file: spelt alike by the platform's letter-case
+// rule (SameFileName), which holds whether the file exists or not and also
+// when its status cannot be read, or two paths of one existing file, such as
+// links (SameFile).
+bool NameOneFile(const std::string& a, const std::string& b);
+
 bool GetWorkingDir(std::string* dir, std::string* err);
 
 // Full path of the running executable.

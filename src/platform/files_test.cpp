@@ -1,4 +1,5 @@
-// Creating new files, on real files in a scratch folder, on every platform.
+// Creating new files and telling whether two paths are one file, on real
+// files in a scratch folder, on every platform.
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,25 @@ TEST_F(NewFileTest, WriteNewFileWritesAWholeFile) {
   EXPECT_EQ(Read(At("icon.ico")), std::string("\0\0\1\0", 4));
   ASSERT_TRUE(WriteNewFile(At("empty"), "", &err)) << err;
   EXPECT_EQ(Read(At("empty")), "");
+}
+
+// The same scratch folder.
+using NameOneFileTest = NewFileTest;
+
+TEST_F(NameOneFileTest, ByItsSpellingOrByTheFileItself) {
+  std::string err;
+  ASSERT_TRUE(WriteNewFile(At("logo.ico"), "icon", &err)) << err;
+  ASSERT_TRUE(WriteNewFile(At("other.ico"), "icon", &err)) << err;
+  std::error_code link_error;
+  std::filesystem::create_hard_link(folder_ / "logo.ico", folder_ / "favicon.ico", link_error);
+  ASSERT_FALSE(link_error) << link_error.message();
+
+  EXPECT_TRUE(NameOneFile(At("logo.ico"), At("sub/../logo.ico")));  // "sub" is not there
+  EXPECT_TRUE(NameOneFile(At("new.ico"), At("./new.ico"))) << "a file to be written, by its spelling alone";
+  EXPECT_TRUE(NameOneFile(At("logo.ico"), At("favicon.ico"))) << "a hard link";
+  EXPECT_FALSE(NameOneFile(At("logo.ico"), At("other.ico"))) << "alike in content only";
+  EXPECT_FALSE(NameOneFile(At("new.ico"), At("new.png")));
+  EXPECT_FALSE(NameOneFile(At("logo.ico"), At("missing/logo.ico")));
 }
 
 }  // namespace

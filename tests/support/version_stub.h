@@ -13,7 +13,7 @@
 #include "platform/paths.h"
 #include "test_support.h"
 
-namespace config::version_stub {
+namespace testing_support::version_stub {
 
 // The executable suffix of this build ("" or ".exe").
 inline std::string ExecutableSuffix() {
@@ -33,4 +33,4 @@ inline std::string CopyStub(const ::testing_support::TempDir& dir, const std::st
   return copy;
 }
 
-}  // namespace config::version_stub
+}  // namespace testing_support::version_stub
