@@ -98,13 +98,17 @@ EOF
 # Writes the plain script of side (b) from the echo lines of `orvik -v`: the
 # version query, every image step's argument vector (the probes, which write
 # no file, and rsvg-convert's drawing of an SVG source among them), the
-# intermediate files' removal. The outputs the run must leave behind go to
-# "$script.outputs".
+# intermediate files' removal. orvik works in a folder of its own that it
+# removes at the end; the script works beside the source instead: its paths
+# lose the folder, the source is linked in under the name orvik gives it and
+# each output is written in its place. The outputs the run must leave behind
+# go to "$script.outputs".
 write_plain_script() {
-  local verbose=$1 script=$2 program line processed='' drawing='' word quoted
+  local verbose=$1 script=$2 source=$3 program line processed='' drawing='' staged='' word quoted
   local -a words
   program=$(sed -n 's/^  Parancs: \([^ ]*\) .*/\1/p' "$verbose" | grep -v '^rsvg-convert$' | head -n 1)
   [[ -n $program ]] || fail "az orvik -v nem írt ki parancsot"
+  staged=$(sed -n 's/^  Parancs: //p' "$verbose" | tr ' ' '\n' | { grep -o 'work-source\.[a-z0-9]*$' || true; } | head -n 1)
   : >"$script.outputs"
   {
     echo '#!/bin/sh'
@@ -115,6 +119,7 @@ write_plain_script() {
     echo "export MAGICK_MEMORY_LIMIT=1GiB MAGICK_MAP_LIMIT=2GiB MAGICK_DISK_LIMIT=4GiB MAGICK_TIME_LIMIT=300"
     echo "export GLIBC_TUNABLES=glibc.malloc.hugetlb=1"
     echo "'$program' -version >/dev/null 2>&1 || exit 1"
+    [[ -z $staged ]] || echo "ln -sf -- '$source' '$staged' || exit 1"
     while IFS= read -r line; do
       read -ra words <<<"$line"
       quoted=''
@@ -127,9 +132,10 @@ write_plain_script() {
       elif [[ ${words[-1]} != info: && ${words[-1]} != format ]]; then
         echo "${words[-1]}" >>"$script.outputs"
       fi
-    done < <(sed -n 's/^  Parancs: //p' "$verbose")
+    done < <(sed -n 's/^  Parancs: //p' "$verbose" | sed -E 's#(\./)?\.orvik-[A-Za-z0-9]{6}/##g')
     [[ -z $processed ]] || echo "rm -f -- '$processed'"
     [[ -z $drawing ]] || echo "rm -f -- '$drawing'"
+    [[ -z $staged ]] || echo "rm -f -- '$staged'"
   } >"$script"
 }
 
@@ -171,7 +177,7 @@ check_outputs() {  # every output is there and the intermediate file is gone
   local list=$1 file
   [[ $(wc -l <"$list") -eq 10 ]] || fail "az orvik $(wc -l <"$list") kimeneti lépést futtatott, nem 10-et"
   while IFS= read -r file; do [[ -s $file ]] || fail "$2 után hiányzik: $file"; done <"$list"
-  ! ls ./*-processed.* ./*-svg-temp.* >/dev/null 2>&1 || fail "$2 után megmaradt a köztes fájl"
+  ! ls ./*-processed.* ./*-svg-temp.* ./work-* ./.orvik-* >/dev/null 2>&1 || fail "$2 után megmaradt a köztes fájl"
 }
 
 # Runs "$@" with its output discarded; REPLY gets the wall time in microseconds.
@@ -212,13 +218,13 @@ compare_source() {
   before=$dir/before.sh
   cd "$dir"
   "$orvik" -v "$name" >"$dir/verbose.txt" || fail "sikertelen: orvik -v $name"
-  write_plain_script "$dir/verbose.txt" "$plain"
+  write_plain_script "$dir/verbose.txt" "$plain" "$name"
   write_side_by_side_script "$plain" "$side"
   if grep -q "^'rsvg-convert'" "$plain"; then
     # Before rsvg-convert drew SVG sources, ImageMagick did: the commands of
     # a run without it on PATH, less the format list and the probes.
     PATH=$im_only_path "$orvik" -v "$name" >"$dir/verbose-im.txt" || fail "sikertelen: orvik -v $name rsvg-convert nélkül"
-    write_plain_script "$dir/verbose-im.txt" "$dir/plain-im.sh"
+    write_plain_script "$dir/verbose-im.txt" "$dir/plain-im.sh" "$name"
     write_before_script "$dir/plain-im.sh" "$before"
   else
     write_before_script "$plain" "$before"
