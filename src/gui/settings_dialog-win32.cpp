@@ -38,7 +38,8 @@ void saveSettings(SettingsDialogReferences& r) {
   config::SetMagickPath(r.magickPathEdit.Text());
   const platform::Status saved = config::Save();
   if (!saved.ok()) {
-    ui::MessageBox(r.settingsDialog.hwnd(), "Hiba", SaveFailureText(messages::PlatformError(saved)), MB_OK | MB_ICONERROR);
+    ui::MessageBox(r.settingsDialog.hwnd(), "Hiba", SaveFailureText(messages::PlatformError(saved)),
+                   MB_OK | MB_ICONERROR);
     return;
   }
   r.settingsDialog.Accept();

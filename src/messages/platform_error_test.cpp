@@ -53,5 +53,17 @@ TEST(PlatformErrorTest, WordsEachKind) {
   for (const auto& c : cases) EXPECT_EQ(PlatformError(c.status), c.text) << c.name;
 }
 
+TEST(PlatformErrorTest, WordedKeepsKindAndValues) {
+  const Status batch = Status::Failure(ErrorKind::kInvalidArgument, "batch file b.bat: argument 1")
+                           .WithPath("b.bat")
+                           .WithArgument(1, "\n");
+  const Status worded = Worded(batch);
+  EXPECT_EQ(worded.message(), PlatformError(batch));
+  EXPECT_EQ(worded.kind(), ErrorKind::kInvalidArgument);
+  EXPECT_EQ(worded.path(), "b.bat");
+  EXPECT_EQ(worded.argument(), 1);
+  EXPECT_TRUE(Worded(Status::Ok()).ok());
+}
+
 }  // namespace
 }  // namespace messages
