@@ -8,15 +8,17 @@
 
 namespace messages {
 
-// The text of a platform failure where a message shows it:
+// The text of a platform failure, as the platform reported it (not one
+// reworded since, whose message is already its words), where a message
+// shows it:
 // - kInvalidArgument, an argument cmd.exe cannot pass on to a batch file:
 //   "a(z) "<path>" parancsfájl nem indítható: a(z) <N>. argumentuma olyan
 //   karaktert tartalmaz, amelyet a parancsértelmező nem tud átadni (<the
 //   character: LF, CR, NUL or itself>)";
 // - every other kind: the system's words as the platform gives them
 //   ("open <path>: <system text>", "exit status 3",
-//   "exec: "magick": executable file not found in $PATH"), which every
-//   message has shown so far;
+//   "exec: "magick": executable file not found in $PATH"), shown as they
+//   are;
 // - ok: empty.
 std::string PlatformError(const platform::Status& status);
 
