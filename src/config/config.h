@@ -32,7 +32,7 @@ const std::string& SettingsPath();
 platform::Status Load();
 
 // Writes the current settings to the settings file, creating or truncating
-// it in place. The error carries the platform's text.
+// it in place. The error is the platform's (messages::PlatformError words it).
 platform::Status Save();
 
 std::string GetMagickPath();

@@ -13,8 +13,9 @@ namespace config {
 namespace {
 
 TEST(Config, SettingsFileSitsBesideTheExecutable) {
-  std::string executable, err;
-  ASSERT_TRUE(platform::ExecutablePath(&executable, &err)) << err;
+  std::string executable;
+  const platform::Status found = platform::ExecutablePath(&executable);
+  ASSERT_TRUE(found.ok()) << found.message();
   EXPECT_EQ(SettingsPath(), platform::paths::Join(platform::paths::Dir(executable), "orvik.json"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/platform_error.h"
 #include "platform/files.h"
 
 namespace converter {
@@ -32,30 +33,37 @@ ByteReader ByteSlice(const ByteReader& read, uint64_t offset, uint64_t length) {
 
 platform::Status WithFileReader(const std::string& path,
                                 const std::function<platform::Status(const ByteReader&)>& use) {
-  std::string err;
+  platform::Status read_status;
   const platform::Status status = use([&](uint64_t offset, size_t length, std::string* bytes) {
-    return platform::ReadFileAt(path, offset, length, bytes, &err);
+    const platform::Status read = platform::ReadFileAt(path, offset, length, bytes);
+    if (!read.ok()) read_status = read;
+    return read.ok();
   });
-  if (!err.empty()) return platform::Status::Error("a(z) '" + path + "' fájl nem olvasható: " + err);
+  if (!read_status.ok()) {
+    return read_status.Reworded("a(z) '" + path + "' fájl nem olvasható: " + messages::PlatformError(read_status));
+  }
   return status;
 }
 
 platform::Status WithNewFile(const std::string& path, const std::function<platform::Status(const ByteWriter&)>& fill) {
   platform::NewFile file;
-  std::string err;
-  if (!file.Create(path, &err)) return platform::Status::Error("a(z) '" + path + "' fájl nem hozható létre: " + err);
+  if (const platform::Status created = file.Create(path); !created.ok()) {
+    return created.Reworded("a(z) '" + path + "' fájl nem hozható létre: " + messages::PlatformError(created));
+  }
+  const auto not_written = [&path](const platform::Status& error) {
+    return error.Reworded("a(z) '" + path + "' fájl nem írható: " + messages::PlatformError(error));
+  };
   platform::Status status = fill([&](std::string_view bytes) {
-    std::string write_err;
-    if (file.Write(bytes, &write_err)) return platform::Status::Ok();
-    return platform::Status::Error("a(z) '" + path + "' fájl nem írható: " + write_err);
+    const platform::Status written = file.Write(bytes);
+    return written.ok() ? written : not_written(written);
   });
-  if (status.ok() && !file.Close(&err)) {
-    status = platform::Status::Error("a(z) '" + path + "' fájl nem írható: " + err);
+  if (status.ok()) {
+    if (const platform::Status closed = file.Close(); !closed.ok()) status = not_written(closed);
   }
   if (status.ok()) return status;
-  file.Close(nullptr);
-  if (!platform::RemoveFile(path, &err)) {
-    return platform::Status::Error(status.message() + "; törölni sem sikerült: " + err);
+  file.Close();
+  if (const platform::Status removed = platform::RemoveFile(path); !removed.ok()) {
+    return status.Reworded(status.message() + "; törölni sem sikerült: " + messages::PlatformError(removed));
   }
   return status;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "messages/platform_error.h"
 #include "platform/files.h"
 
 namespace converter {
@@ -32,8 +33,8 @@ struct Entry {
 };
 
 platform::Status ReadEntries(const std::string& path, std::vector<Entry>* entries) {
-  std::string bytes, err;
-  if (!platform::ReadWholeFile(path, &bytes, &err)) return platform::Status::Error(err);
+  std::string bytes;
+  if (platform::Status read = platform::ReadWholeFile(path, &bytes); !read.ok()) return messages::Worded(read);
   if (bytes.size() < kHeaderSize || bytes.compare(0, 4, std::string("\0\0\1\0", 4)) != 0) {
     return platform::Status::Error("a(z) '" + path + "' nem ICO fájl");
   }
@@ -70,9 +71,7 @@ platform::Status MergeIcoFiles(const std::vector<std::string>& sources, const st
     offset += entry.image.size();
   }
   for (const Entry& entry : entries) icon += entry.image;
-  std::string err;
-  if (!platform::WriteNewFile(target, icon, &err)) return platform::Status::Error(err);
-  return platform::Status::Ok();
+  return messages::Worded(platform::WriteNewFile(target, icon));
 }
 
 }  // namespace converter

@@ -1,6 +1,7 @@
 #include "converter/invocation.h"
 
 #include "converter/resource_limits.h"
+#include "messages/platform_error.h"
 #include "platform/console.h"
 #include "platform/huge_pages.h"
 
@@ -49,7 +50,6 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   command.options.hidden_window = context.HiddenWindow;
   command.options.capture_output = true;
   command.options.timeout = kImageStepTimeLimit;
-  command.options.timeout_text = context.TimeoutText;
   command.options.environment_defaults = context.Environment;
   command.options.memory_limit = context.MemoryLimit;
   return command;
@@ -71,13 +71,16 @@ platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<
   if (result.succeeded()) {
     *status = platform::Status::Ok();
   } else {
+    const platform::Status& failure = result.status;
     const std::string reason =
-        result.program_not_found ? "a(z) \"" + command.program + "\" program nem található a keresési útvonalon"
-        : result.memory_limit_reached
+        failure.kind() == platform::ErrorKind::kNotFound
+            ? "a(z) \"" + command.program + "\" program nem található a keresési útvonalon"
+        : failure.kind() == platform::ErrorKind::kMemoryLimit
             ? "a(z) \"" + command.program + "\" elérte a futásonként engedett " + MemoryText(context.MemoryLimit) +
-                  " memóriát (" + result.error_text + ")"
-            : result.error_text;
-    *status = platform::Status::Error(reason + ": " + result.output + result.error_output);
+                  " memóriát (" + messages::PlatformError(failure) + ")"
+        : failure.kind() == platform::ErrorKind::kTimedOut ? context.TimeoutText
+                                                           : messages::PlatformError(failure);
+    *status = failure.Reworded(reason + ": " + result.output + result.error_output);
   }
   return result;
 }

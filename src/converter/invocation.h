@@ -63,10 +63,12 @@ inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
 // resolver, output captured, the window hidden when the context says so.
 MagickCommand magickCmd(const InvocationContext& context, std::vector<std::string> args);
 
-// Runs one image step and waits for it. A failure reads "%v: %s": the
-// platform's text for the failed run (for a program the search did not find,
-// "a(z) "magick" program nem található a keresési útvonalon"), then the
-// tool's captured output.
+// Runs one image step and waits for it. A failure has the run's kind
+// (platform::ProcessResult::status) and reads "%v: %s": the words for the
+// failed run (for a program the search did not find, "a(z) "magick" program
+// nem található a keresési útvonalon"; for a run ended at its time bound,
+// TimeoutText; else messages::PlatformError's), then the tool's captured
+// output.
 platform::Status RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
 
 // Runs one query, a step that writes no file but answers on standard

@@ -170,6 +170,8 @@ TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
   ScopedEnv output("FAKE_MAGICK_FAIL_OUTPUT", "magick: unable to open image\nsecond line\n");
   const platform::Status result = createPNG(context_, "p.png", dir_.str("o.png"), 55, 55, false);
   EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.kind(), platform::ErrorKind::kExitStatus) << "the run's kind stays with its words";
+  EXPECT_EQ(result.exit_status(), 3);
   EXPECT_EQ(result.message(), "exit status 3: magick: unable to open image\nsecond line\n");
   EXPECT_EQ(result.Wrapped("hiba a margó módosítás során: ").message(),
             "hiba a margó módosítás során: exit status 3: magick: unable to open image\nsecond line\n");
@@ -178,7 +180,7 @@ TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
 TEST_F(OperationsTest, MissingProgramIsAFailureInTheSameForm) {
   const InvocationContext missing = WindowedContext([] { return std::string("orvik-no-such-magick"); });
   const platform::Status result = createPNG(missing, "p.png", dir_.str("o.png"), 55, 55, false);
-  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.kind(), platform::ErrorKind::kNotFound);
   EXPECT_NE(result.message().find("orvik-no-such-magick"), std::string::npos);
   EXPECT_EQ(result.message().substr(result.message().size() - 2), ": ");
   EXPECT_EQ(result.message(), "a(z) \"orvik-no-such-magick\" program nem található a keresési útvonalon: ");

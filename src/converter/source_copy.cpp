@@ -5,15 +5,14 @@
 #include "converter/ico_directory.h"
 #include "converter/ico_entry_copy.h"
 #include "converter/png_chunk_filter.h"
+#include "messages/platform_error.h"
 #include "platform/work_folder.h"
 
 namespace converter {
 namespace {
 
 platform::Status Link(const std::string& source, const std::string& path) {
-  std::string err;
-  if (!platform::LinkIntoWorkFolder(source, path, &err)) return platform::Status::Error(err);
-  return platform::Status::Ok();
+  return messages::Worded(platform::LinkIntoWorkFolder(source, path));
 }
 
 }  // namespace

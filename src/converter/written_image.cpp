@@ -5,6 +5,7 @@
 
 #include "converter/ico_directory.h"
 #include "converter/names.h"
+#include "messages/platform_error.h"
 #include "platform/ascii.h"
 
 #include "platform/files.h"
@@ -210,19 +211,26 @@ platform::Status CheckImageBytes(std::string_view bytes, ImageFormat expected) {
 }
 
 platform::Status CheckWrittenImage(const std::string& path) {
-  if (platform::StatPath(path).not_exist) {
+  if (platform::StatPath(path).error.kind() == platform::ErrorKind::kNotFound) {
     return platform::Status::Error("az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + path + "' fájlt");
   }
-  std::string err;
+  platform::Status read_status;
   const platform::Status whole = CheckImage(
       [&](uint64_t offset, size_t length, std::string* bytes) {
-        return platform::ReadFileAt(path, offset, length, bytes, &err);
+        const platform::Status read = platform::ReadFileAt(path, offset, length, bytes);
+        if (!read.ok()) read_status = read;
+        return read.ok();
       },
       FormatByName(path));
   if (whole.ok()) return whole;
-  if (!err.empty()) return platform::Status::Error("a(z) '" + path + "' fájl nem olvasható vissza: " + err);
+  if (!read_status.ok()) {
+    return read_status.Reworded("a(z) '" + path + "' fájl nem olvasható vissza: " +
+                                messages::PlatformError(read_status));
+  }
   const std::string what = "az ImageMagick hibás fájlt írt: '" + path + "' (" + whole.message() + ")";
-  if (!platform::RemoveFile(path, &err)) return platform::Status::Error(what + "; törölni sem sikerült: " + err);
+  if (const platform::Status removed = platform::RemoveFile(path); !removed.ok()) {
+    return platform::Status::Error(what + "; törölni sem sikerült: " + messages::PlatformError(removed));
+  }
   return platform::Status::Error(what + ", ezért töröltük");
 }
 

@@ -6,6 +6,7 @@
 #include "config/config.h"
 #include "gui/main_window.h"
 #include "gui/settings_logic.h"
+#include "messages/platform_error.h"
 #include "tools/find_magick.h"
 #include "tools/version_query.h"
 #include "ui/dialog.h"
@@ -39,7 +40,8 @@ void saveSettings(SettingsDialogReferences& r) {
   config::SetMagickPath(r.magickPathEdit.Text());
   const platform::Status saved = config::Save();
   if (!saved.ok()) {
-    ui::MessageBox(r.settingsDialog.hwnd(), "Hiba", SaveFailureText(saved.message()), MB_OK | MB_ICONERROR);
+    ui::MessageBox(r.settingsDialog.hwnd(), "Hiba", SaveFailureText(messages::PlatformError(saved)),
+                   MB_OK | MB_ICONERROR);
     return;
   }
   r.settingsDialog.Accept();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "converter/names.h"
+#include "messages/platform_error.h"
 #include "pipeline/engine.h"
 #include "platform/ascii.h"
 #include "platform/paths.h"
@@ -72,7 +73,7 @@ std::string SourceNotRegular(const std::string& source) {
 }
 
 std::string WorkFolderNotMade(const std::string& folder, const platform::Status& error) {
-  return "nem sikerült létrehozni a munkamappát a(z) '" + folder + "' mappában: " + error.message();
+  return "nem sikerült létrehozni a munkamappát a(z) '" + folder + "' mappában: " + PlatformError(error);
 }
 
 std::string NothingMade() { return "egyetlen kimeneti fájl sem készült el"; }
@@ -92,7 +93,7 @@ std::string Interrupted(platform::Interruption interruption, size_t made) {
 }
 
 std::string FolderNotMade(const platform::Status& error) {
-  return "nem sikerült létrehozni a kimeneti mappát: " + error.message();
+  return "nem sikerült létrehozni a kimeneti mappát: " + PlatformError(error);
 }
 
 bool StepErrorHasWords(pipeline::Step step) { return StepWords(step) != nullptr; }

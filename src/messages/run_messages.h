@@ -44,7 +44,7 @@ std::string MarginOutOfRange(const pipeline::Stop& stop);
 std::string SourceNotRegular(const std::string& source);
 
 // "nem sikerült létrehozni a munkamappát a(z) '<folder>' mappában: " and the
-// file system's text.
+// file system's failure in PlatformError's words.
 std::string WorkFolderNotMade(const std::string& folder, const platform::Status& error);
 
 // "egyetlen kimeneti fájl sem készült el"
@@ -55,7 +55,8 @@ std::string NothingMade();
 // when none was made).
 std::string Interrupted(platform::Interruption interruption, size_t made);
 
-// "nem sikerült létrehozni a kimeneti mappát: " and the file system's text.
+// "nem sikerült létrehozni a kimeneti mappát: " and the file system's
+// failure in PlatformError's words.
 std::string FolderNotMade(const platform::Status& error);
 
 // The error of a step that prepares the working image, wrapped in the

@@ -69,7 +69,7 @@ enum class StopReason {
   kSourceNotRegular,   // the source is a folder, a pipe, a socket or a device: nothing reads it
   kMarginOutOfRange,   // the margin (margin) is beyond what any picture can hold
   kNoImageMagick,      // no ImageMagick answered its version query
-  kFolderNotMade,      // the output folder (path) cannot be created; error: the file system's text
+  kFolderNotMade,      // the output folder (path) cannot be created; error: the file system's failure
   kSourceOverwritten,  // a file of the run (path) would be the source itself
   kFilesClash,         // two files of the run (path, other_path) would be one file
   kStepFailed,         // a step preparing the working image (step) failed; error: the operation's

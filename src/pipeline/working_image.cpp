@@ -14,6 +14,7 @@
 #include "pipeline/message_paths.h"
 #include "pipeline/render_scale.h"
 #include "converter/names.h"
+#include "messages/platform_error.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/interruption.h"
@@ -111,10 +112,8 @@ WorkingImage::PreparingStep WorkingImage::StagingStep() const {
 WorkingImage::PreparingStep WorkingImage::ReadSourceStep(bool convert_profile) const {
   return {Step::kReadSource, files_.read_source, [this, convert_profile](const auto& input, const auto& output) {
             if (convert_profile) {
-              std::string err;
-              if (!platform::WriteNewFile(files_.profile, converter::SrgbIccProfile(), &err)) {
-                return platform::Status::Error(err);
-              }
+              const platform::Status written = platform::WriteNewFile(files_.profile, converter::SrgbIccProfile());
+              if (!written.ok()) return messages::Worded(written);
             }
             return converter::readSource(context_, input, output, convert_profile ? files_.profile : "",
                                          request_.verbose);

@@ -7,7 +7,6 @@ platform::ProcessResult RunVersionQuery(const std::string& program, const Versio
   options.hidden_window = query.hidden_window;
   options.capture_output = query.capture_output;
   options.timeout = query.time_limit;
-  options.timeout_text = "a(z) \"" + program + "\" program nem válaszolt időben a verziólekérdezésre";
   return platform::RunProcess(program, {"-version"}, options);
 }
 
