@@ -112,9 +112,9 @@ write_plain_script() {
   program=$(sed -n 's/^  Parancs: \([^ ]*\) .*/\1/p' "$verbose" | grep -v '^rsvg-convert$' | head -n 1)
   [[ -n $program ]] || fail "az orvik -v nem írt ki parancsot"
   staged=$(sed -n 's/^  Parancs: //p' "$verbose" | tr ' ' '\n' | { grep -o 'work-source\.[a-z0-9]*$' || true; } | head -n 1)
-  # The report names an icon's file in full and a bitmap by its name in the
-  # output folder, here the source's own.
-  sed -n -e 's/^  Létrehozva: //p' -e 's/^  [0-9]*x[0-9]* @ .*: //p' "$verbose" >"$script.outputs"
+  # The report names an icon's file with its folder and a bitmap by its name
+  # alone; the output folder is the source's own, where the script runs.
+  sed -n -e 's/^  Létrehozva: //p' -e 's/^  [0-9]*x[0-9]* @ .*: //p' "$verbose" | sed 's#.*/##' >"$script.outputs"
   {
     echo '#!/bin/sh'
     echo "# The commands of one orvik run, in its order, with the same argument vectors,"
@@ -131,11 +131,11 @@ write_plain_script() {
       for word in "${words[@]}"; do quoted+="'$word' "; done
       written=${words[-1]}
       [[ ${words[0]} != rsvg-convert ]] || written=${words[-2]}
-      case $written in
+      case ${written##*/} in
         info: | format) ;;
         icon-*.ico) icon_parts+=("$written") intermediates+=("$written") ;;
         favicon-*.ico) favicon_parts+=("$written") intermediates+=("$written") ;;
-        *) grep -qxF -- "$written" "$script.outputs" || intermediates+=("$written") ;;
+        *) grep -qxF -- "${written##*/}" "$script.outputs" || intermediates+=("$written") ;;
       esac
       # A small entry's drawing waits for its padding, to run with it.
       if [[ ${words[0]} == rsvg-convert && $written == *icon-[0-9]*.png ]]; then
