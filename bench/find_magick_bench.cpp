@@ -5,18 +5,19 @@
 
 #include "bench_env.h"
 #include "config/config.h"
+#include "tools/find_magick.h"
 
 namespace {
 
 void BM_FindMagickNothingConfigured(benchmark::State& state) {
   const bench::ScopedPath path(bench::PathWithout("magick"));
   config::SetMagickPath("");
-  if (!config::FindMagick().empty()) {
+  if (!tools::FindMagick().empty()) {
     state.SkipWithError("magick was found although nothing should lead to it");
     return;
   }
   for (auto _ : state) {
-    std::string found = config::FindMagick();
+    std::string found = tools::FindMagick();
     benchmark::DoNotOptimize(found);
   }
 }

@@ -62,7 +62,7 @@ void BM_RunProcessCaptured(benchmark::State& state) {
   for (auto _ : state) {
     platform::ProcessResult result = platform::RunProcess(program, {"-version"}, options);
     if (!result.succeeded() || result.output.empty()) {
-      state.SkipWithError(("the fake magick did not run: " + result.error_text).c_str());
+      state.SkipWithError(("the fake magick did not run: " + result.status.message()).c_str());
       break;
     }
     benchmark::DoNotOptimize(result.output);
@@ -78,7 +78,7 @@ void BM_RunProcessCapturedTimeBound(benchmark::State& state) {
   for (auto _ : state) {
     platform::ProcessResult result = platform::RunProcess(command.program, command.args, command.options);
     if (!result.succeeded() || result.output.empty()) {
-      state.SkipWithError(("the fake magick did not run: " + result.error_text).c_str());
+      state.SkipWithError(("the fake magick did not run: " + result.status.message()).c_str());
       break;
     }
     benchmark::DoNotOptimize(result.output);

@@ -97,15 +97,24 @@ EOF
 
 # Writes the plain script of side (b) from the echo lines of `orvik -v`: the
 # version query, every image step's argument vector (the probes, which write
-# no file, and rsvg-convert's drawing of an SVG source among them), the
-# intermediate files' removal. The outputs the run must leave behind go to
+# no file, and rsvg-convert's drawings of an SVG source among them), the
+# intermediate files' removal. orvik works in a folder of its own that it
+# removes at the end; the script works beside the source instead: its paths
+# lose the folder, the source is linked in under the name orvik gives it and
+# each output is written in its place. An icon whose small entries are drawn
+# each at its own size is joined from its parts by one more command, as orvik
+# joins them itself; a part's drawing and its padding run as one line. The
+# outputs the run must leave behind (the files its report names) go to
 # "$script.outputs".
 write_plain_script() {
-  local verbose=$1 script=$2 program line processed='' drawing='' word quoted
-  local -a words
+  local verbose=$1 script=$2 source=$3 program line staged='' word quoted written pending='' part kind
+  local -a words intermediates=() icon_parts=() favicon_parts=()
   program=$(sed -n 's/^  Parancs: \([^ ]*\) .*/\1/p' "$verbose" | grep -v '^rsvg-convert$' | head -n 1)
   [[ -n $program ]] || fail "az orvik -v nem írt ki parancsot"
-  : >"$script.outputs"
+  staged=$(sed -n 's/^  Parancs: //p' "$verbose" | tr ' ' '\n' | { grep -o 'work-source\.[a-z0-9]*$' || true; } | head -n 1)
+  # The report names an icon's file with its folder and a bitmap by its name
+  # alone; the output folder is the source's own, where the script runs.
+  sed -n -e 's/^  Létrehozva: //p' -e 's/^  [0-9]*x[0-9]* @ .*: //p' "$verbose" | sed 's#.*/##' >"$script.outputs"
   {
     echo '#!/bin/sh'
     echo "# The commands of one orvik run, in its order, with the same argument vectors,"
@@ -115,27 +124,46 @@ write_plain_script() {
     echo "export MAGICK_MEMORY_LIMIT=1GiB MAGICK_MAP_LIMIT=2GiB MAGICK_DISK_LIMIT=4GiB MAGICK_TIME_LIMIT=300"
     echo "export GLIBC_TUNABLES=glibc.malloc.hugetlb=1"
     echo "'$program' -version >/dev/null 2>&1 || exit 1"
+    [[ -z $staged ]] || echo "ln -sf -- '$source' '$staged' || exit 1"
     while IFS= read -r line; do
       read -ra words <<<"$line"
       quoted=''
       for word in "${words[@]}"; do quoted+="'$word' "; done
-      echo "${quoted}|| exit 1"
-      if [[ ${words[0]} == rsvg-convert ]]; then
-        drawing=${words[-2]}
-      elif [[ " $line " == *" -trim "* ]]; then
-        processed=${words[-1]}
-      elif [[ ${words[-1]} != info: && ${words[-1]} != format ]]; then
-        echo "${words[-1]}" >>"$script.outputs"
+      written=${words[-1]}
+      [[ ${words[0]} != rsvg-convert ]] || written=${words[-2]}
+      case ${written##*/} in
+        info: | format) ;;
+        icon-*.ico) icon_parts+=("$written") intermediates+=("$written") ;;
+        favicon-*.ico) favicon_parts+=("$written") intermediates+=("$written") ;;
+        *) grep -qxF -- "${written##*/}" "$script.outputs" || intermediates+=("$written") ;;
+      esac
+      # A small entry's drawing waits for its padding, to run with it.
+      if [[ ${words[0]} == rsvg-convert && $written == *icon-[0-9]*.png ]]; then
+        pending="$quoted&& "
+        continue
       fi
-    done < <(sed -n 's/^  Parancs: //p' "$verbose")
-    [[ -z $processed ]] || echo "rm -f -- '$processed'"
-    [[ -z $drawing ]] || echo "rm -f -- '$drawing'"
+      echo "$pending${quoted}|| exit 1"
+      pending=''
+    done < <(sed -n 's/^  Parancs: //p' "$verbose" | sed -E 's#(\./)?\.orvik-[A-Za-z0-9]{6}/##g')
+    # The joins come after every part is made ("# join": the side-by-side
+    # script runs them once it has waited for the parts).
+    for kind in icon favicon; do
+      local -n parts=${kind}_parts
+      ((${#parts[@]})) || continue
+      part=$(grep -E "$([[ $kind == favicon ]] && echo 'favicon\.ico$' || echo '\.ico$')" "$script.outputs" |
+        { [[ $kind == favicon ]] && cat || grep -v 'favicon\.ico$'; } | head -n 1)
+      quoted=''
+      for word in "${parts[@]}"; do quoted+="'$word' "; done
+      echo "'$program' ${quoted}'$part' || exit 1 # join"
+      unset -n parts
+    done
+    for part in "${intermediates[@]}" ${staged:+"$staged"}; do echo "rm -f -- '$part'"; done
   } >"$script"
 }
 
 # The side-by-side form of a plain script: the version query and the trim
 # as they are, then every output command started at once and each waited
-# for, then the removal.
+# for, then the joins and the removal.
 write_side_by_side_script() {
   local plain=$1 script=$2 line outputs=0
   {
@@ -144,13 +172,14 @@ write_side_by_side_script() {
     echo 'pids='
     while IFS= read -r line; do
       if ((outputs)) && [[ $line == *" || exit 1" ]]; then
-        echo "${line% || exit 1} & pids=\"\$pids \$!\""
+        echo "( ${line% || exit 1} ) & pids=\"\$pids \$!\""
       else
         echo "$line"
       fi
       [[ $line != *"'-trim'"* ]] || outputs=1
-    done < <(sed -n '3,$p' "$plain" | grep -v '^rm -f')
+    done < <(sed -n '3,$p' "$plain" | grep -v -e '^rm -f' -e ' # join$')
     echo 'for pid in $pids; do wait "$pid" || exit 1; done'
+    grep ' # join$' "$plain" || true
     grep '^rm -f' "$plain" || true
   } >"$script"
 }
@@ -171,7 +200,7 @@ check_outputs() {  # every output is there and the intermediate file is gone
   local list=$1 file
   [[ $(wc -l <"$list") -eq 10 ]] || fail "az orvik $(wc -l <"$list") kimeneti lépést futtatott, nem 10-et"
   while IFS= read -r file; do [[ -s $file ]] || fail "$2 után hiányzik: $file"; done <"$list"
-  ! ls ./*-processed.* ./*-svg-temp.* >/dev/null 2>&1 || fail "$2 után megmaradt a köztes fájl"
+  ! ls ./*-processed.* ./*-svg-temp.* ./work-* ./.orvik-* >/dev/null 2>&1 || fail "$2 után megmaradt a köztes fájl"
 }
 
 # Runs "$@" with its output discarded; REPLY gets the wall time in microseconds.
@@ -212,13 +241,13 @@ compare_source() {
   before=$dir/before.sh
   cd "$dir"
   "$orvik" -v "$name" >"$dir/verbose.txt" || fail "sikertelen: orvik -v $name"
-  write_plain_script "$dir/verbose.txt" "$plain"
+  write_plain_script "$dir/verbose.txt" "$plain" "$name"
   write_side_by_side_script "$plain" "$side"
   if grep -q "^'rsvg-convert'" "$plain"; then
     # Before rsvg-convert drew SVG sources, ImageMagick did: the commands of
     # a run without it on PATH, less the format list and the probes.
     PATH=$im_only_path "$orvik" -v "$name" >"$dir/verbose-im.txt" || fail "sikertelen: orvik -v $name rsvg-convert nélkül"
-    write_plain_script "$dir/verbose-im.txt" "$dir/plain-im.sh"
+    write_plain_script "$dir/verbose-im.txt" "$dir/plain-im.sh" "$name"
     write_before_script "$dir/plain-im.sh" "$before"
   else
     write_before_script "$plain" "$before"

@@ -8,14 +8,14 @@
 #include "cli/output_choice.h"
 #include "cli/print.h"
 #include "cli/source_resolution.h"
-#include "config/imagemagick_check.h"
 #include "converter/invocation.h"
-#include "converter/vector_drawing.h"
 #include "messages/command_line_errors.h"
 #include "messages/console_voice.h"
 #include "messages/help_text.h"
 #include "pipeline/engine.h"
 #include "platform/interruption.h"
+#include "tools/imagemagick_check.h"
+#include "tools/svg_renderer.h"
 
 namespace cli {
 namespace {
@@ -46,10 +46,10 @@ pipeline::Request RequestFor(const RunSettings& settings, const converter::Outpu
   request.trim = !settings.no_trim;
   request.outputs = selection;
   request.verbose = settings.is_verbose();
-  request.svg_renderer = converter::FindSvgRenderer().value_or("");
+  request.svg_renderer = tools::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
     std::string program;
-    if (!config::console::checkImageMagick(&program)) return std::nullopt;
+    if (!tools::console::checkImageMagick(&program)) return std::nullopt;
     return converter::ConsoleContext(program, [](const std::string& shown, const std::vector<std::string>& args) {
       PrintLine(messages::CommandEchoLine(shown, args));
     });

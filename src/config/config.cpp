@@ -11,8 +11,8 @@ namespace {
 constexpr char kSettingsFileName[] = "orvik.json";
 
 std::string SettingsPathBesideExecutable() {
-  std::string executable, err;
-  if (!platform::ExecutablePath(&executable, &err)) return kSettingsFileName;
+  std::string executable;
+  if (!platform::ExecutablePath(&executable).ok()) return kSettingsFileName;
   return platform::paths::Join(platform::paths::Dir(executable), kSettingsFileName);
 }
 

@@ -1,5 +1,5 @@
-// The settings of the windowed program and the choice of the ImageMagick
-// executable it runs.
+// The settings of the windowed program: the ImageMagick executable the user
+// chose; src/tools finds and asks ImageMagick.
 //
 // The settings live in "orvik.json" beside the executable. Every operation
 // may be called from any thread: the configured path is read and replaced
@@ -56,25 +56,12 @@ const std::string& SettingsPath();
 LoadOutcome Load();
 
 // Writes the current settings to the settings file, creating or truncating
-// it in place. The error carries the platform's text.
+// it in place. The error is the platform's (messages::PlatformError words it).
 platform::Status Save();
 
 std::string GetMagickPath();
 
 // Replaces the configured path in memory, unchanged; the file is not written.
 void SetMagickPath(const std::string& path);
-
-// The ImageMagick executable to run: the configured path, else "magick" found
-// along the search path, else a tested installation recorded in the
-// registry. Empty when none was found.
-std::string FindMagick();
-
-// Whether the program at `path` answers "-version" with exit status 0. An
-// empty path and "magick" run the bare name "magick". The program is
-// resolved as every ImageMagick run resolves it (on Windows a path without
-// an extension is completed with PATHEXT). The child's window is hidden and
-// its output discarded; one that has not ended within the version query's
-// time limit (kVersionQueryTimeLimit) is ended and answers no.
-bool TestMagick(const std::string& path);
 
 }  // namespace config

@@ -13,8 +13,9 @@ namespace config {
 namespace {
 
 TEST(Config, SettingsFileSitsBesideTheExecutable) {
-  std::string executable, err;
-  ASSERT_TRUE(platform::ExecutablePath(&executable, &err)) << err;
+  std::string executable;
+  const platform::Status found = platform::ExecutablePath(&executable);
+  ASSERT_TRUE(found.ok()) << found.message();
   EXPECT_EQ(SettingsPath(), platform::paths::Join(platform::paths::Dir(executable), "orvik.json"));
 }
 
@@ -32,13 +33,6 @@ TEST_F(ConfiguredPath, IsKeptUnchanged) {
   for (const std::string path : {"  ", " C:\\IM\\magick.exe ", "magick", "Magick", ""}) {
     SetMagickPath(path);
     EXPECT_EQ(GetMagickPath(), path);
-  }
-}
-
-TEST_F(ConfiguredPath, IsWhatFindMagickAnswersWithoutAnyCheck) {
-  for (const std::string path : {"C:\\does\\not\\exist\\magick.exe", "   ", "magick"}) {
-    SetMagickPath(path);
-    EXPECT_EQ(FindMagick(), path);
   }
 }
 

@@ -6,8 +6,8 @@
 namespace config {
 
 LoadOutcome Settings::Load() {
-  std::string bytes, err;
-  if (!platform::ReadWholeFile(path_, &bytes, &err)) return {.read = platform::Status::Error(err)};
+  std::string bytes;
+  if (platform::Status read = platform::ReadWholeFile(path_, &bytes); !read.ok()) return {.read = std::move(read)};
   std::lock_guard<std::mutex> lock(mutex_);
   // Decoding fills a copy, so the stored settings change in one step.
   Config decoded = config_;
@@ -22,11 +22,7 @@ platform::Status Settings::Save() const {
     std::lock_guard<std::mutex> lock(mutex_);
     snapshot = config_;
   }
-  std::string err;
-  if (!platform::WriteWholeFile(path_, EncodeSettings(snapshot), &err)) {
-    return platform::Status::Error(err);
-  }
-  return platform::Status::Ok();
+  return platform::WriteWholeFile(path_, EncodeSettings(snapshot));
 }
 
 std::string Settings::GetMagickPath() const {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ascii.h"
 #include "platform/utf8.h"
 
 namespace config {
@@ -9,56 +10,44 @@ namespace {
 
 constexpr char kPathKey[] = "magick_path";
 
-void AppendEscape(std::string* out, unsigned code) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  *out += "\\u";
-  for (int shift = 12; shift >= 0; shift -= 4) *out += kHex[(code >> shift) & 0xF];
+// The escapes the file adds to those JSON requires, so that it may be pasted
+// into HTML and JavaScript as it stands: "<", ">", "&", U+2028 and U+2029.
+// Empty for any other character.
+std::string_view ExtraEscape(std::string_view character) {
+  if (character == "<") return "\\u003c";
+  if (character == ">") return "\\u003e";
+  if (character == "&") return "\\u0026";
+  if (character == "\xE2\x80\xA8") return "\\u2028";
+  if (character == "\xE2\x80\xA9") return "\\u2029";
+  return {};
 }
 
-void AppendQuoted(std::string* out, std::string_view text) {
-  *out += '"';
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[pos]);
-    if (c < 0x80) {
-      switch (c) {
-        case '"': *out += "\\\""; break;
-        case '\\': *out += "\\\\"; break;
-        case '\b': *out += "\\b"; break;
-        case '\f': *out += "\\f"; break;
-        case '\n': *out += "\\n"; break;
-        case '\r': *out += "\\r"; break;
-        case '\t': *out += "\\t"; break;
-        case '<':
-        case '>':
-        case '&': AppendEscape(out, c); break;
-        default:
-          if (c < 0x20) {
-            AppendEscape(out, c);
-          } else {
-            *out += static_cast<char>(c);
-          }
-      }
-      ++pos;
-      continue;
-    }
+// `text` as the file writes a string: in quotation marks, every run of
+// plain characters escaped by nlohmann/json as JSON requires (quotation
+// mark, backslash, control characters), the file's extra escapes between
+// them, and \ufffd for each byte that is not valid UTF-8.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  std::string plain;  // valid UTF-8 not yet written
+  const auto write_plain = [&] {
+    const std::string quoted = nlohmann::json(plain).dump();
+    out.append(quoted, 1, quoted.size() - 2);
+    plain.clear();
+  };
+  for (size_t pos = 0; pos < text.size();) {
     const size_t length = platform::Utf8SequenceLength(text, pos);
-    if (length == 0) {
-      *out += "\\ufffd";
-      ++pos;
-      continue;
-    }
-    const std::string_view sequence = text.substr(pos, length);
-    if (sequence == "\xE2\x80\xA8") {
-      *out += "\\u2028";
-    } else if (sequence == "\xE2\x80\xA9") {
-      *out += "\\u2029";
+    const std::string_view character = text.substr(pos, length == 0 ? 1 : length);
+    const std::string_view escape = length == 0 ? "\\ufffd" : ExtraEscape(character);
+    if (escape.empty()) {
+      plain += character;
     } else {
-      out->append(sequence);
+      write_plain();
+      out += escape;
     }
-    pos += length;
+    pos += character.size();
   }
-  *out += '"';
+  write_plain();
+  return out + '"';
 }
 
 // Whether a member name means magick_path: letter case does not matter, and
@@ -68,9 +57,7 @@ bool IsPathKey(std::string_view name) {
   size_t pos = 0;
   for (char expected : want) {
     if (pos >= name.size()) return false;
-    const char c = name[pos];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower == expected) {
+    if (platform::ToLowerAscii(name[pos]) == expected) {
       ++pos;
     } else if (expected == 'k' && name.substr(pos, 3) == "\xE2\x84\xAA") {
       pos += 3;
@@ -165,12 +152,7 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
 }  // namespace
 
 std::string EncodeSettings(const Config& config) {
-  std::string out = "{\n  ";
-  AppendQuoted(&out, kPathKey);
-  out += ": ";
-  AppendQuoted(&out, config.MagickPath);
-  out += "\n}";
-  return out;
+  return "{\n  " + Quoted(kPathKey) + ": " + Quoted(config.MagickPath) + "\n}";
 }
 
 SettingsFault DecodeSettings(std::string_view bytes, Config* config) {

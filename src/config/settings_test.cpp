@@ -61,6 +61,25 @@ TEST(SettingsSave, WritesAnEmptyPathToo) {
   EXPECT_EQ(ReadFile(dir.path() / "orvik.json"), "{\n  \"magick_path\": \"\"\n}");
 }
 
+// The whole file, byte for byte: accented letters as UTF-8, backslashes and
+// quotation marks escaped, "&" as \u0026, two-space indent, no LF at the end.
+TEST(SettingsSave, WritesTheExactBytesOfAnAccentedWindowsPath) {
+  TempDir dir;
+  const std::string path = "C:\\Programok\\Képek & ikonok\\\"Árvíztűrő tükörfúrógép\"\\magick.exe";
+  Settings settings(dir.str("orvik.json"));
+  settings.SetMagickPath(path);
+  ASSERT_TRUE(settings.Save().ok());
+  EXPECT_EQ(ReadFile(dir.path() / "orvik.json"),
+            "{\n"
+            "  \"magick_path\": \"C:\\\\Programok\\\\K\xC3\xA9pek \\u0026 ikonok\\\\\\\"\xC3\x81rv\xC3\xADzt\xC5\xB1r"
+            "\xC5\x91 t\xC3\xBCk\xC3\xB6rf\xC3\xBAr\xC3\xB3g\xC3\xA9p\\\"\\\\magick.exe\"\n"
+            "}");
+
+  Settings reread(dir.str("orvik.json"));
+  ASSERT_TRUE(reread.Load().ok());
+  EXPECT_EQ(reread.GetMagickPath(), path);
+}
+
 TEST(SettingsSave, ReplacesALongerFileWhole) {
   TempDir dir;
   WriteFile(dir.path() / "orvik.json", std::string(1000, ' ') + "{}");

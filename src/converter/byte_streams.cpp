@@ -1,6 +1,7 @@
 #include "converter/byte_streams.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -30,32 +31,35 @@ ByteReader ByteSlice(const ByteReader& read, uint64_t offset, uint64_t length) {
 }
 
 Fault WithFileReader(const std::string& path, const std::function<Fault(const ByteReader&)>& use) {
-  std::string err;
+  platform::Status read_status;
   const Fault fault = use([&](uint64_t offset, size_t length, std::string* bytes) {
-    return platform::ReadFileAt(path, offset, length, bytes, &err);
+    const platform::Status read = platform::ReadFileAt(path, offset, length, bytes);
+    if (!read.ok()) read_status = read;
+    return read.ok();
   });
-  if (!err.empty()) return {.kind = FaultKind::kFileUnreadable, .path = path, .cause = platform::Status::Error(err)};
+  if (!read_status.ok()) return {.kind = FaultKind::kFileUnreadable, .path = path, .cause = read_status};
   return fault;
 }
 
 Fault WithNewFile(const std::string& path, const std::function<Fault(const ByteWriter&)>& fill) {
   platform::NewFile file;
-  std::string err;
-  if (!file.Create(path, &err)) {
-    return {.kind = FaultKind::kFileNotCreated, .path = path, .cause = platform::Status::Error(err)};
+  if (platform::Status created = file.Create(path); !created.ok()) {
+    return {.kind = FaultKind::kFileNotCreated, .path = path, .cause = std::move(created)};
   }
+  const auto not_written = [&path](platform::Status error) {
+    return Fault{.kind = FaultKind::kFileNotWritten, .path = path, .cause = std::move(error)};
+  };
   Fault fault = fill([&](std::string_view bytes) {
-    std::string write_err;
-    if (file.Write(bytes, &write_err)) return Fault::None();
-    return Fault{.kind = FaultKind::kFileNotWritten, .path = path, .cause = platform::Status::Error(write_err)};
+    platform::Status written = file.Write(bytes);
+    return written.ok() ? Fault::None() : not_written(std::move(written));
   });
-  if (fault.ok() && !file.Close(&err)) {
-    fault = {.kind = FaultKind::kFileNotWritten, .path = path, .cause = platform::Status::Error(err)};
+  if (fault.ok()) {
+    if (platform::Status closed = file.Close(); !closed.ok()) fault = not_written(std::move(closed));
   }
   if (fault.ok()) return fault;
-  file.Close(nullptr);
-  if (!platform::RemoveFile(path, &err)) {
-    return {.kind = FaultKind::kNotRemovedAfter, .cause = platform::Status::Error(err), .inner = Fault::Inner(fault)};
+  file.Close();
+  if (platform::Status removed = platform::RemoveFile(path); !removed.ok()) {
+    return {.kind = FaultKind::kNotRemovedAfter, .cause = std::move(removed), .inner = Fault::Inner(fault)};
   }
   return fault;
 }

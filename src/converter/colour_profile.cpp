@@ -41,9 +41,8 @@ bool JpegHoldsProfile(const ByteReader& read) {
 }  // namespace
 
 bool HoldsColourProfile(const std::string& path) {
-  std::string err;
   const ByteReader read = [&](uint64_t offset, size_t length, std::string* bytes) {
-    return platform::ReadFileAt(path, offset, length, bytes, &err);
+    return platform::ReadFileAt(path, offset, length, bytes).ok();
   };
   std::string head;
   if (!read(0, 8, &head)) return false;

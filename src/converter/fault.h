@@ -1,8 +1,9 @@
 // A failure of the conversion as a value: what went wrong and the facts its
 // sentence names, handed up from the image operations through the engine
 // to the programs' reporters. Nothing here is worded: messages/faults.h
-// says each kind; a failure of the platform under it is kept as the
-// platform reported it.
+// says each kind. A failure of the platform under it rides along as the
+// platform's own status (its cause), with the platform's kind and values,
+// which messages words too.
 #pragma once
 
 #include <cstdint>
@@ -57,12 +58,12 @@ enum class FaultKind {
   kOutputMissing,     // path: the tool ended well and left no file
   kOutputUnreadable,  // path, cause: it cannot be read back
   kOutputBroken,      // path, inner: what is wrong; cause: why it could not be removed (Ok: it was)
-  // A tool's run; output: what it printed.
-  kToolFailed,       // cause: the platform's text of the failed run ("exit status 1")
-  kToolNotFound,     // program: the bare name the search did not find
-  kToolOutOfMemory,  // program, number: the bound in bytes; cause: the platform's text of the failed
-                     // run, or inner: its time-out
-  kToolTimedOut,     // tool: its name ("ImageMagick"), ended at kImageStepTimeLimit
+  // A tool's run; output: what it printed; cause: the run's status
+  // (platform::ProcessResult::status).
+  kToolFailed,       // any other failed run: kExitStatus ("exit status 1"), kInterrupted, kIoError, ...
+  kToolNotFound,     // program: the bare name the search did not find (kNotFound)
+  kToolOutOfMemory,  // program, number: the bound in bytes; the run its memory bound ended (kMemoryLimit)
+  kToolTimedOut,     // tool: its name ("ImageMagick"), ended at kImageStepTimeLimit (kTimedOut)
   // Steps.
   kNoIconSizes,       // an icon asked for without a size
   kNotMovedIntoPlace, // path: an output's place, cause

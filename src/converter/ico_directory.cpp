@@ -65,8 +65,7 @@ std::optional<size_t> LargestIcoImage(const ByteReader& read) {
 
 std::optional<size_t> LargestIcoImageInFile(const std::string& path) {
   return LargestIcoImage([&path](uint64_t offset, size_t length, std::string* bytes) {
-    std::string err;
-    return platform::ReadFileAt(path, offset, length, bytes, &err);
+    return platform::ReadFileAt(path, offset, length, bytes).ok();
   });
 }
 

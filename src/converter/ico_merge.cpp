@@ -32,8 +32,8 @@ struct Entry {
 };
 
 Fault ReadEntries(const std::string& path, std::vector<Entry>* entries) {
-  std::string bytes, err;
-  if (!platform::ReadWholeFile(path, &bytes, &err)) return Fault::System(platform::Status::Error(err));
+  std::string bytes;
+  if (platform::Status read = platform::ReadWholeFile(path, &bytes); !read.ok()) return Fault::System(std::move(read));
   if (bytes.size() < kHeaderSize || bytes.compare(0, 4, std::string("\0\0\1\0", 4)) != 0) {
     return {.kind = FaultKind::kNotAnIcoFile, .path = path};
   }
@@ -70,8 +70,9 @@ Fault MergeIcoFiles(const std::vector<std::string>& sources, const std::string& 
     offset += entry.image.size();
   }
   for (const Entry& entry : entries) icon += entry.image;
-  std::string err;
-  if (!platform::WriteNewFile(target, icon, &err)) return Fault::System(platform::Status::Error(err));
+  if (platform::Status written = platform::WriteNewFile(target, icon); !written.ok()) {
+    return Fault::System(std::move(written));
+  }
   return Fault::None();
 }
 

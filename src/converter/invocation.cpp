@@ -63,18 +63,15 @@ platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<
             .program = command.program,
             .tool = context.ToolName,
             .output = result.output + result.error_output,
-            .cause = platform::Status::Error(result.error_text)};
-  // A run the time bound ended (and no interruption) failed of that, also
-  // where the memory bound is named first.
-  const bool timed_out = result.timed_out && !result.interrupted;
-  if (result.program_not_found) {
-    fault->kind = FaultKind::kToolNotFound;
-  } else if (result.memory_limit_reached) {
-    fault->kind = FaultKind::kToolOutOfMemory;
-    fault->number = static_cast<int64_t>(context.MemoryLimit);
-    if (timed_out) fault->inner = Fault::Inner({.kind = FaultKind::kToolTimedOut, .tool = context.ToolName});
-  } else if (timed_out) {
-    fault->kind = FaultKind::kToolTimedOut;
+            .cause = result.status};
+  switch (result.status.kind()) {
+    case platform::ErrorKind::kNotFound: fault->kind = FaultKind::kToolNotFound; break;
+    case platform::ErrorKind::kMemoryLimit:
+      fault->kind = FaultKind::kToolOutOfMemory;
+      fault->number = static_cast<int64_t>(context.MemoryLimit);
+      break;
+    case platform::ErrorKind::kTimedOut: fault->kind = FaultKind::kToolTimedOut; break;
+    default: break;
   }
   return result;
 }

@@ -69,10 +69,12 @@ inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
 // resolver, output captured, the window hidden when the context says so.
 MagickCommand magickCmd(const InvocationContext& context, std::vector<std::string> args);
 
-// Runs one image step and waits for it. A failure tells how the run failed
-// (kToolNotFound for a program the search did not find, kToolOutOfMemory,
-// kToolTimedOut, else kToolFailed with the platform's text) and carries the
-// tool's captured output.
+// Runs one image step and waits for it. A failure tells how the run failed,
+// from the kind of platform::ProcessResult::status: kToolNotFound for a
+// program the search did not find, kToolOutOfMemory for a run its memory
+// bound ended, kToolTimedOut for one ended at kImageStepTimeLimit, else
+// kToolFailed; each carries the run's status as its cause and the tool's
+// captured output.
 Fault RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
 
 // Runs one query, a step that writes no file but answers on standard

@@ -15,8 +15,9 @@ struct OutputClash {
 };
 
 // The first pair of `files` (a run's planned files, RunFiles::All()) that
-// name one file: spelt alike by the file system's letter-case rule, or two
-// existing paths of one file (links). Nothing when every file is its own.
+// name one file (platform::NameOneFile: spelt alike by the file system's
+// letter-case rule, or two existing paths of one file, such as links).
+// Nothing when every file is its own.
 std::optional<OutputClash> FindOutputClash(const std::vector<std::string>& files);
 
 }  // namespace converter

@@ -89,7 +89,7 @@ struct WorkingFiles {
 
 // The files of one source in `work_folder`, named with `prefix` ("work" for
 // the source, "dark" for the dark source): prefix-source.ext (ext the
-// source's extension in lower case), prefix-frame.png, prefix-ico-temp.png,
+// source's extension in lower case), prefix-read.png, prefix-ico-temp.png,
 // prefix-svg-temp.png, prefix-transparent.png, prefix-processed.png.
 WorkingFiles PlanWorkingFiles(const std::string& work_folder, const std::string& prefix, const std::string& source,
                               const IntermediateSteps& steps);

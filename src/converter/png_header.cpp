@@ -26,7 +26,7 @@ std::optional<ImageSize> PngSizeInHeader(std::string_view bytes) {
 
 std::optional<ImageSize> ReadPngSize(const std::string& path) {
   std::string bytes;
-  if (!platform::ReadFileAt(path, 0, 24, &bytes, nullptr)) return std::nullopt;
+  if (!platform::ReadFileAt(path, 0, 24, &bytes).ok()) return std::nullopt;
   return PngSizeInHeader(bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "converter/source_copy.h"
 
 #include <optional>
+#include <utility>
 
 #include "converter/ico_directory.h"
 #include "converter/ico_entry_copy.h"
@@ -11,8 +12,9 @@ namespace converter {
 namespace {
 
 Fault Link(const std::string& source, const std::string& path) {
-  std::string err;
-  if (!platform::LinkIntoWorkFolder(source, path, &err)) return Fault::System(platform::Status::Error(err));
+  if (platform::Status linked = platform::LinkIntoWorkFolder(source, path); !linked.ok()) {
+    return Fault::System(std::move(linked));
+  }
   return Fault::None();
 }
 

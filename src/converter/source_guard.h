@@ -10,7 +10,8 @@
 namespace converter {
 
 // The first of `planned` that names the same file as `source`, compared as
-// the file system does (letter case, links), or nothing.
+// the file system does (letter case, links: platform::NameOneFile), or
+// nothing.
 std::optional<std::string> FindSourceCollision(const std::string& source, const std::vector<std::string>& planned);
 
 }  // namespace converter

@@ -7,26 +7,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "converter/invocation.h"
 #include "platform/status.h"
 
 namespace converter {
 
-// The program's bare name; the platform's program search finds it.
-inline constexpr const char* kSvgRendererName = "rsvg-convert";
-
 // The memory bound of an rsvg-convert run: a drawing of the working image's
 // bound (2044 px a side) with text took under 300 MB of address space; a
 // picture embedded in the document (a data: URL of 16000 x 16000 pixels in
 // 8 MB) asks for gigabytes, and is refused.
 inline constexpr uint64_t kSvgRendererMemoryLimit = 1ULL << 30;
-
-// kSvgRendererName when the program search finds it, else nothing.
-std::optional<std::string> FindSvgRenderer();
 
 // How a run starts the SVG renderer `program`: with the window, echo and
 // time bound of the run's ImageMagick context, named as given.
@@ -40,13 +32,5 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
 // like an ImageMagick step's.
 Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
                  int64_t width, int64_t height, bool verbose);
-
-// Asks ImageMagick for its format list ("-list format"); `answer` gets it.
-Fault ListFormats(const InvocationContext& context, bool verbose, std::string* answer);
-
-// Whether ImageMagick's format list says that its SVG coder is librsvg
-// (the SVG line names RSVG): true or false, nothing when the list has no
-// SVG line.
-std::optional<bool> SvgCoderIsLibrsvg(std::string_view format_list);
 
 }  // namespace converter

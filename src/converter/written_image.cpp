@@ -207,19 +207,21 @@ Fault CheckImageBytes(std::string_view bytes, ImageFormat expected) {
 }
 
 Fault CheckWrittenImage(const std::string& path) {
-  if (platform::StatPath(path).not_exist) return {.kind = FaultKind::kOutputMissing, .path = path};
-  std::string err;
+  if (platform::StatPath(path).error.kind() == platform::ErrorKind::kNotFound) {
+    return {.kind = FaultKind::kOutputMissing, .path = path};
+  }
+  platform::Status read_status;
   const Fault whole = CheckImage(
       [&](uint64_t offset, size_t length, std::string* bytes) {
-        return platform::ReadFileAt(path, offset, length, bytes, &err);
+        const platform::Status read = platform::ReadFileAt(path, offset, length, bytes);
+        if (!read.ok()) read_status = read;
+        return read.ok();
       },
       FormatByName(path));
   if (whole.ok()) return whole;
-  if (!err.empty()) {
-    return {.kind = FaultKind::kOutputUnreadable, .path = path, .cause = platform::Status::Error(err)};
-  }
+  if (!read_status.ok()) return {.kind = FaultKind::kOutputUnreadable, .path = path, .cause = read_status};
   Fault broken = {.kind = FaultKind::kOutputBroken, .path = path, .inner = Fault::Inner(whole)};
-  if (!platform::RemoveFile(path, &err)) broken.cause = platform::Status::Error(err);
+  broken.cause = platform::RemoveFile(path);
   return broken;
 }
 

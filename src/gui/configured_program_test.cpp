@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "config/config.h"
-#include "config/imagemagick_check.h"
 #include "gui/convert.h"
+#include "tools/imagemagick_check.h"
 #include "test_support.h"
 
 namespace gui {
@@ -40,7 +40,7 @@ class ConfiguredProgramTest : public ::testing::Test {
 
 TEST_F(ConfiguredProgramTest, PathWithoutExtensionServesTheCheckAndEveryImageStep) {
   config::SetMagickPath(FakeMagickWithoutExtension());
-  ASSERT_TRUE(config::window::CheckImageMagick());
+  ASSERT_TRUE(tools::window::CheckImageMagick());
 
   testing_support::WriteFile(work_.path() / "logo.png", "source");
   std::vector<std::string> made;
@@ -58,7 +58,7 @@ TEST_F(ConfiguredProgramTest, PathWithoutExtensionServesTheCheckAndEveryImageSte
 TEST_F(ConfiguredProgramTest, PathThatNamesNoProgramFailsTheCheckAndTheConversion) {
   const std::string missing = work_.str("no-such-magick");
   config::SetMagickPath(missing);
-  EXPECT_FALSE(config::window::CheckImageMagick());
+  EXPECT_FALSE(tools::window::CheckImageMagick());
 
   testing_support::WriteFile(work_.path() / "logo.png", "source");
   std::vector<std::string> made;

@@ -3,13 +3,13 @@
 #include <atomic>
 #include <thread>
 
-#include "config/imagemagick_check.h"
 #include "gui/convert.h"
 #include "gui/inno_target_choice.h"
 #include "gui/main_window.h"
 #include "gui/preview_window.h"
 #include "messages/run_summary.h"
 #include "messages/window_notices.h"
+#include "tools/imagemagick_check.h"
 #include "ui/message_box.h"
 #include "ui/ui_thread.h"
 
@@ -52,7 +52,7 @@ void onConvert() {
     ShowError(messages::NoSourceGiven());
     return;
   }
-  if (!config::window::CheckImageMagick()) {
+  if (!tools::window::CheckImageMagick()) {
     ShowError(messages::ImageMagickMissing());
     return;
   }

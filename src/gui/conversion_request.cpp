@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "config/imagemagick_check.h"
 #include "converter/invocation.h"
-#include "converter/vector_drawing.h"
 #include "gui/inno_target_choice.h"
 #include "platform/utf8.h"
+#include "tools/imagemagick_check.h"
+#include "tools/svg_renderer.h"
 
 namespace gui {
 namespace {
@@ -86,9 +86,9 @@ pipeline::Request RequestFromFields(const ConversionFields& fields) {
   request.make_transparent = true;
   request.outputs = SelectionFromFields(fields);
   request.verbose = false;
-  request.svg_renderer = converter::FindSvgRenderer().value_or("");
+  request.svg_renderer = tools::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
-    config::window::ImageMagickForRun imagemagick;
+    tools::window::ImageMagickForRun imagemagick;
     if (!imagemagick.Check()) return std::nullopt;
     return converter::WindowedContext(imagemagick.Finder());
   };

@@ -66,7 +66,7 @@ converter::OutputSelection SelectionFromFields(const ConversionFields& fields);
 // share held, the outputs of SelectionFromFields, white
 // made transparent before the trim, a given "." and the source's folder made
 // absolute and created like a given one, no echo. ImageMagick is the one the
-// settings lead to (config::window::ImageMagickForRun): a path saved during the run
+// settings lead to (tools::window::ImageMagickForRun): a path saved during the run
 // takes effect from its next step.
 pipeline::Request RequestFromFields(const ConversionFields& fields);
 

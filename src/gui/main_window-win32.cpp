@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "config/imagemagick_check.h"
 #include "converter/catalogue.h"
 #include "gui/conversion_request.h"
 #include "gui/about_dialog.h"
@@ -17,6 +16,7 @@
 #include "messages/option_labels.h"
 #include "messages/product_title.h"
 #include "messages/window_notices.h"
+#include "tools/imagemagick_check.h"
 #include "ui/file_dialogs.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
@@ -165,7 +165,7 @@ void browseOutput() {
 void onExit() { refs.mainWindow.Close(); }
 
 void startupMagickCheck() {
-  if (config::window::CheckImageMagick()) return;
+  if (tools::window::CheckImageMagick()) return;
   const int answer = ui::MessageBox(refs.mainWindow.hwnd(), messages::StartupImageMagickTitle(),
                                     messages::StartupImageMagickQuestion(), MB_YESNO | MB_ICONWARNING);
   if (answer == IDYES) showSettingsDialog();

@@ -11,8 +11,8 @@ namespace gui {
 
 PictureFile ReadPictureFile(const std::string& path) {
   PictureFile file{path, platform::paths::Base(path), std::nullopt};
-  std::string bytes, err;
-  if (!platform::ReadWholeFile(path, &bytes, &err)) return file;
+  std::string bytes;
+  if (!platform::ReadWholeFile(path, &bytes).ok()) return file;
   const auto data = std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   std::optional<std::vector<ui::Image>> images = ui::DecodeImageFrames(data);
   if (!images) return file;

@@ -7,6 +7,8 @@
 #include "gui/main_window.h"
 #include "gui/settings_logic.h"
 #include "messages/window_notices.h"
+#include "tools/find_magick.h"
+#include "tools/version_query.h"
 #include "ui/dialog.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_box.h"
@@ -19,7 +21,7 @@ void onSettingsStarting(SettingsDialogReferences& r) {
 }
 
 void updateMagickStatus(SettingsDialogReferences& r) {
-  const bool usable = config::TestMagick(MagickPathToTest(r.magickPathEdit.Text()));
+  const bool usable = tools::TestMagick(MagickPathToTest(r.magickPathEdit.Text()));
   r.magickStatusLabel.SetText(messages::ImageMagickStatus(usable));
 }
 
@@ -38,7 +40,7 @@ void saveSettings(SettingsDialogReferences& r) {
   config::SetMagickPath(r.magickPathEdit.Text());
   const platform::Status saved = config::Save();
   if (!saved.ok()) {
-    ui::MessageBox(r.settingsDialog.hwnd(), messages::ErrorBoxTitle(), messages::SaveFailed(saved.message()),
+    ui::MessageBox(r.settingsDialog.hwnd(), messages::ErrorBoxTitle(), messages::SaveFailed(saved),
                    MB_OK | MB_ICONERROR);
     return;
   }
@@ -50,7 +52,7 @@ void cancelSettings(SettingsDialogReferences& r) { r.settingsDialog.Cancel(); }
 void showSettingsDialog() {
   SettingsDialogReferences r;
   ui::PushButtonControl cancel_button;  // "Mégse", which Escape presses too
-  const std::string initial_path = InitialMagickPath(config::GetMagickPath(), config::FindMagick);
+  const std::string initial_path = InitialMagickPath(config::GetMagickPath(), tools::FindMagick);
   ui::RunDialog(ui::Dialog{
       .bind = &r.settingsDialog,
       .title = "Beállítások",

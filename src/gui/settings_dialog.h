@@ -15,7 +15,7 @@ struct SettingsDialogReferences {
 };
 
 // Builds the dialog with the configured path (or, with none, the one
-// config::FindMagick finds), runs it modally over the main window and returns
+// tools::FindMagick finds), runs it modally over the main window and returns
 // when it has closed, however it was closed.
 void showSettingsDialog();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "converter/invocation.h"
+#include "messages/platform_error.h"
 
 namespace messages {
 namespace {
@@ -28,11 +29,9 @@ std::string TimedOut(const std::string& tool) {
 
 }  // namespace
 
-std::string SystemText(const platform::Status& status) { return status.message(); }
-
 std::string FaultText(const converter::Fault& fault) {
   const std::string number = std::to_string(fault.number);
-  const std::string cause = SystemText(fault.cause);
+  const std::string cause = PlatformError(fault.cause);
   switch (fault.kind) {
     case FaultKind::kNone:
     case FaultKind::kStopped: return "";
@@ -81,7 +80,7 @@ std::string FaultText(const converter::Fault& fault) {
       return "a(z) \"" + fault.program + "\" program nem található a keresési útvonalon: " + fault.output;
     case FaultKind::kToolOutOfMemory:
       return "a(z) \"" + fault.program + "\" elérte a futásonként engedett " + MemoryText(fault.number) +
-             " memóriát (" + (fault.inner ? TimedOut(fault.inner->tool) : cause) + "): " + fault.output;
+             " memóriát (" + cause + "): " + fault.output;
     case FaultKind::kToolTimedOut: return TimedOut(fault.tool) + ": " + fault.output;
     case FaultKind::kNoIconSizes: return "az ICO fájlhoz legalább egy méret kell";
     case FaultKind::kNotMovedIntoPlace: return "a(z) " + Quoted(fault.path) + " nem tehető a helyére: " + cause;

@@ -5,16 +5,14 @@
 #include <string>
 
 #include "converter/fault.h"
-#include "platform/status.h"
 
 namespace messages {
 
 // "a PNG fájl csonka", "az ICO fájl 2. képe: a PNG fájl csonka",
 // "a(z) 'x.png' fájl nem olvasható: <the platform's text>",
-// "exit status 1: <what the tool printed>"; empty for no failure.
+// "exit status 1: <what the tool printed>"; empty for no failure. A
+// platform failure the fault carries (its cause) is said in PlatformError's
+// words.
 std::string FaultText(const converter::Fault& fault);
-
-// The platform's text of its failure, as it reported it.
-std::string SystemText(const platform::Status& status);
 
 }  // namespace messages

@@ -11,7 +11,13 @@ using converter::FaultKind;
 // Every kind that names facts, with the facts it names; the kinds that name
 // none are checked with the operations that find them (converter/).
 TEST(FaultsTest, TheFactsEachKindNames) {
-  const platform::Status denied = platform::Status::Error("open x: permission denied");
+  const platform::Status denied =
+      platform::Status::Failure(platform::ErrorKind::kPermissionDenied, "open x: permission denied").WithPath("x");
+  // An argument cmd.exe cannot pass on: the platform says it neutrally, messages in its own words.
+  const platform::Status batch_argument =
+      platform::Status::Failure(platform::ErrorKind::kInvalidArgument, "batch file argument 2 holds LF")
+          .WithPath("C:\\im\\magick.bat")
+          .WithArgument(2, "\n");
   const Fault cut = Fault::Of(FaultKind::kPngCut);
   const struct {
     Fault fault;
@@ -20,6 +26,9 @@ TEST(FaultsTest, TheFactsEachKindNames) {
       {Fault::None(), ""},
       {Fault::Of(FaultKind::kStopped), ""},
       {Fault::System(denied), "open x: permission denied"},
+      {Fault::System(batch_argument),
+       "a(z) \"C:\\im\\magick.bat\" parancsfájl nem indítható: a(z) 2. argumentuma olyan karaktert tartalmaz, "
+       "amelyet a parancsértelmező nem tud átadni (LF)"},
       {{.kind = FaultKind::kPngCriticalChunkUnknown, .detail = "CgBI"},
        "a PNG fájlban ismeretlen kritikus blokk áll: CgBI"},
       {{.kind = FaultKind::kIcoImageCut, .number = 3}, "az ICO fájl csonka: a(z) 3. kép túlnyúlik a fájl végén"},
@@ -47,20 +56,19 @@ TEST(FaultsTest, TheFactsEachKindNames) {
        "az ImageMagick hibás fájlt írt: 'o.png' (a PNG fájl csonka); törölni sem sikerült: open x: permission "
        "denied"},
       {{.kind = FaultKind::kToolFailed, .program = "magick", .output = "bad\n",
-        .cause = platform::Status::Error("exit status 3")},
+        .cause = platform::Status::Failure(platform::ErrorKind::kExitStatus, "exit status 3").WithExitStatus(3)},
        "exit status 3: bad\n"},
+      {{.kind = FaultKind::kToolFailed, .program = "C:\\im\\magick.bat", .output = "", .cause = batch_argument},
+       "a(z) \"C:\\im\\magick.bat\" parancsfájl nem indítható: a(z) 2. argumentuma olyan karaktert tartalmaz, "
+       "amelyet a parancsértelmező nem tud átadni (LF): "},
       {{.kind = FaultKind::kToolNotFound, .program = "magick", .output = ""},
        "a(z) \"magick\" program nem található a keresési útvonalon: "},
       {{.kind = FaultKind::kToolOutOfMemory, .program = "magick", .number = 4LL << 30, .output = "out\n",
-        .cause = platform::Status::Error("signal: Killed")},
+        .cause = platform::Status::Failure(platform::ErrorKind::kMemoryLimit, "signal: Killed")},
        "a(z) \"magick\" elérte a futásonként engedett 4 GiB memóriát (signal: Killed): out\n"},
       {{.kind = FaultKind::kToolOutOfMemory, .program = "rsvg-convert", .number = 512LL << 20,
-        .cause = platform::Status::Error("exit status 1")},
+        .cause = platform::Status::Failure(platform::ErrorKind::kMemoryLimit, "exit status 1").WithExitStatus(1)},
        "a(z) \"rsvg-convert\" elérte a futásonként engedett 512 MiB memóriát (exit status 1): "},
-      {{.kind = FaultKind::kToolOutOfMemory, .program = "magick", .number = 4LL << 30,
-        .inner = Fault::Inner({.kind = FaultKind::kToolTimedOut, .tool = "ImageMagick"})},
-       "a(z) \"magick\" elérte a futásonként engedett 4 GiB memóriát (az ImageMagick 10 perc után sem végzett, "
-       "ezért leállítottuk): "},
       {{.kind = FaultKind::kToolTimedOut, .tool = "rsvg-convert", .output = "x"},
        "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk: x"},
       {{.kind = FaultKind::kNotMovedIntoPlace, .path = "out/logo.ico", .cause = denied},

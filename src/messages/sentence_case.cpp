@@ -1,10 +1,12 @@
 #include "messages/sentence_case.h"
 
+#include "platform/ascii.h"
+
 namespace messages {
 
 std::string Capitalised(const std::string& text) {
   std::string result = text;
-  if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') result[0] = static_cast<char>(result[0] - 'a' + 'A');
+  if (!result.empty()) result[0] = platform::ToUpperAscii(result[0]);
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "messages/window_notices.h"
 
 #include "converter/invocation.h"
+#include "messages/platform_error.h"
 #include "messages/sentence_case.h"
 #include "messages/stops.h"
 
@@ -31,7 +32,7 @@ std::string ImageMagickStatus(bool usable) {
   return usable ? "\xE2\x9C\x93 ImageMagick elérhető" : "\xE2\x9C\x97 ImageMagick nem található";
 }
 
-std::string SaveFailed(const std::string& error) { return "Nem sikerült menteni: " + error; }
+std::string SaveFailed(const platform::Status& error) { return "Nem sikerült menteni: " + PlatformError(error); }
 
 std::string MainWindowNotMade(const std::string& error) { return "hiba a főablak létrehozása során: " + error; }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/status.h"
+
 namespace messages {
 
 // "Hiba": the title of every error box.
@@ -30,8 +32,9 @@ std::string DropRefused();
 std::string ImageMagickStatus(bool usable);
 
 // The text of the error box when the settings file could not be written:
-// "Nem sikerült menteni: " and the file system's text.
-std::string SaveFailed(const std::string& error);
+// "Nem sikerült menteni: " and the file system's failure in PlatformError's
+// words.
+std::string SaveFailed(const platform::Status& error);
 
 // "hiba a főablak létrehozása során: " and the window's error.
 std::string MainWindowNotMade(const std::string& error);

@@ -13,9 +13,12 @@ TEST(WindowNoticesTest, StatusTextsCarryTheMarks) {
   EXPECT_EQ(ImageMagickStatus(false).substr(0, 4), "\xE2\x9C\x97 ");
 }
 
-TEST(WindowNoticesTest, SaveFailed) {
-  EXPECT_EQ(SaveFailed("hozzáférés megtagadva"), "Nem sikerült menteni: hozzáférés megtagadva");
-  EXPECT_EQ(SaveFailed(""), "Nem sikerült menteni: ");
+TEST(WindowNoticesTest, SaveFailedSaysThePlatformsFailure) {
+  const platform::Status denied =
+      platform::Status::Failure(platform::ErrorKind::kPermissionDenied, "open C:\\orvik.json: Access is denied.")
+          .WithPath("C:\\orvik.json");
+  EXPECT_EQ(SaveFailed(denied), "Nem sikerült menteni: open C:\\orvik.json: Access is denied.");
+  EXPECT_EQ(SaveFailed(platform::Status::Failure(platform::ErrorKind::kIoError, "")), "Nem sikerült menteni: ");
 }
 
 }  // namespace

@@ -85,10 +85,11 @@ class Conversion {
       // A pipe or a device would keep its reader waiting, a folder has no
       // picture: the first is refused before anything reads it. A source
       // whose status cannot be read is left to the tool.
-      const StopReason reason = status.not_exist                        ? StopReason::kSourceMissing
+      const bool missing = status.error.kind() == platform::ErrorKind::kNotFound;
+      const StopReason reason = missing                                 ? StopReason::kSourceMissing
                                 : status.exists && !status.is_regular ? StopReason::kSourceNotRegular
                                                                         : StopReason::kSourceMissing;
-      if (status.not_exist || (status.exists && !status.is_regular)) {
+      if (missing || (status.exists && !status.is_regular)) {
         Stop stop = StopFor(reason);
         stop.source = *source;
         stop.dark_source = source != &request_.source;
@@ -109,11 +110,10 @@ class Conversion {
 
     folder_ = OutputFolder(request_.source, request_.output_dir, request_.absolute_given_dot);
     if (!request_.output_dir.empty() || request_.create_source_folder) {
-      std::string err;
-      if (!platform::MakeDirs(folder_, &err)) {
+      if (platform::Status made = platform::MakeDirs(folder_); !made.ok()) {
         Stop stop = StopFor(StopReason::kFolderNotMade);
         stop.path = folder_;
-        stop.error = converter::Fault::System(platform::Status::Error(err));
+        stop.error = converter::Fault::System(std::move(made));
         return Stopped(stop);
       }
     }
@@ -149,11 +149,10 @@ class Conversion {
   // The run's own folder, in the output folder, and the intermediate files
   // planned in it.
   bool MakeWorkFolder() {
-    std::string err;
-    if (!platform::MakeWorkFolder(folder_, &work_folder_, &err)) {
+    if (platform::Status made = platform::MakeWorkFolder(folder_, &work_folder_); !made.ok()) {
       Stop stop = StopFor(StopReason::kWorkFolderNotMade);
       stop.path = folder_;
-      stop.error = converter::Fault::System(platform::Status::Error(err));
+      stop.error = converter::Fault::System(std::move(made));
       return Stopped(stop);
     }
     source_files_ = converter::PlanWorkingFiles(work_folder_, "work", request_.source, StepsFor(request_.source));
@@ -165,7 +164,7 @@ class Conversion {
 
   void RemoveWorkFolder() {
     if (work_folder_.empty()) return;
-    platform::RemoveWorkFolder(work_folder_, nullptr);
+    platform::RemoveWorkFolder(work_folder_);
     work_folder_.clear();
   }
 
@@ -279,11 +278,9 @@ class Conversion {
       const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
       return image.WithSourceNamed(WithKnownPath(fault, written, file.path));
     }
-    std::string err;
-    if (!platform::MoveIntoPlace(written, file.path, &err)) {
-      platform::RemoveFile(written, nullptr);
-      return {.kind = converter::FaultKind::kNotMovedIntoPlace, .path = file.path,
-              .cause = platform::Status::Error(err)};
+    if (platform::Status moved = platform::MoveIntoPlace(written, file.path); !moved.ok()) {
+      platform::RemoveFile(written);
+      return {.kind = converter::FaultKind::kNotMovedIntoPlace, .path = file.path, .cause = std::move(moved)};
     }
     return fault;
   }

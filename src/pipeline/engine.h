@@ -58,7 +58,7 @@ struct Request {
   converter::OutputSelection outputs;
   bool verbose = false;  // handed to every image operation
   // The program that draws a vector source (.svg, .svgz) into pixels before
-  // the first ImageMagick step reads it (converter::FindSvgRenderer());
+  // the first ImageMagick step reads it (tools::FindSvgRenderer());
   // empty: ImageMagick draws it.
   std::string svg_renderer;
   ImageMagickFinder find_imagemagick;

@@ -825,8 +825,8 @@ TEST_F(EngineTest, SmallSourceWarning) {
     // The size query reads what the first pixel step reads (the extracted
     // PNG is read from its header); no run has a density or shrinks.
     const bool ico = c.source == "app.ico";
-    EXPECT_EQ(SizeQueries(), ico ? std::vector<Lines>{} : std::vector<Lines>{SizeQuery(In("out/work-source.png"))})
-        << name;
+    const Lines query = SizeQuery(platform::paths::Join(In("out"), "work-source.png"));
+    EXPECT_EQ(SizeQueries(), ico ? std::vector<Lines>{} : std::vector<Lines>{query}) << name;
     for (const Lines& run : ImageRuns()) {
       EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
       for (const std::string& arg : run) EXPECT_FALSE(arg.ends_with(">")) << name << ": " << arg;

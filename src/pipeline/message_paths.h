@@ -24,7 +24,11 @@ inline converter::Fault WithKnownPath(converter::Fault fault, const std::string&
   if (written.empty()) return fault;
   fault.path = WithKnownPath(fault.path, written, known);
   fault.output = WithKnownPath(fault.output, written, known);
-  if (!fault.cause.ok()) fault.cause = platform::Status::Error(WithKnownPath(fault.cause.message(), written, known));
+  // The cause keeps its kind and values: only the names in its text and its path change.
+  if (!fault.cause.ok()) {
+    fault.cause = fault.cause.Reworded(WithKnownPath(fault.cause.message(), written, known))
+                      .WithPath(WithKnownPath(fault.cause.path(), written, known));
+  }
   if (fault.inner) fault.inner = converter::Fault::Inner(WithKnownPath(*fault.inner, written, known));
   return fault;
 }

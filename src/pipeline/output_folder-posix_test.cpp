@@ -19,7 +19,8 @@ TEST(OutputFolderPosixTest, DotStaysWhenTheWorkingFolderCannotBeRead) {
   const testing_support::ScopedCurrentFolder in_gone(gone);
   std::filesystem::remove(gone);
   std::string working;
-  ASSERT_FALSE(platform::GetWorkingDir(&working, nullptr)) << working;
+  const platform::Status read = platform::GetWorkingDir(&working);
+  ASSERT_EQ(read.kind(), platform::ErrorKind::kNotFound) << working << " " << read.message();
   EXPECT_EQ(OutputFolder("logo.svg", "", false), ".");
   EXPECT_EQ(OutputFolder("logo.svg", ".", true), ".");
 }

@@ -9,7 +9,7 @@ std::string OutputFolder(const std::string& source, const std::string& given, bo
   const std::string folder = given.empty() ? platform::paths::Dir(source) : given;
   if (folder != "." || (!given.empty() && !absolute_given_dot)) return folder;
   std::string working_dir;
-  if (!platform::GetWorkingDir(&working_dir, nullptr)) return folder;
+  if (!platform::GetWorkingDir(&working_dir).ok()) return folder;
   return working_dir;
 }
 

@@ -15,7 +15,7 @@ TEST(OutputFolderTest, GivenFolderOrTheSourcesWithDotMadeAbsolute) {
   testing_support::TempDir dir;
   const testing_support::ScopedCurrentFolder in_dir(dir.path());
   std::string working;
-  ASSERT_TRUE(platform::GetWorkingDir(&working, nullptr));
+  ASSERT_TRUE(platform::GetWorkingDir(&working).ok());
   const std::string sub_source = Join("sub", "logo.svg");
   const std::string absolute_source = dir.str("logo.svg");
   struct Case {

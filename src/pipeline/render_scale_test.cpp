@@ -187,7 +187,9 @@ TEST(RenderScaleTest, LinearVectorRenders) {
     if (!render) continue;
     EXPECT_EQ(render->density, *c.want_density) << c.name;
     EXPECT_EQ(render->margin, c.want_margin) << c.name;
-    if (c.name != "a dot on a page") EXPECT_LE(Enlargement(render->working, kAllOutputs), 1) << c.name;
+    if (c.name != "a dot on a page") {
+      EXPECT_LE(Enlargement(render->working, kAllOutputs), 1) << c.name;
+    }
   }
 }
 

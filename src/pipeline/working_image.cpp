@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/interruption.h"
 #include "platform/work_folder.h"
+#include "tools/format_list.h"
 
 namespace pipeline {
 
@@ -110,9 +111,9 @@ WorkingImage::PreparingStep WorkingImage::StagingStep() const {
 WorkingImage::PreparingStep WorkingImage::ReadSourceStep(bool convert_profile) const {
   return {Step::kReadSource, files_.read_source, [this, convert_profile](const auto& input, const auto& output) {
             if (convert_profile) {
-              std::string err;
-              if (!platform::WriteNewFile(files_.profile, converter::SrgbIccProfile(), &err)) {
-                return converter::Fault::System(platform::Status::Error(err));
+              if (platform::Status written = platform::WriteNewFile(files_.profile, converter::SrgbIccProfile());
+                  !written.ok()) {
+                return converter::Fault::System(std::move(written));
               }
             }
             return converter::readSource(context_, input, output, convert_profile ? files_.profile : "",
@@ -341,8 +342,8 @@ std::optional<VectorRender> WorkingImage::PlanImageMagickRender(const ProbedImag
 // says nothing either way.
 void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
   std::string formats;
-  if (!converter::ListFormats(context_, request_.verbose, &formats).ok()) return;
-  if (converter::SvgCoderIsLibrsvg(formats).value_or(false)) return;
+  if (!tools::ListFormats(context_, request_.verbose, &formats).ok()) return;
+  if (tools::SvgCoderIsLibrsvg(formats).value_or(false)) return;
   reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
 }
 

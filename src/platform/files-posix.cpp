@@ -4,20 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/status.h"
+#include "platform/system_error-posix.h"
 
 namespace platform {
-namespace {
 
-std::string ErrnoText(const std::string& operation, const std::string& path, int error) {
-  return operation + " " + path + ": " + std::strerror(error);
-}
-
-}  // namespace
+using posix::ErrnoError;
 
 FileStatus StatPath(const std::string& path) {
   FileStatus status;
@@ -28,32 +21,30 @@ FileStatus StatPath(const std::string& path) {
     status.is_regular = S_ISREG(st.st_mode);
     return status;
   }
-  const int error = errno;
-  status.not_exist = error == ENOENT;
-  status.error = ErrnoText("stat", path, error);
+  status.error = ErrnoError("stat", path, errno);
   return status;
 }
 
-bool MakeDirs(const std::string& path, std::string* err) {
+Status MakeDirs(const std::string& path) {
   if (const FileStatus status = StatPath(path); status.exists) {
-    return status.is_dir || SetErr(err, ErrnoText("mkdir", path, ENOTDIR));
+    return status.is_dir ? Status::Ok() : ErrnoError("mkdir", path, ENOTDIR);
   }
   const std::string parent = paths::DirPosix(path);
   if (parent != path && parent != "." && parent != "/") {
-    if (!MakeDirs(parent, err)) return false;
+    if (Status made = MakeDirs(parent); !made.ok()) return made;
   }
   if (mkdir(path.c_str(), 0755) != 0) {
     const int error = errno;
     // Another process may have made it meanwhile.
-    if (StatPath(path).is_dir) return true;
-    return SetErr(err, ErrnoText("mkdir", path, error));
+    if (StatPath(path).is_dir) return Status::Ok();
+    return ErrnoError("mkdir", path, error);
   }
-  return true;
+  return Status::Ok();
 }
 
-bool RemoveFile(const std::string& path, std::string* err) {
-  if (unlink(path.c_str()) != 0) return SetErr(err, ErrnoText("remove", path, errno));
-  return true;
+Status RemoveFile(const std::string& path) {
+  if (unlink(path.c_str()) != 0) return ErrnoError("remove", path, errno);
+  return Status::Ok();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -64,24 +55,24 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 bool SameFileName(const std::string& a, const std::string& b) { return paths::Clean(a) == paths::Clean(b); }
 
-bool GetWorkingDir(std::string* dir, std::string* err) {
+Status GetWorkingDir(std::string* dir) {
   char buffer[PATH_MAX];
-  if (getcwd(buffer, sizeof buffer) == nullptr) return SetErr(err, std::string("getwd: ") + std::strerror(errno));
+  if (getcwd(buffer, sizeof buffer) == nullptr) return ErrnoError("getwd", "", errno);
   *dir = buffer;
-  return true;
+  return Status::Ok();
 }
 
-bool ExecutablePath(std::string* path, std::string* err) {
+Status ExecutablePath(std::string* path) {
   char buffer[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (length < 0) return SetErr(err, ErrnoText("readlink", "/proc/self/exe", errno));
+  if (length < 0) return ErrnoError("readlink", "/proc/self/exe", errno);
   *path = std::string(buffer, static_cast<size_t>(length));
-  return true;
+  return Status::Ok();
 }
 
-bool ReadWholeFile(const std::string& path, std::string* content, std::string* err) {
+Status ReadWholeFile(const std::string& path, std::string* content) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return SetErr(err, ErrnoText("open", path, errno));
+  if (fd < 0) return ErrnoError("open", path, errno);
   std::string data;
   char buffer[8192];
   for (;;) {
@@ -90,19 +81,19 @@ bool ReadWholeFile(const std::string& path, std::string* content, std::string* e
       if (errno == EINTR) continue;
       const int error = errno;
       close(fd);
-      return SetErr(err, ErrnoText("read", path, error));
+      return ErrnoError("read", path, error);
     }
     if (n == 0) break;
     data.append(buffer, static_cast<size_t>(n));
   }
   close(fd);
   *content = std::move(data);
-  return true;
+  return Status::Ok();
 }
 
-bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content, std::string* err) {
+Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return SetErr(err, ErrnoText("open", path, errno));
+  if (fd < 0) return ErrnoError("open", path, errno);
   std::string data(max_bytes, '\0');
   size_t done = 0;
   while (done < max_bytes) {
@@ -111,7 +102,7 @@ bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std:
       if (errno == EINTR) continue;
       const int error = errno;
       close(fd);
-      return SetErr(err, ErrnoText("read", path, error));
+      return ErrnoError("read", path, error);
     }
     if (n == 0) break;
     done += static_cast<size_t>(n);
@@ -119,12 +110,12 @@ bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std:
   close(fd);
   data.resize(done);
   *content = std::move(data);
-  return true;
+  return Status::Ok();
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& content, std::string* err) {
+Status WriteWholeFile(const std::string& path, const std::string& content) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return SetErr(err, ErrnoText("open", path, errno));
+  if (fd < 0) return ErrnoError("open", path, errno);
   size_t done = 0;
   while (done < content.size()) {
     const ssize_t n = write(fd, content.data() + done, content.size() - done);
@@ -132,47 +123,47 @@ bool WriteWholeFile(const std::string& path, const std::string& content, std::st
       if (errno == EINTR) continue;
       const int error = errno;
       close(fd);
-      return SetErr(err, ErrnoText("write", path, error));
+      return ErrnoError("write", path, error);
     }
     done += static_cast<size_t>(n);
   }
-  if (close(fd) != 0) return SetErr(err, ErrnoText("close", path, errno));
-  return true;
+  if (close(fd) != 0) return ErrnoError("close", path, errno);
+  return Status::Ok();
 }
 
-NewFile::~NewFile() { Close(nullptr); }
+NewFile::~NewFile() { Close(); }
 
-bool NewFile::Create(const std::string& path, std::string* err) {
-  if (handle_ >= 0) return SetErr(err, ErrnoText("open", path, EBUSY));
+Status NewFile::Create(const std::string& path) {
+  if (handle_ >= 0) return ErrnoError("open", path, EBUSY);
   // O_EXCL fails on any name already there; with O_CREAT it does not follow
   // a link at the last component either, not even a dangling one.
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return SetErr(err, ErrnoText("open", path, errno));
+  if (fd < 0) return ErrnoError("open", path, errno);
   handle_ = fd;
   path_ = path;
-  return true;
+  return Status::Ok();
 }
 
-bool NewFile::Write(std::string_view bytes, std::string* err) {
-  if (handle_ < 0) return SetErr(err, ErrnoText("write", path_, EBADF));
+Status NewFile::Write(std::string_view bytes) {
+  if (handle_ < 0) return ErrnoError("write", path_, EBADF);
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(static_cast<int>(handle_), bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return SetErr(err, ErrnoText("write", path_, errno));
+      return ErrnoError("write", path_, errno);
     }
     done += static_cast<size_t>(n);
   }
-  return true;
+  return Status::Ok();
 }
 
-bool NewFile::Close(std::string* err) {
-  if (handle_ < 0) return true;
+Status NewFile::Close() {
+  if (handle_ < 0) return Status::Ok();
   const int fd = static_cast<int>(handle_);
   handle_ = -1;
-  if (close(fd) != 0) return SetErr(err, ErrnoText("close", path_, errno));
-  return true;
+  if (close(fd) != 0) return ErrnoError("close", path_, errno);
+  return Status::Ok();
 }
 
 }  // namespace platform

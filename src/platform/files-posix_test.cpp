@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
@@ -29,19 +30,52 @@ TEST(FilesPosixNewFileTest, ALinkAtThePathIsRefused) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("orvik-new-file-link-" + std::to_string(std::random_device()()));
   ASSERT_TRUE(std::filesystem::create_directory(folder));
-  std::string err;
-  ASSERT_TRUE(WriteWholeFile((folder / "target").string(), "kept", &err)) << err;
+  const Status target = WriteWholeFile((folder / "target").string(), "kept");
+  ASSERT_TRUE(target.ok()) << target.message();
   std::filesystem::create_symlink(folder / "target", folder / "link");
   std::filesystem::create_symlink(folder / "not-there", folder / "dangling");
   for (const char* name : {"link", "dangling"}) {
     NewFile file;
-    EXPECT_FALSE(file.Create((folder / name).string(), &err)) << name;
-    EXPECT_FALSE(WriteNewFile((folder / name).string(), "written", &err)) << name;
+    EXPECT_EQ(file.Create((folder / name).string()).kind(), ErrorKind::kExists) << name;
+    EXPECT_EQ(WriteNewFile((folder / name).string(), "written").kind(), ErrorKind::kExists) << name;
   }
   std::string content;
-  EXPECT_TRUE(ReadWholeFile((folder / "target").string(), &content, &err)) << err;
+  const Status read = ReadWholeFile((folder / "target").string(), &content);
+  EXPECT_TRUE(read.ok()) << read.message();
   EXPECT_EQ(content, "kept");
   EXPECT_FALSE(std::filesystem::exists(folder / "not-there"));
+  std::filesystem::remove_all(folder);
+}
+
+// StatPath tells "not there" apart from a path that cannot be looked at,
+// and MakeDirs reports a file in its way by the system's error.
+TEST(FilesPosixStatTest, KindOfEachFailure) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("orvik-stat-" + std::to_string(std::random_device()()));
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string file = (folder / "file").string();
+  ASSERT_TRUE(WriteWholeFile(file, "x").ok());
+  const struct {
+    std::string path;
+    bool exists;
+    ErrorKind kind;
+  } cases[] = {
+      {file, true, ErrorKind::kOk},
+      {(folder / "missing").string(), false, ErrorKind::kNotFound},
+      {(folder / "missing" / "deeper").string(), false, ErrorKind::kNotFound},
+      {file + "/under-a-file", false, ErrorKind::kIoError},  // ENOTDIR
+  };
+  for (const auto& c : cases) {
+    const FileStatus status = StatPath(c.path);
+    EXPECT_EQ(status.exists, c.exists) << c.path;
+    EXPECT_EQ(status.error.kind(), c.kind) << c.path << ": " << status.error.message();
+    if (!c.exists) {
+      EXPECT_EQ(status.error.message().rfind("stat " + c.path + ": ", 0), 0u) << status.error.message();
+    }
+  }
+  const Status made = MakeDirs(file + "/sub");
+  EXPECT_EQ(made.kind(), ErrorKind::kIoError) << made.message();
+  EXPECT_EQ(made.system_error(), ENOTDIR);
   std::filesystem::remove_all(folder);
 }
 

@@ -4,19 +4,14 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/status.h"
 #include "platform/system_error-win32.h"
 #include "platform/utf16-win32.h"
 
 namespace platform {
 namespace {
 
-using win32::PathErrorText;
+using win32::PathError;
 using win32::Widen;
-
-bool IsNotExistError(DWORD code) {
-  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_BAD_NETPATH;
-}
 
 // Closes a file handle on every way out.
 class FileHandle {
@@ -67,30 +62,30 @@ FileStatus StatPath(const std::string& path) {
     status.is_regular = !status.is_dir && (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) == 0;
     return status;
   }
-  const DWORD code = GetLastError();
-  status.not_exist = IsNotExistError(code);
-  status.error = PathErrorText("GetFileAttributesEx", path, code);
+  status.error = PathError("GetFileAttributesEx", path, GetLastError());
   return status;
 }
 
-bool MakeDirs(const std::string& path, std::string* err) {
+Status MakeDirs(const std::string& path) {
   if (const FileStatus status = StatPath(path); status.exists) {
-    return status.is_dir || SetErr(err, PathErrorText("mkdir", path, ERROR_DIRECTORY));
+    return status.is_dir ? Status::Ok() : PathError("mkdir", path, ERROR_DIRECTORY);
   }
   const std::string parent = paths::DirWindows(path);
-  if (parent != path && parent != "." && !MakeDirs(parent, err)) return false;
+  if (parent != path && parent != ".") {
+    if (Status made = MakeDirs(parent); !made.ok()) return made;
+  }
   if (!CreateDirectoryW(Widen(path).c_str(), nullptr)) {
     const DWORD code = GetLastError();
     // Another process may have made it meanwhile.
-    if (StatPath(path).is_dir) return true;
-    return SetErr(err, PathErrorText("mkdir", path, code));
+    if (StatPath(path).is_dir) return Status::Ok();
+    return PathError("mkdir", path, code);
   }
-  return true;
+  return Status::Ok();
 }
 
-bool RemoveFile(const std::string& path, std::string* err) {
-  if (!DeleteFileW(Widen(path).c_str())) return SetErr(err, PathErrorText("remove", path, GetLastError()));
-  return true;
+Status RemoveFile(const std::string& path) {
+  if (!DeleteFileW(Widen(path).c_str())) return PathError("remove", path, GetLastError());
+  return Status::Ok();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -113,51 +108,51 @@ bool SameFileName(const std::string& a, const std::string& b) {
                               static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
 }
 
-bool GetWorkingDir(std::string* dir, std::string* err) {
+Status GetWorkingDir(std::string* dir) {
   std::wstring wide;
   if (!FillBuffer(&wide, [](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); })) {
-    return SetErr(err, "getwd: " + win32::SystemErrorText(GetLastError()));
+    return PathError("getwd", "", GetLastError());
   }
   *dir = win32::Narrow(wide);
-  return true;
+  return Status::Ok();
 }
 
-bool ExecutablePath(std::string* path, std::string* err) {
+Status ExecutablePath(std::string* path) {
   std::wstring wide;
   // GetModuleFileNameW returns the buffer's size when the path was cut short.
   if (!FillBuffer(&wide, [](wchar_t* buffer, DWORD size) { return GetModuleFileNameW(nullptr, buffer, size); })) {
-    return SetErr(err, "GetModuleFileName: " + win32::SystemErrorText(GetLastError()));
+    return PathError("GetModuleFileName", "", GetLastError());
   }
   *path = win32::Narrow(wide);
-  return true;
+  return Status::Ok();
 }
 
-bool ReadWholeFile(const std::string& path, std::string* content, std::string* err) {
+Status ReadWholeFile(const std::string& path, std::string* content) {
   const FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return SetErr(err, PathErrorText("open", path, GetLastError()));
+  if (!file.valid()) return PathError("open", path, GetLastError());
   std::string data;
   char buffer[8192];
   for (;;) {
     DWORD read = 0;
     if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
-      return SetErr(err, PathErrorText("read", path, GetLastError()));
+      return PathError("read", path, GetLastError());
     }
     if (read == 0) break;
     data.append(buffer, read);
   }
   *content = std::move(data);
-  return true;
+  return Status::Ok();
 }
 
-bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content, std::string* err) {
+Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content) {
   const FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return SetErr(err, PathErrorText("open", path, GetLastError()));
+  if (!file.valid()) return PathError("open", path, GetLastError());
   LARGE_INTEGER position;
   position.QuadPart = static_cast<LONGLONG>(offset);
   if (!SetFilePointerEx(file.get(), position, nullptr, FILE_BEGIN)) {
-    return SetErr(err, PathErrorText("seek", path, GetLastError()));
+    return PathError("seek", path, GetLastError());
   }
   std::string data(max_bytes, '\0');
   size_t done = 0;
@@ -165,70 +160,70 @@ bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std:
     DWORD read = 0;
     const DWORD count = static_cast<DWORD>(std::min<size_t>(max_bytes - done, 1 << 20));
     if (!ReadFile(file.get(), data.data() + done, count, &read, nullptr)) {
-      return SetErr(err, PathErrorText("read", path, GetLastError()));
+      return PathError("read", path, GetLastError());
     }
     if (read == 0) break;
     done += read;
   }
   data.resize(done);
   *content = std::move(data);
-  return true;
+  return Status::Ok();
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& content, std::string* err) {
+Status WriteWholeFile(const std::string& path, const std::string& content) {
   // OPEN_ALWAYS and then cutting the file to nothing truncates it in place:
   // an existing file keeps its identity and attributes (a hidden file stays
   // writable, which CREATE_ALWAYS would refuse); a new one is not read-only.
   const FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return SetErr(err, PathErrorText("open", path, GetLastError()));
-  if (!SetEndOfFile(file.get())) return SetErr(err, PathErrorText("truncate", path, GetLastError()));
+  if (!file.valid()) return PathError("open", path, GetLastError());
+  if (!SetEndOfFile(file.get())) return PathError("truncate", path, GetLastError());
   size_t done = 0;
   while (done < content.size()) {
     DWORD written = 0;
     const DWORD count = static_cast<DWORD>(std::min<size_t>(content.size() - done, 1 << 20));
     if (!WriteFile(file.get(), content.data() + done, count, &written, nullptr)) {
-      return SetErr(err, PathErrorText("write", path, GetLastError()));
+      return PathError("write", path, GetLastError());
     }
     done += written;
   }
-  return true;
+  return Status::Ok();
 }
 
-NewFile::~NewFile() { Close(nullptr); }
+NewFile::~NewFile() { Close(); }
 
-bool NewFile::Create(const std::string& path, std::string* err) {
-  if (handle_ != -1) return SetErr(err, PathErrorText("open", path, ERROR_BUSY));
+Status NewFile::Create(const std::string& path) {
+  if (handle_ != -1) return PathError("open", path, ERROR_BUSY);
   // CREATE_NEW fails on any name already there, a link included, and so
   // never follows one.
   const HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return SetErr(err, PathErrorText("open", path, GetLastError()));
+  if (file == INVALID_HANDLE_VALUE) return PathError("open", path, GetLastError());
   handle_ = reinterpret_cast<intptr_t>(file);
   path_ = path;
-  return true;
+  return Status::Ok();
 }
 
-bool NewFile::Write(std::string_view bytes, std::string* err) {
-  if (handle_ == -1) return SetErr(err, PathErrorText("write", path_, ERROR_INVALID_HANDLE));
+Status NewFile::Write(std::string_view bytes) {
+  if (handle_ == -1) return PathError("write", path_, ERROR_INVALID_HANDLE);
   size_t done = 0;
   while (done < bytes.size()) {
     DWORD written = 0;
     const DWORD count = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
     if (!WriteFile(reinterpret_cast<HANDLE>(handle_), bytes.data() + done, count, &written, nullptr)) {
-      return SetErr(err, PathErrorText("write", path_, GetLastError()));
+      return PathError("write", path_, GetLastError());
     }
     done += written;
   }
-  return true;
+  return Status::Ok();
 }
 
-bool NewFile::Close(std::string* err) {
-  if (handle_ == -1) return true;
+Status NewFile::Close() {
+  if (handle_ == -1) return Status::Ok();
   const HANDLE file = reinterpret_cast<HANDLE>(handle_);
   handle_ = -1;
-  if (!CloseHandle(file)) return SetErr(err, PathErrorText("close", path_, GetLastError()));
-  return true;
+  if (!CloseHandle(file)) return PathError("close", path_, GetLastError());
+  return Status::Ok();
 }
 
 }  // namespace platform

@@ -16,8 +16,8 @@ class FilesWin32Test : public ::testing::Test {
     const DWORD length = GetTempPathW(MAX_PATH + 1, base);
     root_ = paths::Join(win32::Narrow(std::wstring(base, length)),
                         "orvik-files-test-" + std::to_string(GetCurrentProcessId()));
-    std::string err;
-    ASSERT_TRUE(MakeDirs(root_, &err)) << err;
+    const Status made = MakeDirs(root_);
+    ASSERT_TRUE(made.ok()) << made.message();
   }
 
   void TearDown() override {
@@ -28,13 +28,14 @@ class FilesWin32Test : public ::testing::Test {
   std::string At(const std::string& relative) const { return paths::Join(root_, relative); }
 
   void Write(const std::string& path, const std::string& content) {
-    std::string err;
-    ASSERT_TRUE(WriteWholeFile(path, content, &err)) << err;
+    const Status written = WriteWholeFile(path, content);
+    ASSERT_TRUE(written.ok()) << written.message();
   }
 
   std::string Read(const std::string& path) {
-    std::string content, err;
-    EXPECT_TRUE(ReadWholeFile(path, &content, &err)) << err;
+    std::string content;
+    const Status read = ReadWholeFile(path, &content);
+    EXPECT_TRUE(read.ok()) << read.message();
     return content;
   }
 
@@ -66,7 +67,7 @@ TEST_F(FilesWin32Test, StatTellsMissingApartFromPresent) {
   const FileStatus file = StatPath(At("file.png"));
   EXPECT_TRUE(file.exists);
   EXPECT_FALSE(file.is_dir);
-  EXPECT_EQ(file.error, "");
+  EXPECT_TRUE(file.error.ok()) << file.error.message();
 
   const FileStatus folder = StatPath(root_);
   EXPECT_TRUE(folder.exists);
@@ -76,21 +77,25 @@ TEST_F(FilesWin32Test, StatTellsMissingApartFromPresent) {
   for (const std::string& missing : {At("nothing.png"), At("no-folder\\nothing.png")}) {
     const FileStatus status = StatPath(missing);
     EXPECT_FALSE(status.exists) << missing;
-    EXPECT_TRUE(status.not_exist) << missing;
-    EXPECT_NE(status.error.find(missing), std::string::npos) << status.error;
+    EXPECT_EQ(status.error.kind(), ErrorKind::kNotFound) << missing;
+    EXPECT_EQ(status.error.path(), missing);
+    EXPECT_NE(status.error.message().find(missing), std::string::npos) << status.error.message();
   }
 }
 
 TEST_F(FilesWin32Test, MakeDirsCreatesEveryMissingLevel) {
   const std::string deep = root_ + "\\out/a\\b/c";
-  std::string err;
-  ASSERT_TRUE(MakeDirs(deep, &err)) << err;
+  const Status made = MakeDirs(deep);
+  ASSERT_TRUE(made.ok()) << made.message();
   EXPECT_TRUE(StatPath(At("out\\a\\b\\c")).is_dir);
-  EXPECT_TRUE(MakeDirs(deep, &err)) << "an existing folder is fine: " << err;
+  const Status again = MakeDirs(deep);
+  EXPECT_TRUE(again.ok()) << "an existing folder is fine: " << again.message();
 
   Write(At("plain-file"), "x");
-  EXPECT_FALSE(MakeDirs(At("plain-file\\sub"), &err));
-  EXPECT_NE(err.find("plain-file"), std::string::npos) << err;
+  const Status blocked = MakeDirs(At("plain-file\\sub"));
+  EXPECT_EQ(blocked.kind(), ErrorKind::kIoError) << blocked.message();
+  EXPECT_EQ(blocked.system_error(), ERROR_DIRECTORY);
+  EXPECT_NE(blocked.message().find("plain-file"), std::string::npos) << blocked.message();
 }
 
 TEST_F(FilesWin32Test, AccentedNamesReachTheFileSystemAsUnicode) {
@@ -108,8 +113,8 @@ TEST_F(FilesWin32Test, AccentedNamesReachTheFileSystemAsUnicode) {
 TEST_F(FilesWin32Test, WriteWholeFileTruncatesInPlace) {
   const std::string file = At("orvik.json");
   Write(file, "a longer first content\r\n");
-  std::string err;
-  ASSERT_TRUE(MakeDirs(At("other"), &err)) << err;
+  const Status made = MakeDirs(At("other"));
+  ASSERT_TRUE(made.ok()) << made.message();
   // A hard link sees the same file only if the write kept the file itself.
   ASSERT_TRUE(CreateHardLinkW(win32::Widen(At("other\\link.json")).c_str(), win32::Widen(file).c_str(), nullptr));
 
@@ -120,10 +125,10 @@ TEST_F(FilesWin32Test, WriteWholeFileTruncatesInPlace) {
 }
 
 TEST_F(FilesWin32Test, WriteWholeFileDoesNotCreateTheFolder) {
-  std::string err;
-  EXPECT_FALSE(WriteWholeFile(At("missing\\orvik.json"), "{}", &err));
-  EXPECT_NE(err.find("missing\\orvik.json"), std::string::npos) << err;
-  EXPECT_TRUE(StatPath(At("missing")).not_exist);
+  const Status written = WriteWholeFile(At("missing\\orvik.json"), "{}");
+  EXPECT_EQ(written.kind(), ErrorKind::kNotFound) << written.message();
+  EXPECT_NE(written.message().find("missing\\orvik.json"), std::string::npos) << written.message();
+  EXPECT_EQ(StatPath(At("missing")).error.kind(), ErrorKind::kNotFound);
 }
 
 TEST_F(FilesWin32Test, SameFileComparesIdentityNotSpelling) {
@@ -138,11 +143,12 @@ TEST_F(FilesWin32Test, SameFileComparesIdentityNotSpelling) {
 
 TEST_F(FilesWin32Test, RemoveFileReportsAMissingFile) {
   Write(At("temp.png"), "x");
-  std::string err;
-  EXPECT_TRUE(RemoveFile(At("temp.png"), &err)) << err;
-  EXPECT_TRUE(StatPath(At("temp.png")).not_exist);
-  EXPECT_FALSE(RemoveFile(At("temp.png"), &err));
-  EXPECT_NE(err.find("temp.png"), std::string::npos) << err;
+  const Status removed = RemoveFile(At("temp.png"));
+  EXPECT_TRUE(removed.ok()) << removed.message();
+  EXPECT_EQ(StatPath(At("temp.png")).error.kind(), ErrorKind::kNotFound);
+  const Status again = RemoveFile(At("temp.png"));
+  EXPECT_EQ(again.kind(), ErrorKind::kNotFound) << again.message();
+  EXPECT_NE(again.message().find("temp.png"), std::string::npos) << again.message();
 }
 
 TEST(FilesWin32NameTest, SameFileNameIgnoresLetterCaseAsWindowsDoes) {
@@ -161,13 +167,15 @@ TEST(FilesWin32NameTest, SameFileNameIgnoresLetterCaseAsWindowsDoes) {
 }
 
 TEST(FilesWin32ProcessTest, ExecutableAndWorkingFolderAreAbsolute) {
-  std::string exe, dir, err;
-  ASSERT_TRUE(ExecutablePath(&exe, &err)) << err;
+  std::string exe, dir;
+  const Status found = ExecutablePath(&exe);
+  ASSERT_TRUE(found.ok()) << found.message();
   EXPECT_TRUE(paths::IsAbsWindows(exe)) << exe;
   EXPECT_EQ(paths::Base(exe), "platform_tests.exe");
   EXPECT_TRUE(StatPath(exe).exists);
 
-  ASSERT_TRUE(GetWorkingDir(&dir, &err)) << err;
+  const Status working = GetWorkingDir(&dir);
+  ASSERT_TRUE(working.ok()) << working.message();
   EXPECT_TRUE(paths::IsAbsWindows(dir)) << dir;
   EXPECT_TRUE(StatPath(dir).is_dir);
 }

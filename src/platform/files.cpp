@@ -2,13 +2,17 @@
 
 namespace platform {
 
-bool WriteNewFile(const std::string& path, std::string_view content, std::string* err) {
+bool NameOneFile(const std::string& a, const std::string& b) { return SameFileName(a, b) || SameFile(a, b); }
+
+Status WriteNewFile(const std::string& path, std::string_view content) {
   NewFile file;
-  if (!file.Create(path, err)) return false;
-  if (file.Write(content, err) && file.Close(err)) return true;
-  file.Close(nullptr);
-  RemoveFile(path, nullptr);
-  return false;
+  if (Status created = file.Create(path); !created.ok()) return created;
+  Status status = file.Write(content);
+  if (status.ok()) status = file.Close();
+  if (status.ok()) return status;
+  file.Close();
+  RemoveFile(path);
+  return status;
 }
 
 }  // namespace platform

@@ -6,25 +6,30 @@
 #include <string>
 #include <string_view>
 
+#include "platform/status.h"
+
 namespace platform {
+
+// Every failure below is a Status of the kind the system's error tells
+// (kNotFound, kPermissionDenied, kExists, else kIoError), with the path, the
+// system's number and its text ("open <path>: <text>").
 
 struct FileStatus {
   bool exists = false;
-  bool not_exist = false;  // the file system said the path does not exist
   bool is_dir = false;     // with `exists`: a folder
   bool is_regular = false;  // with `exists`: a plain file (not a folder, pipe, socket or device)
-  std::string error;       // set when the query failed for any reason
+  Status error;            // why the query failed; ok with `exists`
 };
 
-// Tells "does not exist" apart from every other failure (access denied, a
-// file used as a folder, ...), which leaves both `exists` and `not_exist` false.
+// Tells "does not exist" (error kNotFound) apart from every other failure
+// (access denied, a file used as a folder, ...), which has another kind.
 FileStatus StatPath(const std::string& path);
 
 // Creates `path` and any missing parents with permission bits 0755. A folder
 // that already exists is fine.
-bool MakeDirs(const std::string& path, std::string* err);
+Status MakeDirs(const std::string& path);
 
-bool RemoveFile(const std::string& path, std::string* err);
+Status RemoveFile(const std::string& path);
 
 // Whether both paths name one existing file, compared as the file system does
 // (case-insensitive names, links). False when either does not exist.
@@ -36,20 +41,26 @@ bool SameFile(const std::string& a, const std::string& b);
 // also holds for files that do not exist yet.
 bool SameFileName(const std::string& a, const std::string& b);
 
-bool GetWorkingDir(std::string* dir, std::string* err);
+// Whether two paths are one file: spelt alike by the platform's letter-case
+// rule (SameFileName), which holds whether the file exists or not and also
+// when its status cannot be read, or two paths of one existing file, such as
+// links (SameFile).
+bool NameOneFile(const std::string& a, const std::string& b);
+
+Status GetWorkingDir(std::string* dir);
 
 // Full path of the running executable.
-bool ExecutablePath(std::string* path, std::string* err);
+Status ExecutablePath(std::string* path);
 
-bool ReadWholeFile(const std::string& path, std::string* content, std::string* err);
+Status ReadWholeFile(const std::string& path, std::string* content);
 
 // Reads at most `max_bytes` from `offset` on; fewer at the end of the file,
 // none past it.
-bool ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content, std::string* err);
+Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content);
 
 // Creates the file (permission bits 0644) or truncates it in place, then
 // writes `content`. The folder is not created.
-bool WriteWholeFile(const std::string& path, const std::string& content, std::string* err);
+Status WriteWholeFile(const std::string& path, const std::string& content);
 
 // A file this process makes and fills piece by piece. Create() fails when
 // anything is at the path already, a link included (which is not followed),
@@ -64,11 +75,11 @@ class NewFile {
   NewFile& operator=(const NewFile&) = delete;
 
   // Creates the file (permission bits 0644). The folder is not created.
-  bool Create(const std::string& path, std::string* err);
+  Status Create(const std::string& path);
   // Appends `bytes` to the file Create() made.
-  bool Write(std::string_view bytes, std::string* err);
+  Status Write(std::string_view bytes);
   // Closes the file; Close() reports what the system says at closing.
-  bool Close(std::string* err);
+  Status Close();
 
  private:
   std::string path_;
@@ -77,6 +88,6 @@ class NewFile {
 
 // Creates `path` as NewFile::Create() does and writes `content` into it. On
 // a failure after the file was made, the file is removed again.
-bool WriteNewFile(const std::string& path, std::string_view content, std::string* err);
+Status WriteNewFile(const std::string& path, std::string_view content);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// Creating new files, on real files in a scratch folder, on every platform.
+// Creating new files and telling whether two paths are one file, on real
+// files in a scratch folder, on every platform.
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,9 @@ class NewFileTest : public ::testing::Test {
   std::string At(const std::string& name) const { return (folder_ / name).string(); }
 
   std::string Read(const std::string& path) {
-    std::string content, err;
-    EXPECT_TRUE(ReadWholeFile(path, &content, &err)) << err;
+    std::string content;
+    const Status read = ReadWholeFile(path, &content);
+    EXPECT_TRUE(read.ok()) << read.message();
     return content;
   }
 
@@ -35,56 +37,79 @@ class NewFileTest : public ::testing::Test {
 
 TEST_F(NewFileTest, WritesPiecesInOrder) {
   NewFile file;
-  std::string err;
-  ASSERT_TRUE(file.Create(At("copy.png"), &err)) << err;
+  const Status created = file.Create(At("copy.png"));
+  ASSERT_TRUE(created.ok()) << created.message();
   const std::string large(300 * 1024, 'x');
-  EXPECT_TRUE(file.Write("first ", &err)) << err;
-  EXPECT_TRUE(file.Write(std::string_view("\0nul ", 5), &err)) << err;
-  EXPECT_TRUE(file.Write(large, &err)) << err;
-  EXPECT_TRUE(file.Write("", &err)) << err;
-  EXPECT_TRUE(file.Close(&err)) << err;
+  for (const std::string_view piece : {std::string_view("first "), std::string_view("\0nul ", 5),
+                                       std::string_view(large), std::string_view("")}) {
+    const Status written = file.Write(piece);
+    EXPECT_TRUE(written.ok()) << written.message();
+  }
+  const Status closed = file.Close();
+  EXPECT_TRUE(closed.ok()) << closed.message();
   EXPECT_EQ(Read(At("copy.png")), "first " + std::string("\0nul ", 5) + large);
-  EXPECT_TRUE(file.Close(&err)) << "closing again does nothing";
+  EXPECT_TRUE(file.Close().ok()) << "closing again does nothing";
 }
 
 TEST_F(NewFileTest, RefusesAPathThatExistsAndLeavesItAlone) {
-  std::string err;
-  ASSERT_TRUE(WriteWholeFile(At("source.png"), "the user's file", &err)) << err;
+  const Status kept = WriteWholeFile(At("source.png"), "the user's file");
+  ASSERT_TRUE(kept.ok()) << kept.message();
   std::filesystem::create_directory(folder_ / "folder");
   for (const std::string name : {"source.png", "folder"}) {
     NewFile file;
-    err.clear();
-    EXPECT_FALSE(file.Create(At(name), &err)) << name;
-    EXPECT_NE(err.find(name), std::string::npos) << err;
-    EXPECT_FALSE(file.Write("x", &err)) << "nothing is open";
-    EXPECT_FALSE(WriteNewFile(At(name), "overwritten", &err)) << name;
+    const Status created = file.Create(At(name));
+    EXPECT_EQ(created.kind(), ErrorKind::kExists) << name << ": " << created.message();
+    EXPECT_EQ(created.path(), At(name));
+    EXPECT_NE(created.message().find(name), std::string::npos) << created.message();
+    EXPECT_EQ(file.Write("x").kind(), ErrorKind::kIoError) << "nothing is open";
+    EXPECT_EQ(WriteNewFile(At(name), "overwritten").kind(), ErrorKind::kExists) << name;
   }
   EXPECT_EQ(Read(At("source.png")), "the user's file");
 }
 
 TEST_F(NewFileTest, CreatesNoFolder) {
   NewFile file;
-  std::string err;
-  EXPECT_FALSE(file.Create(At("missing/copy.png"), &err));
-  EXPECT_FALSE(err.empty());
-  EXPECT_FALSE(WriteNewFile(At("missing/copy.png"), "x", &err));
+  const Status created = file.Create(At("missing/copy.png"));
+  EXPECT_EQ(created.kind(), ErrorKind::kNotFound) << created.message();
+  EXPECT_NE(created.system_error(), 0);
+  EXPECT_FALSE(created.message().empty());
+  EXPECT_EQ(WriteNewFile(At("missing/copy.png"), "x").kind(), ErrorKind::kNotFound);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 }
 
 TEST_F(NewFileTest, OneObjectMakesOneFile) {
   NewFile file;
-  std::string err;
-  ASSERT_TRUE(file.Create(At("a.png"), &err)) << err;
-  EXPECT_FALSE(file.Create(At("b.png"), &err)) << "a file is open already";
+  const Status created = file.Create(At("a.png"));
+  ASSERT_TRUE(created.ok()) << created.message();
+  EXPECT_EQ(file.Create(At("b.png")).kind(), ErrorKind::kIoError) << "a file is open already";
   EXPECT_FALSE(std::filesystem::exists(folder_ / "b.png"));
 }
 
 TEST_F(NewFileTest, WriteNewFileWritesAWholeFile) {
-  std::string err;
-  ASSERT_TRUE(WriteNewFile(At("icon.ico"), std::string_view("\0\0\1\0", 4), &err)) << err;
+  const Status icon = WriteNewFile(At("icon.ico"), std::string_view("\0\0\1\0", 4));
+  ASSERT_TRUE(icon.ok()) << icon.message();
   EXPECT_EQ(Read(At("icon.ico")), std::string("\0\0\1\0", 4));
-  ASSERT_TRUE(WriteNewFile(At("empty"), "", &err)) << err;
+  const Status empty = WriteNewFile(At("empty"), "");
+  ASSERT_TRUE(empty.ok()) << empty.message();
   EXPECT_EQ(Read(At("empty")), "");
+}
+
+// The same scratch folder.
+using NameOneFileTest = NewFileTest;
+
+TEST_F(NameOneFileTest, ByItsSpellingOrByTheFileItself) {
+  ASSERT_TRUE(WriteNewFile(At("logo.ico"), "icon").ok());
+  ASSERT_TRUE(WriteNewFile(At("other.ico"), "icon").ok());
+  std::error_code link_error;
+  std::filesystem::create_hard_link(folder_ / "logo.ico", folder_ / "favicon.ico", link_error);
+  ASSERT_FALSE(link_error) << link_error.message();
+
+  EXPECT_TRUE(NameOneFile(At("logo.ico"), At("sub/../logo.ico")));  // "sub" is not there
+  EXPECT_TRUE(NameOneFile(At("new.ico"), At("./new.ico"))) << "a file to be written, by its spelling alone";
+  EXPECT_TRUE(NameOneFile(At("logo.ico"), At("favicon.ico"))) << "a hard link";
+  EXPECT_FALSE(NameOneFile(At("logo.ico"), At("other.ico"))) << "alike in content only";
+  EXPECT_FALSE(NameOneFile(At("new.ico"), At("new.png")));
+  EXPECT_FALSE(NameOneFile(At("logo.ico"), At("missing/logo.ico")));
 }
 
 }  // namespace

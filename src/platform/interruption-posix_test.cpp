@@ -47,7 +47,6 @@ class LongRun {
     runner_ = std::thread([this] {
       ProcessOptions options;
       options.timeout = std::chrono::minutes(2);
-      options.timeout_text = "time bound";
       const std::string note = folder_ / "grandchild";
       const std::string script =
           "sleep 300 & echo $! > " + note + ".part; mv " + note + ".part " + note + "; exec sleep 300";
@@ -94,17 +93,17 @@ TEST_F(InterruptionPosixTest, EachSignalIsRecordedAndEndsTheRunningChildWithWhat
     EXPECT_EQ(InterruptionExitStatus(InterruptionSeen()), c.exit_status);
     const ProcessResult& r = run.Finish();
     EXPECT_TRUE(r.started);
-    EXPECT_TRUE(r.interrupted);
+    EXPECT_EQ(r.status.kind(), ErrorKind::kInterrupted);
     EXPECT_FALSE(r.timed_out) << "the child ran on until its time bound";
     EXPECT_FALSE(r.succeeded());
-    EXPECT_EQ(r.error_text, "interrupted");
+    EXPECT_EQ(r.status.message(), "interrupted");
     EXPECT_TRUE(EndsSoon(run.grandchild()));
 
     // From now on nothing starts.
     const ProcessResult after = RunProcess("sh", {"-c", "echo ran"}, {});
     EXPECT_FALSE(after.started);
-    EXPECT_TRUE(after.interrupted);
-    EXPECT_EQ(after.error_text, "interrupted");
+    EXPECT_EQ(after.status.kind(), ErrorKind::kInterrupted);
+    EXPECT_EQ(after.status.message(), "interrupted");
     EXPECT_EQ(after.output, "");
     ForgetInterruptionForTests();
   }
@@ -121,9 +120,9 @@ TEST_F(InterruptionPosixTest, NoInterruptionLeavesRunsAlone) {
   EXPECT_EQ(InterruptionSeen(), Interruption::kNone);
   EXPECT_EQ(InterruptionExitStatus(Interruption::kNone), 0);
   const ProcessResult r = RunProcess("sh", {"-c", "echo ran; exit 4"}, {});
-  EXPECT_FALSE(r.interrupted);
+  EXPECT_EQ(r.status.kind(), ErrorKind::kExitStatus);
   EXPECT_EQ(r.exit_status, 4);
-  EXPECT_EQ(r.error_text, "exit status 4");
+  EXPECT_EQ(r.status.message(), "exit status 4");
 }
 
 // The handler ends the group of every child remembered, and a child
@@ -169,7 +168,8 @@ TEST_F(InterruptionPosixTest, TheSameSignalAgainEndsTheProgram) {
     SCOPED_TRACE(strsignal(signal_number));
     const ProcessResult r = RunProcess(kProcessChild, {"interrupt-twice", std::to_string(signal_number)}, {});
     EXPECT_EQ(r.output, "recorded " + std::to_string(128 + signal_number) + "\n");
-    EXPECT_EQ(r.error_text, std::string("signal: ") + strsignal(signal_number));
+    EXPECT_EQ(r.status.kind(), ErrorKind::kExitStatus);
+    EXPECT_EQ(r.status.message(), std::string("signal: ") + strsignal(signal_number));
   }
 }
 
@@ -177,7 +177,8 @@ TEST_F(InterruptionPosixTest, TheSameSignalAgainEndsTheProgram) {
 // that a shell sees it interrupted; with none, by its own status.
 TEST_F(InterruptionPosixTest, TheProgramEndsAsInterruptedAfterItsCleanUp) {
   const ProcessResult terminated = RunProcess(kProcessChild, {"finish-after", std::to_string(SIGTERM)}, {});
-  EXPECT_EQ(terminated.error_text, "signal: Terminated");
+  EXPECT_EQ(terminated.status.kind(), ErrorKind::kExitStatus);
+  EXPECT_EQ(terminated.status.message(), "signal: Terminated");
   const ProcessResult quiet = RunProcess(kProcessChild, {"finish-after", "0"}, {});
   EXPECT_EQ(quiet.exit_status, 5);
 }

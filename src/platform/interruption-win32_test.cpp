@@ -25,8 +25,9 @@ class InterruptionWin32Test : public testing::Test {
 };
 
 std::string ToolPath() {
-  std::string exe, err;
-  EXPECT_TRUE(ExecutablePath(&exe, &err)) << err;
+  std::string exe;
+  const Status found = ExecutablePath(&exe);
+  EXPECT_TRUE(found.ok()) << found.message();
   return paths::Join(paths::Dir(exe), "echo_args.exe");
 }
 
@@ -70,12 +71,11 @@ TEST_F(InterruptionWin32Test, ClosingTheConsoleEndsTheChildAndWaitsForTheCleanUp
   std::thread runner([&] {
     ProcessOptions options;
     options.timeout = std::chrono::minutes(2);
-    options.timeout_text = "time bound";
     r = RunProcess(ToolPath(), {"note-and-hang", note}, options);
   });
   std::string pid;
-  for (int i = 0; i < 6000 && !(ReadWholeFile(note, &pid, nullptr) && !pid.empty()); ++i) Sleep(10);
-  RemoveFile(note, nullptr);
+  for (int i = 0; i < 6000 && !(ReadWholeFile(note, &pid).ok() && !pid.empty()); ++i) Sleep(10);
+  RemoveFile(note);
 
   std::atomic<bool> returned{false};
   std::thread handler([&] {
@@ -83,16 +83,16 @@ TEST_F(InterruptionWin32Test, ClosingTheConsoleEndsTheChildAndWaitsForTheCleanUp
     returned = true;
   });
   runner.join();
-  EXPECT_TRUE(r.started) << r.error_text;
-  EXPECT_TRUE(r.interrupted);
+  EXPECT_TRUE(r.started) << r.status.message();
+  EXPECT_EQ(r.status.kind(), ErrorKind::kInterrupted);
   EXPECT_FALSE(r.timed_out) << "the child ran on until its time bound";
-  EXPECT_EQ(r.error_text, "interrupted");
+  EXPECT_EQ(r.status.message(), "interrupted");
   EXPECT_EQ(InterruptionSeen(), Interruption::kHangup);
 
   const ProcessResult after = RunProcess(ToolPath(), {"exit", "0"}, {});
   EXPECT_FALSE(after.started);
-  EXPECT_TRUE(after.interrupted);
-  EXPECT_EQ(after.error_text, "interrupted");
+  EXPECT_EQ(after.status.kind(), ErrorKind::kInterrupted);
+  EXPECT_EQ(after.status.message(), "interrupted");
 
   EXPECT_FALSE(returned) << "the handler did not wait for the clean-up";
   InterruptionCleanupDone();

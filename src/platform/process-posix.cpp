@@ -18,6 +18,8 @@
 #include "platform/interruption.h"
 #include "platform/lookpath.h"
 #include "platform/process.h"
+#include "platform/process_status.h"
+#include "platform/system_error-posix.h"
 
 extern char** environ;
 
@@ -122,13 +124,15 @@ bool ReadUntilEnd(pid_t pid, int end_fd, std::vector<std::pair<int, std::string*
   return fired;
 }
 
-std::string StatusText(int status) {
-  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+// A child's end other than status 0, as kExitStatus.
+Status EndStatus(int status) {
+  if (WIFEXITED(status)) return ExitStatusFailure(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) {
     const char* name = strsignal(WTERMSIG(status));
-    return std::string("signal: ") + (name != nullptr ? name : std::to_string(WTERMSIG(status)));
+    return Status::Failure(ErrorKind::kExitStatus,
+                           std::string("signal: ") + (name != nullptr ? name : std::to_string(WTERMSIG(status))));
   }
-  return "wait status " + std::to_string(status);
+  return Status::Failure(ErrorKind::kExitStatus, "wait status " + std::to_string(status));
 }
 
 // Reaps the child, with the peak resident size its life reached.
@@ -305,7 +309,12 @@ rlimit MemoryBound(uint64_t limit) {
   return {bound, bound};
 }
 
-constexpr const char* kInterruptedText = "interrupted";
+// A run that did not start: kIoError whatever errno says, so that
+// kNotFound stays the search's answer alone.
+Status RunFailure(const std::string& operation, const std::string& path, int error) {
+  const Status status = posix::ErrnoError(operation, path, error);
+  return Status::Failure(ErrorKind::kIoError, status.message()).WithPath(path).WithSystemError(error);
+}
 
 }  // namespace
 
@@ -313,14 +322,12 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          const ProcessOptions& options) {
   ProcessResult result;
   if (InterruptionSeen() != Interruption::kNone) {
-    result.interrupted = true;
-    result.error_text = kInterruptedText;
+    result.status = Interrupted();
     return result;
   }
   const std::optional<std::string> resolved = LookPath(program);
   if (!resolved) {
-    result.program_not_found = true;
-    result.error_text = "exec: \"" + program + "\": executable file not found in $PATH";
+    result.status = ProgramNotFound(program, "$PATH");
     return result;
   }
 
@@ -345,7 +352,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   EndWatcher end_watcher;
   if ((options.capture_output && pipe2(out_pipe, O_CLOEXEC) != 0) || (separate && pipe2(err_pipe, O_CLOEXEC) != 0) ||
       !end_watcher.Open()) {
-    result.error_text = std::string("pipe: ") + std::strerror(errno);
+    result.status = RunFailure("pipe", "", errno);
     ClosePipe(out_pipe);
     ClosePipe(err_pipe);
     return result;
@@ -370,7 +377,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   if (pid < 0) {
     ClosePipe(out_pipe);
     ClosePipe(err_pipe);
-    result.error_text = "fork/exec " + *resolved + ": " + std::strerror(start_error);
+    result.status = RunFailure("fork/exec", *resolved, start_error);
     return result;
   }
   result.started = true;
@@ -392,20 +399,19 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   // Whatever failed while an interruption was being handled counts as ended
   // by it: the handler ends every child.
   if (!exited_well && (interrupted_at_start || InterruptionSeen() != Interruption::kNone)) {
-    result.interrupted = true;
     result.timed_out = timed_out;
-    result.error_text = kInterruptedText;
+    result.status = Interrupted();
     return result;
   }
   if (timed_out) {
     result.timed_out = true;
-    result.error_text = options.timeout_text;
+    result.status = TimedOut(options.timeout);
     return result;
   }
   if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
   if (!exited_well) {
-    result.error_text = StatusText(status);
-    result.memory_limit_reached = MemoryBoundEnded(status, usage, options.memory_limit);
+    result.status = EndStatus(status);
+    if (MemoryBoundEnded(status, usage, options.memory_limit)) result.status = MemoryLimitReached(result.status);
   }
   return result;
 }

@@ -29,7 +29,7 @@ TEST(ProcessPosixTest, CapturesBothStreamsInTheOrderProduced) {
   const ProcessResult r = Sh("echo one; echo two >&2; echo three");
   EXPECT_TRUE(r.succeeded());
   EXPECT_EQ(r.output, "one\ntwo\nthree\n");
-  EXPECT_EQ(r.error_text, "");
+  EXPECT_EQ(r.status.kind(), ErrorKind::kOk) << r.status.message();
 }
 
 // A default reaches the child unless this process has the variable itself.
@@ -48,7 +48,9 @@ TEST(ProcessPosixTest, NonZeroStatusIsAFailureNamingTheStatus) {
   EXPECT_TRUE(r.started);
   EXPECT_FALSE(r.succeeded());
   EXPECT_EQ(r.exit_status, 3);
-  EXPECT_EQ(r.error_text, "exit status 3");
+  EXPECT_EQ(r.status.kind(), ErrorKind::kExitStatus);
+  EXPECT_EQ(r.status.exit_status(), 3);
+  EXPECT_EQ(r.status.message(), "exit status 3");
   EXPECT_EQ(r.output, "broken\n");
 }
 
@@ -77,7 +79,9 @@ TEST(ProcessPosixTest, MissingProgramDoesNotStart) {
   const ProcessResult r = RunProcess("orvik-no-such-program", {"-version"}, {});
   EXPECT_FALSE(r.started);
   EXPECT_FALSE(r.succeeded());
-  EXPECT_NE(r.error_text.find("orvik-no-such-program"), std::string::npos);
+  EXPECT_EQ(r.status.kind(), ErrorKind::kNotFound);
+  EXPECT_EQ(r.status.path(), "orvik-no-such-program");
+  EXPECT_EQ(r.status.message(), "exec: \"orvik-no-such-program\": executable file not found in $PATH");
 }
 
 TEST(ProcessPosixTest, HangingChildIsEndedAtTheTimeBound) {
@@ -85,12 +89,12 @@ TEST(ProcessPosixTest, HangingChildIsEndedAtTheTimeBound) {
     ProcessOptions options;
     options.capture_output = capture;
     options.timeout = std::chrono::milliseconds(200);
-    options.timeout_text = "túllépte az időkorlátot";
     const ProcessResult r = Sh("echo started; exec sleep 30", options);
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.timed_out);
     EXPECT_FALSE(r.succeeded());
-    EXPECT_EQ(r.error_text, "túllépte az időkorlátot");
+    EXPECT_EQ(r.status.kind(), ErrorKind::kTimedOut);
+    EXPECT_EQ(r.status.message(), "timed out after 200 ms");
     if (capture) {
       EXPECT_EQ(r.output, "started\n");
     }
@@ -136,7 +140,7 @@ TEST(ProcessPosixTest, WhatAToolLeavesBehindEndsWithItsRun) {
     SCOPED_TRACE(start);
     const ScriptMagick magick(std::string(start) + "\necho $!\necho done >&2");
     const ProcessResult r = RunProcess(magick.path(), {}, {});
-    EXPECT_TRUE(r.succeeded()) << r.error_text;
+    EXPECT_TRUE(r.succeeded()) << r.status.message();
     const pid_t grandchild = FirstLinePid(r.output);
     EXPECT_EQ(r.output, std::to_string(grandchild) + "\ndone\n");
     ASSERT_GT(grandchild, 0);
@@ -150,10 +154,9 @@ TEST(ProcessPosixTest, TheTimeBoundEndsTheToolAndWhatItStarted) {
     ProcessOptions options;
     options.capture_output = capture;
     options.timeout = std::chrono::milliseconds(300);
-    options.timeout_text = "túllépte az időkorlátot";
     const ProcessResult r = RunProcess(magick.path(), {}, options);
     EXPECT_TRUE(r.timed_out) << capture;
-    EXPECT_EQ(r.error_text, "túllépte az időkorlátot");
+    EXPECT_EQ(r.status.kind(), ErrorKind::kTimedOut);
     EXPECT_EQ(r.output, capture ? "started\n" : "");
     std::ifstream pid_file(std::filesystem::path(magick.path()).parent_path() / "grandchild");
     pid_t grandchild = 0;
@@ -208,8 +211,10 @@ TEST(ProcessPosixTest, AProgramTheSystemCannotRunIsReportedWithTheSystemsReason)
     chmod(path.c_str(), 0755);
     const ProcessResult r = RunProcess(path, {"-version"}, {});
     EXPECT_FALSE(r.started);
-    EXPECT_FALSE(r.program_not_found);
-    EXPECT_EQ(r.error_text, "fork/exec " + path + ": " + c.reason);
+    EXPECT_EQ(r.status.kind(), ErrorKind::kIoError) << "found, so not kNotFound whatever errno says";
+    EXPECT_EQ(r.status.path(), path);
+    EXPECT_NE(r.status.system_error(), 0);
+    EXPECT_EQ(r.status.message(), "fork/exec " + path + ": " + c.reason);
     EXPECT_EQ(r.output, "");
   }
 }
@@ -225,7 +230,7 @@ TEST(ProcessPosixTest, TheChildGetsTheMemoryBoundAsItsAddressSpaceLimit) {
   bounded.memory_limit = 256 * kMiB;
   const ProcessResult r = RunProcess("grep", {"^Max address space", "/proc/self/limits"}, bounded);
   if (!r.succeeded() && ProcessState(getpid()).empty()) GTEST_SKIP() << "no /proc";
-  ASSERT_TRUE(r.succeeded()) << r.error_text;
+  ASSERT_TRUE(r.succeeded()) << r.status.message();
   std::istringstream fields(r.output.substr(std::string("Max address space").size()));
   std::string soft, hard;
   fields >> soft >> hard;
@@ -262,9 +267,12 @@ TEST(ProcessPosixTest, TheMemoryBoundEndsAnAllocationBeyondIt) {
     ProcessOptions options;
     options.memory_limit = c.limit;
     const ProcessResult r = RunProcess(c.program, c.args, options);
-    ASSERT_TRUE(r.started) << r.error_text;
+    ASSERT_TRUE(r.started) << r.status.message();
     EXPECT_EQ(r.exit_status, c.exit_status) << r.output;
-    EXPECT_EQ(r.memory_limit_reached, c.reached) << r.output;
+    EXPECT_EQ(r.status.kind(), c.reached          ? ErrorKind::kMemoryLimit
+                               : c.exit_status != 0 ? ErrorKind::kExitStatus
+                                                    : ErrorKind::kOk)
+        << r.output;
     if (c.args.size() == 2 && c.exit_status == 0) {
       EXPECT_EQ(r.output, "ate " + c.args[1] + "\n");
     }
@@ -279,7 +287,9 @@ TEST(ProcessPosixTest, TheMemoryBoundEndsAnAllocationBeyondIt) {
   ASSERT_EQ(std::sscanf(r.output.c_str(), "refused after %zu", &had), 1) << r.output;
   EXPECT_GT(had, 128u);
   EXPECT_LT(had, 256u);
-  EXPECT_EQ(r.error_text, "exit status 3");
+  EXPECT_EQ(r.status.kind(), ErrorKind::kMemoryLimit);
+  EXPECT_EQ(r.status.exit_status(), 3);
+  EXPECT_EQ(r.status.message(), "exit status 3");
 }
 
 // The process that started the child is killed outright (the tool, running
@@ -303,7 +313,9 @@ TEST(ProcessPosixTest, AChildEndsWhenTheProcessThatStartedItIsKilled) {
   ASSERT_GT(child, 0);
   EXPECT_EQ(kill(starter, SIGKILL), 0);
   runner.join();
-  EXPECT_EQ(tool.error_text, "signal: Killed");
+  EXPECT_EQ(tool.status.kind(), ErrorKind::kExitStatus);
+  EXPECT_FALSE(tool.status.exit_status().has_value()) << "a signal is no exit status";
+  EXPECT_EQ(tool.status.message(), "signal: Killed");
   const bool ended = EndsSoon(child);
   EXPECT_TRUE(ended) << "the child of the killed process still runs";
   if (!ended) kill(child, SIGKILL);

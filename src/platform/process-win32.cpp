@@ -11,6 +11,7 @@
 #include "platform/interruption.h"
 #include "platform/lookpath.h"
 #include "platform/process.h"
+#include "platform/process_status.h"
 #include "platform/system_error-win32.h"
 #include "platform/utf16-win32.h"
 
@@ -69,49 +70,45 @@ std::wstring FullPath(const std::wstring& path) {
   return full;
 }
 
-std::string ShowCharacter(char c) {
-  switch (c) {
-    case '\n': return "LF";
-    case '\r': return "CR";
-    case '\0': return "NUL";
-    default: return std::string(1, c);
-  }
+// A run that did not start, or could not be waited for: kIoError whatever
+// the code says, so that kNotFound stays the search's answer alone.
+// "<what>: <text of code>".
+Status RunFailure(const std::string& what, DWORD code) {
+  return Status::Failure(ErrorKind::kIoError, what + ": " + SystemErrorText(code))
+      .WithSystemError(static_cast<int>(code));
 }
 
 // Settles what to start: the file LookPath() names, a bare name searched and
 // a path completed by the Windows rules. A batch file runs through cmd.exe,
 // with its arguments escaped so that cmd.exe runs and expands nothing in them.
-bool PrepareLaunch(const std::string& program, const std::vector<std::string>& args, Launch* launch,
-                   std::string* err, bool* not_found) {
+Status PrepareLaunch(const std::string& program, const std::vector<std::string>& args, Launch* launch) {
   const std::optional<std::string> found = LookPath(program);
   if (!found) {
     if (HoldsPathSyntaxWindows(program)) {
-      *err = "fork/exec " + program + ": " + SystemErrorText(ERROR_FILE_NOT_FOUND);
-    } else {
-      *not_found = true;
-      *err = "exec: \"" + program + "\": executable file not found in %PATH%";
+      return RunFailure("fork/exec " + program, ERROR_FILE_NOT_FOUND).WithPath(program);
     }
-    return false;
+    return ProgramNotFound(program, "%PATH%");
   }
   launch->path = *found;
   if (!IsBatchFileWindows(launch->path)) {
     launch->application = FullPath(Widen(launch->path));
     launch->command_line = Widen(CommandLineWindows(launch->path, args));
-    return true;
+    return Status::Ok();
   }
   for (size_t i = 0; i < args.size(); ++i) {
     if (const std::optional<char> c = BatchUnsafeCharacter(args[i])) {
-      *err = "a(z) \"" + launch->path + "\" parancsfájl nem indítható: a(z) " + std::to_string(i + 1) +
-             ". argumentuma olyan karaktert tartalmaz, amelyet a parancsértelmező nem tud átadni (" +
-             ShowCharacter(*c) + ")";
-      return false;
+      const std::string number = std::to_string(i + 1);
+      return Status::Failure(ErrorKind::kInvalidArgument, "batch file " + launch->path + ": argument " + number +
+                                                              " holds a character cmd.exe cannot pass on")
+          .WithPath(launch->path)
+          .WithArgument(static_cast<int>(i + 1), std::string(1, *c));
     }
   }
   const std::string cmd = SystemCmdPath();
   launch->application = Widen(cmd);
   launch->command_line =
       Widen(BatchCommandLineWindows(cmd, win32::Narrow(FullPath(Widen(launch->path))), args));
-  return true;
+  return Status::Ok();
 }
 
 // The child's standard handles: input from NUL; output and error into one
@@ -143,7 +140,7 @@ HANDLE OpenNul(DWORD access) {
 // or an earlier run's pipe still held by a process left behind, is not taken
 // for ours: FILE_FLAG_FIRST_PIPE_INSTANCE refuses a name in use, and another
 // reading is tried.
-bool OpenPipe(Handle* read_end, Handle* write_end, Handle* read_event, std::string* err) {
+Status OpenPipe(Handle* read_end, Handle* write_end, Handle* read_event) {
   constexpr DWORD kPipeBuffer = 4096;
   read_event->reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   DWORD error = read_event->valid() ? ERROR_ACCESS_DENIED : GetLastError();
@@ -162,33 +159,27 @@ bool OpenPipe(Handle* read_end, Handle* write_end, Handle* read_event, std::stri
     write_end->reset(CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (write_end->valid() && SetHandleInformation(write_end->get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
-      return true;
+      return Status::Ok();
     }
     error = GetLastError();
     break;
   }
   read_end->reset();
   write_end->reset();
-  *err = "pipe: " + SystemErrorText(error);
-  return false;
+  return RunFailure("pipe", error);
 }
 
-bool OpenStdio(bool capture, bool separate, ChildStdio* stdio, std::string* err) {
+Status OpenStdio(bool capture, bool separate, ChildStdio* stdio) {
   stdio->input.reset(OpenNul(GENERIC_READ));
-  if (!stdio->input.valid()) {
-    *err = "NUL: " + SystemErrorText(GetLastError());
-    return false;
-  }
+  if (!stdio->input.valid()) return RunFailure("NUL", GetLastError());
   if (!capture) {
     stdio->output.reset(OpenNul(GENERIC_WRITE));
-    if (!stdio->output.valid()) {
-      *err = "NUL: " + SystemErrorText(GetLastError());
-      return false;
-    }
-    return true;
+    if (!stdio->output.valid()) return RunFailure("NUL", GetLastError());
+    return Status::Ok();
   }
-  return OpenPipe(&stdio->read_output, &stdio->output, &stdio->output_event, err) &&
-         (!separate || OpenPipe(&stdio->read_error, &stdio->error, &stdio->error_event, err));
+  Status status = OpenPipe(&stdio->read_output, &stdio->output, &stdio->output_event);
+  if (status.ok() && separate) status = OpenPipe(&stdio->read_error, &stdio->error, &stdio->error_event);
+  return status;
 }
 
 // A process attribute list naming the only handles the child inherits, so
@@ -202,26 +193,23 @@ class InheritOnly {
     if (initialised_) DeleteProcThreadAttributeList(list());
   }
 
-  bool Init(std::string* err) {
+  Status Init() {
     SIZE_T size = 0;
     InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
     buffer_.resize(size);
-    if (!InitializeProcThreadAttributeList(list(), 1, 0, &size)) return Fail(err);
+    if (!InitializeProcThreadAttributeList(list(), 1, 0, &size)) return Fail();
     initialised_ = true;
     if (!UpdateProcThreadAttribute(list(), 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_.data(),
                                    handles_.size() * sizeof(HANDLE), nullptr, nullptr)) {
-      return Fail(err);
+      return Fail();
     }
-    return true;
+    return Status::Ok();
   }
 
   LPPROC_THREAD_ATTRIBUTE_LIST list() { return reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data()); }
 
  private:
-  static bool Fail(std::string* err) {
-    *err = "process attributes: " + SystemErrorText(GetLastError());
-    return false;
-  }
+  static Status Fail() { return RunFailure("process attributes", GetLastError()); }
 
   std::vector<HANDLE> handles_;  // read by CreateProcessW: must outlive the list
   std::vector<unsigned char> buffer_;
@@ -405,27 +393,27 @@ std::wstring EnvironmentBlock(const std::vector<EnvironmentDefault>& defaults) {
   return block;
 }
 
-constexpr const char* kInterruptedText = "interrupted";
-
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const ProcessOptions& options) {
   ProcessResult result;
   if (InterruptionSeen() != Interruption::kNone) {
-    result.interrupted = true;
-    result.error_text = kInterruptedText;
+    result.status = Interrupted();
     return result;
   }
   Launch launch;
-  if (!PrepareLaunch(program, args, &launch, &result.error_text, &result.program_not_found)) return result;
+  result.status = PrepareLaunch(program, args, &launch);
+  if (!result.status.ok()) return result;
 
   ChildStdio stdio;
-  if (!OpenStdio(options.capture_output, options.separate_error_output, &stdio, &result.error_text)) return result;
+  result.status = OpenStdio(options.capture_output, options.separate_error_output, &stdio);
+  if (!result.status.ok()) return result;
   std::vector<HANDLE> inherited = {stdio.input.get(), stdio.output.get()};
   if (stdio.error.valid()) inherited.push_back(stdio.error.get());
   InheritOnly inherit(std::move(inherited));
-  if (!inherit.Init(&result.error_text)) return result;
+  result.status = inherit.Init();
+  if (!result.status.ok()) return result;
 
   STARTUPINFOEXW info{};
   info.StartupInfo.cb = sizeof info;
@@ -450,7 +438,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   PROCESS_INFORMATION created{};
   if (!CreateProcessW(launch.application.c_str(), launch.command_line.data(), nullptr, nullptr, TRUE, flags,
                       environment.empty() ? nullptr : environment.data(), nullptr, &info.StartupInfo, &created)) {
-    result.error_text = "fork/exec " + launch.path + ": " + SystemErrorText(GetLastError());
+    result.status = RunFailure("fork/exec " + launch.path, GetLastError()).WithPath(launch.path);
     return result;
   }
   const Handle process(created.hProcess);
@@ -488,24 +476,25 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   // Whatever failed while an interruption was being handled counts as ended
   // by it: the handler ends every child.
   if ((!have_code || code != 0) && (interrupted_at_start || InterruptionSeen() != Interruption::kNone)) {
-    result.interrupted = true;
     result.timed_out = timed_out;
-    result.error_text = kInterruptedText;
+    result.status = Interrupted();
     return result;
   }
   if (timed_out) {
     result.timed_out = true;
-    result.error_text = options.timeout_text;
+    result.status = TimedOut(options.timeout);
     return result;
   }
   if (!have_code) {
-    result.error_text = "wait: " + SystemErrorText(GetLastError());
+    result.status = RunFailure("wait", GetLastError());
     return result;
   }
   result.exit_status = static_cast<int>(code);
   if (code != 0) {
-    result.error_text = "exit status " + std::to_string(code);
-    result.memory_limit_reached = MemoryBoundReached(job.get(), port.get(), options.memory_limit);
+    result.status = ExitStatusFailure(code);
+    if (MemoryBoundReached(job.get(), port.get(), options.memory_limit)) {
+      result.status = MemoryLimitReached(result.status);
+    }
   }
   return result;
 }

@@ -17,8 +17,9 @@ namespace platform {
 namespace {
 
 std::string TestFolder() {
-  std::string exe, err;
-  EXPECT_TRUE(ExecutablePath(&exe, &err)) << err;
+  std::string exe;
+  const Status found = ExecutablePath(&exe);
+  EXPECT_TRUE(found.ok()) << found.message();
   return paths::Dir(exe);
 }
 
@@ -65,18 +66,18 @@ class TempFolder {
     const DWORD length = GetTempPathW(MAX_PATH + 1, base);
     path_ = paths::Join(win32::Narrow(std::wstring(base, length)),
                         "orvik-process-test-" + std::to_string(GetCurrentProcessId()));
-    std::string err;
-    EXPECT_TRUE(MakeDirs(path_, &err)) << err;
+    const Status made = MakeDirs(path_);
+    EXPECT_TRUE(made.ok()) << made.message();
   }
   ~TempFolder() {
-    for (const std::string& file : files_) RemoveFile(file, nullptr);
+    for (const std::string& file : files_) RemoveFile(file);
     RemoveDirectoryW(win32::Widen(path_).c_str());
   }
 
   std::string Write(const std::string& name, const std::string& content) {
     const std::string file = paths::Join(path_, name);
-    std::string err;
-    EXPECT_TRUE(WriteWholeFile(file, content, &err)) << err;
+    const Status written = WriteWholeFile(file, content);
+    EXPECT_TRUE(written.ok()) << written.message();
     files_.push_back(file);
     return file;
   }
@@ -117,14 +118,14 @@ TEST(ProcessWin32Test, ArgumentsArriveUnchanged) {
   std::vector<std::string> args = {"args"};
   args.insert(args.end(), kTrickyArguments.begin(), kTrickyArguments.end());
   const ProcessResult all = RunTool(args);
-  ASSERT_TRUE(all.succeeded()) << all.error_text << "\n" << all.output;
+  ASSERT_TRUE(all.succeeded()) << all.status.message() << "\n" << all.output;
   EXPECT_EQ(Echoed(all.output), kTrickyArguments);
 
   // Each one alone as well, so that it also stands last on the command line.
   for (const std::string& arg : kTrickyArguments) {
     SCOPED_TRACE("argument [" + arg + "]");
     const ProcessResult one = RunTool({"args", arg});
-    ASSERT_TRUE(one.succeeded()) << one.error_text;
+    ASSERT_TRUE(one.succeeded()) << one.status.message();
     EXPECT_EQ(Echoed(one.output), std::vector<std::string>{arg});
   }
 }
@@ -142,13 +143,15 @@ TEST(ProcessWin32Test, ExitStatusDecidesSuccess) {
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.exit_status, c.status);
     EXPECT_EQ(r.succeeded(), c.status == 0);
-    EXPECT_EQ(r.error_text, c.error_text);
+    EXPECT_EQ(r.status.kind(), c.status == 0 ? ErrorKind::kOk : ErrorKind::kExitStatus);
+    EXPECT_EQ(r.status.message(), c.error_text);
+    if (c.status != 0) EXPECT_EQ(r.status.exit_status(), c.status);
   }
 }
 
 TEST(ProcessWin32Test, CapturesBothStreamsInTheOrderProduced) {
   const ProcessResult r = RunTool({"interleave"});
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
   EXPECT_EQ(r.output, "out 1\nerr 1\nout 2\nerr 2\n");
 }
 
@@ -156,7 +159,7 @@ TEST(ProcessWin32Test, StandardErrorKeptApartOnRequest) {
   ProcessOptions apart;
   apart.separate_error_output = true;
   const ProcessResult r = RunTool({"interleave"}, apart);
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
   EXPECT_EQ(r.output, "out 1\nout 2\n");
   EXPECT_EQ(r.error_output, "err 1\nerr 2\n");
 }
@@ -169,25 +172,26 @@ TEST(ProcessWin32Test, LargeOutputOnBothStreamsIsReadWhole) {
   apart.separate_error_output = true;
   apart.timeout = std::chrono::minutes(2);
   const ProcessResult separate = RunTool({"flood", std::to_string(kCount)}, apart);
-  EXPECT_TRUE(separate.succeeded()) << separate.error_text;
+  EXPECT_TRUE(separate.succeeded()) << separate.status.message();
   EXPECT_EQ(separate.error_output, std::string(kCount, 'e'));
   EXPECT_EQ(separate.output, std::string(kCount, 'o'));
 
   const ProcessResult together = RunTool({"flood", std::to_string(kCount)});
-  EXPECT_TRUE(together.succeeded()) << together.error_text;
+  EXPECT_TRUE(together.succeeded()) << together.status.message();
   EXPECT_EQ(together.output, std::string(kCount, 'e') + std::string(kCount, 'o'));
 }
 
 TEST(ProcessWin32Test, ChildStartsInOurWorkingFolder) {
   const ProcessResult here = RunTool({"cwd"});
-  std::string cwd, err;
-  ASSERT_TRUE(GetWorkingDir(&cwd, &err)) << err;
+  std::string cwd;
+  const Status working = GetWorkingDir(&cwd);
+  ASSERT_TRUE(working.ok()) << working.message();
   EXPECT_TRUE(SameFile(here.output, cwd)) << here.output << " is not " << cwd;
 }
 
 TEST(ProcessWin32Test, StandardInputIsTheNullDevice) {
   const ProcessResult r = RunTool({"stdin"});
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
   EXPECT_EQ(r.output, "0");
 }
 
@@ -195,12 +199,13 @@ TEST(ProcessWin32Test, DiscardModeKeepsOnlyTheStatus) {
   ProcessOptions discard;
   discard.capture_output = false;
   const ProcessResult quiet = RunTool({"interleave"}, discard);
-  EXPECT_TRUE(quiet.succeeded()) << quiet.error_text;
+  EXPECT_TRUE(quiet.succeeded()) << quiet.status.message();
   EXPECT_EQ(quiet.output, "");
 
   const ProcessResult failed = RunTool({"exit", "4"}, discard);
   EXPECT_EQ(failed.exit_status, 4);
-  EXPECT_EQ(failed.error_text, "exit status 4");
+  EXPECT_EQ(failed.status.kind(), ErrorKind::kExitStatus);
+  EXPECT_EQ(failed.status.message(), "exit status 4");
   EXPECT_EQ(failed.output, "");
 }
 
@@ -208,11 +213,11 @@ TEST(ProcessWin32Test, HiddenWindowReachesTheChildsStartupInfo) {
   ProcessOptions hidden;
   hidden.hidden_window = true;
   const ProcessResult r = RunTool({"startup"}, hidden);
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
   EXPECT_EQ(r.output, "1 " + std::to_string(SW_HIDE));
 
   const ProcessResult shown = RunTool({"startup"});
-  EXPECT_TRUE(shown.succeeded()) << shown.error_text;
+  EXPECT_TRUE(shown.succeeded()) << shown.status.message();
   EXPECT_EQ(shown.output.substr(0, 2), "0 ");
 }
 
@@ -222,7 +227,7 @@ TEST(ProcessWin32Test, ChildInheritsNoOtherHandle) {
   ASSERT_NE(event, nullptr);
   const ProcessResult r = RunTool({"handle", std::to_string(reinterpret_cast<uintptr_t>(event))});
   CloseHandle(event);
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
   EXPECT_EQ(r.output, "closed");
 }
 
@@ -232,12 +237,12 @@ TEST(ProcessWin32Test, HangingChildIsEndedAtTheTimeBound) {
     ProcessOptions options;
     options.capture_output = capture;
     options.timeout = std::chrono::milliseconds(300);
-    options.timeout_text = "a program nem fejeződött be időben";
     const ProcessResult r = RunTool({"hang"}, options);
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.timed_out);
     EXPECT_FALSE(r.succeeded());
-    EXPECT_EQ(r.error_text, "a program nem fejeződött be időben");
+    EXPECT_EQ(r.status.kind(), ErrorKind::kTimedOut);
+    EXPECT_EQ(r.status.message(), "timed out after 300 ms");
     EXPECT_EQ(r.output, capture ? "started\n" : "");
   }
 }
@@ -290,9 +295,10 @@ TEST(ProcessWin32Test, ChildrenRunningSideBySideEndWhenTheirStarterEnds) {
   EXPECT_EQ(status, 7u) << output;
   for (int i = 0; i < 2; ++i) {
     const std::string note = notes + std::to_string(i);
-    std::string pid, err;
-    ASSERT_TRUE(ReadWholeFile(note, &pid, &err)) << err;
-    RemoveFile(note, nullptr);
+    std::string pid;
+    const Status read = ReadWholeFile(note, &pid);
+    ASSERT_TRUE(read.ok()) << read.message();
+    RemoveFile(note);
     const HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(std::stoul(pid)));
     if (child == nullptr) continue;  // gone already
     // Ending is asynchronous: a generous bound for a loaded machine, not a measurement.
@@ -304,16 +310,16 @@ TEST(ProcessWin32Test, ChildrenRunningSideBySideEndWhenTheirStarterEnds) {
 TEST(ProcessWin32Test, ChildEndingWithinTheTimeBoundKeepsItsStatus) {
   ProcessOptions options;
   options.timeout = std::chrono::seconds(60);
-  options.timeout_text = "időtúllépés";
   const ProcessResult ok = RunTool({"interleave"}, options);
-  EXPECT_TRUE(ok.succeeded()) << ok.error_text;
+  EXPECT_TRUE(ok.succeeded()) << ok.status.message();
   EXPECT_FALSE(ok.timed_out);
   EXPECT_EQ(ok.output, "out 1\nerr 1\nout 2\nerr 2\n");
 
   const ProcessResult failed = RunTool({"exit", "5"}, options);
   EXPECT_FALSE(failed.timed_out);
   EXPECT_EQ(failed.exit_status, 5);
-  EXPECT_EQ(failed.error_text, "exit status 5");
+  EXPECT_EQ(failed.status.kind(), ErrorKind::kExitStatus);
+  EXPECT_EQ(failed.status.message(), "exit status 5");
 }
 
 // The echo_args tool starts a copy of itself that keeps its standard output
@@ -325,14 +331,14 @@ TEST(ProcessWin32Test, AToolThatEndsWhileItsChildHoldsTheOutputReturns) {
     SCOPED_TRACE(bound.count() > 0 ? "under a time bound" : "without a time bound");
     ProcessOptions options;
     options.timeout = bound;
-    options.timeout_text = "időtúllépés";
     const auto start = std::chrono::steady_clock::now();
     const ProcessResult r = RunTool({"linger", std::to_string(GetCurrentProcessId())}, options);
     const auto took = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(r.started) << r.error_text;
+    ASSERT_TRUE(r.started) << r.status.message();
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.exit_status, 3);
-    EXPECT_EQ(r.error_text, "exit status 3");
+    EXPECT_EQ(r.status.kind(), ErrorKind::kExitStatus);
+    EXPECT_EQ(r.status.message(), "exit status 3");
     // The tool's own line only: no "late" from the copy.
     const HANDLE copy = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(std::strtoull(r.output.c_str(), nullptr, 10)));
     EXPECT_EQ(r.output, std::to_string(reinterpret_cast<uintptr_t>(copy)) + "\n");
@@ -350,24 +356,28 @@ TEST(ProcessWin32Test, AToolThatEndsWhileItsChildHoldsTheOutputReturns) {
 TEST(ProcessWin32Test, BareNameIsSearchedAlongPathWithPathext) {
   const PathPrefix prefix(TestFolder());
   const ProcessResult r = RunProcess("echo_args", {"args", "x y"}, {});
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
   EXPECT_EQ(Echoed(r.output), std::vector<std::string>{"x y"});
 }
 
 TEST(ProcessWin32Test, ProgramThatCannotStartIsReportedNotStarted) {
   const ProcessResult missing = RunProcess("orvik-no-such-program", {"-version"}, {});
   EXPECT_FALSE(missing.started);
-  EXPECT_TRUE(missing.program_not_found);
-  EXPECT_EQ(missing.error_text, "exec: \"orvik-no-such-program\": executable file not found in %PATH%");
+  EXPECT_EQ(missing.status.kind(), ErrorKind::kNotFound);
+  EXPECT_EQ(missing.status.path(), "orvik-no-such-program");
+  EXPECT_EQ(missing.status.message(), "exec: \"orvik-no-such-program\": executable file not found in %PATH%");
 
   const std::string path = "C:\\orvik-no-such-folder\\magick.exe";
   const ProcessResult bad_path = RunProcess(path, {"-version"}, {});
   EXPECT_FALSE(bad_path.started);
+  EXPECT_EQ(bad_path.status.kind(), ErrorKind::kIoError) << "a path is not searched: it fails to start";
+  EXPECT_EQ(bad_path.status.system_error(), ERROR_FILE_NOT_FOUND);
   const std::string prefix = "fork/exec " + path + ": ";
-  ASSERT_GT(bad_path.error_text.size(), prefix.size()) << bad_path.error_text;
-  EXPECT_EQ(bad_path.error_text.substr(0, prefix.size()), prefix);
-  EXPECT_NE(bad_path.error_text.back(), '\n');
-  EXPECT_NE(bad_path.error_text.back(), '.');
+  const std::string& text = bad_path.status.message();
+  ASSERT_GT(text.size(), prefix.size()) << text;
+  EXPECT_EQ(text.substr(0, prefix.size()), prefix);
+  EXPECT_NE(text.back(), '\n');
+  EXPECT_NE(text.back(), '.');
 }
 
 TEST(ProcessWin32Test, BatchFileRunsWithPlainArguments) {
@@ -377,7 +387,7 @@ TEST(ProcessWin32Test, BatchFileRunsWithPlainArguments) {
   // A trailing backslash goes in doubled, so that a program the batch file
   // hands it on to reads one: %~3 shows both.
   const ProcessResult r = RunProcess(batch, {"a b", "", "C:\\x y\\", "in.ico[0]"}, {});
-  EXPECT_TRUE(r.started) << r.error_text;
+  EXPECT_TRUE(r.started) << r.status.message();
   EXPECT_EQ(r.exit_status, 7);
   EXPECT_EQ(r.output, "[a b][][C:\\x y\\\\][in.ico[0]]\r\n");
 }
@@ -449,7 +459,7 @@ TEST(ProcessWin32Test, BatchFileHandsItsArgumentsOnUnchanged) {
     SCOPED_TRACE(name);
     const std::string wrapper = folder.Write(name, "@\"" + ToolPath() + "\" args %*\r\n");
     const ProcessResult all = RunProcess(wrapper, kCmdArguments, {});
-    ASSERT_TRUE(all.succeeded()) << all.error_text << "\n" << all.output;
+    ASSERT_TRUE(all.succeeded()) << all.status.message() << "\n" << all.output;
     EXPECT_EQ(Echoed(all.output), kCmdArguments);
 
   }
@@ -458,7 +468,7 @@ TEST(ProcessWin32Test, BatchFileHandsItsArgumentsOnUnchanged) {
   for (const std::string& arg : kCmdArguments) {
     SCOPED_TRACE("argument [" + arg + "]");
     const ProcessResult one = RunProcess(wrapper, {arg}, {});
-    ASSERT_TRUE(one.succeeded()) << one.error_text << "\n" << one.output;
+    ASSERT_TRUE(one.succeeded()) << one.status.message() << "\n" << one.output;
     EXPECT_EQ(Echoed(one.output), std::vector<std::string>{arg});
   }
 }
@@ -468,19 +478,19 @@ TEST(ProcessWin32Test, BatchFileTakesTheImageStepsFixedArgument) {
   TempFolder folder;
   const std::string batch = folder.Write("run.bat", "@echo off\r\necho [%1]\r\n");
   const ProcessResult r = RunProcess(batch, {"20%"}, {});
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
 }
 
 TEST(ProcessWin32Test, BatchFileFoundByItsBareNameOrByAPathWithoutExtension) {
   TempFolder folder;
   folder.Write("run.bat", "@\"" + ToolPath() + "\" args %*\r\n");
   const ProcessResult by_path = RunProcess(paths::Join(folder.path(), "run"), {"R&D (2).png", "a^b!"}, {});
-  ASSERT_TRUE(by_path.succeeded()) << by_path.error_text;
+  ASSERT_TRUE(by_path.succeeded()) << by_path.status.message();
   EXPECT_EQ(Echoed(by_path.output), (std::vector<std::string>{"R&D (2).png", "a^b!"}));
 
   const PathPrefix prefix(folder.path());
   const ProcessResult by_name = RunProcess("run", {"say \"hi\" & more"}, {});
-  ASSERT_TRUE(by_name.succeeded()) << by_name.error_text;
+  ASSERT_TRUE(by_name.succeeded()) << by_name.status.message();
   EXPECT_EQ(Echoed(by_name.output), std::vector<std::string>{"say \"hi\" & more"});
 }
 
@@ -491,17 +501,23 @@ TEST(ProcessWin32Test, BatchFileIsRefusedLineBreaksAndNul) {
   struct Case {
     std::string arg;
     const char* shown;
+    char character;  // the first the argument holds that cmd.exe cannot pass on
   };
-  const Case cases[] = {{"a\nb", "LF"}, {"a\rb", "CR"}, {"x\r\n& calc.exe", "CR"}, {std::string("a\0b", 3), "NUL"}};
+  const Case cases[] = {{"a\nb", "LF", '\n'},
+                        {"a\rb", "CR", '\r'},
+                        {"x\r\n& calc.exe", "CR", '\r'},
+                        {std::string("a\0b", 3), "NUL", '\0'}};
   for (const std::string& program : {bat, cmd}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(program + " with " + c.shown);
       const ProcessResult r = RunProcess(program, {"harmless", c.arg}, {});
       EXPECT_FALSE(r.started);
       EXPECT_EQ(r.output, "");
-      EXPECT_EQ(r.error_text, "a(z) \"" + program +
-                                  "\" parancsfájl nem indítható: a(z) 2. argumentuma olyan karaktert tartalmaz, "
-                                  "amelyet a parancsértelmező nem tud átadni (" + c.shown + ")");
+      // The words for it are messages::PlatformError's (its tests).
+      EXPECT_EQ(r.status.kind(), ErrorKind::kInvalidArgument);
+      EXPECT_EQ(r.status.path(), program);
+      EXPECT_EQ(r.status.argument(), 2);
+      EXPECT_EQ(r.status.value(), std::string(1, c.character));
     }
   }
 }
@@ -512,15 +528,16 @@ TEST(ProcessWin32Test, PathWithoutExtensionRunsTheProgramPathextNames) {
   std::string tool = ToolPath();
   tool.resize(tool.size() - 4);  // without ".exe"
   const ProcessResult r = RunProcess(tool, {"args", "x y"}, {});
-  ASSERT_TRUE(r.succeeded()) << r.error_text;
+  ASSERT_TRUE(r.succeeded()) << r.status.message();
   EXPECT_EQ(Echoed(r.output), std::vector<std::string>{"x y"});
 
   const std::string missing = paths::Join(TestFolder(), "orvik-no-such-program");
   const ProcessResult none = RunProcess(missing, {}, {});
   EXPECT_FALSE(none.started);
+  EXPECT_EQ(none.status.kind(), ErrorKind::kIoError);
   const std::string prefix = "fork/exec " + missing + ": ";
-  ASSERT_GT(none.error_text.size(), prefix.size()) << none.error_text;
-  EXPECT_EQ(none.error_text.substr(0, prefix.size()), prefix);
+  ASSERT_GT(none.status.message().size(), prefix.size()) << none.status.message();
+  EXPECT_EQ(none.status.message().substr(0, prefix.size()), prefix);
 }
 
 // The tool beside the suite that takes memory, and runs a child of its own,
@@ -533,14 +550,14 @@ TEST(ProcessWin32Test, AChildWithinTheMemoryBoundRunsNormally) {
   ProcessOptions bounded;
   bounded.memory_limit = 256 * kMiB;
   const ProcessResult r = RunProcess(ProcessChildPath(), {"eat", "32"}, bounded);
-  EXPECT_TRUE(r.succeeded()) << r.error_text;
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
   EXPECT_EQ(r.output, "ate 32\r\n");  // its standard output is in text mode
-  EXPECT_FALSE(r.memory_limit_reached);
+  EXPECT_EQ(r.status.kind(), ErrorKind::kOk);
 
   // A failure of its own, under the bound, is not blamed on it.
   const ProcessResult failed = RunTool({"exit", "5"}, bounded);
   EXPECT_EQ(failed.exit_status, 5);
-  EXPECT_FALSE(failed.memory_limit_reached);
+  EXPECT_EQ(failed.status.kind(), ErrorKind::kExitStatus);
 }
 
 // The child's job holds the bound, and ends an allocation beyond it. Wine 8
@@ -550,7 +567,7 @@ TEST(ProcessWin32Test, TheMemoryBoundEndsAnAllocationBeyondIt) {
   ProcessOptions bounded;
   bounded.memory_limit = 256 * kMiB;
   const ProcessResult limits = RunTool({"job-limits"}, bounded);
-  ASSERT_TRUE(limits.succeeded()) << limits.error_text;
+  ASSERT_TRUE(limits.succeeded()) << limits.status.message();
   ASSERT_NE(limits.output, "none");
   const unsigned long flags = std::stoul(limits.output, nullptr, 16);
   if (flags == 0) GTEST_SKIP() << "this Windows keeps no limits of a job (Wine): " << limits.output;
@@ -560,7 +577,9 @@ TEST(ProcessWin32Test, TheMemoryBoundEndsAnAllocationBeyondIt) {
 
   const ProcessResult r = RunProcess(ProcessChildPath(), {"eat", "512"}, bounded);
   EXPECT_EQ(r.exit_status, 3) << r.output;
-  EXPECT_TRUE(r.memory_limit_reached) << r.output;
+  EXPECT_EQ(r.status.kind(), ErrorKind::kMemoryLimit) << r.output;
+  EXPECT_EQ(r.status.exit_status(), 3);
+  EXPECT_EQ(r.status.message(), "exit status 3");
   size_t had = 0;
   ASSERT_EQ(std::sscanf(r.output.c_str(), "refused after %zu", &had), 1) << r.output;
   EXPECT_LT(had, 256u);
@@ -571,7 +590,7 @@ TEST(ProcessWin32Test, TheMemoryBoundEndsAnAllocationBeyondIt) {
 DWORD AwaitNotedPid(const std::string& path) {
   for (int i = 0; i < 6000; ++i) {
     std::string pid;
-    if (ReadWholeFile(path, &pid, nullptr) && !pid.empty()) return static_cast<DWORD>(std::stoul(pid));
+    if (ReadWholeFile(path, &pid).ok() && !pid.empty()) return static_cast<DWORD>(std::stoul(pid));
     Sleep(10);
   }
   return 0;
@@ -598,8 +617,8 @@ TEST(ProcessWin32Test, AChildAndWhatItStartedEndWhenTheStarterIsTerminated) {
   EXPECT_TRUE(TerminateProcess(starter.hProcess, 9));
   WaitForSingleObject(starter.hProcess, 60000);
   CloseHandle(starter.hProcess);
-  RemoveFile(notes + "-child", nullptr);
-  RemoveFile(notes + "-grandchild", nullptr);
+  RemoveFile(notes + "-child");
+  RemoveFile(notes + "-grandchild");
   for (const DWORD pid : {child, grandchild}) {
     ASSERT_NE(pid, 0u);
     const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
@@ -620,12 +639,11 @@ TEST(ProcessWin32Test, CtrlCIsRecordedAndEndsTheRunningChild) {
   const std::string note = paths::Join(folder.path(), "child");
   ProcessOptions options;
   options.timeout = std::chrono::minutes(5);
-  options.timeout_text = "time bound";
   const ProcessResult r = RunTool({"ctrl-c-self", note}, options);
   EXPECT_EQ(r.output, "seen 1 interrupted 1 timed_out 0 error interrupted\nafter started 0 interrupted 1\n");
-  EXPECT_EQ(r.exit_status, 130) << r.error_text;
+  EXPECT_EQ(r.exit_status, 130) << r.status.message();
   const DWORD child = AwaitNotedPid(note);
-  RemoveFile(note, nullptr);
+  RemoveFile(note);
   ASSERT_NE(child, 0u);
   if (const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, child)) {
     EXPECT_EQ(WaitForSingleObject(process, 60000), WAIT_OBJECT_0) << "the child still runs";

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/child_environment.h"
+#include "platform/status.h"
 
 namespace platform {
 
@@ -40,11 +41,10 @@ struct ProcessOptions {
   // order produced; otherwise both go to the null device.
   bool capture_output = true;
   // When non-zero, a child still running after this long is ended and the
-  // run fails with `timeout_text` as its error text. Enforced by blocking
-  // waits, never by polling with sleeps. What the child started goes with
-  // it (POSIX: its process group; Windows: its job).
+  // run fails with kTimedOut. Enforced by blocking waits, never by polling
+  // with sleeps. What the child started goes with it (POSIX: its process
+  // group; Windows: its job).
   std::chrono::milliseconds timeout{0};
-  std::string timeout_text;
   // With capture_output: keep standard error apart, in
   // ProcessResult::error_output, instead of mixing it into `output`. The
   // image steps never ask for it (a second pipe exists only when asked
@@ -65,28 +65,33 @@ struct ProcessOptions {
 
 struct ProcessResult {
   bool started = false;    // the program was found and its process created
-  bool program_not_found = false;  // a bare name the search along PATH did not find
   bool timed_out = false;  // ended by us after ProcessOptions::timeout
-  // Not started because an interruption had come, or failed while one was
-  // being handled (its handler ends every child); error_text "interrupted",
-  // also when the time bound passed as well.
-  bool interrupted = false;
-  // The run failed, and by the platform's measure the memory bound is what
-  // ended it. Windows: the job reported the limit reached, or the peak of
-  // memory the child committed came to at least half the bound. Linux: its
-  // peak resident size came to at least half the bound; a child refused one
-  // large request goes unnoticed (process-posix.cpp tells what was measured).
-  bool memory_limit_reached = false;
   int exit_status = -1;    // valid when started and not timed out
   std::string output;        // captured standard output (and error, unless kept apart)
   std::string error_output;  // standard error when kept apart
-  // The platform's text for a failed run: why it did not start ("exec:
-  // "magick": executable file not found in $PATH", "fork/exec PATH: ..."),
-  // "exit status N" for a non-zero status, the time-out text, or
-  // "interrupted". Empty on success.
-  std::string error_text;
+  // Ok when the child ended with status 0; else why the run failed:
+  // - kNotFound: a bare name the search along PATH did not find (`exec:
+  //   "magick": executable file not found in $PATH`; path() the name);
+  // - kInvalidArgument (Windows): a batch file given an argument that
+  //   cmd.exe cannot pass on (path() the file; argument(), value());
+  // - kIoError: the program did not start, or could not be waited for
+  //   ("fork/exec PATH: <system text>"; system_error());
+  // - kInterrupted ("interrupted"): not started because an interruption had
+  //   come, or failed while one was being handled (its handler ends every
+  //   child), also when the time bound passed as well;
+  // - kTimedOut: ended at ProcessOptions::timeout;
+  // - kMemoryLimit: the run failed, and by the platform's measure the memory
+  //   bound is what ended it. Windows: the job reported the limit reached,
+  //   or the peak of memory the child committed came to at least half the
+  //   bound. Linux: its peak resident size came to at least half the bound;
+  //   a child refused one large request goes unnoticed (process-posix.cpp
+  //   tells what was measured). The message and exit_status() as for
+  //   kExitStatus;
+  // - kExitStatus: "exit status N" (exit_status() N), or for a child ended
+  //   by a signal (POSIX) "signal: <name>".
+  Status status;
 
-  bool succeeded() const { return started && !timed_out && exit_status == 0; }
+  bool succeeded() const { return status.ok(); }
 };
 
 // Runs `program` with `args` (argv[1..], each one item) and waits for it,

@@ -20,8 +20,23 @@ std::string SystemErrorText(DWORD code) {
   return Narrow(text);
 }
 
-std::string PathErrorText(const std::string& operation, const std::string& path, DWORD code) {
-  return operation + " " + path + ": " + SystemErrorText(code);
+ErrorKind ErrorKindOf(DWORD code) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH: return ErrorKind::kNotFound;
+    case ERROR_ACCESS_DENIED: return ErrorKind::kPermissionDenied;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return ErrorKind::kExists;
+    default: return ErrorKind::kIoError;
+  }
+}
+
+Status PathError(const std::string& operation, const std::string& path, DWORD code) {
+  const std::string subject = path.empty() ? operation : operation + " " + path;
+  return Status::Failure(ErrorKindOf(code), subject + ": " + SystemErrorText(code))
+      .WithPath(path)
+      .WithSystemError(static_cast<int>(code));
 }
 
 }  // namespace platform::win32

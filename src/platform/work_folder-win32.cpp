@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/paths.h"
-#include "platform/status.h"
 #include "platform/system_error-win32.h"
 #include "platform/utf16-win32.h"
 #include "platform/work_folder.h"
@@ -12,7 +11,7 @@
 namespace platform {
 namespace {
 
-using win32::PathErrorText;
+using win32::PathError;
 using win32::Widen;
 
 // Six characters of letters and digits, from the system's random source.
@@ -25,7 +24,7 @@ std::string RandomSuffix(std::random_device& random) {
 
 }  // namespace
 
-bool MakeWorkFolder(const std::string& parent, std::string* path, std::string* err) {
+Status MakeWorkFolder(const std::string& parent, std::string* path) {
   std::random_device random;
   DWORD code = ERROR_ALREADY_EXISTS;
   std::string candidate;
@@ -36,15 +35,15 @@ bool MakeWorkFolder(const std::string& parent, std::string* path, std::string* e
     if (CreateDirectoryW(Widen(candidate).c_str(), nullptr)) {
       SetFileAttributesW(Widen(candidate).c_str(), FILE_ATTRIBUTE_HIDDEN);
       *path = candidate;
-      return true;
+      return Status::Ok();
     }
     code = GetLastError();
   }
-  return SetErr(err, PathErrorText("CreateDirectory", candidate, code));
+  return PathError("CreateDirectory", candidate, code);
 }
 
-bool RemoveWorkFolder(const std::string& path, std::string* err) {
-  bool ok = true;
+Status RemoveWorkFolder(const std::string& path) {
+  Status status;
   std::vector<std::string> names;
   WIN32_FIND_DATAW found;
   const HANDLE search = FindFirstFileW(Widen(paths::JoinWindows(path, "*")).c_str(), &found);
@@ -57,25 +56,25 @@ bool RemoveWorkFolder(const std::string& path, std::string* err) {
   }
   for (const std::string& name : names) {
     const std::string file = paths::JoinWindows(path, name);
-    if (!DeleteFileW(Widen(file).c_str()) && ok) ok = SetErr(err, PathErrorText("DeleteFile", file, GetLastError()));
+    if (!DeleteFileW(Widen(file).c_str()) && status.ok()) status = PathError("DeleteFile", file, GetLastError());
   }
-  if (!RemoveDirectoryW(Widen(path).c_str()) && ok) {
-    ok = SetErr(err, PathErrorText("RemoveDirectory", path, GetLastError()));
+  if (!RemoveDirectoryW(Widen(path).c_str()) && status.ok()) {
+    status = PathError("RemoveDirectory", path, GetLastError());
   }
-  return ok;
+  return status;
 }
 
-bool LinkIntoWorkFolder(const std::string& source, const std::string& path, std::string* err) {
-  if (CreateHardLinkW(Widen(path).c_str(), Widen(source).c_str(), nullptr)) return true;
-  if (CopyFileW(Widen(source).c_str(), Widen(path).c_str(), /*bFailIfExists=*/TRUE)) return true;
-  return SetErr(err, PathErrorText("CopyFile", path, GetLastError()));
+Status LinkIntoWorkFolder(const std::string& source, const std::string& path) {
+  if (CreateHardLinkW(Widen(path).c_str(), Widen(source).c_str(), nullptr)) return Status::Ok();
+  if (CopyFileW(Widen(source).c_str(), Widen(path).c_str(), /*bFailIfExists=*/TRUE)) return Status::Ok();
+  return PathError("CopyFile", path, GetLastError());
 }
 
-bool MoveIntoPlace(const std::string& from, const std::string& to, std::string* err) {
+Status MoveIntoPlace(const std::string& from, const std::string& to) {
   if (!MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    return SetErr(err, PathErrorText("MoveFileEx", to, GetLastError()));
+    return PathError("MoveFileEx", to, GetLastError());
   }
-  return true;
+  return Status::Ok();
 }
 
 }  // namespace platform

@@ -12,30 +12,32 @@
 
 #include <string>
 
+#include "platform/status.h"
+
 namespace platform {
 
 // The prefix of every run's folder.
 inline constexpr const char* kWorkFolderPrefix = ".orvik-";
 
 // Creates the folder inside `parent` (which exists) and sets *path to it.
-bool MakeWorkFolder(const std::string& parent, std::string* path, std::string* err);
+Status MakeWorkFolder(const std::string& parent, std::string* path);
 
 // Removes the files inside `path` (links as links, never what they point
 // to) and then the folder itself. The first failure is reported; the rest
 // is still tried.
-bool RemoveWorkFolder(const std::string& path, std::string* err);
+Status RemoveWorkFolder(const std::string& path);
 
 // Makes `path` (in a run's folder, not there yet) name the file `source`,
 // so that a tool given `path` reads the source under a name of ours, which
 // no tool reads as more than a file name: POSIX a symbolic link to the
 // source's absolute path; Windows a hard link, or a copy where the two lie
 // on different volumes.
-bool LinkIntoWorkFolder(const std::string& source, const std::string& path, std::string* err);
+Status LinkIntoWorkFolder(const std::string& source, const std::string& path);
 
 // Moves the file `from` to the name `to` in one step, replacing what is
 // there: a file, or a link, which is replaced itself and not written
 // through (POSIX rename; Windows MoveFileExW with MOVEFILE_REPLACE_EXISTING).
 // A folder at `to` is not replaced: that fails.
-bool MoveIntoPlace(const std::string& from, const std::string& to, std::string* err);
+Status MoveIntoPlace(const std::string& from, const std::string& to);
 
 }  // namespace platform

@@ -127,10 +127,10 @@ TEST_F(CliFaultsTest, TwoRunsAtOnceInOneFolder) {
 // A margin no picture can hold is refused before anything runs.
 TEST_F(CliFaultsTest, AMarginBeyondAnyPictureIsRefused) {
   WriteFile(work_.path() / "logo.svg", "source");
-  for (const std::string& margin : {"9223372036854775807", "-9223372036854775808", "16385"}) {
+  for (const char* margin : {"9223372036854775807", "-9223372036854775808", "16385"}) {
     const OrvikRun run = Run({"-margin", margin, "logo.svg"});
     EXPECT_EQ(run.status, 1) << margin;
-    EXPECT_TRUE(run.out.ends_with("Hiba: A(z) " + margin + " px margó túl nagy: legfeljebb 16384 px lehet!\n"))
+    EXPECT_TRUE(run.out.ends_with("Hiba: A(z) " + std::string(margin) + " px margó túl nagy: legfeljebb 16384 px lehet!\n"))
         << run.out;
   }
   EXPECT_EQ(Run({"-margin", "16384", "-no-ico", "-no-favicon", "-no-wizard", "logo.svg"}).status, 0);

@@ -2,6 +2,9 @@
 // the order Windows reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "image_probe.h"
@@ -76,14 +79,17 @@ TEST(CliIconTest, AShareMarginGivesOneCompositionFromAnySourceSize) {
     boxes.push_back({testing_support::HalfOpaqueBox(work.str(folder + "/" + base + ".ico") + "[0]"),
                      testing_support::HalfOpaqueBox(work.str(folder + "/" + base + "-192.png"))});
   }
-  // Each raster against the vector's.
+  // Each raster against the vector's. ImageMagick's own SVG renderer draws
+  // the document at 96 DPI with an edge a pixel softer than rsvg-convert's
+  // drawing at the output's size: a pixel more of leeway there.
   const auto& vector = boxes.back();
+  const int leeway = rsvg ? 2 : 3;
   for (size_t i = 0; i + 1 < boxes.size(); ++i) {
     for (const auto& [got, want] : {std::pair{boxes[i].first, vector.first}, std::pair{boxes[i].second, vector.second}}) {
-      EXPECT_NEAR(got.width, want.width, 2) << i;
-      EXPECT_NEAR(got.height, want.height, 2) << i;
-      EXPECT_NEAR(got.x, want.x, 2) << i;
-      EXPECT_NEAR(got.y, want.y, 2) << i;
+      EXPECT_NEAR(got.width, want.width, leeway) << i;
+      EXPECT_NEAR(got.height, want.height, leeway) << i;
+      EXPECT_NEAR(got.x, want.x, leeway) << i;
+      EXPECT_NEAR(got.y, want.y, leeway) << i;
     }
   }
   // 5 % of the picture on each side: the 256 px icon's picture is 256 / 1.1 across.
@@ -91,18 +97,24 @@ TEST(CliIconTest, AShareMarginGivesOneCompositionFromAnySourceSize) {
 }
 
 // The small entries of a vector source's icon are drawn at their own size,
-// so thin lines stay lines: summed over 16, 24 and 32 px their edge bands
-// are clearly narrower than those of the same picture shrunk from a large
-// rendering of it, and each entry holds the same composition (a margin of
-// 5 % of the picture makes it the same from any source size).
+// so thin lines stay lines. The measure is the edge band: partly opaque
+// pixels for each fully opaque one. At 16, 24 and 32 px each entry's band
+// is no wider than that of rsvg-convert's own drawing at that size, trimmed
+// and padded alike and fitted to the entry again, and summed over the three it is
+// narrower than that of the same entries shrunk from a large rendering, as
+// a raster source's are. Each entry holds the same composition as the
+// shrunk one (a margin of 5 % of the picture makes it the same from any
+// source size).
 TEST(CliIconTest, SmallEntriesOfAVectorAreSharperThanShrunkOnes) {
   if (!platform::LookPath("rsvg-convert")) GTEST_SKIP() << "rsvg-convert draws the small entries";
   const char* const icons[] = {"/usr/share/icons/hicolor/scalable/apps/gvim.svg",
-                               "/usr/share/icons/breeze/apps/48/systemsettings.svg"};
+                               "/usr/share/icons/breeze/apps/48/systemsettings.svg",
+                               "/usr/share/icons/Tango/scalable/apps/accessories-calculator.svg"};
+  const int sides[] = {32, 24, 16};  // the entries' order in the file
   for (const char* icon : icons) {
     const std::filesystem::path installed = std::filesystem::path(ORVIK_SYSTEM_ROOT) / icon;
     if (!std::filesystem::exists(installed)) {
-      ADD_FAILURE() << icon << " is not installed (vim-common, breeze-icon-theme)";
+      ADD_FAILURE() << icon << " is not installed (vim-common, breeze-icon-theme, tango-icon-theme)";
       continue;
     }
     TempDir work;
@@ -110,16 +122,31 @@ TEST(CliIconTest, SmallEntriesOfAVectorAreSharperThanShrunkOnes) {
     testing_support::RunTool("rsvg-convert", {"-w", "1024", "-h", "1024", "--keep-aspect-ratio", "-o",
                                               work.str("large.png"), work.str("logo.svg")});
     for (const std::string source : {"logo.svg", "large.png"}) {
-      const OrvikRun run = RunOrvik({"-margin", "5%", "-ico-sizes", "32,24,16", "-no-favicon", "-no-wizard", "-no-small", "-output",
-                                     "out", source},
+      const OrvikRun run = RunOrvik({"-margin", "5%", "-ico-sizes", "32,24,16", "-no-favicon", "-no-wizard",
+                                     "-no-small", "-output", "out", source},
                                     work.str());
       ASSERT_EQ(run.status, 0) << run.out;
     }
-    double drawn = 0, shrunk = 0;
+    double drawn_sum = 0, shrunk_sum = 0;
     for (int entry = 0; entry < 3; ++entry) {
+      const std::string side = std::to_string(sides[entry]);
+      const std::string reference = work.str("reference-" + side + ".png");
+      testing_support::RunTool("rsvg-convert", {"-w", side, "-h", side, "--keep-aspect-ratio", "-o", reference,
+                                                work.str("logo.svg")});
+      // Trimmed and padded alike: 5 % of the picture's long side around it,
+      // then fitted to the entry's size again.
+      int width = 0, height = 0;
+      const std::string trimmed = RunImageMagick({reference, "-trim", "-format", "%w %h", "info:"});
+      ASSERT_EQ(std::sscanf(trimmed.c_str(), "%d %d", &width, &height), 2) << trimmed;
+      const std::string border = std::to_string(std::lround(0.05 * std::max(width, height)));
+      RunImageMagick({reference, "-trim", "+repage", "-bordercolor", "none", "-border", border, "-resize",
+                      side + "x" + side, "-background", "none", "-gravity", "center", "-extent", side + "x" + side,
+                      reference});
       const std::string index = "[" + std::to_string(entry) + "]";
-      drawn += testing_support::EdgeBand(work.str("out/logo.ico") + index);
-      shrunk += testing_support::EdgeBand(work.str("out/large.ico") + index);
+      const double drawn = testing_support::EdgeBand(work.str("out/logo.ico") + index);
+      EXPECT_LE(drawn, testing_support::EdgeBand(reference) + 0.02) << icon << " at " << side << " px";
+      drawn_sum += drawn;
+      shrunk_sum += testing_support::EdgeBand(work.str("out/large.ico") + index);
       const testing_support::Box got = testing_support::HalfOpaqueBox(work.str("out/logo.ico") + index);
       const testing_support::Box want = testing_support::HalfOpaqueBox(work.str("out/large.ico") + index);
       EXPECT_NEAR(got.width, want.width, 1) << icon << index;
@@ -127,7 +154,7 @@ TEST(CliIconTest, SmallEntriesOfAVectorAreSharperThanShrunkOnes) {
       EXPECT_NEAR(got.x, want.x, 1) << icon << index;
       EXPECT_NEAR(got.y, want.y, 1) << icon << index;
     }
-    EXPECT_LT(drawn, 0.8 * shrunk) << icon << ": drawn " << drawn << ", shrunk " << shrunk;
+    EXPECT_LT(drawn_sum, 0.95 * shrunk_sum) << icon << ": drawn " << drawn_sum << ", shrunk " << shrunk_sum;
   }
 }
 

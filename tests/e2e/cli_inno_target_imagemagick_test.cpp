@@ -110,12 +110,13 @@ TEST_F(CliInnoTargetImageMagickTest, DarkPageWordAndTheDarkSet) {
   EXPECT_EQ(run.out.find(warning), std::string::npos);
   EXPECT_NE(run.out.find("  WizardImageFileDynamicDark= \\\n    logo-dark-wizard-100.png, \\\n"), std::string::npos)
       << run.out;
-  // The light picture's pixels are light, the dark one's dark: the mean
-  // brightness of the opaque parts.
+  // The light picture's pixels are light, the dark one's dark: the
+  // brightest pixel on a mid-grey page ("-alpha off", or ImageMagick 7 counts
+  // the opaque page's alpha as its brightest channel).
   const auto brightness = [&](const std::string& name) {
-    return std::stod(testing_support::RunImageMagick(
-        {At("both", name), "-background", "#808080", "-flatten", "-colorspace", "Gray", "-format", "%[fx:maxima]",
-         "info:"}));
+    return std::stod(testing_support::RunImageMagick({At("both", name), "-background", "#808080", "-flatten", "-alpha",
+                                                      "off", "-colorspace", "Gray", "-format", "%[fx:maxima]",
+                                                      "info:"}));
   };
   EXPECT_GT(brightness("logo-dark-wizard-250.png"), 0.9);
   EXPECT_LT(brightness("logo-wizard-250.png"), 0.6);

@@ -59,7 +59,7 @@ TEST(CliSameBytesTest, TwoRunsOfOneSourceGiveTheSameBytes) {
   testing_support::WriteFile(work.path() / "logo.svg",
                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"48\"><title>A title</title>"
                              "<rect x=\"8\" y=\"8\" width=\"48\" height=\"32\" rx=\"6\" fill=\"#1f6fb2\"/></svg>");
-  for (const std::string source : {jpeg, std::string("logo.svg")}) {
+  for (const std::string& source : {jpeg, std::string("logo.svg")}) {
     for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-bmp"}}) {
       std::vector<std::string> first_args = options, second_args = options;
       first_args.insert(first_args.end(), {"-output", "first", source});

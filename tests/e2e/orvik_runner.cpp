@@ -16,7 +16,6 @@ OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd,
   platform::ProcessOptions options;
   options.separate_error_output = true;
   options.timeout = std::chrono::minutes(5);
-  options.timeout_text = "orvik did not finish";
   const std::string orvik = program.empty() ? OrvikPath() : program;
   std::vector<std::string> argv = args;
   std::string start = orvik;

@@ -9,6 +9,7 @@
 #include "gui/convert.h"
 #include "image_probe.h"
 #include "platform/lookpath.h"
+#include "tools/find_magick.h"
 #include "test_support.h"
 
 namespace gui {
@@ -152,7 +153,7 @@ TEST_F(PipelineImageMagickTest, SvgSource) {
 }
 
 TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) {
-  const converter::InvocationContext context = converter::WindowedContext(config::FindMagick);
+  const converter::InvocationContext context = converter::WindowedContext(tools::FindMagick);
   for (const std::string order : {"16,48,64", "64,48,16", "48,64,16"}) {
     RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
                     "icon:auto-resize=" + order, work_.str("app.ico")});

@@ -18,6 +18,7 @@
 #include "config/config.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
+#include "tools/find_magick.h"
 #include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "platform/utf16-win32.h"
@@ -342,7 +343,7 @@ TEST_F(SettingsDialogTest, ClearedFieldTestsTheBareNameAlongTheSearchPathOnly) {
   });
   EXPECT_EQ(config::GetMagickPath(), "");
   EXPECT_EQ(ReadFile(settings_file_), "{\n  \"magick_path\": \"\"\n}");
-  EXPECT_EQ(config::FindMagick(), registered) << "an empty path falls back to the registry";
+  EXPECT_EQ(tools::FindMagick(), registered) << "an empty path falls back to the registry";
 
   // The bare name along the search path is found.
   ScopedEnv path_with_magick("PATH", dir_.str("im"));
@@ -490,7 +491,7 @@ TEST_F(SettingsDialogTest, FailedSaveKeepsTheDialogAndThePathInEffect) {
     if (locked) {
       EXPECT_EQ(ReadFile(settings_file_), file_before) << how << ": the file keeps its content";
     }
-    EXPECT_EQ(config::FindMagick(), typed) << how << ": conversions use it";
+    EXPECT_EQ(tools::FindMagick(), typed) << how << ": conversions use it";
     WithSettingsDialog([&](const SettingsView& v) {
       EXPECT_EQ(v.Path(), typed) << how << ": the next opening shows it";
       v.AwaitStatus();

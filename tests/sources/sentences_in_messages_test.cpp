@@ -33,13 +33,6 @@ const std::set<std::string> kWidgetDescriptions = {
     "src/gui/inno_target_choice.h",          // the items of the main window's "Inno Setup:" list
 };
 
-// TEMPORARY: the platform module words some of its own failures until they
-// become a status with a kind, worded in src/messages. Remove a file here
-// once it holds no Hungarian literal: the test says when.
-const std::set<std::string> kNotYetWordedInMessages = {
-    "src/platform/process-win32.cpp",
-};
-
 fs::path SourceDir() { return fs::path(ORVIK_SOURCE_DIR); }
 
 std::string Read(const fs::path& path) {
@@ -80,7 +73,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 TEST(SentencesInMessagesTest, NoSourceOutsideMessagesWordsASentence) {
   std::vector<std::string> misplaced;
   for (const std::string& file : SourceFiles()) {
-    if (file.starts_with("src/messages/") || kNotYetWordedInMessages.count(file) != 0) continue;
+    if (file.starts_with("src/messages/")) continue;
     const std::vector<std::string> found = HungarianLiterals(file, kWidgetDescriptions.count(file) != 0);
     misplaced.insert(misplaced.end(), found.begin(), found.end());
   }
@@ -89,15 +82,13 @@ TEST(SentencesInMessagesTest, NoSourceOutsideMessagesWordsASentence) {
                                  << Lines(misplaced);
 }
 
-// A file on either list is there and needs to be: one whose Hungarian is
-// gone comes off.
+// A file on the list is there and needs to be: one whose Hungarian is gone
+// comes off.
 TEST(SentencesInMessagesTest, EveryListedFileStillHoldsHungarian) {
-  for (const std::set<std::string>* list : {&kWidgetDescriptions, &kNotYetWordedInMessages}) {
-    for (const std::string& file : *list) {
-      ASSERT_TRUE(fs::exists(SourceDir() / file)) << file;
-      EXPECT_FALSE(HungarianLiterals(file, false).empty())
-          << file << " holds no Hungarian literal any more: take it off the list in " << __FILE__;
-    }
+  for (const std::string& file : kWidgetDescriptions) {
+    ASSERT_TRUE(fs::exists(SourceDir() / file)) << file;
+    EXPECT_FALSE(HungarianLiterals(file, false).empty())
+        << file << " holds no Hungarian literal any more: take it off the list in " << __FILE__;
   }
 }
 

@@ -16,9 +16,8 @@ std::string ImageMagickProgram() { return platform::LookPath("magick") ? "magick
 std::string RunTool(const std::string& program, const std::vector<std::string>& args) {
   platform::ProcessOptions options;
   options.timeout = std::chrono::minutes(2);
-  options.timeout_text = program + " did not finish";
   const platform::ProcessResult result = platform::RunProcess(program, args, options);
-  EXPECT_TRUE(result.succeeded()) << program << ": " << result.error_text << ": " << result.output;
+  EXPECT_TRUE(result.succeeded()) << program << ": " << result.status.message() << ": " << result.output;
   return result.output;
 }
 

@@ -98,7 +98,6 @@ int CtrlCSelf(const std::wstring& note) {
   std::thread runner([&] {
     platform::ProcessOptions options;
     options.timeout = std::chrono::minutes(2);
-    options.timeout_text = "time bound";
     copy = platform::RunProcess(Narrow(SelfPath().c_str()), {"ignore-ctrl-c-note-and-hang", Narrow(note.c_str())},
                                 options);
   });
@@ -110,10 +109,11 @@ int CtrlCSelf(const std::wstring& note) {
   }
   runner.join();
   Out("seen " + std::to_string(static_cast<int>(platform::InterruptionSeen())) + " interrupted " +
-      std::to_string(copy.interrupted) + " timed_out " + std::to_string(copy.timed_out) + " error " +
-      copy.error_text + "\n");
+      std::to_string(copy.status.kind() == platform::ErrorKind::kInterrupted) + " timed_out " +
+      std::to_string(copy.timed_out) + " error " + copy.status.message() + "\n");
   const platform::ProcessResult after = platform::RunProcess(Narrow(SelfPath().c_str()), {"exit", "0"}, {});
-  Out("after started " + std::to_string(after.started) + " interrupted " + std::to_string(after.interrupted) + "\n");
+  Out("after started " + std::to_string(after.started) + " interrupted " +
+      std::to_string(after.status.kind() == platform::ErrorKind::kInterrupted) + "\n");
   const int status = platform::FinishAfterInterruption(0);
   platform::InterruptionCleanupDone();
   return status;
@@ -216,8 +216,7 @@ int wmain(int argc, wchar_t** argv) {
       std::thread([program = Narrow(self), note] {
         platform::ProcessOptions options;
         options.timeout = std::chrono::minutes(10);
-        options.timeout_text = "time bound";
-        platform::RunProcess(program, {"note-and-hang", note}, options);
+            platform::RunProcess(program, {"note-and-hang", note}, options);
       }).detach();
     }
     for (int noted = 0; noted < count;) {

@@ -8,7 +8,7 @@
 
 #include "platform/process.h"
 
-namespace config {
+namespace tools {
 
 // How long a version query may run before it is ended (with whatever it
 // started) and counts as failed.
@@ -25,4 +25,12 @@ struct VersionQuery {
 // along PATH; on Windows a path without an extension completed with PATHEXT).
 platform::ProcessResult RunVersionQuery(const std::string& program, const VersionQuery& query = {});
 
-}  // namespace config
+// Whether the program at `path` answers "-version" with exit status 0. An
+// empty path and "magick" run the bare name "magick". The program is
+// resolved as every ImageMagick run resolves it (on Windows a path without
+// an extension is completed with PATHEXT). The child's window is hidden and
+// its output discarded; one that has not ended within the version query's
+// time limit (kVersionQueryTimeLimit) is ended and answers no.
+bool TestMagick(const std::string& path);
+
+}  // namespace tools

@@ -3,25 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "config/config.h"
-#include "config/find_magick.h"
-#include "config/version_stub_for_tests.h"
+#include "tools/find_magick.h"
 #include "test_support.h"
+#include "version_stub.h"
 
-namespace config {
+namespace tools {
 namespace {
 
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
-using version_stub::CopyStub;
+using testing_support::version_stub::CopyStub;
 
 // Nothing configured and PATH replaced, for one test.
 class FindMagickPosixTest : public testing::Test {
  protected:
   void SetUp() override {
-    saved_magick_path_ = GetMagickPath();
-    SetMagickPath("");
+    saved_magick_path_ = config::GetMagickPath();
+    config::SetMagickPath("");
   }
-  void TearDown() override { SetMagickPath(saved_magick_path_); }
+  void TearDown() override { config::SetMagickPath(saved_magick_path_); }
   void SetSearchPath(const std::string& value) { testing_support::SetEnv("PATH", value); }
 
   TempDir dir_;
@@ -45,4 +45,4 @@ TEST_F(FindMagickPosixTest, NothingFoundWithoutARegistry) {
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace tools

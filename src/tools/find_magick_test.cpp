@@ -1,4 +1,4 @@
-#include "config/find_magick.h"
+#include "tools/find_magick.h"
 
 #include <map>
 #include <optional>
@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
-namespace config {
+#include "config/config.h"
+
+namespace tools {
 namespace {
 
 // Sources that answer from fixed values and log every call.
@@ -60,6 +62,24 @@ TEST_P(FindMagickOrderTest, StopsAtTheFirstAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindMagickOrderTest, testing::ValuesIn(kOrderCases));
+
+// FindMagick over the process's own settings, their path brought back at the
+// end of the test.
+class FindMagickConfiguredTest : public testing::Test {
+ protected:
+  void SetUp() override { saved_ = config::GetMagickPath(); }
+  void TearDown() override { config::SetMagickPath(saved_); }
+
+ private:
+  std::string saved_;
+};
+
+TEST_F(FindMagickConfiguredTest, AnswersTheConfiguredPathWithoutAnyCheck) {
+  for (const std::string path : {"C:\\does\\not\\exist\\magick.exe", "   ", "magick"}) {
+    config::SetMagickPath(path);
+    EXPECT_EQ(FindMagick(), path);
+  }
+}
 
 const std::string kKey64 = "SOFTWARE\\ImageMagick\\Current";
 const std::string kKey32 = "SOFTWARE\\WOW6432Node\\ImageMagick\\Current";
@@ -154,4 +174,4 @@ TEST_P(FindMagickInRegistryTest, TriesBothKeysInOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, FindMagickInRegistryTest, testing::ValuesIn(kRegistryCases));
 
 }  // namespace
-}  // namespace config
+}  // namespace tools

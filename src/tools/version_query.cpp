@@ -1,8 +1,6 @@
-#include "config/version_query.h"
+#include "tools/version_query.h"
 
-#include "config/config.h"
-
-namespace config {
+namespace tools {
 
 platform::ProcessResult RunVersionQuery(const std::string& program, const VersionQuery& query) {
   platform::ProcessOptions options;
@@ -19,4 +17,4 @@ bool TestMagick(const std::string& path) {
   return RunVersionQuery(path.empty() ? "magick" : path, {.hidden_window = true}).succeeded();
 }
 
-}  // namespace config
+}  // namespace tools

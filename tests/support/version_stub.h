@@ -13,7 +13,7 @@
 #include "platform/paths.h"
 #include "test_support.h"
 
-namespace config::version_stub {
+namespace testing_support::version_stub {
 
 // The executable suffix of this build ("" or ".exe").
 inline std::string ExecutableSuffix() {
@@ -24,8 +24,9 @@ inline std::string ExecutableSuffix() {
 // hold a folder, which is created) and returns the copy's path.
 inline std::string CopyStub(const ::testing_support::TempDir& dir, const std::string& name) {
   using ::testing_support::FromUtf8;
-  std::string executable, err;
-  EXPECT_TRUE(platform::ExecutablePath(&executable, &err)) << err;
+  std::string executable;
+  const platform::Status found = platform::ExecutablePath(&executable);
+  EXPECT_TRUE(found.ok()) << found.message();
   const std::string stub = platform::paths::Join(platform::paths::Dir(executable), ORVIK_VERSION_STUB_NAME);
   const std::string copy = dir.str(name + ExecutableSuffix());
   std::filesystem::create_directories(FromUtf8(copy).parent_path());
@@ -33,4 +34,4 @@ inline std::string CopyStub(const ::testing_support::TempDir& dir, const std::st
   return copy;
 }
 
-}  // namespace config::version_stub
+}  // namespace testing_support::version_stub

@@ -1,12 +1,18 @@
-// The steps of FindMagick over replaceable sources, so that their order and
-// the registry rules can be followed without a real registry.
+// How the windowed program finds the ImageMagick it runs (FindMagick), and
+// its steps over replaceable sources, so that their order and the registry
+// rules can be followed without a real registry.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
-namespace config {
+namespace tools {
+
+// The ImageMagick executable to run: the configured path, else "magick" found
+// along the search path, else a tested installation recorded in the
+// registry. Empty when none was found.
+std::string FindMagick();
 
 struct MagickSources {
   std::function<std::string()> configured_path;
@@ -40,4 +46,4 @@ std::string FindMagickInRegistryFrom(const RegistrySources& sources);
 // The same over the real registry, file system and TestMagick.
 std::string findMagickInRegistry();
 
-}  // namespace config
+}  // namespace tools

@@ -1,12 +1,12 @@
-#include "converter/vector_drawing.h"
+#include "tools/format_list.h"
 
 #include <gtest/gtest.h>
 
-namespace converter {
+namespace tools {
 namespace {
 
 // The lines as the two ImageMagicks of our machines print them.
-TEST(VectorDrawingTest, TheFormatListTellsWhoDrawsSvg) {
+TEST(FormatListTest, TheFormatListTellsWhoDrawsSvg) {
   const std::string debian =
       "   Format  Module    Mode  Description\n"
       "-------------------------------------------------------------------------------\n"
@@ -25,4 +25,4 @@ TEST(VectorDrawingTest, TheFormatListTellsWhoDrawsSvg) {
 }
 
 }  // namespace
-}  // namespace converter
+}  // namespace tools

@@ -1,12 +1,13 @@
-#include "config/find_magick.h"
+#include "tools/find_magick.h"
 
 #include "config/config.h"
 #include "platform/files.h"
 #include "platform/lookpath.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "tools/version_query.h"
 
-namespace config {
+namespace tools {
 namespace {
 
 constexpr const char* kRegistryKeys[] = {
@@ -44,7 +45,7 @@ std::string findMagickInRegistry() {
 
 MagickSources SettingsMagickSources() {
   return {
-      .configured_path = GetMagickPath,
+      .configured_path = config::GetMagickPath,
       .search_path = [] { return platform::LookPath("magick"); },
       .registry = findMagickInRegistry,
   };
@@ -52,4 +53,4 @@ MagickSources SettingsMagickSources() {
 
 std::string FindMagick() { return FindMagickFrom(SettingsMagickSources()); }
 
-}  // namespace config
+}  // namespace tools

@@ -8,19 +8,19 @@
 #include <gtest/gtest.h>
 
 #include "config/config.h"
-#include "config/find_magick.h"
-#include "config/version_stub_for_tests.h"
 #include "platform/utf16-win32.h"
+#include "tools/find_magick.h"
 #include "test_support.h"
+#include "version_stub.h"
 
-namespace config {
+namespace tools {
 namespace {
 
 using platform::win32::Widen;
 using testing_support::ScopedCurrentFolder;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
-using version_stub::CopyStub;
+using testing_support::version_stub::CopyStub;
 
 const wchar_t kRoot64[] = L"SOFTWARE\\ImageMagick";
 const wchar_t kRoot32[] = L"SOFTWARE\\WOW6432Node\\ImageMagick";
@@ -116,11 +116,11 @@ class FindMagickWindowsTest : public RegistryTest {
  protected:
   void SetUp() override {
     RegistryTest::SetUp();
-    saved_path_ = GetMagickPath();
-    SetMagickPath("");
+    saved_path_ = config::GetMagickPath();
+    config::SetMagickPath("");
   }
   void TearDown() override {
-    SetMagickPath(saved_path_);
+    config::SetMagickPath(saved_path_);
     RegistryTest::TearDown();
   }
 
@@ -170,4 +170,4 @@ TEST_F(FindMagickWindowsTest, CurrentFolderIsSkippedWhenAskedTo) {
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace tools

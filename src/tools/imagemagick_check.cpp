@@ -1,15 +1,22 @@
-#include "config/imagemagick_check.h"
+#include "tools/imagemagick_check.h"
 
 #include <mutex>
 #include <optional>
 #include <utility>
 
-#include "config/config.h"
-#include "config/convert_stand_in.h"
-#include "config/version_query.h"
 #include "platform/lookpath.h"
+#include "tools/version_query.h"
 
-namespace config {
+namespace tools {
+namespace {
+
+// Whether ImageMagick 6's "convert" may stand in for a missing "magick".
+// Many Linux distributions ship only version 6; on Windows convert.exe is
+// the system's file-system converter and must never be run. The build sets
+// the value for the platform (src/tools/CMakeLists.txt).
+constexpr bool kConvertMayStandInForMagick = ORVIK_CONVERT_MAY_STAND_IN_FOR_MAGICK;
+
+}  // namespace
 
 namespace window {
 
@@ -49,7 +56,7 @@ std::function<std::string()> ImageMagickForRun::Finder() const {
 namespace console {
 
 bool checkImageMagick(std::string* program) {
-  if (!platform::LookPath("magick") && ConvertMayStandInForMagick()) {
+  if (kConvertMayStandInForMagick && !platform::LookPath("magick")) {
     const platform::ProcessResult convert = RunVersionQuery("convert", {.capture_output = true});
     if (convert.succeeded() && convert.output.find("ImageMagick") != std::string::npos) {
       *program = "convert";
@@ -62,4 +69,4 @@ bool checkImageMagick(std::string* program) {
 
 }  // namespace console
 
-}  // namespace config
+}  // namespace tools

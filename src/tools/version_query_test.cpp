@@ -1,19 +1,19 @@
-#include "config/version_query.h"
+#include "tools/version_query.h"
 
 #include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "config/config.h"
-#include "config/version_stub_for_tests.h"
 #include "test_support.h"
+#include "version_stub.h"
 
-namespace config {
+namespace tools {
 namespace {
 
 using testing_support::TempDir;
-using version_stub::CopyStub;
+using testing_support::version_stub::CopyStub;
+using testing_support::version_stub::ExecutableSuffix;
 
 TEST(TestMagick, AnswersYesForExitStatusZero) {
   TempDir dir;
@@ -28,7 +28,7 @@ TEST(TestMagick, AnswersNoForAnotherStatus) {
 
 TEST(TestMagick, AnswersNoWhenNothingRuns) {
   TempDir dir;
-  EXPECT_FALSE(TestMagick(dir.str("missing" + version_stub::ExecutableSuffix())));
+  EXPECT_FALSE(TestMagick(dir.str("missing" + ExecutableSuffix())));
   EXPECT_FALSE(TestMagick(dir.str()));
 }
 
@@ -53,4 +53,4 @@ TEST(VersionQuery, KeepsTheAnswerOnlyWhenAsked) {
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace tools

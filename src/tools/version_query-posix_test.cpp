@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "config/config.h"
-#include "config/version_stub_for_tests.h"
+#include "tools/version_query.h"
 #include "test_support.h"
+#include "version_stub.h"
 
-namespace config {
+namespace tools {
 namespace {
 
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
-using version_stub::CopyStub;
+using testing_support::version_stub::CopyStub;
 
 TEST(TestMagickPosix, EmptyPathAndMagickRunTheBareNameAlongPath) {
   TempDir dir;
@@ -47,4 +47,4 @@ TEST(TestMagickPosix, FileWithoutExecuteBitAnswersNo) {
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace tools

@@ -19,9 +19,9 @@
 #include <memory>
 #include <string>
 
-#include "config/find_magick.h"
+#include "tools/find_magick.h"
 
-namespace config {
+namespace tools {
 
 namespace window {
 
@@ -67,4 +67,4 @@ bool checkImageMagick(std::string* program);
 
 }  // namespace console
 
-}  // namespace config
+}  // namespace tools

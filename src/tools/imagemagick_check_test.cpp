@@ -1,4 +1,4 @@
-#include "config/imagemagick_check.h"
+#include "tools/imagemagick_check.h"
 
 #include <optional>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace config::window {
+namespace tools::window {
 namespace {
 
 // Sources whose answers a test changes between steps; the registry counts
@@ -66,4 +66,4 @@ TEST(ImageMagickForRunTest, StepsSideBySideShareTheOneLookup) {
 }
 
 }  // namespace
-}  // namespace config::window
+}  // namespace tools::window

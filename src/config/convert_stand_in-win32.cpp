@@ -1,7 +1,0 @@
-#include "config/convert_stand_in.h"
-
-namespace config {
-
-bool ConvertMayStandInForMagick() { return false; }
-
-}  // namespace config

@@ -1,0 +1,63 @@
+#include "pipeline/message_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pipeline {
+namespace {
+
+using converter::Fault;
+using converter::FaultKind;
+using platform::ErrorKind;
+using platform::Status;
+
+const std::string kWritten = "/out/.orvik-1/logo-55.png";
+const std::string kKnown = "/out/logo-55.png";
+
+TEST(MessagePathsTest, EveryNameOfTheWrittenFileBecomesTheKnownOne) {
+  EXPECT_EQ(WithKnownPath("open " + kWritten + ": denied; " + kWritten, kWritten, kKnown),
+            "open " + kKnown + ": denied; " + kKnown);
+  EXPECT_EQ(WithKnownPath("nothing of it", kWritten, kKnown), "nothing of it");
+  EXPECT_EQ(WithKnownPath("kept " + kWritten, "", kKnown), "kept " + kWritten) << "no written name, no change";
+}
+
+// A fault names the file in its path, the tool's output, its cause and the
+// fault it wraps; the cause stays the platform's failure of its own kind.
+TEST(MessagePathsTest, AFaultKeepsItsKindsAndNamesTheKnownFile) {
+  const Status denied = Status::Failure(ErrorKind::kPermissionDenied, "open " + kWritten + ": permission denied")
+                            .WithPath(kWritten)
+                            .WithSystemError(13);
+  const Fault fault = {.kind = FaultKind::kOutputBroken,
+                       .path = kWritten,
+                       .output = "magick: " + kWritten + "\n",
+                       .cause = denied,
+                       .inner = Fault::Inner({.kind = FaultKind::kFileUnreadable, .path = kWritten, .cause = denied})};
+  const Fault known = WithKnownPath(fault, kWritten, kKnown);
+  EXPECT_EQ(known.kind, FaultKind::kOutputBroken);
+  EXPECT_EQ(known.path, kKnown);
+  EXPECT_EQ(known.output, "magick: " + kKnown + "\n");
+  EXPECT_EQ(known.cause.kind(), ErrorKind::kPermissionDenied);
+  EXPECT_EQ(known.cause.message(), "open " + kKnown + ": permission denied");
+  EXPECT_EQ(known.cause.path(), kKnown);
+  EXPECT_EQ(known.cause.system_error(), 13);
+  ASSERT_TRUE(known.inner);
+  EXPECT_EQ(known.inner->path, kKnown);
+  EXPECT_EQ(known.inner->cause.kind(), ErrorKind::kPermissionDenied);
+  EXPECT_EQ(known.inner->cause.path(), kKnown);
+
+  // A batch file's argument: the values its words are made of stay.
+  const Fault batch = {.kind = FaultKind::kToolFailed,
+                       .cause = Status::Failure(ErrorKind::kInvalidArgument, "batch file m.bat: argument 4 holds LF")
+                                    .WithPath("m.bat")
+                                    .WithArgument(4, "\n")};
+  const Fault kept = WithKnownPath(batch, kWritten, kKnown);
+  EXPECT_EQ(kept.cause.kind(), ErrorKind::kInvalidArgument);
+  EXPECT_EQ(kept.cause.path(), "m.bat");
+  EXPECT_EQ(kept.cause.argument(), 4);
+  EXPECT_EQ(kept.cause.value(), "\n");
+  EXPECT_TRUE(WithKnownPath(Fault::None(), kWritten, kKnown).cause.ok());
+}
+
+}  // namespace
+}  // namespace pipeline
