@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check.h"
@@ -28,10 +30,10 @@ namespace {
 using fuzz::Check;
 using fuzz::Printable;
 
-const std::set<std::string> kBoolFlags = {"help",      "h",          "no-trim",   "no-ico",
-                                          "no-favicon", "no-wizard", "no-small", "verbose",
-                                          "v"};
-const std::set<std::string> kValueFlags = {"margin", "output"};
+// The parser's flags (cli/command_line.cpp), by whether they take a value.
+const std::set<std::string> kBoolFlags = {"help",      "h",        "no-trim", "no-ico",  "no-favicon",
+                                          "no-wizard", "no-small", "bmp",     "verbose", "v"};
+const std::set<std::string> kValueFlags = {"margin", "output", "inno", "dark", "ico-sizes"};
 
 std::string Describe(const std::vector<std::string>& args) {
   std::string text = "args:";
@@ -134,23 +136,37 @@ std::vector<std::string> WrittenBack(const cli::RunSettings& s) {
   const std::pair<const char*, bool> switches[] = {
       {"-help", s.help},         {"-h", s.short_help},           {"-no-trim", s.no_trim},
       {"-no-ico", s.no_ico},     {"-no-favicon", s.no_favicon}, {"-no-wizard", s.no_wizard},
-      {"-no-small", s.no_small}, {"-verbose", s.verbose}, {"-v", s.short_verbose}};
+      {"-no-small", s.no_small}, {"-bmp", s.bmp},           {"-verbose", s.verbose},
+      {"-v", s.short_verbose}};
   for (const auto& [flag, set] : switches) {
     if (set) args.push_back(flag);
   }
+  // A share leaves the pixels as they were: the pixels first, then the share.
+  // Six decimals give back the share's own digits (at most six of them).
   args.push_back("-margin=" + std::to_string(s.margin));
-  args.push_back("-output");
-  args.push_back(s.output);
+  if (s.margin_percent) {
+    char share[32];
+    std::snprintf(share, sizeof share, "%.6f%%", *s.margin_percent);
+    args.push_back(std::string("-margin=") + share);
+  }
+  const std::pair<const char*, const std::string*> values[] = {
+      {"-output", &s.output}, {"-inno", &s.inno}, {"-dark", &s.dark}, {"-ico-sizes", &s.ico_sizes}};
+  for (const auto& [flag, value] : values) {
+    args.push_back(flag);
+    args.push_back(*value);
+  }
   args.push_back("--");
   args.insert(args.end(), s.positional.begin(), s.positional.end());
   return args;
 }
 
 bool SameSettings(const cli::RunSettings& a, const cli::RunSettings& b) {
-  return a.help == b.help && a.short_help == b.short_help && a.margin == b.margin && a.no_trim == b.no_trim &&
-         a.output == b.output && a.no_ico == b.no_ico && a.no_favicon == b.no_favicon &&
-         a.no_wizard == b.no_wizard && a.no_small == b.no_small && a.verbose == b.verbose &&
-         a.short_verbose == b.short_verbose && a.positional == b.positional;
+  return a.help == b.help && a.short_help == b.short_help && a.margin == b.margin &&
+         a.margin_percent == b.margin_percent && a.no_trim == b.no_trim && a.output == b.output &&
+         a.no_ico == b.no_ico && a.no_favicon == b.no_favicon && a.no_wizard == b.no_wizard &&
+         a.no_small == b.no_small && a.bmp == b.bmp && a.inno == b.inno && a.dark == b.dark &&
+         a.ico_sizes == b.ico_sizes && a.verbose == b.verbose && a.short_verbose == b.short_verbose &&
+         a.positional == b.positional;
 }
 
 void CheckAcceptance(const std::vector<std::string>& args, const cli::RunSettings& settings) {
