@@ -2,8 +2,9 @@
 # Installs what building and testing Orvik needs on Debian 12 (run as root).
 # Packages already present are skipped, so a second run is quick.
 #   scripts/setup.sh          the native build: compiler, CMake, GoogleTest, ImageMagick
-#   scripts/setup.sh --all    also the Windows cross build, Wine, and clang
-#                             with libFuzzer for scripts/fuzz.sh, what
+#   scripts/setup.sh --all    also the Windows cross build, Wine, clang
+#                             with libFuzzer for scripts/fuzz.sh,
+#                             clang-format for scripts/check-format.sh, what
 #                             tests/packaging/check_packages.sh uses, and
 #                             for the installer test Wine's 32-bit part
 #                             (wine32:i386, on a machine that starts 32-bit
@@ -26,6 +27,8 @@ if [ "${1:-}" = "--all" ]; then
   packages="$packages g++-mingw-w64-x86-64 wine wine64 xvfb icoutils xdotool fonts-dejavu-core"
   # Debian 12's clang keeps libFuzzer and the sanitizer runtimes apart.
   packages="$packages clang libclang-rt-14-dev"
+  # The layout check of the C++ sources (scripts/check-format.sh), clang-format 14.
+  packages="$packages clang-format"
   # Real-world SVGs for tests/e2e/svg_corpus.sh: icons of Debian's icon themes.
   packages="$packages breeze-icon-theme tango-icon-theme"
   # Building the packages, and checking them: unzip, lintian, man.
