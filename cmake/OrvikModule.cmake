@@ -79,8 +79,8 @@ endfunction()
 # The floor check of the folder in which orvik_module() runs: a target
 # <library>_includes that the library waits for, run again whenever a file
 # of the folder changes. A name in DEPENDS counts as a module when it is a
-# target defined in a folder src/<folder> (defined before this one, as the
-# floors below are); other names (orvik_version, system libraries) open no
+# target defined in a folder src/<folder> (or, not defined yet, the name of
+# such a folder); other names (orvik_version, system libraries) open no
 # folder, since every module's include path is src/ and a module's headers
 # are all reachable from there.
 function(orvik_check_includes name)
@@ -90,10 +90,15 @@ function(orvik_check_includes name)
   set(test_allowed ${folder})
   foreach(kind IN ITEMS DEPENDS TEST_DEPENDS)
     foreach(dependency IN LISTS ARG_${kind})
-      if(NOT TARGET ${dependency})
+      # A module above this one (a test's TEST_DEPENDS) is not defined yet:
+      # its folder is found by its name.
+      if(TARGET ${dependency})
+        get_target_property(dependency_dir ${dependency} SOURCE_DIR)
+      elseif(EXISTS ${PROJECT_SOURCE_DIR}/src/${dependency}/CMakeLists.txt)
+        set(dependency_dir ${PROJECT_SOURCE_DIR}/src/${dependency})
+      else()
         continue()
       endif()
-      get_target_property(dependency_dir ${dependency} SOURCE_DIR)
       get_filename_component(parent ${dependency_dir} DIRECTORY)
       if(parent STREQUAL "${PROJECT_SOURCE_DIR}/src")
         get_filename_component(dependency_folder ${dependency_dir} NAME)
