@@ -324,10 +324,9 @@ void CheckNames(const std::string& source, const std::string& folder) {
   if (!source.empty() && source.back() != '/' && source.back() != '\\') {
     const size_t separator = source.find_last_of("\\/");
     std::string last = separator == std::string::npos ? source : source.substr(separator + 1);
-    // A leading drive ("C:logo.svg") is no part of the file name.
-    if (separator == std::string::npos && last.size() >= 2 && last[1] == ':' && std::isalpha(static_cast<unsigned char>(last[0]))) {
-      last = last.substr(2);
-    }
+    // Where the build has drives, a leading one ("C:logo.svg") is no part of
+    // the file name; on POSIX "b:C:" is a name like any other.
+    if (separator == std::string::npos) last = last.substr(platform::paths::VolumeName(last).size());
     Check(base + extension == last, "base name and extension make the last element",
           [&] {
             return details() + "\nbase name: " + Printable(base) + "\nextension: " + Printable(extension);
