@@ -1,11 +1,11 @@
 # Each module folder holds its sources and, next to them, their unit tests.
 # The file name alone decides where a file is compiled:
 #
-#   foo.cpp, foo_windows.cpp       portable: compiled on every build. A
-#                                  "_windows" or "_posix" part names the rules
-#                                  a file implements (Windows program search,
-#                                  MSVCRT quoting), which are pure code and
-#                                  tested everywhere.
+#   foo.cpp, windows_foo.cpp       portable: compiled on every build. A
+#                                  leading "windows_" or "posix_" names the
+#                                  rules a file implements (Windows program
+#                                  search, MSVCRT quoting), which are pure
+#                                  code and tested everywhere.
 #   foo-posix.cpp, foo-win32.cpp   platform files: compiled only on that
 #                                  platform ("-" and the platform's name).
 #   foo_test.cpp                   unit test, every build.
@@ -16,7 +16,8 @@
 #
 # Any other "-" suffix stops the configuration, so that a misnamed platform
 # file cannot slip into every build unnoticed; so does a portable name that
-# ends in "_posix" or "_win32", the platform suffix with "_" for "-".
+# ends in a platform's name after "_" ("_posix", "_win32", "_windows",
+# "_linux"), one character away from a platform file's.
 #
 # orvik_module(<library> [DEPENDS <targets>...] [TEST_DEPENDS <targets>...]
 #              [PLATFORM_LIBRARY <library>])
@@ -40,11 +41,13 @@ function(orvik_module name)
     get_filename_component(file_name ${file} NAME)
     if(file_name MATCHES "-" AND NOT file_name MATCHES "^[a-z0-9_]+-(posix|win32)(_test)?\\.cpp$")
       message(FATAL_ERROR "${file}: a platform file is named foo-posix.cpp or foo-win32.cpp "
-                          "(a portable file takes \"_\", as in foo_windows.cpp); see cmake/OrvikModule.cmake")
+                          "(a portable file of one platform's rules starts with its name, as in "
+                          "windows_foo.cpp); see cmake/OrvikModule.cmake")
     endif()
-    if(file_name MATCHES "_(posix|win32)(_test)?\\.cpp$")
-      message(FATAL_ERROR "${file}: \"_posix\" and \"_win32\" end no portable file's name: a platform file "
-                          "takes \"-\" (foo-posix.cpp, foo-win32.cpp); see cmake/OrvikModule.cmake")
+    if(file_name MATCHES "_(posix|win32|windows|linux)(_test)?\\.cpp$")
+      message(FATAL_ERROR "${file}: a platform's name ends no portable file's name: a platform file takes "
+                          "\"-\" (foo-posix.cpp, foo-win32.cpp), a portable one starts with the name "
+                          "(windows_foo.cpp); see cmake/OrvikModule.cmake")
     endif()
   endforeach()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)

@@ -8,8 +8,8 @@
 //   is repeated as given, so a line feed inside it shows as such);
 // - an accepted one writes nothing; its positional arguments are the tail of
 //   the command line, starting at an argument that cannot be an option (or
-//   after "--"); and the settings, written back as a command line, parse to
-//   the same settings.
+//   after "--"); and the options, written back as a command line, parse to
+//   the same options.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +49,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // Whether the parser would try to read `arg` as an option.
@@ -74,11 +73,9 @@ void CheckRejection(const std::vector<std::string>& args) {
   const fuzz::ConsoleRecord& console = fuzz::Console();
   const std::string& line = console.err;
   const auto details = [&] { return Describe(args); };
-  Check(!line.empty() && line.back() == '\n',
-        "a rejected command line gives a line on standard error", details);
+  Check(!line.empty() && line.back() == '\n', "a rejected command line gives a line on standard error", details);
   Check(console.out == HelpText(), "a rejected command line prints the help once", details);
-  Check(!console.writes.empty() && console.writes[0] == 'e' &&
-            console.writes.find('e', 1) == std::string::npos,
+  Check(!console.writes.empty() && console.writes[0] == 'e' && console.writes.find('e', 1) == std::string::npos,
         "the error line comes before the help", details);
 
   const std::string undefined = "flag provided but not defined: -";
@@ -101,8 +98,7 @@ void CheckRejection(const std::vector<std::string>& args) {
     quoted_line_feeds = std::count(name.begin(), name.end(), '\n');
   } else if (StartsWith(line, needs_argument)) {
     const std::string name = After(line, needs_argument);
-    Check(kValueFlags.count(name) && !args.empty() &&
-              (args.back() == "-" + name || args.back() == "--" + name),
+    Check(kValueFlags.count(name) && !args.empty() && (args.back() == "-" + name || args.back() == "--" + name),
           "only a value flag given last lacks its argument", details);
   } else if (StartsWith(line, bad_syntax)) {
     const std::string arg = After(line, bad_syntax);
@@ -114,11 +110,10 @@ void CheckRejection(const std::vector<std::string>& args) {
   } else if (StartsWith(line, "invalid boolean value \"")) {
     const std::string parse_error = ": parse error\n";
     const size_t for_flag = line.rfind(" for -");
-    Check(for_flag != std::string::npos && EndsWith(line, parse_error),
-          "an invalid boolean value is a parse error", details);
+    Check(for_flag != std::string::npos && EndsWith(line, parse_error), "an invalid boolean value is a parse error",
+          details);
     const size_t name_start = for_flag + 6;
-    const std::string name =
-        line.substr(name_start, line.size() - parse_error.size() - name_start);
+    const std::string name = line.substr(name_start, line.size() - parse_error.size() - name_start);
     Check(kBoolFlags.count(name) == 1, "only a boolean flag rejects a boolean value", details);
   } else if (StartsWith(line, "invalid value \"")) {
     Check(EndsWith(line, "\" for flag -margin: parse error\n") ||
@@ -131,13 +126,18 @@ void CheckRejection(const std::vector<std::string>& args) {
         "a rejected command line gives exactly one line on standard error", details);
 }
 
-std::vector<std::string> WrittenBack(const cli::RunSettings& s) {
+std::vector<std::string> WrittenBack(const cli::Options& s) {
   std::vector<std::string> args;
-  const std::pair<const char*, bool> switches[] = {
-      {"-help", s.help},         {"-h", s.short_help},           {"-no-trim", s.no_trim},
-      {"-no-ico", s.no_ico},     {"-no-favicon", s.no_favicon}, {"-no-wizard", s.no_wizard},
-      {"-no-small", s.no_small}, {"-bmp", s.bmp},           {"-verbose", s.verbose},
-      {"-v", s.short_verbose}};
+  const std::pair<const char*, bool> switches[] = {{"-help", s.help},
+                                                   {"-h", s.short_help},
+                                                   {"-no-trim", s.no_trim},
+                                                   {"-no-ico", s.no_ico},
+                                                   {"-no-favicon", s.no_favicon},
+                                                   {"-no-wizard", s.no_wizard},
+                                                   {"-no-small", s.no_small},
+                                                   {"-bmp", s.bmp},
+                                                   {"-verbose", s.verbose},
+                                                   {"-v", s.short_verbose}};
   for (const auto& [flag, set] : switches) {
     if (set) args.push_back(flag);
   }
@@ -160,7 +160,7 @@ std::vector<std::string> WrittenBack(const cli::RunSettings& s) {
   return args;
 }
 
-bool SameSettings(const cli::RunSettings& a, const cli::RunSettings& b) {
+bool SameOptions(const cli::Options& a, const cli::Options& b) {
   return a.help == b.help && a.short_help == b.short_help && a.margin == b.margin &&
          a.margin_percent == b.margin_percent && a.no_trim == b.no_trim && a.output == b.output &&
          a.no_ico == b.no_ico && a.no_favicon == b.no_favicon && a.no_wizard == b.no_wizard &&
@@ -169,13 +169,12 @@ bool SameSettings(const cli::RunSettings& a, const cli::RunSettings& b) {
          a.positional == b.positional;
 }
 
-void CheckAcceptance(const std::vector<std::string>& args, const cli::RunSettings& settings) {
+void CheckAcceptance(const std::vector<std::string>& args, const cli::Options& options) {
   const auto details = [&] { return Describe(args); };
   Check(fuzz::Console().writes.empty(), "an accepted command line prints nothing", details);
 
-  const std::vector<std::string>& positional = settings.positional;
-  Check(positional.size() <= args.size(), "positional arguments come from the command line",
-        details);
+  const std::vector<std::string>& positional = options.positional;
+  Check(positional.size() <= args.size(), "positional arguments come from the command line", details);
   const size_t first = args.size() - positional.size();
   Check(std::equal(positional.begin(), positional.end(), args.begin() + first),
         "the positional arguments are the tail of the command line", details);
@@ -184,14 +183,13 @@ void CheckAcceptance(const std::vector<std::string>& args, const cli::RunSetting
           "options end at an argument that is no option, or after \"--\"", details);
   }
 
-  const std::vector<std::string> again = WrittenBack(settings);
-  cli::RunSettings reparsed;
+  const std::vector<std::string> again = WrittenBack(options);
+  cli::Options reparsed;
   fuzz::ClearConsole();
   const bool accepted = cli::ParseCommandLine(again, &reparsed);
-  Check(accepted && fuzz::Console().writes.empty(),
-        "the settings written back as a command line are accepted", [&] { return Describe(again); });
-  Check(SameSettings(settings, reparsed),
-        "the settings written back as a command line parse to the same settings",
+  Check(accepted && fuzz::Console().writes.empty(), "the options written back as a command line are accepted",
+        [&] { return Describe(again); });
+  Check(SameOptions(options, reparsed), "the options written back as a command line parse to the same options",
         [&] { return details() + "\nwritten back as: " + Describe(again); });
 }
 
@@ -200,10 +198,10 @@ void CheckAcceptance(const std::vector<std::string>& args, const cli::RunSetting
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> args = fuzz::SplitAtNul(data, size);
   HelpText();  // recorded once, before the first parse
-  cli::RunSettings settings;
+  cli::Options options;
   fuzz::ClearConsole();
-  if (cli::ParseCommandLine(args, &settings)) {
-    CheckAcceptance(args, settings);
+  if (cli::ParseCommandLine(args, &options)) {
+    CheckAcceptance(args, options);
   } else {
     CheckRejection(args);
   }

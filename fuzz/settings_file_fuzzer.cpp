@@ -66,9 +66,9 @@ struct Decoded {
 };
 
 Decoded Decode(std::string_view bytes) {
-  config::Config config{kUntouched};
-  const config::SettingsFault status = config::DecodeSettings(bytes, &config);
-  return {status, config.MagickPath};
+  config::Settings settings{kUntouched};
+  const config::SettingsFault status = config::DecodeSettings(bytes, &settings);
+  return {status, settings.MagickPath};
 }
 
 std::string Describe(std::string_view bytes, const Decoded& decoded) {
@@ -77,8 +77,7 @@ std::string Describe(std::string_view bytes, const Decoded& decoded) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 void CheckDecoding(std::string_view bytes) {
@@ -88,14 +87,12 @@ void CheckDecoding(std::string_view bytes) {
   Check(fault.kind != config::SettingsFault::Kind::kNotJson ||
             (fault.byte >= 1 && fault.byte <= platform::ReplaceInvalidUtf8(bytes).size() + 1),
         "a syntax error names a byte of the text or the one after it", details);
-  Check(decoded.path == kUntouched || IsValidUtf8(decoded.path),
-        "a decoded path is valid UTF-8", details);
+  Check(decoded.path == kUntouched || IsValidUtf8(decoded.path), "a decoded path is valid UTF-8", details);
   if (!decoded.status.ok()) return;
 
   const std::string text = platform::ReplaceInvalidUtf8(bytes);
   const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  Check(!document.is_discarded() && document.is_object(),
-        "a cleanly decoded file is one JSON object", details);
+  Check(!document.is_discarded() && document.is_object(), "a cleanly decoded file is one JSON object", details);
   int spellings = 0;
   std::string expected = kUntouched;
   for (const auto& [name, value] : document.items()) {
@@ -110,13 +107,12 @@ void CheckDecoding(std::string_view bytes) {
 
   const std::string spaced = std::string(bytes) + " \t\r\n";
   const Decoded after_space = Decode(spaced);
-  Check(after_space.status.ok() && after_space.path == decoded.path,
-        "whitespace after the object changes nothing", [&] { return Describe(spaced, after_space); });
+  Check(after_space.status.ok() && after_space.path == decoded.path, "whitespace after the object changes nothing",
+        [&] { return Describe(spaced, after_space); });
   const std::string stray = std::string(bytes) + "}";
   const Decoded after_stray = Decode(stray);
   Check(!after_stray.status.ok() && after_stray.path == decoded.path,
-        "stray text after the object is an error that keeps the path",
-        [&] { return Describe(stray, after_stray); });
+        "stray text after the object is an error that keeps the path", [&] { return Describe(stray, after_stray); });
 }
 
 void CheckEncodedForm(const std::string& path, const std::string& encoded) {
@@ -130,29 +126,27 @@ void CheckEncodedForm(const std::string& path, const std::string& encoded) {
   Check(IsValidUtf8(encoded), "the file is valid UTF-8", details);
   for (char c : value) {
     const unsigned char byte = static_cast<unsigned char>(c);
-    Check(byte >= 0x20 && c != '<' && c != '>' && c != '&',
-          "control characters, '<', '>' and '&' are escaped", details);
+    Check(byte >= 0x20 && c != '<' && c != '>' && c != '&', "control characters, '<', '>' and '&' are escaped",
+          details);
   }
-  Check(value.find("\xE2\x80\xA8") == std::string::npos &&
-            value.find("\xE2\x80\xA9") == std::string::npos,
+  Check(value.find("\xE2\x80\xA8") == std::string::npos && value.find("\xE2\x80\xA9") == std::string::npos,
         "U+2028 and U+2029 are escaped", details);
 }
 
 void CheckRoundTrip(const std::string& path, const std::string& after) {
-  const std::string encoded = config::EncodeSettings(config::Config{path});
+  const std::string encoded = config::EncodeSettings(config::Settings{path});
   CheckEncodedForm(path, encoded);
   const std::string expected = platform::ReplaceInvalidUtf8(path);
 
   const Decoded decoded = Decode(encoded);
-  Check(decoded.status.ok() && decoded.path == expected,
-        "an encoded path decodes to itself", [&] { return Describe(encoded, decoded); });
+  Check(decoded.status.ok() && decoded.path == expected, "an encoded path decodes to itself",
+        [&] { return Describe(encoded, decoded); });
 
   const std::string followed = encoded + after;
   const Decoded partial = Decode(followed);
   Check(partial.path == expected, "text after an encoded file keeps its path",
         [&] { return Describe(followed, partial); });
-  Check(partial.status.ok() == AllJsonSpace(after),
-        "text after an encoded file is an error unless it is whitespace",
+  Check(partial.status.ok() == AllJsonSpace(after), "text after an encoded file is an error unless it is whitespace",
         [&] { return Describe(followed, partial); });
 }
 

@@ -12,7 +12,7 @@ namespace {
 // "13", "0x10" (read as Go reads an int64: hexadecimal, binary, octal by
 // their prefixes) in pixels; "5%", "7.5%" a share of the picture. Nothing
 // when taken, else the parser's reason.
-std::optional<std::string> SetMargin(const std::string& value, RunSettings* settings) {
+std::optional<std::string> SetMargin(const std::string& value, Options* options) {
   if (!value.empty() && value.back() == '%') {
     const std::string number = value.substr(0, value.size() - 1);
     const size_t dot = number.find('.');
@@ -22,41 +22,41 @@ std::optional<std::string> SetMargin(const std::string& value, RunSettings* sett
       return !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string::npos;
     };
     if (!digits(whole) || (dot != std::string::npos && !digits(fraction))) return "parse error";
-    settings->margin_percent = std::stod(whole + (fraction.empty() ? "" : "." + fraction));
+    options->margin_percent = std::stod(whole + (fraction.empty() ? "" : "." + fraction));
     return std::nullopt;
   }
   int64_t pixels = 0;
   const NumberError error = ParseInt64(value, &pixels);
   if (error == NumberError::kRange) return "value out of range";
   if (error != NumberError::kNone) return "parse error";
-  settings->margin = pixels;
-  settings->margin_percent.reset();
+  options->margin = pixels;
+  options->margin_percent.reset();
   return std::nullopt;
 }
 
 }  // namespace
 
-bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* settings) {
+bool ParseCommandLine(const std::vector<std::string>& args, Options* options) {
   FlagSet flags(platform::WriteStderr);
-  flags.Bool("help", &settings->help, false);
-  flags.Bool("h", &settings->short_help, false);
-  settings->margin = converter::kDefaultMargin;
-  flags.Func("margin", [settings](const std::string& value) { return SetMargin(value, settings); });
-  flags.Bool("no-trim", &settings->no_trim, false);
-  flags.String("output", &settings->output, "");
-  flags.Bool("no-ico", &settings->no_ico, false);
-  flags.Bool("no-favicon", &settings->no_favicon, false);
-  flags.Bool("no-wizard", &settings->no_wizard, false);
-  flags.Bool("no-small", &settings->no_small, false);
-  flags.Bool("bmp", &settings->bmp, false);
-  flags.String("inno", &settings->inno, "");
-  flags.String("dark", &settings->dark, "");
-  flags.String("ico-sizes", &settings->ico_sizes, "");
-  flags.Bool("verbose", &settings->verbose, false);
-  flags.Bool("v", &settings->short_verbose, false);
+  flags.Bool("help", &options->help, false);
+  flags.Bool("h", &options->short_help, false);
+  options->margin = converter::kDefaultMargin;
+  flags.Func("margin", [options](const std::string& value) { return SetMargin(value, options); });
+  flags.Bool("no-trim", &options->no_trim, false);
+  flags.String("output", &options->output, "");
+  flags.Bool("no-ico", &options->no_ico, false);
+  flags.Bool("no-favicon", &options->no_favicon, false);
+  flags.Bool("no-wizard", &options->no_wizard, false);
+  flags.Bool("no-small", &options->no_small, false);
+  flags.Bool("bmp", &options->bmp, false);
+  flags.String("inno", &options->inno, "");
+  flags.String("dark", &options->dark, "");
+  flags.String("ico-sizes", &options->ico_sizes, "");
+  flags.Bool("verbose", &options->verbose, false);
+  flags.Bool("v", &options->short_verbose, false);
   flags.SetUsage(printHelp);
   if (!flags.Parse(args)) return false;
-  settings->positional = flags.Args();
+  options->positional = flags.Args();
   return true;
 }
 

@@ -1,4 +1,5 @@
-// The console program's options.
+// The console program's options, as parsed from its command line (the window's
+// stored settings are config::Settings).
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,9 @@
 
 #include "converter/catalogue.h"
 
-
 namespace cli {
 
-struct RunSettings {
+struct Options {
   bool help = false;        // -help
   bool short_help = false;  // -h
   int64_t margin = converter::kDefaultMargin;
@@ -22,10 +22,10 @@ struct RunSettings {
   bool no_favicon = false;
   bool no_wizard = false;
   bool no_small = false;
-  bool bmp = false;  // the wizard bitmaps as BMP instead of PNG
-  std::string inno;  // -inno: the Inno Setup version the wizard bitmaps are made for; empty: none
-  std::string dark;  // -dark: the source of the dark pages' bitmaps; empty: none
-  std::string ico_sizes;  // -ico-sizes: the application icon's sizes; empty: the default set
+  bool bmp = false;            // the wizard bitmaps as BMP instead of PNG
+  std::string inno;            // -inno: the Inno Setup version the wizard bitmaps are made for; empty: none
+  std::string dark;            // -dark: the source of the dark pages' bitmaps; empty: none
+  std::string ico_sizes;       // -ico-sizes: the application icon's sizes; empty: the default set
   bool verbose = false;        // -verbose
   bool short_verbose = false;  // -v
   std::vector<std::string> positional;
@@ -37,6 +37,6 @@ struct RunSettings {
 // Parses the arguments after the program name. On a rejected command line
 // the parser's line has gone to standard error and the help to standard
 // output, and the result is false: the program then exits with status 2.
-bool ParseCommandLine(const std::vector<std::string>& args, RunSettings* settings);
+bool ParseCommandLine(const std::vector<std::string>& args, Options* options);
 
 }  // namespace cli

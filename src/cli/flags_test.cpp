@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 // The options of the console program, registered as the program does.
-struct Settings {
+struct Options {
   bool help = true;
   bool h = true;
   int64_t margin = -1;
@@ -27,26 +27,26 @@ struct Settings {
 class Parser {
  public:
   Parser() : flags_([this](std::string_view line) { errors_.emplace_back(line); }) {
-    flags_.Bool("help", &settings_.help, false);
-    flags_.Bool("h", &settings_.h, false);
-    flags_.Int64("margin", &settings_.margin, 13);
-    flags_.Bool("no-trim", &settings_.no_trim, false);
-    flags_.String("output", &settings_.output, "");
-    flags_.Bool("no-ico", &settings_.no_ico, false);
-    flags_.Bool("bmp", &settings_.bmp, false);
-    flags_.Bool("verbose", &settings_.verbose, false);
-    flags_.Bool("v", &settings_.v, false);
+    flags_.Bool("help", &options_.help, false);
+    flags_.Bool("h", &options_.h, false);
+    flags_.Int64("margin", &options_.margin, 13);
+    flags_.Bool("no-trim", &options_.no_trim, false);
+    flags_.String("output", &options_.output, "");
+    flags_.Bool("no-ico", &options_.no_ico, false);
+    flags_.Bool("bmp", &options_.bmp, false);
+    flags_.Bool("verbose", &options_.verbose, false);
+    flags_.Bool("v", &options_.v, false);
     flags_.SetUsage([this] { ++usage_calls_; });
   }
 
   bool Parse(const std::vector<std::string>& args) { return flags_.Parse(args); }
-  const Settings& settings() const { return settings_; }
+  const Options& options() const { return options_; }
   const std::vector<std::string>& positional() const { return flags_.Args(); }
   const std::vector<std::string>& errors() const { return errors_; }
   int usage_calls() const { return usage_calls_; }
 
  private:
-  Settings settings_;
+  Options options_;
   std::vector<std::string> errors_;
   int usage_calls_ = 0;
   FlagSet flags_;
@@ -126,15 +126,15 @@ TEST(FlagSetTest, AcceptedCommandLines) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     Parser parser;
     ASSERT_TRUE(parser.Parse(c.args));
-    EXPECT_EQ(parser.settings().margin, c.margin);
-    EXPECT_EQ(parser.settings().output, c.output);
-    EXPECT_EQ(parser.settings().no_trim, c.no_trim);
-    EXPECT_EQ(parser.settings().bmp, c.bmp);
-    EXPECT_EQ(parser.settings().verbose, c.verbose);
-    EXPECT_EQ(parser.settings().v, c.v);
-    EXPECT_EQ(parser.settings().h, c.h);
-    EXPECT_FALSE(parser.settings().help);
-    EXPECT_FALSE(parser.settings().no_ico);
+    EXPECT_EQ(parser.options().margin, c.margin);
+    EXPECT_EQ(parser.options().output, c.output);
+    EXPECT_EQ(parser.options().no_trim, c.no_trim);
+    EXPECT_EQ(parser.options().bmp, c.bmp);
+    EXPECT_EQ(parser.options().verbose, c.verbose);
+    EXPECT_EQ(parser.options().v, c.v);
+    EXPECT_EQ(parser.options().h, c.h);
+    EXPECT_FALSE(parser.options().help);
+    EXPECT_FALSE(parser.options().no_ico);
     EXPECT_EQ(parser.positional(), c.positional);
     EXPECT_TRUE(parser.errors().empty());
     EXPECT_EQ(parser.usage_calls(), 0);
@@ -201,18 +201,15 @@ TEST(FlagSetTest, RejectedCommandLines) {
        "invalid value \"99999999999999999999x\" for flag -margin: value out of range\n"},
       // Quoting of the value: escapes, printable UTF-8 kept, bad bytes as \x.
       {{"-margin", "a\"b\\c"}, "invalid value \"a\\\"b\\\\c\" for flag -margin: parse error\n"},
-      {{"-margin", "\a\b\f\n\r\t\v"},
-       "invalid value \"\\a\\b\\f\\n\\r\\t\\v\" for flag -margin: parse error\n"},
-      {{"-margin", "\x01\x1b\x7f"},
-       "invalid value \"\\x01\\x1b\\x7f\" for flag -margin: parse error\n"},
+      {{"-margin", "\a\b\f\n\r\t\v"}, "invalid value \"\\a\\b\\f\\n\\r\\t\\v\" for flag -margin: parse error\n"},
+      {{"-margin", "\x01\x1b\x7f"}, "invalid value \"\\x01\\x1b\\x7f\" for flag -margin: parse error\n"},
       {{"-v=margó'😀"}, "invalid boolean value \"margó'😀\" for -v: parse error\n"},
       {{"-v=\xef\xbf\xbd"}, "invalid boolean value \"\xef\xbf\xbd\" for -v: parse error\n"},
       {{"-v=\xff"}, "invalid boolean value \"\\xff\" for -v: parse error\n"},
       {{"-v=\xe2\x82"}, "invalid boolean value \"\\xe2\\x82\" for -v: parse error\n"},
       {{"-v=\xc0\xaf"}, "invalid boolean value \"\\xc0\\xaf\" for -v: parse error\n"},
       {{"-v=\xed\xa0\x80"}, "invalid boolean value \"\\xed\\xa0\\x80\" for -v: parse error\n"},
-      {{"-v=\xf4\x90\x80\x80"},
-       "invalid boolean value \"\\xf4\\x90\\x80\\x80\" for -v: parse error\n"},
+      {{"-v=\xf4\x90\x80\x80"}, "invalid boolean value \"\\xf4\\x90\\x80\\x80\" for -v: parse error\n"},
       {{"-v=\xc2\x85"}, "invalid boolean value \"\\u0085\" for -v: parse error\n"},
       {{"-v=\xc2\xa0"}, "invalid boolean value \"\\u00a0\" for -v: parse error\n"},
       {{"-v=\xe2\x80\x8b"}, "invalid boolean value \"\\u200b\" for -v: parse error\n"},

@@ -16,7 +16,7 @@ namespace cli {
 struct OutputChoice {
   std::optional<converter::InnoSetupVersion> inno;  // nothing: the four-size set
   converter::BitmapFormat format = converter::BitmapFormat::kPng;
-  bool dark_images = false;  // -dark given (and allowed)
+  bool dark_images = false;         // -dark given (and allowed)
   std::vector<int64_t> icon_sizes;  // -ico-sizes, largest first; empty: the default set
 };
 
@@ -28,6 +28,6 @@ struct OutputChoice {
 //   -dark without an -inno of 6.6 or later, the first to read dark pictures;
 //   an -ico-sizes that is no list of sizes (converter::ParseIconSizes);
 //   a -margin share beyond pipeline::kMaxMarginPercent.
-bool SettleOutputChoice(const RunSettings& settings, OutputChoice* target, std::string* error_line);
+bool SettleOutputChoice(const Options& options, OutputChoice* target, std::string* error_line);
 
 }  // namespace cli

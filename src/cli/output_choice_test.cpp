@@ -32,14 +32,14 @@ TEST(OutputChoiceTest, TheThreeOptionsTogether) {
       {"6.5", false, "d.svg", false, BitmapFormat::kPng, "Hiba: A -dark opcióhoz"},
   };
   for (const Case& c : cases) {
-    RunSettings settings;
-    settings.inno = c.inno;
-    settings.bmp = c.bmp;
-    settings.dark = c.dark;
+    Options options;
+    options.inno = c.inno;
+    options.bmp = c.bmp;
+    options.dark = c.dark;
     OutputChoice target;
     std::string error;
     const std::string name = std::string(c.inno) + (c.bmp ? " -bmp" : "") + " " + c.dark;
-    ASSERT_EQ(SettleOutputChoice(settings, &target, &error), c.accepted) << name << ": " << error;
+    ASSERT_EQ(SettleOutputChoice(options, &target, &error), c.accepted) << name << ": " << error;
     if (!c.accepted) {
       EXPECT_EQ(error.rfind(c.error_start, 0), 0u) << name << ": " << error;
       continue;
@@ -51,24 +51,24 @@ TEST(OutputChoiceTest, TheThreeOptionsTogether) {
 }
 
 TEST(OutputChoiceTest, ErrorLinesInFull) {
-  RunSettings settings;
-  settings.inno = "6.6";
-  settings.bmp = true;
+  Options options;
+  options.inno = "6.6";
+  options.bmp = true;
   OutputChoice target;
   std::string error;
-  EXPECT_FALSE(SettleOutputChoice(settings, &target, &error));
+  EXPECT_FALSE(SettleOutputChoice(options, &target, &error));
   EXPECT_EQ(error,
             "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el "
             "a -bmp opciót.");
-  settings = {};
-  settings.inno = "5";
-  EXPECT_FALSE(SettleOutputChoice(settings, &target, &error));
+  options = {};
+  options.inno = "5";
+  EXPECT_FALSE(SettleOutputChoice(options, &target, &error));
   EXPECT_EQ(error,
             "Hiba: A(z) '5' nem támogatott Inno Setup verzió! Adj meg 6.0 vagy újabbat, például -inno 6.4 vagy -inno "
             "6.6.");
-  settings = {};
-  settings.dark = "logo-dark.svg";
-  EXPECT_FALSE(SettleOutputChoice(settings, &target, &error));
+  options = {};
+  options.dark = "logo-dark.svg";
+  EXPECT_FALSE(SettleOutputChoice(options, &target, &error));
   EXPECT_EQ(error,
             "Hiba: A -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)!");
 }

@@ -21,11 +21,11 @@ namespace cli {
 namespace {
 
 // The outputs the command line asks for.
-converter::OutputSelection SelectionFor(const RunSettings& settings, const OutputChoice& target) {
-  return {.app_icon = !settings.no_ico,
-          .favicon = !settings.no_favicon,
-          .wizard_images = !settings.no_wizard,
-          .wizard_small_images = !settings.no_small,
+converter::OutputSelection SelectionFor(const Options& options, const OutputChoice& target) {
+  return {.app_icon = !options.no_ico,
+          .favicon = !options.no_favicon,
+          .wizard_images = !options.no_wizard,
+          .wizard_small_images = !options.no_small,
           .app_icon_sizes = target.icon_sizes,
           .bitmap_format = target.format,
           .inno_target = target.inno,
@@ -35,17 +35,17 @@ converter::OutputSelection SelectionFor(const RunSettings& settings, const Outpu
 // The conversion the command line asks for. ImageMagick is started by its
 // bare name, sharing the console, each command echoed under -verbose; the
 // -output text is used as typed, and only that folder is created.
-pipeline::Request RequestFor(const RunSettings& settings, const converter::OutputSelection& selection,
+pipeline::Request RequestFor(const Options& options, const converter::OutputSelection& selection,
                              const std::string& source, const std::string& dark_source) {
   pipeline::Request request;
   request.source = source;
   request.dark_source = dark_source;
-  request.output_dir = settings.output;
-  request.margin = settings.margin;
-  request.margin_percent = settings.margin_percent;
-  request.trim = !settings.no_trim;
+  request.output_dir = options.output;
+  request.margin = options.margin;
+  request.margin_percent = options.margin_percent;
+  request.trim = !options.no_trim;
   request.outputs = selection;
-  request.verbose = settings.is_verbose();
+  request.verbose = options.is_verbose();
   request.svg_renderer = tools::FindSvgRenderer().value_or("");
   request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
     std::string program;
@@ -60,31 +60,31 @@ pipeline::Request RequestFor(const RunSettings& settings, const converter::Outpu
 }  // namespace
 
 int RunMain(const std::vector<std::string>& args) {
-  RunSettings settings;
-  if (!ParseCommandLine(args, &settings)) return 2;
-  if (settings.wants_help()) {
+  Options options;
+  if (!ParseCommandLine(args, &options)) return 2;
+  if (options.wants_help()) {
     printHelp();
     return 0;
   }
   OutputChoice target;
   std::string target_error;
-  if (!SettleOutputChoice(settings, &target, &target_error)) {
+  if (!SettleOutputChoice(options, &target, &target_error)) {
     PrintLine(target_error);
     return 2;
   }
-  if (settings.positional.empty()) {
+  if (options.positional.empty()) {
     PrintLines({messages::NoSourceLine(), "", messages::UsageLine()});
     return 1;
   }
 
   std::string source;
-  if (!ResolveSource(settings.positional.front(), &source)) return 1;
+  if (!ResolveSource(options.positional.front(), &source)) return 1;
   std::string dark_source;
-  if (!settings.dark.empty() && !ResolveSource(settings.dark, &dark_source)) return 1;
+  if (!options.dark.empty() && !ResolveSource(options.dark, &dark_source)) return 1;
 
-  const converter::OutputSelection selection = SelectionFor(settings, target);
+  const converter::OutputSelection selection = SelectionFor(options, target);
   ConsoleReporter reporter(selection);
-  const bool completed = pipeline::RunRequest(RequestFor(settings, selection, source, dark_source), reporter).completed;
+  const bool completed = pipeline::RunRequest(RequestFor(options, selection, source, dark_source), reporter).completed;
   // An interrupted run has cleaned up by now: it ends with the status of
   // its interruption (128 and the signal).
   const platform::Interruption interruption = platform::InterruptionSeen();

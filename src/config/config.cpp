@@ -1,7 +1,7 @@
-// The process-wide settings behind the module's functions.
+// The process's own settings store behind the front door's functions.
 #include "config/config.h"
 
-#include "config/settings.h"
+#include "config/settings_store.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -16,9 +16,9 @@ std::string SettingsPathBesideExecutable() {
   return platform::paths::Join(platform::paths::Dir(executable), kSettingsFileName);
 }
 
-Settings& ProcessSettings() {
-  static Settings settings(SettingsPathBesideExecutable());
-  return settings;
+SettingsStore& ProcessStore() {
+  static SettingsStore store(SettingsPathBesideExecutable());
+  return store;
 }
 
 }  // namespace
@@ -28,14 +28,14 @@ void Init() {
   (void)Load();
 }
 
-const std::string& SettingsPath() { return ProcessSettings().path(); }
+const std::string& SettingsPath() { return ProcessStore().path(); }
 
-LoadOutcome Load() { return ProcessSettings().Load(); }
+LoadOutcome Load() { return ProcessStore().Load(); }
 
-platform::Status Save() { return ProcessSettings().Save(); }
+platform::Status Save() { return ProcessStore().Save(); }
 
-std::string GetMagickPath() { return ProcessSettings().GetMagickPath(); }
+std::string GetMagickPath() { return ProcessStore().GetMagickPath(); }
 
-void SetMagickPath(const std::string& path) { ProcessSettings().SetMagickPath(path); }
+void SetMagickPath(const std::string& path) { ProcessStore().SetMagickPath(path); }
 
 }  // namespace config

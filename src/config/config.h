@@ -1,46 +1,26 @@
-// The settings of the windowed program: the ImageMagick executable the user
-// chose; src/tools finds and asks ImageMagick.
+// The process's own settings: the front door through which the programs read
+// and change the ImageMagick executable the user chose (src/tools finds and
+// asks ImageMagick). Which is which in this module:
 //
-// The settings live in "orvik.json" beside the executable. Every operation
-// may be called from any thread: the configured path is read and replaced
-// whole, so a reader sees either the old or the new path, never a mixture.
+//   config::Settings       config/settings.h        the record the file holds
+//   EncodeSettings, ...    config/settings_file.h   its byte form
+//   config::SettingsStore  config/settings_store.h  one file's path and
+//                                                   settings, under a lock
+//   Init, Load, Save, ...  config/config.h          the process's one store,
+//                                                   for "orvik.json" beside
+//                                                   the executable
+//
+// Every operation may be called from any thread: the configured path is read
+// and replaced whole, so a reader sees either the old or the new path, never a
+// mixture.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
+#include "config/settings_store.h"
 #include "platform/status.h"
 
 namespace config {
-
-// The settings record as stored in the settings file (key "magick_path").
-struct Config {
-  // The ImageMagick executable chosen by the user; empty when none is.
-  std::string MagickPath;
-};
-
-// Why the bytes of a settings file were not taken whole.
-struct SettingsFault {
-  enum class Kind {
-    kNone,
-    kNotJson,      // byte: where the syntax breaks (from 1)
-    kNotAnObject,  // the file is JSON, but no object
-    kPathNotText,  // a magick_path whose value is no string
-  };
-  Kind kind = Kind::kNone;
-  size_t byte = 0;
-
-  bool ok() const { return kind == Kind::kNone; }
-};
-
-// How reading the settings file went: not read at all (read: the platform's
-// failure), or read and not taken whole (decoded).
-struct LoadOutcome {
-  platform::Status read = platform::Status::Ok();
-  SettingsFault decoded{};
-
-  bool ok() const { return read.ok() && decoded.ok(); }
-};
 
 // Start-up step: fixes the settings path and loads the file, ignoring a
 // missing or bad one. Call once, at process start.

@@ -12,7 +12,7 @@
 namespace config {
 namespace {
 
-TEST(Config, SettingsFileSitsBesideTheExecutable) {
+TEST(ProcessSettings, SettingsFileSitsBesideTheExecutable) {
   std::string executable;
   const platform::Status found = platform::ExecutablePath(&executable);
   ASSERT_TRUE(found.ok()) << found.message();

@@ -1,33 +1,17 @@
-// The settings state: one settings file path and the current settings, with
-// every read and replacement of the configured path done whole under a lock.
+// The settings record: what the settings file "orvik.json" holds. Its byte
+// form is in config/settings_file.h, the locked state that reads and writes
+// one file in config/settings_store.h, and the process's own settings in
+// config/config.h.
 #pragma once
 
-#include <mutex>
 #include <string>
-
-#include "config/config.h"
-#include "platform/status.h"
 
 namespace config {
 
-class Settings {
- public:
-  explicit Settings(std::string path) : path_(std::move(path)) {}
-  Settings(const Settings&) = delete;
-  Settings& operator=(const Settings&) = delete;
-
-  const std::string& path() const { return path_; }
-
-  LoadOutcome Load();
-  platform::Status Save() const;
-
-  std::string GetMagickPath() const;
-  void SetMagickPath(std::string path);
-
- private:
-  const std::string path_;
-  mutable std::mutex mutex_;
-  Config config_;  // guarded by mutex_
+// The settings as stored in the settings file (key "magick_path").
+struct Settings {
+  // The ImageMagick executable chosen by the user; empty when none is.
+  std::string MagickPath;
 };
 
 }  // namespace config

@@ -72,7 +72,7 @@ bool IsPathKey(std::string_view name) {
 // magick_path member of the top-level object.
 class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit SettingsReader(Config* config) : config_(config) {}
+  explicit SettingsReader(Settings* settings) : settings_(settings) {}
 
   const SettingsFault& type_error() const { return type_error_; }
   const SettingsFault& syntax_error() const { return syntax_error_; }
@@ -88,7 +88,7 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
     if (depth_ == 0) {
       NotAnObject();
     } else if (depth_ == 1 && at_path_value_) {
-      config_->MagickPath = value;
+      settings_->MagickPath = value;
     }
     at_path_value_ = false;
     return true;
@@ -142,7 +142,7 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
     if (type_error_.ok()) type_error_ = {.kind = SettingsFault::Kind::kPathNotText};
   }
 
-  Config* config_;
+  Settings* settings_;
   int depth_ = 0;
   bool at_path_value_ = false;
   SettingsFault type_error_;
@@ -151,15 +151,15 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
-std::string EncodeSettings(const Config& config) {
-  return "{\n  " + Quoted(kPathKey) + ": " + Quoted(config.MagickPath) + "\n}";
+std::string EncodeSettings(const Settings& settings) {
+  return "{\n  " + Quoted(kPathKey) + ": " + Quoted(settings.MagickPath) + "\n}";
 }
 
-SettingsFault DecodeSettings(std::string_view bytes, Config* config) {
+SettingsFault DecodeSettings(std::string_view bytes, Settings* settings) {
   // Strings are read as UTF-8; stray invalid bytes in a hand-edited file
   // become U+FFFD rather than failing the whole file.
   const std::string text = platform::ReplaceInvalidUtf8(bytes);
-  SettingsReader reader(config);
+  SettingsReader reader(settings);
   nlohmann::json::sax_parse(text, &reader);
   if (!reader.syntax_error().ok()) return reader.syntax_error();
   // The parser takes a NUL byte for the end of the text. A NUL inside the

@@ -22,21 +22,23 @@ std::ostream& operator<<(std::ostream& os, const DecodeCase& c) { return os << c
 
 const DecodeCase kDecodeCases[] = {
     {"empty object", "{}", "", "", true},
-    {"the path with doubled backslashes", R"({"magick_path": "C:\\IM\\magick.exe"})", "",
-     "C:\\IM\\magick.exe", true},
-    {"the file as Save writes it", "{\n  \"magick_path\": \"C:\\\\IM\\\\magick.exe\"\n}", "",
-     "C:\\IM\\magick.exe", true},
+    {"the path with doubled backslashes", R"({"magick_path": "C:\\IM\\magick.exe"})", "", "C:\\IM\\magick.exe", true},
+    {"the file as Save writes it", "{\n  \"magick_path\": \"C:\\\\IM\\\\magick.exe\"\n}", "", "C:\\IM\\magick.exe",
+     true},
     {"member name in capitals", R"({"MAGICK_PATH": "a"})", "", "a", true},
     {"member name in mixed case", R"({"Magick_Path": "a"})", "", "a", true},
     {"Kelvin sign folds to k", "{\"magic\xE2\x84\xAA_path\": \"a\"}", "", "a", true},
-    {"similar names are other members", R"({"magickpath": "a", "magick_path ": "b", "magick": "c"})", "",
-     "", true},
-    {"other members ignored", R"({"other": "x", "magick_path": "a", "n": 1, "l": [1, {"o": null}]})", "",
-     "a", true},
-    {"nested magick_path ignored", R"({"other": {"magick_path": "x"}, "list": [{"magick_path": "y"}]})",
-     "", "", true},
+    {"similar names are other members", R"({"magickpath": "a", "magick_path ": "b", "magick": "c"})", "", "", true},
+    {"other members ignored", R"({"other": "x", "magick_path": "a", "n": 1, "l": [1, {"o": null}]})", "", "a", true},
+    {"nested magick_path ignored", R"({"other": {"magick_path": "x"}, "list": [{"magick_path": "y"}]})", "", "", true},
     {"escapes decoded", R"({"magick_path": "C:\\IM\u003c\/\u00e9\"x"})", "", "C:\\IM</\xC3\xA9\"x", true},
-    {"invalid UTF-8 read as U+FFFD", "{\"magick_path\": \"a\xFF" "b\"}", "", "a\xEF\xBF\xBD" "b", true},
+    {"invalid UTF-8 read as U+FFFD",
+     "{\"magick_path\": \"a\xFF"
+     "b\"}",
+     "",
+     "a\xEF\xBF\xBD"
+     "b",
+     true},
     {"byte order mark accepted", "\xEF\xBB\xBF{\"magick_path\": \"a\"}", "", "a", true},
     {"object without the member keeps the path", "{}", "old", "old", true},
     {"later member of the same name wins", R"({"magick_path": "a", "magick_path": "b"})", "", "b", true},
@@ -56,8 +58,7 @@ const DecodeCase kDecodeCases[] = {
     {"array value", R"({"magick_path": ["x"]})", "", "", false},
     {"object value", R"({"magick_path": {"magick_path": "x"}})", "", "", false},
     {"non-string value keeps an earlier string", R"({"magick_path": "a", "MAGICK_PATH": 1})", "", "a", false},
-    {"non-string value does not stop a later string", R"({"magick_path": 1, "MAGICK_PATH": "b"})", "", "b",
-     false},
+    {"non-string value does not stop a later string", R"({"magick_path": 1, "MAGICK_PATH": "b"})", "", "b", false},
     {"non-string value keeps the path before", R"({"magick_path": 1})", "old", "old", false},
     {"unfinished object", R"({"magick_path": )", "", "", false},
     {"not JSON", "magick_path=C:\\IM", "", "", false},
@@ -70,9 +71,9 @@ class DecodeSettingsTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeSettingsTest, KeepsWhatWasDecoded) {
   const DecodeCase& c = GetParam();
-  Config config{c.before};
-  const SettingsFault fault = DecodeSettings(c.bytes, &config);
-  EXPECT_EQ(config.MagickPath, c.want);
+  Settings settings{c.before};
+  const SettingsFault fault = DecodeSettings(c.bytes, &settings);
+  EXPECT_EQ(settings.MagickPath, c.want);
   EXPECT_EQ(fault.ok(), c.want_ok) << static_cast<int>(fault.kind);
 }
 
@@ -87,16 +88,13 @@ TEST(DecodeSettingsFaultTest, TheKindAndTheByte) {
     Kind kind;
     size_t byte;
   } cases[] = {
-      {R"({"magick_path": "a"})", Kind::kNone, 0},
-      {R"({"magick_path": "a"} x)", Kind::kNotJson, 22},
-      {std::string("{}\0", 3), Kind::kNotJson, 3},
-      {R"(["a"])", Kind::kNotAnObject, 0},
-      {R"({"magick_path": 1})", Kind::kPathNotText, 0},
-      {R"({"magick_path": 1} x)", Kind::kNotJson, 20},
+      {R"({"magick_path": "a"})", Kind::kNone, 0},      {R"({"magick_path": "a"} x)", Kind::kNotJson, 22},
+      {std::string("{}\0", 3), Kind::kNotJson, 3},      {R"(["a"])", Kind::kNotAnObject, 0},
+      {R"({"magick_path": 1})", Kind::kPathNotText, 0}, {R"({"magick_path": 1} x)", Kind::kNotJson, 20},
   };
   for (const auto& c : cases) {
-    Config config;
-    const SettingsFault fault = DecodeSettings(c.bytes, &config);
+    Settings settings;
+    const SettingsFault fault = DecodeSettings(c.bytes, &settings);
     EXPECT_EQ(fault.kind, c.kind) << c.bytes;
     EXPECT_EQ(fault.byte, c.byte) << c.bytes;
   }
@@ -118,12 +116,18 @@ const EncodeCase kEncodeCases[] = {
     {"slash and blanks unchanged", "/opt/Image Magick/magick", R"("/opt/Image Magick/magick")"},
     {"quotation mark", "a\"b", R"("a\"b")"},
     {"HTML characters", "<>&", R"("\u003c\u003e\u0026")"},
-    {"line and paragraph separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c", R"("a\u2028b\u2029c")"},
+    {"line and paragraph separators",
+     "a\xE2\x80\xA8"
+     "b\xE2\x80\xA9"
+     "c",
+     R"("a\u2028b\u2029c")"},
     {"control characters", std::string("\b\f\n\r\t\x01\x1f\x7f", 8), "\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\""},
     {"NUL", std::string("a\0b", 3), R"("a\u0000b")"},
-    {"four-byte character and U+FFFD unchanged", "\xF0\x9F\x98\x80\xEF\xBF\xBD",
-     "\"\xF0\x9F\x98\x80\xEF\xBF\xBD\""},
-    {"invalid byte", "a\xFF" "b", R"("a\ufffdb")"},
+    {"four-byte character and U+FFFD unchanged", "\xF0\x9F\x98\x80\xEF\xBF\xBD", "\"\xF0\x9F\x98\x80\xEF\xBF\xBD\""},
+    {"invalid byte",
+     "a\xFF"
+     "b",
+     R"("a\ufffdb")"},
     {"truncated sequence, one U+FFFD per byte", "\xE2\x82", R"("\ufffd\ufffd")"},
     {"encoded surrogate", "\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},
     {"overlong form", "\xC0\xAF", R"("\ufffd\ufffd")"},
@@ -133,11 +137,11 @@ class EncodeSettingsTest : public testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeSettingsTest, WritesThreeLinesExactly) {
   const EncodeCase& c = GetParam();
-  const std::string bytes = EncodeSettings(Config{c.path});
+  const std::string bytes = EncodeSettings(Settings{c.path});
   EXPECT_EQ(bytes, "{\n  \"magick_path\": " + c.want_value + "\n}");
 
   // What is written reads back as the same path (invalid bytes as U+FFFD).
-  Config decoded;
+  Settings decoded;
   ASSERT_TRUE(DecodeSettings(bytes, &decoded).ok());
   EXPECT_EQ(decoded.MagickPath, platform::ReplaceInvalidUtf8(c.path));
 }

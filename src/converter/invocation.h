@@ -15,12 +15,9 @@ namespace converter {
 // Where users get ImageMagick; both programs name it when none is found.
 inline constexpr const char* kImageMagickDownloadPage = "https://imagemagick.org/script/download.php";
 
-// The memory bound of every ImageMagick run: the largest legitimate job
-// seen (a 16000 x 8200 picture with nothing to trim, within ImageMagick's
-// own limits) took 2.2 GB of address space on 15 cores; each further core
-// adds some 8 MiB of stack. Four at once still leave a 24 GiB machine
-// usable; ImageMagick itself moves its pixels to disk before it nears the
-// bound.
+// The memory bound of every ImageMagick run: above the largest legitimate
+// job, low enough that four at once leave the machine usable (the figures:
+// bench/README.md, "Where the bounds come from").
 inline constexpr uint64_t kImageMagickMemoryLimit = 4ULL << 30;
 
 // Shows a command before it runs: its program (as DefaultProgram names it)
@@ -81,7 +78,6 @@ Fault RunMagick(const InvocationContext& context, std::vector<std::string> args,
 // output, the same way: `answer` gets the standard output, while standard
 // error (where ImageMagick warns) is kept apart and only joins a failure's
 // text.
-Fault QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose,
-                  std::string* answer);
+Fault QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose, std::string* answer);
 
 }  // namespace converter

@@ -205,23 +205,6 @@ TEST_F(OperationsTest, ResolverIsAskedAnewForEveryRun) {
   EXPECT_EQ(calls, 2);
 }
 
-TEST(InvocationTest, ContextsAndCommands) {
-  const InvocationContext windowed = WindowedContext([] { return std::string(); });
-  const MagickCommand fallback = magickCmd(windowed, {"-version"});
-  EXPECT_EQ(fallback.program, "magick");  // an empty answer falls back to the bare name
-  EXPECT_TRUE(fallback.options.hidden_window);
-  EXPECT_TRUE(fallback.options.capture_output);
-  EXPECT_FALSE(windowed.EchoCommand);
-
-  const InvocationContext console = ConsoleContext("convert", [](const std::string&, const Vector&) {});
-  const MagickCommand command = magickCmd(console, {"a", "b"});
-  EXPECT_EQ(command.program, "convert");
-  EXPECT_EQ(command.args, (Vector{"a", "b"}));
-  EXPECT_FALSE(command.options.hidden_window);
-  EXPECT_TRUE(console.EchoCommand);
-  EXPECT_EQ(command.options.timeout, std::chrono::minutes(10));
-}
-
 TEST(OperationsPreconditionTest, CreateIcoRefusesAnEmptySizeList) {
   const Fault result =
       createICO(ConsoleContext("orvik-no-such-magick"), "p.png", "a.ico", std::span<const int64_t>(), false);

@@ -14,10 +14,9 @@
 
 namespace converter {
 
-// The memory bound of an rsvg-convert run: a drawing of the working image's
-// bound (2044 px a side) with text took under 300 MB of address space; a
-// picture embedded in the document (a data: URL of 16000 x 16000 pixels in
-// 8 MB) asks for gigabytes, and is refused.
+// The memory bound of an rsvg-convert run: above any drawing of the working
+// image's size, below what a huge picture embedded in the document asks for
+// (the figures: bench/README.md, "Where the bounds come from").
 inline constexpr uint64_t kSvgRendererMemoryLimit = 1ULL << 30;
 
 // How a run starts the SVG renderer `program`: with the window, echo and
@@ -30,7 +29,7 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
 // size the document claims (a document of "2730em" would ask for tens of
 // thousands of pixels a side). The run and the file it writes are checked
 // like an ImageMagick step's.
-Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                 int64_t width, int64_t height, bool verbose);
+Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output, int64_t width,
+                 int64_t height, bool verbose);
 
 }  // namespace converter

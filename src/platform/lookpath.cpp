@@ -1,10 +1,10 @@
+// The POSIX program search, written over SearchEnvironment like the Windows
+// one (windows_lookpath.cpp).
 #include "platform/lookpath.h"
 
 #include "platform/paths.h"
 
 namespace platform {
-
-bool HoldsPathSyntaxWindows(const std::string& name) { return name.find_first_of(":\\/") != std::string::npos; }
 
 std::optional<std::string> LookPathPosix(const std::string& name, const SearchEnvironment& env) {
   if (name.find('/') != std::string::npos) {

@@ -153,22 +153,12 @@ int Reap(pid_t pid, rusage* usage) {
 // It catches a child whose memory grows by many allocations until one is
 // refused: the pages it touched on the way count, and what the bound leaves
 // unresident (the program's code and libraries, thread stacks, malloc's
-// reserved arenas) is well under half of any bound worth setting.
-//
-// It misses a child refused one large request, since that request never
-// got a page: measured with Debian's ImageMagick 6 (and 15 OpenMP threads),
-// its refusals are of that kind, and its peak resident size stays at
-// 11-25 MB. There the pixel cache of a large picture falls back from
-// memory to a memory-mapped file and then to its disk cache, and the run
-// succeeds, only slower (an 8000x8000 PNG reduced to 1256 px still runs
-// under a bound of 103 MiB); a PNG's zTXt comment that inflates to 512 MB
-// is dropped by libpng and the run succeeds without it; only at about
-// 96 MiB does that run fail ("pixel cache allocation failed", exit status
-// 1, 24 MB resident), and lower still it crashes (SIGSEGV). rsvg-convert asked for a 30000x30000 drawing fails
-// at once ("No Memory", exit status 1, 16 MB resident).
-//
-// A run that fails for another reason after using half the bound is taken
-// for one the bound ended: with a bound far above any sane job, rare.
+// reserved arenas) is well under half of any bound worth setting. It misses
+// a child refused one large request, which never got a page; ImageMagick's
+// and rsvg-convert's refusals are of that kind, and they end with an error
+// of their own (what was measured: bench/README.md, "Where the bounds come
+// from"). A run that fails for another reason after using half the bound is
+// taken for one the bound ended: with a bound far above any sane job, rare.
 bool MemoryBoundEnded(int status, const rusage& usage, uint64_t memory_limit) {
   if (memory_limit == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return false;
   const uint64_t peak_resident = static_cast<uint64_t>(usage.ru_maxrss) * 1024;  // ru_maxrss is in KiB

@@ -6,7 +6,6 @@
 #include <deque>
 #include <utility>
 
-#include "platform/cmdline_windows.h"
 #include "platform/interruption-win32.h"
 #include "platform/interruption.h"
 #include "platform/lookpath.h"
@@ -14,6 +13,7 @@
 #include "platform/process_status.h"
 #include "platform/system_error-win32.h"
 #include "platform/utf16-win32.h"
+#include "platform/windows_cmdline.h"
 
 namespace platform {
 namespace {
@@ -106,8 +106,7 @@ Status PrepareLaunch(const std::string& program, const std::vector<std::string>&
   }
   const std::string cmd = SystemCmdPath();
   launch->application = Widen(cmd);
-  launch->command_line =
-      Widen(BatchCommandLineWindows(cmd, win32::Narrow(FullPath(Widen(launch->path))), args));
+  launch->command_line = Widen(BatchCommandLineWindows(cmd, win32::Narrow(FullPath(Widen(launch->path))), args));
   return Status::Ok();
 }
 
@@ -370,7 +369,6 @@ bool ReadUntilEnd(HANDLE process, HANDLE job, const std::vector<OutputPipe>& pip
   if (job != nullptr) TerminateJobObject(job, 1);
   return fired;
 }
-
 
 // The environment block for CreateProcessW with the given defaults added:
 // "NAME=value" entries, each ended by a NUL, and one more NUL. Empty when

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/cmdline_windows.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/utf16-win32.h"
+#include "platform/windows_cmdline.h"
 
 namespace platform {
 namespace {
@@ -135,8 +135,8 @@ TEST(ProcessWin32Test, ExitStatusDecidesSuccess) {
     int status;
     const char* error_text;
   };
-  for (const Case& c : {Case{0, ""}, Case{1, "exit status 1"}, Case{3, "exit status 3"},
-                        Case{255, "exit status 255"}, Case{70000, "exit status 70000"}}) {
+  for (const Case& c : {Case{0, ""}, Case{1, "exit status 1"}, Case{3, "exit status 3"}, Case{255, "exit status 255"},
+                        Case{70000, "exit status 70000"}}) {
     SCOPED_TRACE(c.status);
     const ProcessResult r = RunTool({"exit", std::to_string(c.status)});
     EXPECT_TRUE(r.started);
@@ -249,8 +249,7 @@ TEST(ProcessWin32Test, HangingChildIsEndedAtTheTimeBound) {
 
 // Runs `command_line` with `application`, outside any job of ours, and
 // returns what it wrote; its exit status into `status` when given.
-std::string RunCommandLine(const std::string& application, const std::string& command_line,
-                           DWORD* status = nullptr) {
+std::string RunCommandLine(const std::string& application, const std::string& command_line, DWORD* status = nullptr) {
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE read_end = nullptr;
   HANDLE write_end = nullptr;
@@ -382,8 +381,7 @@ TEST(ProcessWin32Test, ProgramThatCannotStartIsReportedNotStarted) {
 
 TEST(ProcessWin32Test, BatchFileRunsWithPlainArguments) {
   TempFolder folder;
-  const std::string batch =
-      folder.Write("run.bat", "@echo off\r\necho [%~1][%~2][%~3][%~4]\r\nexit /b 7\r\n");
+  const std::string batch = folder.Write("run.bat", "@echo off\r\necho [%~1][%~2][%~3][%~4]\r\nexit /b 7\r\n");
   // A trailing backslash goes in doubled, so that a program the batch file
   // hands it on to reads one: %~3 shows both.
   const ProcessResult r = RunProcess(batch, {"a b", "", "C:\\x y\\", "in.ico[0]"}, {});
@@ -461,7 +459,6 @@ TEST(ProcessWin32Test, BatchFileHandsItsArgumentsOnUnchanged) {
     const ProcessResult all = RunProcess(wrapper, kCmdArguments, {});
     ASSERT_TRUE(all.succeeded()) << all.status.message() << "\n" << all.output;
     EXPECT_EQ(Echoed(all.output), kCmdArguments);
-
   }
   // Each one alone as well, so that it also stands last on the command line.
   const std::string wrapper = paths::Join(folder.path(), "wrap.bat");
@@ -609,8 +606,8 @@ TEST(ProcessWin32Test, AChildAndWhatItStartedEndWhenTheStarterIsTerminated) {
   STARTUPINFOW info{};
   info.cb = sizeof info;
   PROCESS_INFORMATION starter{};
-  ASSERT_TRUE(CreateProcessW(win32::Widen(ProcessChildPath()).c_str(), command_line.data(), nullptr, nullptr, FALSE,
-                             0, nullptr, nullptr, &info, &starter));
+  ASSERT_TRUE(CreateProcessW(win32::Widen(ProcessChildPath()).c_str(), command_line.data(), nullptr, nullptr, FALSE, 0,
+                             nullptr, nullptr, &info, &starter));
   CloseHandle(starter.hThread);
   const DWORD child = AwaitNotedPid(notes + "-child");
   const DWORD grandchild = AwaitNotedPid(notes + "-grandchild");

@@ -1,9 +1,7 @@
 // The console program with its standard output a pipe that nobody reads
 // any more, as in "orvik logo.svg | head -1" once head has ended.
-#include <algorithm>
-#include <fcntl.h>
-#include <signal.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,16 +17,12 @@ namespace {
 
 using testing_support::TempDir;
 
-// Starts orvik in the current folder with standard output on `out_fd`
-// (the null device when -1) and standard error on the null device.
+// Starts orvik in the current folder with standard output on `out_fd` and
+// standard error on the null device.
 pid_t StartOrvik(const std::vector<std::string>& args, int out_fd) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (out_fd >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  }
+  posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv = {const_cast<char*>(ORVIK_EXE)};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -75,10 +69,8 @@ class FakeMagickRun : public ::testing::Test {
 };
 
 using CliClosedOutputTest = FakeMagickRun;
-using CliSignalTest = FakeMagickRun;
 
 TEST_F(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
-
   const int converted = RunWithClosedOutput({"logo.svg"}, work);
   ASSERT_TRUE(WIFEXITED(converted)) << "ended by signal " << WTERMSIG(converted);
   EXPECT_EQ(WEXITSTATUS(converted), 0);
@@ -94,34 +86,6 @@ TEST_F(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
   const int stopped = RunWithClosedOutput({}, work);
   ASSERT_TRUE(WIFEXITED(stopped)) << "ended by signal " << WTERMSIG(stopped);
   EXPECT_EQ(WEXITSTATUS(stopped), 1);
-}
-
-// Ctrl-C in a terminal, or a TERM from the system, while ImageMagick runs:
-// the tool, in a process group of its own, ends with the program.
-TEST_F(CliSignalTest, EndingTheProgramEndsTheRunningTool) {
-  // The trim step takes 3 s before it writes its file.
-  const testing_support::ScopedEnv slow("FAKE_MAGICK_SLOW_ON", std::string("-trim=3000"));
-  for (const int signal_number : {SIGINT, SIGTERM}) {
-    const testing_support::ScopedCurrentFolder in_folder(work.path());
-    const pid_t pid = StartOrvik({"logo.svg"}, -1);
-    // Once the trim has recorded itself (the last of the runs before the
-    // outputs), it is waiting.
-    const auto trim_recorded = [&] {
-      const auto runs = testing_support::ReadFakeMagickLog(logs.path() / "runs.log");
-      return std::any_of(runs.begin(), runs.end(), [](const std::vector<std::string>& run) {
-        return std::find(run.begin(), run.end(), "-trim") != run.end();
-      });
-    };
-    for (int i = 0; i < 200 && !trim_recorded(); ++i) usleep(50 * 1000);
-    ASSERT_EQ(kill(pid, signal_number), 0);
-    const int status = WaitFor(pid);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), signal_number);
-    // A tool left running would write its file when its 3 s are over.
-    sleep(4);
-    EXPECT_FALSE(std::filesystem::exists(work.path() / "logo-processed.png")) << "signal " << signal_number;
-    std::filesystem::remove(logs.path() / "runs.log");
-  }
 }
 
 }  // namespace

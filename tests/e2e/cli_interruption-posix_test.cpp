@@ -1,15 +1,16 @@
 // The console program interrupted mid-run (POSIX): a signal ends the
-// running children, the run's own folder goes, the outputs already made
+// running children (a slow tool too), the run's own folder goes, the outputs already made
 // stay whole, the report says so in one line, and the program ends by the
 // signal; killed outright, it leaves no child running.
+#include <gtest/gtest.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -125,8 +126,9 @@ TEST_F(CliInterruptionTest, ASignalEndsTheChildrenAndTheRunCleansUp) {
       EXPECT_TRUE(testing_support::ReadFile(work_.path() / name).size() > 8) << name;
     }
     EXPECT_EQ(std::count(left.begin(), left.end(), "logo-120.png"), 0) << c.words;
-    const std::string line = "Hiba: A futás megszakadt (" + c.words + "): az ideiglenes fájlok törölve, a már elkészült " +
-                             std::to_string(left.size() - 1) + " kimeneti fájl megmaradt!\n";
+    const std::string line = "Hiba: A futás megszakadt (" + c.words +
+                             "): az ideiglenes fájlok törölve, a már elkészült " + std::to_string(left.size() - 1) +
+                             " kimeneti fájl megmaradt!\n";
     EXPECT_TRUE(report.ends_with(line)) << report;
     EXPECT_EQ(report.find("Hiba ("), std::string::npos) << "no output reported failed: " << report;
     EXPECT_EQ(report.find("Inno Setup használat"), std::string::npos) << report;
@@ -142,6 +144,33 @@ TEST_F(CliInterruptionTest, KilledOutrightItLeavesNoChildRunning) {
   kill(pid, SIGKILL);
   WaitFor(pid);
   EXPECT_TRUE(WaitUntil([&] { return !FakeRunsWith(work_.str()); })) << "a child outlived orvik";
+}
+
+// Ctrl-C in a terminal, or a TERM from the system, while ImageMagick runs:
+// the tool, in a process group of its own, ends with the program.
+TEST_F(CliInterruptionTest, EndingTheProgramEndsTheRunningTool) {
+  // The trim step takes 3 s before it writes its file.
+  const testing_support::ScopedEnv slow("FAKE_MAGICK_SLOW_ON", std::string("-trim=3000"));
+  for (const int signal_number : {SIGINT, SIGTERM}) {
+    const pid_t pid = StartOrvik({"logo.svg"}, work_, "/dev/null");
+    // Once the trim has recorded itself (the last of the runs before the
+    // outputs), it is waiting.
+    const auto trim_recorded = [&] {
+      const auto runs = testing_support::ReadFakeMagickLog(logs_.path() / "runs.log");
+      return std::any_of(runs.begin(), runs.end(), [](const std::vector<std::string>& run) {
+        return std::find(run.begin(), run.end(), "-trim") != run.end();
+      });
+    };
+    for (int i = 0; i < 200 && !trim_recorded(); ++i) usleep(50 * 1000);
+    ASSERT_EQ(kill(pid, signal_number), 0);
+    const int status = WaitFor(pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal_number);
+    // A tool left running would write its file when its 3 s are over.
+    sleep(4);
+    EXPECT_FALSE(std::filesystem::exists(work_.path() / "logo-processed.png")) << "signal " << signal_number;
+    std::filesystem::remove(logs_.path() / "runs.log");
+  }
 }
 
 }  // namespace

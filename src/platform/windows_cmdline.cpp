@@ -1,4 +1,4 @@
-#include "platform/cmdline_windows.h"
+#include "platform/windows_cmdline.h"
 
 #include <cctype>
 #include <string_view>
@@ -19,7 +19,9 @@ constexpr const char kBatchPlain[] = "#$*+-./:?@\\_";
 // substring of %CD%, which leaves nothing a variable name could start from.
 constexpr const char kPercentPrefix[] = "%%cd:~,";
 
-bool IsAsciiAlnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiAlnum(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -93,7 +95,7 @@ std::string QuoteBatchArgumentWindows(const std::string& arg) {
     } else {
       if (c == '"') {
         out.append(backslashes, '\\');  // with those already written: twice as many
-        out += '"';                       // the doubled mark
+        out += '"';                     // the doubled mark
       } else if (c == '%') {
         out += kPercentPrefix;
       }

@@ -1,11 +1,11 @@
-#include "platform/cmdline_windows.h"
+#include "platform/windows_cmdline.h"
 
 #include <gtest/gtest.h>
 
 namespace platform {
 namespace {
 
-TEST(CmdlineWindowsTest, QuotesByTheMsvcrtRules) {
+TEST(WindowsCmdline, QuotesByTheMsvcrtRules) {
   struct Case {
     std::string arg;
     std::string quoted;
@@ -37,13 +37,13 @@ TEST(CmdlineWindowsTest, QuotesByTheMsvcrtRules) {
   }
 }
 
-TEST(CmdlineWindowsTest, CommandLineQuotesTheProgramAndJoinsTheArguments) {
+TEST(WindowsCmdline, CommandLineQuotesTheProgramAndJoinsTheArguments) {
   EXPECT_EQ(CommandLineWindows("C:\\Program Files\\IM\\magick.exe", {"in.png", "", "-resize", "16x16"}),
             "\"C:\\Program Files\\IM\\magick.exe\" in.png \"\" -resize 16x16");
   EXPECT_EQ(CommandLineWindows("magick.exe", {}), "\"magick.exe\"");
 }
 
-TEST(CmdlineWindowsTest, RecognisesBatchFilesByExtension) {
+TEST(WindowsCmdline, RecognisesBatchFilesByExtension) {
   EXPECT_TRUE(IsBatchFileWindows("C:\\tools\\run.bat"));
   EXPECT_TRUE(IsBatchFileWindows("run.CMD"));
   EXPECT_TRUE(IsBatchFileWindows(".\\x.Bat"));
@@ -53,7 +53,7 @@ TEST(CmdlineWindowsTest, RecognisesBatchFilesByExtension) {
   EXPECT_FALSE(IsBatchFileWindows("runbat"));
 }
 
-TEST(CmdlineWindowsTest, RefusesForBatchFilesOnlyWhatCmdCannotTake) {
+TEST(WindowsCmdline, RefusesForBatchFilesOnlyWhatCmdCannotTake) {
   for (const std::string unsafe : {"\r", "\n"}) {
     EXPECT_EQ(BatchUnsafeCharacter("ok" + unsafe + "ok"), unsafe[0]) << "[" << unsafe << "]";
   }
@@ -65,7 +65,7 @@ TEST(CmdlineWindowsTest, RefusesForBatchFilesOnlyWhatCmdCannotTake) {
   }
 }
 
-TEST(CmdlineWindowsTest, QuotesBatchArgumentsSoCmdExpandsNothing) {
+TEST(WindowsCmdline, QuotesBatchArgumentsSoCmdExpandsNothing) {
   struct Case {
     std::string arg;
     std::string quoted;
@@ -88,7 +88,10 @@ TEST(CmdlineWindowsTest, QuotesBatchArgumentsSoCmdExpandsNothing) {
       {"in.ico[0]", "\"in.ico[0]\""},
       {"icon:auto-resize=256,128", "\"icon:auto-resize=256,128\""},
       {"a;b", "\"a;b\""},
-      {"C1\xC2\x85" "control", "\"C1\xC2\x85" "control\""},
+      {"C1\xC2\x85"
+       "control",
+       "\"C1\xC2\x85"
+       "control\""},
       // "%" never starts a variable.
       {"20%", "\"20%%cd:~,%\""},
       {"%PATH%", "\"%%cd:~,%PATH%%cd:~,%\""},
@@ -106,7 +109,7 @@ TEST(CmdlineWindowsTest, QuotesBatchArgumentsSoCmdExpandsNothing) {
   }
 }
 
-TEST(CmdlineWindowsTest, BatchCommandLineRunsThroughCmdWithEscapedArguments) {
+TEST(WindowsCmdline, BatchCommandLineRunsThroughCmdWithEscapedArguments) {
   EXPECT_EQ(BatchCommandLineWindows("C:\\Windows\\system32\\cmd.exe", "C:\\my tools\\run.bat",
                                     {"plain", "", "two words", "a,b", "x=y", "C:\\dir\\", "20%"}),
             "\"C:\\Windows\\system32\\cmd.exe\" /e:on /v:off /d /s /c "

@@ -1,4 +1,4 @@
-// The windowed program's conversion with the real ImageMagick.
+// gui::Convert, the windowed program's conversion, with the real ImageMagick.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include "gui/convert.h"
 #include "image_probe.h"
 #include "platform/lookpath.h"
-#include "tools/find_magick.h"
 #include "test_support.h"
+#include "tools/find_magick.h"
 
 namespace gui {
 namespace {
@@ -42,18 +42,18 @@ void MakeLogo(const std::string& path) {
   RunImageMagick({"-size", "600x400", "xc:white", "-fill", "#2a6fdb", "-draw", "rectangle 180,80 420,320", path});
 }
 
-class PipelineImageMagickTest : public ::testing::Test {
+class GuiConvertImageMagickTest : public ::testing::Test {
  protected:
-  PipelineImageMagickTest() {
+  GuiConvertImageMagickTest() {
     const std::string program = testing_support::ImageMagickProgram();
     config::SetMagickPath(platform::LookPath(program).value_or(program));
   }
-  ~PipelineImageMagickTest() override { config::SetMagickPath(""); }
+  ~GuiConvertImageMagickTest() override { config::SetMagickPath(""); }
 
   TempDir work_;
 };
 
-TEST_F(PipelineImageMagickTest, WhiteBackgroundBecomesTransparent) {
+TEST_F(GuiConvertImageMagickTest, WhiteBackgroundBecomesTransparent) {
   MakeLogo(work_.str("logo.png"));
   ConversionFields fields;
   fields.source_text = work_.str("logo.png");
@@ -81,7 +81,7 @@ TEST_F(PipelineImageMagickTest, WhiteBackgroundBecomesTransparent) {
 // The outputs render side by side: the log reaches the callback on the caller's
 // thread in catalogue order, and an output ImageMagick cannot write (a folder
 // in its way) is logged in its place while the others are made.
-TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle) {
+TEST_F(GuiConvertImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle) {
   MakeLogo(work_.str("logo.png"));
   std::filesystem::create_directory(work_.path() / "logo-120.png");
   std::vector<std::string> log;
@@ -137,7 +137,7 @@ TEST_F(PipelineImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddle)
   EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 11u);  // nine outputs, the folder, the source
 }
 
-TEST_F(PipelineImageMagickTest, SvgSource) {
+TEST_F(GuiConvertImageMagickTest, SvgSource) {
   testing_support::WriteFile(work_.path() / "logo.svg",
                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
                              "<circle cx=\"200\" cy=\"150\" r=\"90\" fill=\"#e4572e\"/></svg>");
@@ -152,7 +152,7 @@ TEST_F(PipelineImageMagickTest, SvgSource) {
   EXPECT_EQ(testing_support::ListFolder(work_.path()).size(), 9u);
 }
 
-TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) {
+TEST_F(GuiConvertImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) {
   const converter::InvocationContext context = converter::WindowedContext(tools::FindMagick);
   for (const std::string order : {"16,48,64", "64,48,16", "48,64,16"}) {
     RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
@@ -175,12 +175,33 @@ TEST_F(PipelineImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) 
 // Only the white background goes: a white shape inside the picture stays
 // opaque white (on a dark taskbar or a dark installer page it would
 // otherwise show the page through), and what was transparent stays so.
-TEST_F(PipelineImageMagickTest, WhiteInsideThePictureStays) {
+TEST_F(GuiConvertImageMagickTest, WhiteInsideThePictureStays) {
   // A blue disc with a white square in it and a transparent hole below the
   // square, on a white page.
-  RunImageMagick({"-size", "300x300", "xc:white", "-fill", "#2a6fdb", "-draw", "circle 150,150 150,30", "-fill",
-                  "white", "-draw", "rectangle 120,100 180,160", "-alpha", "set", "(", "-size", "20x10", "xc:none",
-                  ")", "-geometry", "+140+200", "-compose", "copy", "-composite", work_.str("logo.png")});
+  RunImageMagick({"-size",
+                  "300x300",
+                  "xc:white",
+                  "-fill",
+                  "#2a6fdb",
+                  "-draw",
+                  "circle 150,150 150,30",
+                  "-fill",
+                  "white",
+                  "-draw",
+                  "rectangle 120,100 180,160",
+                  "-alpha",
+                  "set",
+                  "(",
+                  "-size",
+                  "20x10",
+                  "xc:none",
+                  ")",
+                  "-geometry",
+                  "+140+200",
+                  "-compose",
+                  "copy",
+                  "-composite",
+                  work_.str("logo.png")});
   ASSERT_EQ(Alpha(work_.str("logo.png"), "150", "205"), "0");
   for (const bool trim : {true, false}) {
     TempDir out;
@@ -219,7 +240,7 @@ TEST_F(PipelineImageMagickTest, WhiteInsideThePictureStays) {
 
 // The window's log names a source too small for the large outputs, after the
 // margin line and before the first output.
-TEST_F(PipelineImageMagickTest, SmallSourceIsNamedInTheLog) {
+TEST_F(GuiConvertImageMagickTest, SmallSourceIsNamedInTheLog) {
   RunImageMagick({"-size", "48x40", "xc:white", "-fill", "#2a6fdb", "-draw", "circle 24,20 24,4",
                   work_.str("logo.png")});
   std::vector<std::string> log;

@@ -51,8 +51,7 @@ std::vector<std::string> SplitPathList(const std::string& list) {
 
 // The first of `file` + extension, in the order of `extensions`, that names
 // an executable file.
-std::optional<std::string> AppendPathExtension(const std::string& file,
-                                               const std::vector<std::string>& extensions,
+std::optional<std::string> AppendPathExtension(const std::string& file, const std::vector<std::string>& extensions,
                                                const SearchEnvironment& env) {
   for (const std::string& extension : extensions) {
     std::string candidate = file + extension;
@@ -72,6 +71,8 @@ std::optional<std::string> FindInPlace(const std::string& file, const std::vecto
 }
 
 }  // namespace
+
+bool HoldsPathSyntaxWindows(const std::string& name) { return name.find_first_of(":\\/") != std::string::npos; }
 
 std::vector<std::string> PathExtensionsWindows(const SearchEnvironment& env) {
   const std::string value = ToLowerAscii(env.Getenv("PATHEXT").value_or(""));
