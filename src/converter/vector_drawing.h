@@ -30,7 +30,7 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
 // size the document claims (a document of "2730em" would ask for tens of
 // thousands of pixels a side). The run and the file it writes are checked
 // like an ImageMagick step's.
-Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                 int64_t width, int64_t height, bool verbose);
+Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output, int64_t width,
+                 int64_t height);
 
 }  // namespace converter
