@@ -1,4 +1,7 @@
-// A stand-in for ImageMagick's `magick` in tests. Every run appends its
+// A stand-in for ImageMagick's `magick` in tests that start a child process
+// (the end-to-end suites, the converter's operations, the program search);
+// the engine's and the Convert button's unit tests use its in-memory twin,
+// tests/support/fake_image_tool.h, which answers alike. Every run appends its
 // argument vector to the file named by FAKE_MAGICK_LOG (one run a line,
 // arguments separated by tabs), then:
 //   -version alone      exits with FAKE_MAGICK_VERSION_STATUS (default 0);
