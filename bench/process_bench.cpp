@@ -74,7 +74,8 @@ BENCHMARK(BM_RunProcessCaptured)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // watchdog thread that waits on a condition variable.
 void BM_RunProcessCapturedTimeBound(benchmark::State& state) {
   const converter::MagickCommand command =
-      converter::magickCmd(converter::ConsoleContext(bench::FakeMagickPath()), {"-version"});
+      converter::magickCmd(converter::ConsoleContext(converter::ChildProcesses(), bench::FakeMagickPath()),
+                           {"-version"});
   for (auto _ : state) {
     platform::ProcessResult result = platform::RunProcess(command.program, command.args, command.options);
     if (!result.succeeded() || result.output.empty()) {
@@ -92,11 +93,11 @@ BENCHMARK(BM_RunProcessCapturedTimeBound)->Unit(benchmark::kMicrosecond)->UseRea
 void BM_ConsoleImageStep(benchmark::State& state) {
   const bench::ScratchDir scratch;
   const bench::ScopedPath path(platform::paths::Dir(bench::FakeMagickPath()) + ":" + bench::PathWithout("magick"));
-  const converter::InvocationContext context = converter::ConsoleContext("magick");
+  const converter::InvocationContext context = converter::ConsoleContext(converter::ChildProcesses(), "magick");
   const std::string input = scratch.path() + "/logo-processed.png";
   const std::string output = scratch.path() + "/logo-55.png";
   for (auto _ : state) {
-    const converter::Fault fault = converter::createPNG(context, input, output, 55, 55, false);
+    const converter::Fault fault = converter::createPNG(context, input, output, 55, 55);
     if (!fault.ok()) {
       state.SkipWithError(("the image step failed (fault kind " + std::to_string(static_cast<int>(fault.kind)) +
                            "): " + fault.cause.message() + ": " + fault.output)

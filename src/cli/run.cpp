@@ -1,6 +1,8 @@
 #include "cli/run.h"
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "cli/command_line.h"
 #include "cli/console_reporter.h"
@@ -32,9 +34,10 @@ converter::OutputSelection SelectionFor(const Options& options, const OutputChoi
           .dark_images = target.dark_images};
 }
 
-// The conversion the command line asks for. ImageMagick is started by its
-// bare name, sharing the console, each command echoed under -verbose; the
-// -output text is used as typed, and only that folder is created.
+// The conversion the command line asks for. ImageMagick is started as a
+// child process by its bare name, sharing the console, each command echoed
+// under -verbose; the -output text is used as typed, and only that folder
+// is created.
 pipeline::Request RequestFor(const Options& options, const converter::OutputSelection& selection,
                              const std::string& source, const std::string& dark_source) {
   pipeline::Request request;
@@ -45,14 +48,18 @@ pipeline::Request RequestFor(const Options& options, const converter::OutputSele
   request.margin_percent = options.margin_percent;
   request.trim = !options.no_trim;
   request.outputs = selection;
-  request.verbose = options.is_verbose();
   request.svg_renderer = tools::FindSvgRenderer().value_or("");
-  request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
+  request.find_imagemagick = [verbose = options.is_verbose()]() -> std::optional<converter::InvocationContext> {
+    const std::shared_ptr<converter::ImageTool> tool = converter::ChildProcesses();
     std::string program;
-    if (!tools::console::checkImageMagick(&program)) return std::nullopt;
-    return converter::ConsoleContext(program, [](const std::string& shown, const std::vector<std::string>& args) {
-      PrintLine(messages::CommandEchoLine(shown, args));
-    });
+    if (!tools::console::checkImageMagick(*tool, &program)) return std::nullopt;
+    converter::CommandEcho echo;
+    if (verbose) {
+      echo = [](const std::string& shown, const std::vector<std::string>& args) {
+        PrintLine(messages::CommandEchoLine(shown, args));
+      };
+    }
+    return converter::ConsoleContext(tool, program, std::move(echo));
   };
   return request;
 }

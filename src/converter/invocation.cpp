@@ -16,16 +16,18 @@ std::vector<platform::EnvironmentDefault> ImageMagickEnvironment() {
 
 }  // namespace
 
-InvocationContext WindowedContext(std::function<std::string()> resolve_program) {
+InvocationContext WindowedContext(std::shared_ptr<ImageTool> tool, std::function<std::string()> resolve_program) {
   InvocationContext context;
+  context.Tool = std::move(tool);
   context.ResolveProgram = std::move(resolve_program);
   context.HiddenWindow = true;
   context.Environment = ImageMagickEnvironment();
   return context;
 }
 
-InvocationContext ConsoleContext(const std::string& program, CommandEcho echo) {
+InvocationContext ConsoleContext(std::shared_ptr<ImageTool> tool, const std::string& program, CommandEcho echo) {
   InvocationContext context;
+  context.Tool = std::move(tool);
   context.HiddenWindow = false;
   context.EchoCommand = std::move(echo);
   context.DefaultProgram = program;
@@ -48,13 +50,14 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
 
 namespace {
 
-// Shows the command when asked to, runs it and tells how it failed.
-platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<std::string> args, bool verbose,
+// Shows the command when the context echoes, runs it through the context's
+// tool and tells how it failed.
+platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<std::string> args,
                                   bool separate_error_output, Fault* fault) {
-  if (context.EchoCommand && verbose) context.EchoCommand(context.DefaultProgram, args);
+  if (context.EchoCommand) context.EchoCommand(context.DefaultProgram, args);
   MagickCommand command = magickCmd(context, std::move(args));
   command.options.separate_error_output = separate_error_output;
-  platform::ProcessResult result = platform::RunProcess(command.program, command.args, command.options);
+  platform::ProcessResult result = context.Tool->Run(command);
   if (result.succeeded()) {
     *fault = Fault::None();
     return result;
@@ -78,16 +81,15 @@ platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<
 
 }  // namespace
 
-Fault RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose) {
+Fault RunMagick(const InvocationContext& context, std::vector<std::string> args) {
   Fault fault;
-  RunEchoed(context, std::move(args), verbose, /*separate_error_output=*/false, &fault);
+  RunEchoed(context, std::move(args), /*separate_error_output=*/false, &fault);
   return fault;
 }
 
-Fault QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose,
-                  std::string* answer) {
+Fault QueryMagick(const InvocationContext& context, std::vector<std::string> args, std::string* answer) {
   Fault fault;
-  platform::ProcessResult result = RunEchoed(context, std::move(args), verbose, /*separate_error_output=*/true, &fault);
+  platform::ProcessResult result = RunEchoed(context, std::move(args), /*separate_error_output=*/true, &fault);
   *answer = fault.ok() ? std::move(result.output) : std::string();
   return fault;
 }

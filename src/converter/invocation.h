@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "converter/fault.h"
+#include "converter/image_tool.h"
 #include "platform/process.h"
 
 namespace converter {
@@ -25,13 +27,18 @@ inline constexpr uint64_t kImageMagickMemoryLimit = 4ULL << 30;
 using CommandEcho = std::function<void(const std::string& program, const std::vector<std::string>& args)>;
 
 struct InvocationContext {
+  // What runs each command: child processes in the programs
+  // (ChildProcesses()), a stand-in in tests. Every context a run uses has
+  // one; the copies of a context share it.
+  std::shared_ptr<ImageTool> Tool;
   // Names the program anew for every run; may be absent. An absent resolver
   // or an empty answer means DefaultProgram.
   std::function<std::string()> ResolveProgram;
   // Start the child with its window hidden.
   bool HiddenWindow = false;
-  // Called before a run whose verbose argument is true; absent: no command
-  // is shown.
+  // Called before every run; absent: no command is shown. Whether commands
+  // are echoed is decided where the context is made (the console's
+  // -verbose); a run that echoes renders its outputs one after another.
   CommandEcho EchoCommand;
   // The bare program name: "magick", or "convert" where ImageMagick 6
   // stands in for it.
@@ -46,18 +53,14 @@ struct InvocationContext {
   uint64_t MemoryLimit = kImageMagickMemoryLimit;
 };
 
-// The windowed program's context: the given resolver, hidden windows, no echo.
-InvocationContext WindowedContext(std::function<std::string()> resolve_program);
+// The windowed program's context: runs through `tool`, the given resolver,
+// hidden windows, no echo.
+InvocationContext WindowedContext(std::shared_ptr<ImageTool> tool, std::function<std::string()> resolve_program);
 
-// The console program's context: the bare name, a shared console, the
-// commands shown by `echo`.
-InvocationContext ConsoleContext(const std::string& program, CommandEcho echo = nullptr);
-
-struct MagickCommand {
-  std::string program;
-  std::vector<std::string> args;
-  platform::ProcessOptions options;
-};
+// The console program's context: runs through `tool`, the bare name, a
+// shared console, each command shown by `echo` (absent: none is).
+InvocationContext ConsoleContext(std::shared_ptr<ImageTool> tool, const std::string& program,
+                                 CommandEcho echo = nullptr);
 
 // How long one image step may run before it is ended and reported failed.
 inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
@@ -66,18 +69,19 @@ inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
 // resolver, output captured, the window hidden when the context says so.
 MagickCommand magickCmd(const InvocationContext& context, std::vector<std::string> args);
 
-// Runs one image step and waits for it. A failure tells how the run failed,
+// Runs one image step through the context's tool and waits for it, the
+// command shown first when the context echoes. A failure tells how the run failed,
 // from the kind of platform::ProcessResult::status: kToolNotFound for a
 // program the search did not find, kToolOutOfMemory for a run its memory
 // bound ended, kToolTimedOut for one ended at kImageStepTimeLimit, else
 // kToolFailed; each carries the run's status as its cause and the tool's
 // captured output.
-Fault RunMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose);
+Fault RunMagick(const InvocationContext& context, std::vector<std::string> args);
 
 // Runs one query, a step that writes no file but answers on standard
 // output, the same way: `answer` gets the standard output, while standard
 // error (where ImageMagick warns) is kept apart and only joins a failure's
 // text.
-Fault QueryMagick(const InvocationContext& context, std::vector<std::string> args, bool verbose, std::string* answer);
+Fault QueryMagick(const InvocationContext& context, std::vector<std::string> args, std::string* answer);
 
 }  // namespace converter

@@ -53,33 +53,30 @@ std::vector<std::string> Input(const std::string& path, int64_t density) {
 // Runs one image step that writes `output`. A run that ended well counts
 // only when the file is there and whole: a full disk lets ImageMagick end
 // with status 0 and leave an empty or cut-off file, which is removed.
-Fault RunImageStep(const InvocationContext& context, std::vector<std::string> args,
-                   const std::string& output, bool verbose) {
-  const Fault ran = RunMagick(context, std::move(args), verbose);
+Fault RunImageStep(const InvocationContext& context, std::vector<std::string> args, const std::string& output) {
+  const Fault ran = RunMagick(context, std::move(args));
   if (!ran.ok()) return ran;
   return CheckWrittenImage(output);
 }
 
 }  // namespace
 
-Fault extractLargestFromICO(const InvocationContext& context, const std::string& input,
-                            const std::string& output, bool verbose) {
+Fault extractLargestFromICO(const InvocationContext& context, const std::string& input, const std::string& output) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
-  return RunImageStep(context,
-                      {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)}, output,
-                      verbose);
+  return RunImageStep(context, {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)},
+                      output);
 }
 
 Fault readSource(const InvocationContext& context, const std::string& input, const std::string& output,
-                 const std::string& profile, bool verbose) {
+                 const std::string& profile) {
   std::vector<std::string> args = {PathArgument(input) + "[0]"};
   if (!profile.empty()) args.insert(args.end(), {"-profile", PathArgument(profile)});
   args.insert(args.end(), {"-strip", OutputPathArgument(output)});
-  return RunImageStep(context, std::move(args), output, verbose);
+  return RunImageStep(context, std::move(args), output);
 }
 
-Fault makeTransparent(const InvocationContext& context, const std::string& input,
-                      const std::string& output, bool verbose, int64_t density, bool input_is_vector) {
+Fault makeTransparent(const InvocationContext& context, const std::string& input, const std::string& output,
+                      int64_t density, bool input_is_vector) {
   // ImageMagick draws a vector on white unless told otherwise; its own
   // transparent parts (the hole of a ring) stay transparent only on a
   // transparent background. A raster input needs no background.
@@ -90,7 +87,7 @@ Fault makeTransparent(const InvocationContext& context, const std::string& input
                               Input(input, density),
                               {"-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill",
                                "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", OutputPathArgument(output)}}),
-                      output, verbose);
+                      output);
 }
 
 namespace {
@@ -115,9 +112,8 @@ std::vector<std::string> BorderCompose(int64_t shrink_to) {
 
 }  // namespace
 
-Fault trimAndAddMargin(const InvocationContext& context, const std::string& input,
-                       const std::string& output, int64_t margin, bool verbose, int64_t density,
-                       int64_t shrink_to) {
+Fault trimAndAddMargin(const InvocationContext& context, const std::string& input, const std::string& output,
+                       int64_t margin, int64_t density, int64_t shrink_to) {
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
@@ -126,14 +122,16 @@ Fault trimAndAddMargin(const InvocationContext& context, const std::string& inpu
                               {"-border", std::to_string(margin)},
                               ShrinkTo(shrink_to),
                               {OutputPathArgument(output)}}),
-                      output, verbose);
+                      output);
 }
 
 Fault shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
-                   int64_t long_side, bool verbose) {
-  return RunImageStep(
-      context, Concat({{"-background", "transparent", PathArgument(input)}, ShrinkTo(long_side), {OutputPathArgument(output)}}),
-      output, verbose);
+                   int64_t long_side) {
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent", PathArgument(input)},
+                              ShrinkTo(long_side),
+                              {OutputPathArgument(output)}}),
+                      output);
 }
 
 namespace {
@@ -146,7 +144,7 @@ std::string FitGeometry(FitBox fit, int64_t width, int64_t height) {
 }  // namespace
 
 Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                std::span<const int64_t> sizes, bool verbose, int64_t density, FitBox fit) {
+                std::span<const int64_t> sizes, int64_t density, FitBox fit) {
   if (sizes.empty()) return Fault::Of(FaultKind::kNoIconSizes);
   const int64_t largest = *std::max_element(sizes.begin(), sizes.end());
   std::string size_list;
@@ -159,19 +157,19 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
                       Concat({{"-background", "transparent"},
                               Input(input, density),
                               {"-resize", FitGeometry(fit, largest, largest), "-gravity", "center", "-extent", geometry,
-                               "-define",
-                               "icon:auto-resize=" + size_list},
+                               "-define", "icon:auto-resize=" + size_list},
                               kEightBitRgba,
                               kSameBytesEveryRun,
                               {OutputPathArgument(output)}}),
-                      output, verbose);
+                      output);
 }
 
 Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, bool trim, int64_t margin, bool verbose, int64_t density) {
+                      int64_t size, bool trim, int64_t margin, int64_t density) {
   const std::string geometry = SizeText(size, size);
   const std::vector<std::string> trimmed =
-      trim ? std::vector<std::string>{"-trim", "+repage", "-bordercolor", "transparent", "-border", std::to_string(margin)}
+      trim ? std::vector<std::string>{"-trim",       "+repage", "-bordercolor",
+                                      "transparent", "-border", std::to_string(margin)}
            : std::vector<std::string>{};
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -182,11 +180,11 @@ Fault createIconEntry(const InvocationContext& context, const std::string& input
                               kEightBitRgba,
                               kSameBytesEveryRun,
                               {OutputPathArgument(output)}}),
-                      output, verbose);
+                      output);
 }
 
-Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
+Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
+                int64_t height, int64_t density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -195,33 +193,31 @@ Fault createPNG(const InvocationContext& context, const std::string& input, cons
                               kEightBitRgba,
                               kSameBytesEveryRun,
                               {OutputPathArgument(output)}}),
-                      output, verbose);
+                      output);
 }
 
-Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output,
-                int64_t width, int64_t height, bool verbose, int64_t density, FitBox fit) {
+Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
+                int64_t height, int64_t density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
                               {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry,
-                               "-background",
-                               kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type", "TrueColor",
-                               "-define", "bmp:format=bmp3", "-strip", OutputPathArgument(output)}}),
-                      output, verbose);
+                               "-background", kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type",
+                               "TrueColor", "-define", "bmp:format=bmp3", "-strip", OutputPathArgument(output)}}),
+                      output);
 }
 
-Fault ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
-                 std::string* answer, int64_t density) {
+Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, int64_t density) {
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
                              Input(input, density),
                              {"-format", kProbeFormat, "info:"}}),
-                     verbose, answer);
+                     answer);
 }
 
-Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, bool verbose,
-                              std::string* answer, int64_t density) {
+Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
+                              int64_t density) {
   // "-colorspace RGB" makes the values linear, so that the luminance is a
   // plain weighted sum (Rec. 709); 0.0144 is the dark page's luminance
   // (0x20 in sRGB). The second image is the pixels that stand out, each as
@@ -231,21 +227,43 @@ Fault MeasureDarkPageContrast(const InvocationContext& context, const std::strin
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
                              Input(input, density),
-                             {"-resize", "128x128>", "-colorspace", "RGB", "(", "-clone", "0", "-alpha", "extract", ")",
-                              "(", "-clone", "0", "-channel", "RGB", "-fx", "(" + contrast + ">=3)*a", "+channel",
-                              "-alpha", "off", ")", "-delete", "0", "-format", "%[fx:mean],", "info:"}}),
-                     verbose, answer);
+                             {"-resize",
+                              "128x128>",
+                              "-colorspace",
+                              "RGB",
+                              "(",
+                              "-clone",
+                              "0",
+                              "-alpha",
+                              "extract",
+                              ")",
+                              "(",
+                              "-clone",
+                              "0",
+                              "-channel",
+                              "RGB",
+                              "-fx",
+                              "(" + contrast + ">=3)*a",
+                              "+channel",
+                              "-alpha",
+                              "off",
+                              ")",
+                              "-delete",
+                              "0",
+                              "-format",
+                              "%[fx:mean],",
+                              "info:"}}),
+                     answer);
 }
 
-Fault ListResources(const InvocationContext& context, bool verbose, std::string* answer) {
-  return QueryMagick(context, {"-list", "resource"}, verbose, answer);
+Fault ListResources(const InvocationContext& context, std::string* answer) {
+  return QueryMagick(context, {"-list", "resource"}, answer);
 }
 
-Fault QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
-                     std::string* answer) {
+Fault QueryImageSize(const InvocationContext& context, const std::string& input, std::string* answer) {
   InvocationContext header_only = context;
   header_only.Environment = HeaderReadingEnvironment(context.Environment);
-  return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h,%n\\n", "info:"}, verbose, answer);
+  return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h,%n\\n", "info:"}, answer);
 }
 
 }  // namespace converter

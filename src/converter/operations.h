@@ -23,8 +23,7 @@ namespace converter {
 // Writes the image of an ICO file that has the most pixels (the first of
 // equals), found from the file's directory; when that cannot be read, the
 // first image stored, and ImageMagick reports what is wrong with the file.
-Fault extractLargestFromICO(const InvocationContext& context, const std::string& input,
-                            const std::string& output, bool verbose);
+Fault extractLargestFromICO(const InvocationContext& context, const std::string& input, const std::string& output);
 
 // Reads a raster source once into a PNG of its first image ("input[0]": an
 // animation or a multi-page file holds several), without its metadata
@@ -32,7 +31,7 @@ Fault extractLargestFromICO(const InvocationContext& context, const std::string&
 // pixels are first converted from the source's own colour profile to that
 // one ("-profile"), so that dropping the profile keeps the colours.
 Fault readSource(const InvocationContext& context, const std::string& input, const std::string& output,
-                 const std::string& profile, bool verbose);
+                 const std::string& profile);
 
 // Makes the white background transparent: every pixel within 20% of white
 // that is connected to the image's border through such pixels. White inside
@@ -41,22 +40,20 @@ Fault readSource(const InvocationContext& context, const std::string& input, con
 // background along every edge; it is shaved off again. A vector input
 // (`input_is_vector`: ImageMagick draws it) is drawn on a transparent
 // background first, at `density` when that is above 0.
-Fault makeTransparent(const InvocationContext& context, const std::string& input,
-                      const std::string& output, bool verbose, int64_t density = 0,
-                      bool input_is_vector = false);
+Fault makeTransparent(const InvocationContext& context, const std::string& input, const std::string& output,
+                      int64_t density = 0, bool input_is_vector = false);
 
 // Trims the uniform border and adds a transparent one `margin` pixels wide.
 // With `shrink_to` above 0, a result whose long side is longer is shrunk to
 // that long side in the same run ("-resize NxN>"), never enlarged.
-Fault trimAndAddMargin(const InvocationContext& context, const std::string& input,
-                       const std::string& output, int64_t margin, bool verbose, int64_t density = 0,
-                       int64_t shrink_to = 0);
+Fault trimAndAddMargin(const InvocationContext& context, const std::string& input, const std::string& output,
+                       int64_t margin, int64_t density = 0, int64_t shrink_to = 0);
 
 // Writes the image shrunk so that its long side is `long_side` at most
 // ("-resize NxN>"), never enlarged: the working image of a large source
 // that is not trimmed.
 Fault shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
-                   int64_t long_side, bool verbose);
+                   int64_t long_side);
 
 // The box an output fits the image into, when that is not the whole canvas:
 // the image then stands centred in the canvas with the room around it
@@ -71,7 +68,7 @@ struct FitBox {
 // largest size (or `fit` within it) and centred on a transparent square
 // first. `sizes` must not be empty.
 Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                std::span<const int64_t> sizes, bool verbose, int64_t density = 0, FitBox fit = {});
+                std::span<const int64_t> sizes, int64_t density = 0, FitBox fit = {});
 
 // Writes an ICO of one image of `size` pixels from a drawing made for it: the
 // drawing (read at `density` when above 0) trimmed and given `margin`
@@ -79,20 +76,20 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
 // square of `size`, never resampled: a drawing a pixel larger (the faint
 // edge the trim keeps) loses that pixel instead of being shrunk soft.
 Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, bool trim, int64_t margin, bool verbose, int64_t density = 0);
+                      int64_t size, bool trim, int64_t margin, int64_t density = 0);
 
 // Fits the image into width x height (or `fit`) and centres it on a
 // transparent canvas of exactly width x height.
-Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                int64_t width, int64_t height, bool verbose, int64_t density = 0, FitBox fit = {});
+Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
+                int64_t height, int64_t density = 0, FitBox fit = {});
 
 // Fits the image into width x height and centres it on a canvas of exactly
 // that size, like createPNG, then lays it onto kWizardWindowColour and
 // writes a 24-bit BMP without alpha (BITMAPINFOHEADER, uncompressed): the
 // form every Inno Setup reads and draws as it is, whatever it does with an
 // alpha channel.
-Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output,
-                int64_t width, int64_t height, bool verbose, int64_t density = 0, FitBox fit = {});
+Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
+                int64_t height, int64_t density = 0, FitBox fit = {});
 
 // The colour an installer's wizard shows around and behind its pictures: the
 // standard window colour, white. The BMP images carry it where the picture
@@ -107,8 +104,7 @@ inline constexpr const char* kProbeFormat = "%w,%h,%@";
 // Asks ImageMagick, without writing a file, for kProbeFormat of the image
 // it reads from `input` on a transparent background; `answer` gets what it
 // printed.
-Fault ProbeImage(const InvocationContext& context, const std::string& input, bool verbose,
-                 std::string* answer, int64_t density = 0);
+Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, int64_t density = 0);
 
 // The page colour of Inno Setup's dark wizard styles, around and behind the
 // DynamicDark pictures.
@@ -123,19 +119,18 @@ inline constexpr const char* kDarkPageColour = "#202020";
 // contrast for graphics is 3:1). V / A is the share of the picture that
 // stands out. It reads a copy shrunk to at most 128 px a side: the share
 // does not need more.
-Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, bool verbose,
-                              std::string* answer, int64_t density = 0);
+Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
+                              int64_t density = 0);
 
 // Asks ImageMagick for the resource limits it works under ("-list
 // resource"), its policy's and the environment's together.
-Fault ListResources(const InvocationContext& context, bool verbose, std::string* answer);
+Fault ListResources(const InvocationContext& context, std::string* answer);
 
 // Asks ImageMagick for the width and height of `input` and the number of
 // images it holds ("W,H,N", a line for each image) read for its headers
 // only ("-ping"): no pixel is decoded, and a vector is not drawn. It
 // runs under the limits that bound time, memory and disk, not under those
 // of a picture's size, so that a source too large for those can be named.
-Fault QueryImageSize(const InvocationContext& context, const std::string& input, bool verbose,
-                     std::string* answer);
+Fault QueryImageSize(const InvocationContext& context, const std::string& input, std::string* answer);
 
 }  // namespace converter

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "converter/catalogue.h"
+#include "fake_image_tool.h"
 #include "messages/faults.h"
 #include "messages/stops.h"
 #include "test_support.h"
@@ -25,7 +26,7 @@ class OperationsTest : public ::testing::Test {
   OperationsTest()
       : in_dir_(dir_.path()),
         log_env_("FAKE_MAGICK_LOG", dir_.str("runs.log")),
-        context_(WindowedContext([] { return std::string(ORVIK_FAKE_MAGICK); })) {}
+        context_(WindowedContext(ChildProcesses(), [] { return std::string(ORVIK_FAKE_MAGICK); })) {}
 
   std::vector<Vector> Runs() const { return ReadFakeMagickLog(dir_.path() / "runs.log"); }
 
@@ -36,27 +37,27 @@ class OperationsTest : public ::testing::Test {
 };
 
 TEST_F(OperationsTest, ExactArgumentVectors) {
-  ASSERT_TRUE(extractLargestFromICO(context_, "in.ico", dir_.str("x.png"), false).ok());
-  ASSERT_TRUE(makeTransparent(context_, "in put.png", dir_.str("t.png"), false).ok());
-  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), 13, false).ok());
-  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), 0, false).ok());
-  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), -5, false).ok());
-  ASSERT_TRUE(createICO(context_, "p.png", dir_.str("a.ico"), appIconSizes, false).ok());
-  ASSERT_TRUE(createICO(context_, "p.png", dir_.str("favicon.ico"), faviconSizes, false).ok());
-  ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-96.png"), 164, 314, false).ok());
-  ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-55.png"), 55, 55, true).ok());
+  ASSERT_TRUE(extractLargestFromICO(context_, "in.ico", dir_.str("x.png")).ok());
+  ASSERT_TRUE(makeTransparent(context_, "in put.png", dir_.str("t.png")).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), 13).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), 0).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "t.png", dir_.str("p.png"), -5).ok());
+  ASSERT_TRUE(createICO(context_, "p.png", dir_.str("a.ico"), appIconSizes).ok());
+  ASSERT_TRUE(createICO(context_, "p.png", dir_.str("favicon.ico"), faviconSizes).ok());
+  ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-96.png"), 164, 314).ok());
+  ASSERT_TRUE(createPNG(context_, "p.png", dir_.str("logo-55.png"), 55, 55).ok());
   // A vector source rendered at a density by whichever step reads it first.
-  ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), false, 579, /*input_is_vector=*/true).ok());
+  ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), 579, /*input_is_vector=*/true).ok());
   // Drawn at ImageMagick's own density, a vector is drawn on transparent all the same.
-  ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), false, 0, /*input_is_vector=*/true).ok());
-  ASSERT_TRUE(trimAndAddMargin(context_, "logo.svg", dir_.str("p.png"), 78, false, 579).ok());
-  ASSERT_TRUE(createICO(context_, "logo.svg", dir_.str("a.ico"), faviconSizes, false, 996).ok());
-  ASSERT_TRUE(createPNG(context_, "logo.svg", dir_.str("logo-55.png"), 55, 55, false, 996).ok());
+  ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), 0, /*input_is_vector=*/true).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "logo.svg", dir_.str("p.png"), 78, 579).ok());
+  ASSERT_TRUE(createICO(context_, "logo.svg", dir_.str("a.ico"), faviconSizes, 996).ok());
+  ASSERT_TRUE(createPNG(context_, "logo.svg", dir_.str("logo-55.png"), 55, 55, 996).ok());
   // A large source's working image, shrunk to the bound when trimmed or on its own.
-  ASSERT_TRUE(trimAndAddMargin(context_, "big.png", dir_.str("p.png"), 13, false, 0, 1256).ok());
-  ASSERT_TRUE(shrinkToSide(context_, "big.png", dir_.str("p.png"), 1256, false).ok());
-  ASSERT_TRUE(createBMP(context_, "p.png", dir_.str("logo-96.bmp"), 164, 314, false).ok());
-  ASSERT_TRUE(createBMP(context_, "logo.svg", dir_.str("logo-55.bmp"), 55, 55, false, 996).ok());
+  ASSERT_TRUE(trimAndAddMargin(context_, "big.png", dir_.str("p.png"), 13, 0, 1256).ok());
+  ASSERT_TRUE(shrinkToSide(context_, "big.png", dir_.str("p.png"), 1256).ok());
+  ASSERT_TRUE(createBMP(context_, "p.png", dir_.str("logo-96.bmp"), 164, 314).ok());
+  ASSERT_TRUE(createBMP(context_, "logo.svg", dir_.str("logo-55.bmp"), 55, 55, 996).ok());
 
   const std::vector<Vector> want = {
       {"in.ico[0]", dir_.str("x.png")},
@@ -69,35 +70,96 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
       {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "-5",
        dir_.str("p.png")},
       {"-background", "transparent", "p.png", "-resize", "256x256", "-gravity", "center", "-extent", "256x256",
-       "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", dir_.str("a.ico")},
-      {"-background", "transparent", "p.png", "-resize", "48x48", "-gravity", "center", "-extent", "48x48",
-       "-define", "icon:auto-resize=48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", dir_.str("favicon.ico")},
+       "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip",
+       "-define", "png:exclude-chunks=date,time", dir_.str("a.ico")},
+      {"-background", "transparent", "p.png", "-resize", "48x48", "-gravity", "center", "-extent", "48x48", "-define",
+       "icon:auto-resize=48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+       "png:exclude-chunks=date,time", dir_.str("favicon.ico")},
       {"-background", "transparent", "p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
-       "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", dir_.str("logo-96.png")},
-      {"-background", "transparent", "p.png", "-resize", "55x55", "-gravity", "center", "-extent", "55x55",
-       "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", dir_.str("logo-55.png")},
-      {"-background", "transparent", "-density", "579", "logo.svg", "-fuzz", "20%", "-compose", "copy",
-       "-bordercolor", "white", "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
+       "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
+       dir_.str("logo-96.png")},
+      {"-background", "transparent", "p.png", "-resize", "55x55", "-gravity", "center", "-extent", "55x55", "-depth",
+       "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
+       dir_.str("logo-55.png")},
+      {"-background",
+       "transparent",
+       "-density",
+       "579",
+       "logo.svg",
+       "-fuzz",
+       "20%",
+       "-compose",
+       "copy",
+       "-bordercolor",
+       "white",
+       "-border",
+       "1",
+       "-fill",
+       "none",
+       "-draw",
+       "color 0,0 floodfill",
+       "-shave",
+       "1x1",
        dir_.str("t.png")},
-      {"-background", "transparent", "logo.svg", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white",
-       "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", dir_.str("t.png")},
+      {"-background", "transparent", "logo.svg", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border",
+       "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", dir_.str("t.png")},
       {"-background", "transparent", "-density", "579", "logo.svg", "-trim", "+repage", "-bordercolor", "transparent",
        "-border", "78", dir_.str("p.png")},
-      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "48x48", "-gravity", "center",
-       "-extent", "48x48", "-define", "icon:auto-resize=48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
+      {"-background",
+       "transparent",
+       "-density",
+       "996",
+       "logo.svg",
+       "-resize",
+       "48x48",
+       "-gravity",
+       "center",
+       "-extent",
+       "48x48",
+       "-define",
+       "icon:auto-resize=48,32,16",
+       "-depth",
+       "8",
+       "-define",
+       "png:color-type=6",
+       "-strip",
+       "-define",
+       "png:exclude-chunks=date,time",
        dir_.str("a.ico")},
-      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center",
-       "-extent", "55x55", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", dir_.str("logo-55.png")},
+      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center", "-extent",
+       "55x55", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
+       dir_.str("logo-55.png")},
       {"-background", "transparent", "big.png", "-trim", "+repage", "-bordercolor", "transparent", "-compose", "copy",
-       "-border", "13", "-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1", dir_.str("p.png")},
+       "-border", "13", "-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1",
+       dir_.str("p.png")},
       {"-background", "transparent", "big.png", "-resize", "1256x1256>", "-depth", "8", "-define",
        "png:compression-level=1", dir_.str("p.png")},
-      {"-background", "transparent", "p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
-       "-background", "white", "-alpha", "remove", "-alpha", "off", "-type", "TrueColor", "-define",
-       "bmp:format=bmp3", "-strip", dir_.str("logo-96.bmp")},
-      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center",
-       "-extent", "55x55", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type", "TrueColor",
-       "-define", "bmp:format=bmp3", "-strip", dir_.str("logo-55.bmp")},
+      {"-background", "transparent", "p.png",       "-resize", "164x314",         "-gravity", "center",
+       "-extent",     "164x314",     "-background", "white",   "-alpha",          "remove",   "-alpha",
+       "off",         "-type",       "TrueColor",   "-define", "bmp:format=bmp3", "-strip",   dir_.str("logo-96.bmp")},
+      {"-background",
+       "transparent",
+       "-density",
+       "996",
+       "logo.svg",
+       "-resize",
+       "55x55",
+       "-gravity",
+       "center",
+       "-extent",
+       "55x55",
+       "-background",
+       "white",
+       "-alpha",
+       "remove",
+       "-alpha",
+       "off",
+       "-type",
+       "TrueColor",
+       "-define",
+       "bmp:format=bmp3",
+       "-strip",
+       dir_.str("logo-55.bmp")},
   };
   EXPECT_EQ(Runs(), want);
 }
@@ -108,31 +170,31 @@ TEST_F(OperationsTest, ProbesAnswerWithoutWritingAFile) {
   ScopedEnv plain("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2\n");
   ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", "187,187,171x171+9+9\n");
   std::string answer;
-  ASSERT_TRUE(ProbeImage(context_, "logo.svg", false, &answer).ok());
+  ASSERT_TRUE(ProbeImage(context_, "logo.svg", &answer).ok());
   EXPECT_EQ(answer, "32,32,30x29+2+2\n");
-  ASSERT_TRUE(ProbeImage(context_, "-logo.svg", false, &answer, 563).ok());
+  ASSERT_TRUE(ProbeImage(context_, "-logo.svg", &answer, 563).ok());
   EXPECT_EQ(answer, "187,187,171x171+9+9\n");
   ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "4096,4096\n");
-  ASSERT_TRUE(QueryImageSize(context_, "-big.png", false, &answer).ok());
+  ASSERT_TRUE(QueryImageSize(context_, "-big.png", &answer).ok());
   EXPECT_EQ(answer, "4096,4096\n");
-  EXPECT_EQ(Runs(), (std::vector<Vector>{
-                        {"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"},
-                        {"-background", "transparent", "-density", "563", "./-logo.svg", "-format", "%w,%h,%@",
-                         "info:"},
-                        {"-ping", "./-big.png", "-format", "%w,%h,%n\\n", "info:"},
-                    }));
+  EXPECT_EQ(Runs(),
+            (std::vector<Vector>{
+                {"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"},
+                {"-background", "transparent", "-density", "563", "./-logo.svg", "-format", "%w,%h,%@", "info:"},
+                {"-ping", "./-big.png", "-format", "%w,%h,%n\\n", "info:"},
+            }));
   EXPECT_EQ(testing_support::ListFolder(dir_.path()), (std::vector<std::string>{"runs.log"}));
 
   ScopedEnv fail_on("FAKE_MAGICK_FAIL_ON", "info:");
-  const Fault failed = ProbeImage(context_, "logo.svg", false, &answer);
+  const Fault failed = ProbeImage(context_, "logo.svg", &answer);
   EXPECT_EQ(Said(failed), "exit status 1: fake magick: failed\n");
   EXPECT_EQ(answer, "");
 }
 
 TEST_F(OperationsTest, PathsThatLookLikeOptionsStillNameFiles) {
   // Only the recorded vectors matter here, not whether the fake could write.
-  (void)createPNG(context_, "-logo.png", "-out/logo-55.png", 55, 55, false);
-  (void)extractLargestFromICO(context_, "-app.ico", dir_.str("x.png"), false);
+  (void)createPNG(context_, "-logo.png", "-out/logo-55.png", 55, 55);
+  (void)extractLargestFromICO(context_, "-app.ico", dir_.str("x.png"));
   const std::vector<Vector> runs = Runs();
   EXPECT_EQ(runs[0][2], "./-logo.png");
   EXPECT_EQ(runs[0].back(), "./-out/logo-55.png");
@@ -150,14 +212,14 @@ TEST_F(OperationsTest, PathsImageMagickWouldReadOtherwiseNameTheirFiles) {
     std::string want_input, want_output;
   };
   const std::vector<Case> cases = {
-      {"@list.png", "@out.png", "./@list.png", "./@out.png"},            // a list of files to read
+      {"@list.png", "@out.png", "./@list.png", "./@out.png"},              // a list of files to read
       {"png:in.png", "png:out/a.ico", "./png:in.png", "./png:out/a.ico"},  // a format prefix
       {"sub/png:in.png", "R:a.png", "./sub/png:in.png", kOneLetterPrefix},
       {"100%.png", "100%-55.png", "100%.png", "100%%-55.png"},  // "%" escapes in written names
       {"in.png", "a%d%%.png", "in.png", "a%%d%%%%.png"},
       {"plain.png", "out/plain-55.png", "plain.png", "out/plain-55.png"},  // the rest as given
   };
-  for (const Case& c : cases) (void)createPNG(context_, c.input, c.output, 55, 55, false);
+  for (const Case& c : cases) (void)createPNG(context_, c.input, c.output, 55, 55);
   const std::vector<Vector> runs = Runs();
   ASSERT_EQ(runs.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -165,7 +227,7 @@ TEST_F(OperationsTest, PathsImageMagickWouldReadOtherwiseNameTheirFiles) {
     EXPECT_EQ(runs[i].back(), cases[i].want_output) << cases[i].output;
   }
   const std::string absolute = dir_.str("png:x.png");
-  (void)createPNG(context_, absolute, absolute, 55, 55, false);
+  (void)createPNG(context_, absolute, absolute, 55, 55);
   EXPECT_EQ(Runs().back()[2], absolute);
 }
 
@@ -173,7 +235,7 @@ TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
   ScopedEnv fail_on("FAKE_MAGICK_FAIL_ON", "p.png");
   ScopedEnv status("FAKE_MAGICK_FAIL_STATUS", "3");
   ScopedEnv output("FAKE_MAGICK_FAIL_OUTPUT", "magick: unable to open image\nsecond line\n");
-  const Fault result = createPNG(context_, "p.png", dir_.str("o.png"), 55, 55, false);
+  const Fault result = createPNG(context_, "p.png", dir_.str("o.png"), 55, 55);
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(result.kind, FaultKind::kToolFailed);
   EXPECT_EQ(result.cause.kind(), platform::ErrorKind::kExitStatus) << "the run's kind stays with the fault";
@@ -185,8 +247,9 @@ TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
 }
 
 TEST_F(OperationsTest, MissingProgramIsAFailureInTheSameForm) {
-  const InvocationContext missing = WindowedContext([] { return std::string("orvik-no-such-magick"); });
-  const Fault result = createPNG(missing, "p.png", dir_.str("o.png"), 55, 55, false);
+  const InvocationContext missing =
+      WindowedContext(ChildProcesses(), [] { return std::string("orvik-no-such-magick"); });
+  const Fault result = createPNG(missing, "p.png", dir_.str("o.png"), 55, 55);
   EXPECT_EQ(result.kind, FaultKind::kToolNotFound);
   EXPECT_EQ(result.cause.kind(), platform::ErrorKind::kNotFound);
   EXPECT_EQ(result.program, "orvik-no-such-magick");
@@ -196,18 +259,18 @@ TEST_F(OperationsTest, MissingProgramIsAFailureInTheSameForm) {
 
 TEST_F(OperationsTest, ResolverIsAskedAnewForEveryRun) {
   int calls = 0;
-  const InvocationContext counting = WindowedContext([&calls] {
+  const InvocationContext counting = WindowedContext(ChildProcesses(), [&calls] {
     ++calls;
     return std::string(ORVIK_FAKE_MAGICK);
   });
-  ASSERT_TRUE(createPNG(counting, "p.png", dir_.str("a.png"), 55, 55, false).ok());
-  ASSERT_TRUE(createPNG(counting, "p.png", dir_.str("b.png"), 55, 55, false).ok());
+  ASSERT_TRUE(createPNG(counting, "p.png", dir_.str("a.png"), 55, 55).ok());
+  ASSERT_TRUE(createPNG(counting, "p.png", dir_.str("b.png"), 55, 55).ok());
   EXPECT_EQ(calls, 2);
 }
 
 TEST(OperationsPreconditionTest, CreateIcoRefusesAnEmptySizeList) {
   const Fault result =
-      createICO(ConsoleContext("orvik-no-such-magick"), "p.png", "a.ico", std::span<const int64_t>(), false);
+      createICO(ConsoleContext(ChildProcesses(), "orvik-no-such-magick"), "p.png", "a.ico", std::span<const int64_t>());
   EXPECT_FALSE(result.ok());
   EXPECT_EQ(Said(result), "az ICO fájlhoz legalább egy méret kell");
 }

@@ -13,18 +13,15 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
   context.ResolveProgram = nullptr;
   context.DefaultProgram = program;
   context.Environment = platform::HugePageMemory();  // rsvg-convert reads no ImageMagick limit
-  context.ToolName = "rsvg-convert";  // as its time-out names it, whatever path `program` is
+  context.ToolName = "rsvg-convert";                 // as its time-out names it, whatever path `program` is
   context.MemoryLimit = kSvgRendererMemoryLimit;
   return context;
 }
 
-Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output,
-                 int64_t width, int64_t height, bool verbose) {
-  const Fault ran =
-      RunMagick(renderer,
-                {"-w", std::to_string(width), "-h", std::to_string(height), "--keep-aspect-ratio", "--output",
-                 PathArgument(output), PathArgument(input)},
-                verbose);
+Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output, int64_t width,
+                 int64_t height) {
+  const Fault ran = RunMagick(renderer, {"-w", std::to_string(width), "-h", std::to_string(height),
+                                         "--keep-aspect-ratio", "--output", PathArgument(output), PathArgument(input)});
   if (!ran.ok()) return ran;
   return CheckWrittenImage(output);
 }

@@ -30,6 +30,6 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
 // thousands of pixels a side). The run and the file it writes are checked
 // like an ImageMagick step's.
 Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output, int64_t width,
-                 int64_t height, bool verbose);
+                 int64_t height);
 
 }  // namespace converter

@@ -1,5 +1,7 @@
 // The program that the settings name, as the start-up check and as every
-// image step of a conversion start it.
+// image step of a conversion start it: a child process found by the
+// platform's own search (a path without ".exe" completed on Windows), so
+// these runs start the fake magick program, not an in-memory stand-in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,9 +9,9 @@
 #include <vector>
 
 #include "config/config.h"
-#include "gui/convert.h"
-#include "tools/imagemagick_check.h"
+#include "gui/convert_button.h"
 #include "test_support.h"
+#include "tools/imagemagick_check.h"
 
 namespace gui {
 namespace {
@@ -44,7 +46,8 @@ TEST_F(ConfiguredProgramTest, PathWithoutExtensionServesTheCheckAndEveryImageSte
 
   testing_support::WriteFile(work_.path() / "logo.png", "source");
   std::vector<std::string> made;
-  const platform::Status error = Convert({.source_text = work_.str("logo.png")}, nullptr, &made);
+  const platform::Status error =
+      Convert({.source_text = work_.str("logo.png")}, converter::ChildProcesses(), nullptr, &made);
   EXPECT_TRUE(error.ok()) << error.message();
   EXPECT_EQ(made.size(), 10u);
   // The probe, white, trim and the ten outputs, besides the version queries.
@@ -62,7 +65,8 @@ TEST_F(ConfiguredProgramTest, PathThatNamesNoProgramFailsTheCheckAndTheConversio
 
   testing_support::WriteFile(work_.path() / "logo.png", "source");
   std::vector<std::string> made;
-  const platform::Status error = Convert({.source_text = work_.str("logo.png")}, nullptr, &made);
+  const platform::Status error =
+      Convert({.source_text = work_.str("logo.png")}, converter::ChildProcesses(), nullptr, &made);
   EXPECT_FALSE(error.ok());
   EXPECT_TRUE(made.empty());
   EXPECT_FALSE(std::filesystem::exists(logs_.path() / "runs.log"));

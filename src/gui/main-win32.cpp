@@ -4,12 +4,12 @@
 #include <string>
 
 #include "config/config.h"
-#include "gui/conversion.h"
+#include "gui/convert_button.h"
 #include "gui/main_window.h"
 #include "messages/window_notices.h"
+#include "platform/console.h"
 #include "ui/ui_thread.h"
 #include "ui/window.h"
-#include "platform/console.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   config::Init();

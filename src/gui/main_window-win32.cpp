@@ -3,10 +3,9 @@
 #include <optional>
 
 #include "converter/catalogue.h"
-#include "gui/conversion_request.h"
 #include "gui/about_dialog.h"
 #include "gui/app_image.h"
-#include "gui/conversion.h"
+#include "gui/convert_button.h"
 #include "gui/drop_rules.h"
 #include "gui/inno_target_choice.h"
 #include "gui/menu_ids.h"
@@ -43,10 +42,12 @@ HICON AppIcon() {
 std::vector<ui::Menu> MainMenu() {
   return {
       ui::Menu{.text = "&Fájl",
-               .items = {ui::Action{.text = "&Beállítások...", .id = menu_ids::kSettings,
-                                    .on_triggered = showSettingsDialog},
-                         ui::Action{.text = "&Előnézet...", .id = menu_ids::kPreview,
-                                    .on_triggered = showPreviewWindow, .enabled = false},
+               .items = {ui::Action{
+                             .text = "&Beállítások...", .id = menu_ids::kSettings, .on_triggered = showSettingsDialog},
+                         ui::Action{.text = "&Előnézet...",
+                                    .id = menu_ids::kPreview,
+                                    .on_triggered = showPreviewWindow,
+                                    .enabled = false},
                          ui::Separator{},
                          ui::Action{.text = "&Kilépés", .id = menu_ids::kExit, .on_triggered = onExit}}},
       ui::Menu{.text = "&Súgó",
@@ -58,53 +59,88 @@ std::vector<ui::Menu> MainMenu() {
 
 bool CreateMainWindow(std::string* err) {
   refs = MainWindowReferences{};
-  const bool built = ui::BuildWindow(
-      ui::Window{
-          .bind = &refs.mainWindow,
-          .title = messages::ProductTitle(appVersion),
-          .icon = AppIcon(),
-          // 100 taller than 500: the settings group's rows of the BMP box
-          // and the target choice, and the dark source's group, so that the
-          // log starts at its minimum height of 150 or more.
-          .size = {550, 600},
-          .min_size = {500, 530},
-          .layout = ui::VBox{.margins = ui::MarginsAll(10)},
-          .menu = MainMenu(),
-          .on_drop = onFilesDropped,
-          .children = {
-              ui::GroupBox{.title = "Forrásfájl (húzd ide a képet)", .layout = ui::HBox{}, .children = {
-                  ui::LineEdit{.bind = &refs.sourceEdit},
-                  ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseSource}}},
-              ui::GroupBox{.bind = &refs.darkSourceGroup, .title = WindowLabel(Option::kDark), .layout = ui::HBox{},
-                           .children = {
-                  ui::LineEdit{.bind = &refs.darkSourceEdit},
-                  ui::PushButton{.bind = &refs.darkSourceBrowse, .text = "Tallózás...", .max_width = 100,
-                                 .on_click = browseDarkSource}}},
-              ui::GroupBox{.title = WindowLabel(Option::kOutput), .layout = ui::HBox{}, .children = {
-                  ui::LineEdit{.bind = &refs.outputEdit},
-                  ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
-              ui::GroupBox{.title = "Beállítások", .layout = ui::Grid{.columns = 2}, .children = {
-                  ui::Label{.text = WindowLabel(Option::kMargin)},
-                  ui::NumberEdit{.bind = &refs.marginEdit, .value = converter::kDefaultMargin, .min_value = 0,
-                                 .max_value = kMarginFieldMax, .decimals = 0, .increment = 1,
-                                 .share = ui::ShareRange{.max_percent = kMarginShareFieldMax,
-                                                         .decimals = kMarginShareDecimals}},
-                  ui::CheckBox{.bind = &refs.noTrimCheck, .text = WindowLabel(Option::kNoTrim),
-                               .column_span = 2},
-                  ui::CheckBox{.bind = &refs.noIcoCheck, .text = WindowLabel(Option::kNoIco)},
-                  ui::CheckBox{.bind = &refs.noFaviconCheck, .text = WindowLabel(Option::kNoFavicon)},
-                  ui::CheckBox{.bind = &refs.noWizardCheck, .text = WindowLabel(Option::kNoWizard)},
-                  ui::CheckBox{.bind = &refs.noSmallCheck, .text = WindowLabel(Option::kNoSmall)},
-                  ui::Label{.text = WindowLabel(Option::kInno)},
-                  ui::ComboBox{.bind = &refs.innoTargetCombo, .items = InnoTargetChoiceTexts(), .selected = 0,
-                               .on_change = onInnoTargetChanged},
-                  ui::CheckBox{.bind = &refs.bmpCheck, .text = WindowLabel(Option::kBmp), .column_span = 2}}},
-              ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35,
-                             .on_click = onConvert},
-              ui::GroupBox{.title = "Napló", .layout = ui::VBox{}, .children = {
-                  ui::TextEdit{.bind = &refs.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
-          }},
-      err);
+  const bool built = ui::BuildWindow(ui::Window{.bind = &refs.mainWindow,
+                                                .title = messages::ProductTitle(appVersion),
+                                                .icon = AppIcon(),
+                                                // 100 taller than 500: the settings group's rows of the BMP box
+                                                // and the target choice, and the dark source's group, so that the
+                                                // log starts at its minimum height of 150 or more.
+                                                .size = {550, 600},
+                                                .min_size = {500, 530},
+                                                .layout = ui::VBox{.margins = ui::MarginsAll(10)},
+                                                .menu = MainMenu(),
+                                                .on_drop = onFilesDropped,
+                                                .children =
+                                                    {
+                                                        ui::GroupBox{
+                                                            .title = "Forrásfájl (húzd ide a képet)",
+                                                            .layout = ui::HBox{},
+                                                            .children = {ui::LineEdit{.bind = &refs.sourceEdit},
+                                                                         ui::PushButton{.text = "Tallózás...",
+                                                                                        .max_width = 100,
+                                                                                        .on_click = browseSource}}},
+                                                        ui::GroupBox{.bind = &refs.darkSourceGroup,
+                                                                     .title = WindowLabel(Option::kDark),
+                                                                     .layout = ui::HBox{},
+                                                                     .children =
+                                                                         {ui::LineEdit{.bind = &refs.darkSourceEdit},
+                                                                          ui::PushButton{.bind = &refs.darkSourceBrowse, .text = "Tallózás...", .max_width = 100, .on_click = browseDarkSource}}},
+                                                        ui::GroupBox{
+                                                            .title =
+                                                                WindowLabel(Option::kOutput),
+                                                            .layout = ui::HBox{},
+                                                            .children =
+                                                                {ui::LineEdit{.bind = &refs.outputEdit},
+                                                                 ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
+                                                        ui::GroupBox{.title = "Beállítások",
+                                                                     .layout = ui::Grid{.columns = 2},
+                                                                     .children =
+                                                                         {ui::Label{.text =
+                                                                                        WindowLabel(Option::kMargin)},
+                                                                          ui::NumberEdit{.bind = &refs.marginEdit,
+                                                                                         .value = converter::kDefaultMargin,
+                                                                                         .min_value = 0,
+                                                                                         .max_value = kMarginFieldMax,
+                                                                                         .decimals = 0,
+                                                                                         .increment = 1,
+                                                                                         .share = ui::ShareRange{.max_percent =
+                                                                                                                     kMarginShareFieldMax,
+                                                                                                                 .decimals = kMarginShareDecimals}},
+                                                                          ui::CheckBox{.bind = &refs.noTrimCheck,
+                                                                                       .text =
+                                                                                           WindowLabel(Option::kNoTrim),
+                                                                                       .column_span = 2},
+                                                                          ui::CheckBox{.bind = &refs.noIcoCheck,
+                                                                                       .text =
+                                                                                           WindowLabel(Option::kNoIco)},
+                                                                          ui::CheckBox{.bind = &refs.noFaviconCheck,
+                                                                                       .text =
+                                                                                           WindowLabel(
+                                                                                               Option::kNoFavicon)},
+                                                                          ui::CheckBox{.bind = &refs.noWizardCheck, .text = WindowLabel(Option::kNoWizard)},
+                                                                          ui::CheckBox{.bind = &refs.noSmallCheck,
+                                                                                       .text =
+                                                                                           WindowLabel(
+                                                                                               Option::kNoSmall)},
+                                                                          ui::Label{.text = WindowLabel(Option::kInno)},
+                                                                          ui::ComboBox{.bind = &refs.innoTargetCombo,
+                                                                                       .items = InnoTargetChoiceTexts(),
+                                                                                       .selected = 0,
+                                                                                       .on_change =
+                                                                                           onInnoTargetChanged},
+                                                                          ui::CheckBox{.bind = &refs.bmpCheck,
+                                                                                       .text =
+                                                                                           WindowLabel(Option::kBmp),
+                                                                                       .column_span = 2}}},
+                                                        ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35, .on_click = onConvert},
+                                                        ui::GroupBox{.title = "Napló",
+                                                                     .layout = ui::VBox{},
+                                                                     .children = {ui::TextEdit{.bind = &refs.logView,
+                                                                                               .read_only = true,
+                                                                                               .vscroll = true,
+                                                                                               .min_height = 150}}},
+                                                    }},
+                                     err);
   if (built) onInnoTargetChanged();  // the dark source's group greyed out with no target
   return built;
 }
@@ -119,11 +155,8 @@ void setSource(const std::string& path) {
 void onFilesDropped(const std::vector<std::string>& paths) {
   const DropDecision decision = DecideDrop(paths);
   switch (decision.kind) {
-    case DropDecision::Kind::kIgnore:
-      return;
-    case DropDecision::Kind::kAccept:
-      setSource(decision.path);
-      return;
+    case DropDecision::Kind::kIgnore: return;
+    case DropDecision::Kind::kAccept: setSource(decision.path); return;
     case DropDecision::Kind::kRefuse:
       ui::MessageBox(refs.mainWindow.hwnd(), messages::ErrorBoxTitle(), messages::DropRefused(), MB_ICONWARNING);
       return;

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "fake_image_tool.h"
 #include "pipeline/engine.h"
 #include "test_support.h"
 
@@ -36,9 +37,11 @@ TEST(EnginePosixTest, SourceUnderAFileStopsAtTheFolderOnlyWhenTheSourceFolderIsC
     Request request;
     request.source = work.str("file.txt/logo.png");
     request.create_source_folder = create_source_folder;
-    request.find_imagemagick = [] { return std::optional(converter::ConsoleContext(ORVIK_FAKE_MAGICK)); };
+    const auto fake = std::make_shared<testing_support::FakeImageTool>();
+    request.find_imagemagick = [fake] { return std::optional(converter::ConsoleContext(fake, "magick")); };
     StopOnly reporter;
     EXPECT_FALSE(RunRequest(request, reporter).completed);
+    EXPECT_TRUE(fake->Calls().empty()) << "no image step ran";
     ASSERT_EQ(reporter.stops.size(), 1u);
     const Stop& stop = reporter.stops.front();
     if (create_source_folder) {

@@ -86,9 +86,9 @@ class Conversion {
       // picture: the first is refused before anything reads it. A source
       // whose status cannot be read is left to the tool.
       const bool missing = status.error.kind() == platform::ErrorKind::kNotFound;
-      const StopReason reason = missing                                 ? StopReason::kSourceMissing
+      const StopReason reason = missing                               ? StopReason::kSourceMissing
                                 : status.exists && !status.is_regular ? StopReason::kSourceNotRegular
-                                                                        : StopReason::kSourceMissing;
+                                                                      : StopReason::kSourceMissing;
       if (missing || (status.exists && !status.is_regular)) {
         Stop stop = StopFor(reason);
         stop.source = *source;
@@ -157,7 +157,8 @@ class Conversion {
     }
     source_files_ = converter::PlanWorkingFiles(work_folder_, "work", request_.source, StepsFor(request_.source));
     if (HasDarkSource()) {
-      dark_files_ = converter::PlanWorkingFiles(work_folder_, "dark", request_.dark_source, StepsFor(request_.dark_source));
+      dark_files_ =
+          converter::PlanWorkingFiles(work_folder_, "dark", request_.dark_source, StepsFor(request_.dark_source));
     }
     return true;
   }
@@ -197,9 +198,7 @@ class Conversion {
     if (!request_.dark_source.empty()) return;
     if (outputs_.wizard_images.empty() && outputs_.wizard_small_images.empty()) return;
     std::string answer;
-    if (!converter::MeasureDarkPageContrast(context_, source_->path(), request_.verbose, &answer,
-                                            source_->RenderDensity())
-             .ok()) {
+    if (!converter::MeasureDarkPageContrast(context_, source_->path(), &answer, source_->RenderDensity()).ok()) {
       return;
     }
     double covered = 0;
@@ -295,15 +294,15 @@ class Conversion {
                          .image = image,
                          .sizes = output.icon_sizes,
                          .written = written,
-                         .scratch = platform::paths::Join(work_folder_, file.step == Step::kAppIcon ? "icon" : "favicon"),
-                         .svg_renderer = request_.svg_renderer,
-                         .verbose = request_.verbose});
+                         .scratch =
+                             platform::paths::Join(work_folder_, file.step == Step::kAppIcon ? "icon" : "favicon"),
+                         .svg_renderer = request_.svg_renderer});
     }
     const converter::FitBox fit = image.OutputFit(file.width, file.height);
     if (request_.outputs.bitmap_format == converter::BitmapFormat::kBmp) {
-      return converter::createBMP(context_, working, written, file.width, file.height, request_.verbose, density, fit);
+      return converter::createBMP(context_, working, written, file.width, file.height, density, fit);
     }
-    return converter::createPNG(context_, working, written, file.width, file.height, request_.verbose, density, fit);
+    return converter::createPNG(context_, working, written, file.width, file.height, density, fit);
   }
 
   // The outputs render side by side; the reporter hears of each on this
@@ -314,14 +313,14 @@ class Conversion {
     for (size_t i = 0; i < outputs.size(); ++i) {
       const Step step = outputs[i].file.step;
       const bool opens_step = i == 0 || outputs[i - 1].file.step != step;
-      steps.push_back({.announce = opens_step ? std::function<void()>([this, step] { reporter_.StepStarted(step); })
-                                              : nullptr,
+      steps.push_back({.announce =
+                           opens_step ? std::function<void()>([this, step] { reporter_.StepStarted(step); }) : nullptr,
                        .run = [this, output = outputs[i]]() -> converter::StepRelease {
                          const converter::Fault fault = Render(output);
                          return [this, file = output.file, fault] { Report(file, fault); };
                        }});
     }
-    const bool echoes = request_.verbose && context_.EchoCommand;
+    const bool echoes = static_cast<bool>(context_.EchoCommand);
     converter::RunSteps(steps, echoes ? 1 : converter::ParallelStepLimit());
   }
 

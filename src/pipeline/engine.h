@@ -31,8 +31,9 @@
 
 namespace pipeline {
 
-// Finds ImageMagick and says how the run's image steps start it; nothing
-// when none answers its version query.
+// Finds ImageMagick and says how the run's image steps start it (the tool
+// that runs them, the program, whether commands are echoed); nothing when
+// none answers its version query.
 using ImageMagickFinder = std::function<std::optional<converter::InvocationContext>()>;
 
 // The largest margin a run takes, either way: twice it is still within what
@@ -44,11 +45,11 @@ inline constexpr int64_t kMaxMargin = 16384;
 inline constexpr double kMaxMarginPercent = 45;
 
 struct Request {
-  std::string source;      // the source image; its extension ".ico" (any case) marks an ICO source
+  std::string source;  // the source image; its extension ".ico" (any case) marks an ICO source
   // The picture made for dark pages, prepared like the source, from which
   // the dark pages' bitmaps are made (outputs.dark_images); empty: none.
   std::string dark_source;
-  std::string output_dir;  // empty: the source's folder
+  std::string output_dir;                      // empty: the source's folder
   int64_t margin = converter::kDefaultMargin;  // grown with a vector source's density
   // The margin as a share of the trimmed picture's long side, in percent,
   // in place of `margin`: the same composition from a source of any size.
@@ -56,7 +57,6 @@ struct Request {
   bool trim = true;
   bool make_transparent = false;  // white to transparent before the trim
   converter::OutputSelection outputs;
-  bool verbose = false;  // handed to every image operation
   // The program that draws a vector source (.svg, .svgz) into pixels before
   // the first ImageMagick step reads it (tools::FindSvgRenderer());
   // empty: ImageMagick draws it.
@@ -77,7 +77,7 @@ struct Outcome {
 
 // Runs one conversion and returns when it is over, every child ended. The
 // outputs render side by side (one after another when the context echoes
-// commands under `verbose`, so that each echo shows when its run starts);
+// commands, so that each echo shows when its run starts);
 // the reporter hears of them on the calling thread in catalogue order.
 Outcome RunRequest(const Request& request, Reporter& reporter);
 

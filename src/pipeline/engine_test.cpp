@@ -1,7 +1,8 @@
-// The engine against the fake magick, as each program sets it up: what it
-// reports, in which order and on which thread, what it runs and what it
-// leaves in the folder. The wording of each program is checked with its
-// front end (convert_test.cpp here, the console's end-to-end suites).
+// The engine in this process against the in-memory image tool
+// (fake_image_tool.h), as each program sets it up: what it reports, in which
+// order and on which thread, what it runs and what it leaves in the folder.
+// The wording of each program is checked with its front end
+// (gui/convert_button_test.cpp, the console's end-to-end suites).
 #include "pipeline/engine.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +10,26 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <regex>
 #include <thread>
 #include <utility>
 
 #include "converter/names.h"
 #include "converter/step_runner.h"
+#include "fake_image_tool.h"
+#include "image_probe.h"
 #include "messages/faults.h"
 #include "platform/paths.h"
-#include "image_probe.h"
 #include "test_support.h"
 
 namespace pipeline {
 namespace {
 
+using testing_support::FakeImageTool;
 using testing_support::ListFolder;
-using testing_support::ReadFakeMagickLog;
 using testing_support::ScopedEnv;
+using BreakAs = FakeImageTool::BreakAs;
+using Script = FakeImageTool::Script;
 using testing_support::TempDir;
 using Lines = std::vector<std::string>;
 
@@ -130,6 +133,11 @@ class RecordingReporter : public Reporter {
   }
 };
 
+// The programs the contexts name: the fake answers to them as ImageMagick
+// and as the SVG renderer.
+constexpr const char* kFakeProgram = "magick";
+constexpr const char* kFakeRenderer = "rsvg-convert";
+
 // The two set-ups the programs run the engine in.
 enum class FrontEnd { kConsole, kWindow };
 
@@ -137,8 +145,6 @@ std::string Name(FrontEnd front_end) { return front_end == FrontEnd::kConsole ? 
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() : log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {}
-
   // The request each program makes, with the fake as its ImageMagick.
   Request RequestFor(FrontEnd front_end, const std::string& source) const {
     Request request;
@@ -147,9 +153,9 @@ class EngineTest : public ::testing::Test {
     request.make_transparent = window;
     request.absolute_given_dot = window;
     request.create_source_folder = window;
-    request.find_imagemagick = [window]() -> std::optional<converter::InvocationContext> {
-      if (window) return converter::WindowedContext([] { return std::string(ORVIK_FAKE_MAGICK); });
-      return converter::ConsoleContext(ORVIK_FAKE_MAGICK);
+    request.find_imagemagick = [window, fake = fake_]() -> std::optional<converter::InvocationContext> {
+      if (window) return converter::WindowedContext(fake, [] { return std::string(kFakeProgram); });
+      return converter::ConsoleContext(fake, kFakeProgram);
     };
     return request;
   }
@@ -170,7 +176,7 @@ class EngineTest : public ::testing::Test {
   }
   std::vector<Lines> ImageRuns() const {
     std::vector<Lines> runs;
-    for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+    for (const Lines& run : fake_->Runs()) {
       if (run != Lines{"-version"} && run != kFormatQuery && !IsSizeQuery(run)) runs.push_back(run);
     }
     return runs;
@@ -200,17 +206,19 @@ class EngineTest : public ::testing::Test {
   // The size queries of the run, in order.
   std::vector<Lines> SizeQueries() const {
     std::vector<Lines> queries;
-    for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+    for (const Lines& run : fake_->Runs()) {
       if (IsSizeQuery(run)) queries.push_back(run);
     }
     return queries;
   }
   // How many times the run asked ImageMagick for its format list.
   size_t FormatQueries() const {
-    const std::vector<Lines> runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+    const std::vector<Lines> runs = fake_->Runs();
     return static_cast<size_t>(std::count(runs.begin(), runs.end(), kFormatQuery));
   }
-  void ForgetRuns() { std::filesystem::remove(logs_.path() / "runs.log"); }
+  void ForgetRuns() { fake_->Forget(); }
+  // What the fake answers; each case sets it afresh.
+  Script& Steer() { return fake_->script; }
 
   // The events of a complete run from logo.png in the work folder.
   Lines CompleteRun(FrontEnd front_end) const {
@@ -241,8 +249,7 @@ class EngineTest : public ::testing::Test {
   }
 
   TempDir work_;
-  TempDir logs_;
-  ScopedEnv log_env_;
+  std::shared_ptr<FakeImageTool> fake_ = std::make_shared<FakeImageTool>();
   RecordingReporter reporter_;
 };
 
@@ -254,11 +261,12 @@ Lines Probe(const std::string& input, const std::string& density = "") {
 
 // The white step's vector, from a raster input.
 Lines White(const std::string& input, const std::string& output) {
-  return {input, "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill", "none",
-          "-draw", "color 0,0 floodfill", "-shave", "1x1", output};
+  return {input,     "-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",
+          "-border", "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave",
+          "1x1",     output};
 }
 
-const Lines kOutputNames = {"logo.ico",    "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
+const Lines kOutputNames = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                             "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
 
 TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
@@ -299,7 +307,7 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
     std::string name;
     FrontEnd front_end;
     std::string source;  // made in the work folder unless it is x.png
-    std::vector<std::pair<std::string, std::string>> env;
+    Script script;
     std::string output_dir;
     bool app_icon = false;  // an ICO source's own folder would hold its application icon
     bool no_imagemagick = false;
@@ -322,74 +330,214 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
   const FrontEnd kConsole = FrontEnd::kConsole;
   const FrontEnd kWindow = FrontEnd::kWindow;
   const Case cases[] = {
-      {"missing source", kConsole, "x.png", {}, "", false, false, {"stopped source-missing " + In("x.png")}, 0,
+      {"missing source",
+       kConsole,
+       "x.png",
+       {},
+       "",
+       false,
+       false,
+       {"stopped source-missing " + In("x.png")},
+       0,
        {"file.txt"}},
-      {"missing source", kWindow, "x.png", {}, "", false, false, {"stopped source-missing " + In("x.png")}, 0,
+      {"missing source",
+       kWindow,
+       "x.png",
+       {},
+       "",
+       false,
+       false,
+       {"stopped source-missing " + In("x.png")},
+       0,
        {"file.txt"}},
-      {"no ImageMagick", kConsole, "logo.png", {}, "", false, true, {"stopped no-imagemagick " + In("logo.png")}, 0,
+      {"no ImageMagick",
+       kConsole,
+       "logo.png",
+       {},
+       "",
+       false,
+       true,
+       {"stopped no-imagemagick " + In("logo.png")},
+       0,
        {"file.txt", "logo.png"}},
-      {"no ImageMagick", kWindow, "logo.png", {}, "", false, true, {"stopped no-imagemagick " + In("logo.png")}, 0,
+      {"no ImageMagick",
+       kWindow,
+       "logo.png",
+       {},
+       "",
+       false,
+       true,
+       {"stopped no-imagemagick " + In("logo.png")},
+       0,
        {"file.txt", "logo.png"}},
-      {"folder under a file", kConsole, "logo.png", {}, "file.txt/sub", false, false,
-       {"stopped folder-not-made " + In("logo.png") + " sub with an error"}, 0, {"file.txt", "logo.png"}},
-      {"folder under a file", kWindow, "logo.png", {}, "file.txt/sub", false, false,
-       {"stopped folder-not-made " + In("logo.png") + " sub with an error"}, 0, {"file.txt", "logo.png"}},
-      {"source would be its icon", kConsole, "app.ico", {}, "", true, false,
-       {stopped("source-overwritten", "app.ico", " app.ico")}, 0, {"app.ico", "file.txt"}},
-      {"source would be its icon", kWindow, "app.ico", {}, "", true, false,
-       {stopped("source-overwritten", "app.ico", " app.ico")}, 0, {"app.ico", "file.txt"}},
-      {"icon and favicon one file", kConsole, "favicon.png", {}, "", true, false,
-       {stopped("files-clash", "favicon.png", " favicon.ico favicon.ico")}, 0, {"favicon.png", "file.txt"}},
-      {"icon and favicon one file", kWindow, "favicon.png", {}, "", true, false,
-       {stopped("files-clash", "favicon.png", " favicon.ico favicon.ico")}, 0, {"favicon.png", "file.txt"}},
-      {"extraction fails", kConsole, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "[0]"}}, "", false, false,
-       {started("app.ico", "app"), "step extract-icon",
-        stopped("step-failed", "app.ico", " extract-icon: " + kFailed)},
+      {"folder under a file",
+       kConsole,
+       "logo.png",
+       {},
+       "file.txt/sub",
+       false,
+       false,
+       {"stopped folder-not-made " + In("logo.png") + " sub with an error"},
+       0,
+       {"file.txt", "logo.png"}},
+      {"folder under a file",
+       kWindow,
+       "logo.png",
+       {},
+       "file.txt/sub",
+       false,
+       false,
+       {"stopped folder-not-made " + In("logo.png") + " sub with an error"},
+       0,
+       {"file.txt", "logo.png"}},
+      {"source would be its icon",
+       kConsole,
+       "app.ico",
+       {},
+       "",
+       true,
+       false,
+       {stopped("source-overwritten", "app.ico", " app.ico")},
+       0,
+       {"app.ico", "file.txt"}},
+      {"source would be its icon",
+       kWindow,
+       "app.ico",
+       {},
+       "",
+       true,
+       false,
+       {stopped("source-overwritten", "app.ico", " app.ico")},
+       0,
+       {"app.ico", "file.txt"}},
+      {"icon and favicon one file",
+       kConsole,
+       "favicon.png",
+       {},
+       "",
+       true,
+       false,
+       {stopped("files-clash", "favicon.png", " favicon.ico favicon.ico")},
+       0,
+       {"favicon.png", "file.txt"}},
+      {"icon and favicon one file",
+       kWindow,
+       "favicon.png",
+       {},
+       "",
+       true,
+       false,
+       {stopped("files-clash", "favicon.png", " favicon.ico favicon.ico")},
+       0,
+       {"favicon.png", "file.txt"}},
+      {"extraction fails",
+       kConsole,
+       "app.ico",
+       {.fail_on = "[0]"},
+       "",
+       false,
+       false,
+       {started("app.ico", "app"), "step extract-icon", stopped("step-failed", "app.ico", " extract-icon: " + kFailed)},
        1,
        {"app.ico", "file.txt"}},
-      {"extraction fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "[0]"}}, "", false, false,
-       {started("app.ico", "app"), "step extract-icon",
-        stopped("step-failed", "app.ico", " extract-icon: " + kFailed)},
+      {"extraction fails",
+       kWindow,
+       "app.ico",
+       {.fail_on = "[0]"},
+       "",
+       false,
+       false,
+       {started("app.ico", "app"), "step extract-icon", stopped("step-failed", "app.ico", " extract-icon: " + kFailed)},
        1,
        {"app.ico", "file.txt"}},
-      {"white step fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-fuzz"}}, "", false, false,
+      {"white step fails",
+       kWindow,
+       "app.ico",
+       {.fail_on = "-fuzz"},
+       "",
+       false,
+       false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent",
         stopped("step-failed", "app.ico", " make-transparent: " + kFailed)},
-       2, {"app.ico", "file.txt"}},
-      {"trim fails", kConsole, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
+       2,
+       {"app.ico", "file.txt"}},
+      {"trim fails",
+       kConsole,
+       "app.ico",
+       {.fail_on = "-trim"},
+       "",
+       false,
+       false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step trim",
         stopped("step-failed", "app.ico", " trim: " + kFailed)},
-       2, {"app.ico", "file.txt"}},
-      {"trim fails", kWindow, "app.ico", {{"FAKE_MAGICK_FAIL_ON", "-trim"}}, "", false, false,
+       2,
+       {"app.ico", "file.txt"}},
+      {"trim fails",
+       kWindow,
+       "app.ico",
+       {.fail_on = "-trim"},
+       "",
+       false,
+       false,
        {started("app.ico", "app"), "step extract-icon", extracted, "step make-transparent", white_ico, "step trim",
         stopped("step-failed", "app.ico", " trim: " + kFailed)},
-       3, {"app.ico", "file.txt"}},
-      {"broken extraction", kConsole, "app.ico", {{"FAKE_MAGICK_BREAK_ON", "[0]"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
-       false, false,
+       3,
+       {"app.ico", "file.txt"}},
+      {"broken extraction",
+       kConsole,
+       "app.ico",
+       {.break_on = "[0]", .break_as = BreakAs::kCut},
+       "",
+       false,
+       false,
        {started("app.ico", "app"), "step extract-icon",
         stopped("step-failed", "app.ico", " extract-icon: " + broken("work-ico-temp.png", "a PNG fájl csonka"))},
-       1, {"app.ico", "file.txt"}},
-      {"broken extraction", kWindow, "app.ico", {{"FAKE_MAGICK_BREAK_ON", "[0]"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
-       false, false,
+       1,
+       {"app.ico", "file.txt"}},
+      {"broken extraction",
+       kWindow,
+       "app.ico",
+       {.break_on = "[0]", .break_as = BreakAs::kCut},
+       "",
+       false,
+       false,
        {started("app.ico", "app"), "step extract-icon",
         stopped("step-failed", "app.ico", " extract-icon: " + broken("work-ico-temp.png", "a PNG fájl csonka"))},
-       1, {"app.ico", "file.txt"}},
-      {"broken white step", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-fuzz"}, {"FAKE_MAGICK_BREAK_AS", "empty"}},
-       "", false, false,
+       1,
+       {"app.ico", "file.txt"}},
+      {"broken white step",
+       kWindow,
+       "logo.png",
+       {.break_on = "-fuzz", .break_as = BreakAs::kEmpty},
+       "",
+       false,
+       false,
        {started("logo.png", "logo"), "step make-transparent",
         stopped("step-failed", "logo.png", " make-transparent: " + broken("work-transparent.png", "a fájl üres"))},
-       1, {"file.txt", "logo.png"}},
-      {"broken trim", kConsole, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
-       false, false,
+       1,
+       {"file.txt", "logo.png"}},
+      {"broken trim",
+       kConsole,
+       "logo.png",
+       {.break_on = "-trim", .break_as = BreakAs::kCut},
+       "",
+       false,
+       false,
        {started("logo.png", "logo"), "step trim",
         stopped("step-failed", "logo.png", " trim: " + broken("work-processed.png", "a PNG fájl csonka"))},
-       1, {"file.txt", "logo.png"}},
-      {"broken trim", kWindow, "logo.png", {{"FAKE_MAGICK_BREAK_ON", "-trim"}, {"FAKE_MAGICK_BREAK_AS", "cut"}}, "",
-       false, false,
+       1,
+       {"file.txt", "logo.png"}},
+      {"broken trim",
+       kWindow,
+       "logo.png",
+       {.break_on = "-trim", .break_as = BreakAs::kCut},
+       "",
+       false,
+       false,
        {started("logo.png", "logo"), "step make-transparent", "made make-transparent work-transparent.png (last)",
-        "step trim",
-        stopped("step-failed", "logo.png", " trim: " + broken("work-processed.png", "a PNG fájl csonka"))},
-       2, {"file.txt", "logo.png"}},
+        "step trim", stopped("step-failed", "logo.png", " trim: " + broken("work-processed.png", "a PNG fájl csonka"))},
+       2,
+       {"file.txt", "logo.png"}},
   };
   for (const Case& c : cases) {
     const std::string name = c.name + " (" + Name(c.front_end) + ")";
@@ -397,8 +545,7 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
     ForgetRuns();
     Touch("file.txt");
     if (c.source != "x.png") Touch(c.source);
-    std::vector<std::unique_ptr<ScopedEnv>> env;
-    for (const auto& [variable, value] : c.env) env.push_back(std::make_unique<ScopedEnv>(variable, value));
+    Steer() = c.script;
     Request request = RequestFor(c.front_end, In(c.source));
     if (!c.output_dir.empty()) request.output_dir = In(c.output_dir);
     request.outputs.app_icon = c.app_icon;
@@ -419,21 +566,27 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
 // in another order than the catalogue's (the fake holds some back), and the
 // report and the list of outputs are those of a run made one step at a time.
 TEST_F(EngineTest, FailedAndBrokenOutputsAreReportedInCatalogueOrderAndTheRunGoesOn) {
-  ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "logo.ico=150,-96.png=100,-144.png=40,-55.png=60");
+  const std::vector<std::pair<std::string, std::chrono::milliseconds>> slow = {
+      {"logo.ico", std::chrono::milliseconds(150)},
+      {"-96.png", std::chrono::milliseconds(100)},
+      {"-144.png", std::chrono::milliseconds(40)},
+      {"-55.png", std::chrono::milliseconds(60)}};
   struct Case {
     std::string output;  // the output that fails
-    std::string fail_on, break_on, break_as;
+    std::string fail_on, break_on;
+    BreakAs break_as;
     std::string error;
   };
   const Case cases[] = {
-      {"logo-120.png", "logo-120.png", "", "", kFailed},
-      {"favicon.ico", "favicon.ico", "", "", kFailed},
-      {"logo.ico", "", "logo.ico", "cut",
+      {"logo-120.png", "logo-120.png", "", BreakAs::kCut, kFailed},
+      {"favicon.ico", "favicon.ico", "", BreakAs::kCut, kFailed},
+      {"logo.ico", "", "logo.ico", BreakAs::kCut,
        kBroken + In("logo.ico") + "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük"},
-      {"logo-144.png", "", "logo-144.png", "cut",
+      {"logo-144.png", "", "logo-144.png", BreakAs::kCut,
        kBroken + In("logo-144.png") + "' (a PNG fájl csonka), ezért töröltük"},
-      {"logo-110.png", "", "logo-110.png", "empty", kBroken + In("logo-110.png") + "' (a fájl üres), ezért töröltük"},
-      {"logo-55.png", "", "logo-55.png", "missing",
+      {"logo-110.png", "", "logo-110.png", BreakAs::kEmpty,
+       kBroken + In("logo-110.png") + "' (a fájl üres), ezért töröltük"},
+      {"logo-55.png", "", "logo-55.png", BreakAs::kMissing,
        "az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo-55.png") + "' fájlt"},
   };
   for (const FrontEnd front_end : {FrontEnd::kConsole, FrontEnd::kWindow}) {
@@ -441,9 +594,7 @@ TEST_F(EngineTest, FailedAndBrokenOutputsAreReportedInCatalogueOrderAndTheRunGoe
       const std::string name = c.output + " (" + Name(front_end) + ")";
       EmptyWorkFolder();
       Touch("logo.png");
-      ScopedEnv fail("FAKE_MAGICK_FAIL_ON", c.fail_on.empty() ? std::nullopt : std::optional(c.fail_on));
-      ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", c.break_on.empty() ? std::nullopt : std::optional(c.break_on));
-      ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", c.break_as.empty() ? std::nullopt : std::optional(c.break_as));
+      Steer() = {.fail_on = c.fail_on, .break_on = c.break_on, .break_as = c.break_as, .slow_on = slow};
       const Outcome outcome = Run(RequestFor(front_end, In("logo.png")));
       EXPECT_TRUE(outcome.completed) << name;
 
@@ -480,26 +631,43 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     std::string working;  // in the run's own folder in the output folder
   };
   const Case cases[] = {
-      {FrontEnd::kConsole, "logo.png", true, {"step trim", "made trim work-processed.png (last)"},
+      {FrontEnd::kConsole,
+       "logo.png",
+       true,
+       {"step trim", "made trim work-processed.png (last)"},
        "work-processed.png"},
       {FrontEnd::kConsole, "logo.png", false, {}, "work-source.png"},
-      {FrontEnd::kConsole, "app.ico", true,
+      {FrontEnd::kConsole,
+       "app.ico",
+       true,
        {"step extract-icon", "made extract-icon work-ico-temp.png (last)", "step trim",
         "made trim work-processed.png (last)"},
        "work-processed.png"},
-      {FrontEnd::kConsole, "app.ico", false, {"step extract-icon", "made extract-icon work-ico-temp.png (last)"},
+      {FrontEnd::kConsole,
+       "app.ico",
+       false,
+       {"step extract-icon", "made extract-icon work-ico-temp.png (last)"},
        "work-ico-temp.png"},
-      {FrontEnd::kWindow, "logo.png", true,
+      {FrontEnd::kWindow,
+       "logo.png",
+       true,
        {"step make-transparent", "made make-transparent work-transparent.png (last)", "step trim",
         "made trim work-processed.png (last)"},
        "work-processed.png"},
-      {FrontEnd::kWindow, "logo.png", false,
-       {"step make-transparent", "made make-transparent work-transparent.png (last)"}, "work-transparent.png"},
-      {FrontEnd::kWindow, "app.ico", true,
+      {FrontEnd::kWindow,
+       "logo.png",
+       false,
+       {"step make-transparent", "made make-transparent work-transparent.png (last)"},
+       "work-transparent.png"},
+      {FrontEnd::kWindow,
+       "app.ico",
+       true,
        {"step extract-icon", "made extract-icon work-ico-temp.png (last)", "step make-transparent",
         "made make-transparent work-transparent.png (last)", "step trim", "made trim work-processed.png (last)"},
        "work-processed.png"},
-      {FrontEnd::kWindow, "app.ico", false,
+      {FrontEnd::kWindow,
+       "app.ico",
+       false,
        {"step extract-icon", "made extract-icon work-ico-temp.png (last)", "step make-transparent",
         "made make-transparent work-transparent.png (last)"},
        "work-transparent.png"},
@@ -507,7 +675,7 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
   const std::string out = In("out");
   // Every image the fake writes states a size the 110 px outputs neither
   // blow up nor need shrunk.
-  const ScopedEnv working_size("FAKE_MAGICK_WRITTEN_SIZE", "200x200");
+  Steer().written_size = "200x200";
   for (const Case& c : cases) {
     const std::string name = c.source + (c.trim ? "" : " untrimmed") + " (" + Name(c.front_end) + ")";
     EmptyWorkFolder();
@@ -572,44 +740,49 @@ TEST_F(EngineTest, AGivenFolderIsCreatedWithItsParents) {
   }
 }
 
-// Under verbose with a context that echoes commands (the console program's
-// -v), every output renders on the calling thread, one after another in
-// catalogue order, so that each echo shows when its run starts. Without the
-// echo, verbose changes nothing: the outputs render side by side.
+// With a context that echoes commands (the console program's -v), every
+// output renders on the calling thread, one after another in catalogue
+// order, and each command is shown right before its run starts. Without the
+// echo the outputs render side by side.
 TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
   Touch("logo.png");
-  std::mutex mutex;
-  std::vector<std::thread::id> render_threads;
-  const auto counting_context = [&](bool echo) {
-    converter::InvocationContext context = converter::ConsoleContext(ORVIK_FAKE_MAGICK);
-    if (echo) context.EchoCommand = [](const std::string&, const std::vector<std::string>&) {};
-    context.ResolveProgram = [&] {
-      const std::lock_guard<std::mutex> lock(mutex);
-      render_threads.push_back(std::this_thread::get_id());
-      return std::string(ORVIK_FAKE_MAGICK);
-    };
-    return context;
-  };
   Request request = RequestFor(FrontEnd::kConsole, In("logo.png"));
-  request.verbose = true;
   for (const bool echo : {true, false}) {
-    render_threads.clear();
     ForgetRuns();
-    request.find_imagemagick = [&, echo] { return std::optional(counting_context(echo)); };
-    if (echo) ::testing::internal::CaptureStdout();  // the echo lines
+    // Each echo with the number of runs started before it.
+    std::vector<std::pair<Lines, size_t>> echoes;
+    request.find_imagemagick = [&, echo] {
+      converter::CommandEcho show;
+      if (echo) {
+        show = [&](const std::string& program, const Lines& args) {
+          EXPECT_EQ(program, kFakeProgram);
+          echoes.emplace_back(args, fake_->Calls().size());
+        };
+      }
+      return std::optional(converter::ConsoleContext(fake_, kFakeProgram, show));
+    };
     const Outcome outcome = Run(request);
-    if (echo) ::testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(outcome.completed);
-    ASSERT_EQ(render_threads.size(), 12u);  // the size query, the trim and ten outputs
-    const size_t on_caller =
-        std::count(render_threads.begin(), render_threads.end(), std::this_thread::get_id());
+    ASSERT_TRUE(outcome.completed) << echo;
+    const std::vector<FakeImageTool::Call> calls = fake_->Calls();
+    ASSERT_EQ(calls.size(), 12u) << echo;  // the size query, the trim and ten outputs
+    const size_t on_caller = std::count_if(calls.begin(), calls.end(), [](const FakeImageTool::Call& call) {
+      return call.thread == std::this_thread::get_id();
+    });
     if (echo) {
       EXPECT_EQ(on_caller, 12u);
       const std::vector<Lines> runs = ImageRuns();
       ASSERT_EQ(runs.size(), 11u);
       for (size_t i = 0; i < kOutputNames.size(); ++i) EXPECT_EQ(runs[i + 1].back(), In(kOutputNames[i])) << i;
-    } else if (converter::ParallelStepLimit() > 1) {
-      EXPECT_EQ(on_caller, 2u);  // the size query and the trim only
+      ASSERT_EQ(echoes.size(), calls.size());
+      for (size_t i = 0; i < echoes.size(); ++i) {
+        EXPECT_EQ(echoes[i].first, calls[i].args) << i;
+        EXPECT_EQ(echoes[i].second, i) << "shown right before its run: " << i;
+      }
+    } else {
+      EXPECT_TRUE(echoes.empty());
+      if (converter::ParallelStepLimit() > 1) {
+        EXPECT_EQ(on_caller, 2u);  // the size query and the trim only
+      }
     }
   }
 }
@@ -625,7 +798,7 @@ Lines WithWarning(Lines events, const std::string& warning) {
 // it read pixels as ever. The first probe's figures are ImageMagick 6's for a
 // 32-unit disc (render_scale_test.cpp works them through).
 TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
-  ScopedEnv natural("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2\n");
+  const std::string natural = "32,32,30x29+2+2\n";
   struct Case {
     std::string name;
     FrontEnd front_end;
@@ -638,8 +811,8 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
   const std::string svg = In("logo.svg");
   const std::string processed = In("work-processed.png");
   const std::string transparent = In("work-transparent.png");
-  const Lines fill = {"-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill", "none",
-                      "-draw", "color 0,0 floodfill", "-shave", "1x1"};
+  const Lines fill = {"-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",  "-border",
+                      "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave", "1x1"};
   const auto white = [&](const std::string& density) {
     Lines run = {"-background", "transparent", "-density", density, svg};
     run.insert(run.end(), fill.begin(), fill.end());
@@ -655,16 +828,32 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
   const std::string dense_trimmed = "187,187,171x171+9+9";
   const std::string dense_whole = "328,328,320x320+4+4";
   const Case cases[] = {
-      {"console", FrontEnd::kConsole, "logo.svg", true, dense_trimmed,
+      {"console",
+       FrontEnd::kConsole,
+       "logo.svg",
+       true,
+       dense_trimmed,
        {Probe(svg), Probe(svg, "563"), trim({"-density", "572", svg}, "79")},
        {"-background", "transparent", processed}},
-      {"window", FrontEnd::kWindow, "logo.svg", true, dense_trimmed,
+      {"window",
+       FrontEnd::kWindow,
+       "logo.svg",
+       true,
+       dense_trimmed,
        {Probe(svg), Probe(svg, "563"), white("572"), trim({transparent}, "79")},
        {"-background", "transparent", processed}},
-      {"console untrimmed", FrontEnd::kConsole, "logo.svg", false, dense_whole,
+      {"console untrimmed",
+       FrontEnd::kConsole,
+       "logo.svg",
+       false,
+       dense_whole,
        {Probe(svg), Probe(svg, "984")},
        {"-background", "transparent", "-density", "996", svg}},
-      {"window untrimmed", FrontEnd::kWindow, "logo.svg", false, dense_whole,
+      {"window untrimmed",
+       FrontEnd::kWindow,
+       "logo.svg",
+       false,
+       dense_whole,
        {Probe(svg), Probe(svg, "984"), white("996")},
        {"-background", "transparent", transparent}},
   };
@@ -672,7 +861,7 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch(c.source);
-    ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", c.dense_answer);
+    Steer() = {.probe_answer = natural, .dense_probe_answer = c.dense_answer};
     Request request = RequestFor(c.front_end, In(c.source));
     request.trim = c.trim;
     const Outcome outcome = Run(request);
@@ -690,7 +879,7 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
     }
-    EXPECT_EQ(DrawnEntryRuns().size(), 6u) << c.name;  // 48, 32 and 16 px of each icon
+    EXPECT_EQ(DrawnEntryRuns().size(), 6u) << c.name;           // 48, 32 and 16 px of each icon
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
   }
 
@@ -699,7 +888,7 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch(source);
-    ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", dense_trimmed);
+    Steer() = {.probe_answer = natural, .dense_probe_answer = dense_trimmed};
     ASSERT_TRUE(Run(RequestFor(FrontEnd::kConsole, In(source))).completed) << source;
     const std::vector<Lines> runs = ImageRuns();
     ASSERT_GE(runs.size(), 3u) << source;
@@ -714,23 +903,23 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
 TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
   struct Case {
     std::string name;
-    std::vector<std::pair<std::string, std::string>> env;
+    Script script;
     std::vector<Lines> probes;  // the runs before the trim
     std::string warning;        // empty: none
   };
   const std::string svg = In("logo.svg");
   const std::string small = "32,32,30x29+2+2";
   const Case cases[] = {
-      {"first probe fails", {{"FAKE_MAGICK_FAIL_ON", "info:"}}, {Probe(svg)}, ""},
+      {"first probe fails", {.fail_on = "info:"}, {Probe(svg)}, ""},
       {"first probe says nothing", {}, {Probe(svg)}, ""},
-      {"first probe talks nonsense", {{"FAKE_MAGICK_PROBE_ANSWER", "32 32"}}, {Probe(svg)}, ""},
-      {"large enough", {{"FAKE_MAGICK_PROBE_ANSWER", "1000,1000,640x560+180+220"}}, {Probe(svg)}, ""},
+      {"first probe talks nonsense", {.probe_answer = "32 32"}, {Probe(svg)}, ""},
+      {"large enough", {.probe_answer = "1000,1000,640x560+180+220"}, {Probe(svg)}, ""},
       {"second probe fails",
-       {{"FAKE_MAGICK_PROBE_ANSWER", small}, {"FAKE_MAGICK_FAIL_ON", "563"}},  // the probe's density
+       {.fail_on = "563", .probe_answer = small},  // the probe's density
        {Probe(svg), Probe(svg, "563")},
        "warn small source 32x32 for 328x628"},
       {"density not honoured",
-       {{"FAKE_MAGICK_PROBE_ANSWER", small}, {"FAKE_MAGICK_DENSE_PROBE_ANSWER", small}},
+       {.probe_answer = small, .dense_probe_answer = small},
        {Probe(svg), Probe(svg, "563")},
        "warn small source 32x32 for 328x628"},
   };
@@ -738,8 +927,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.svg");
-    std::vector<std::unique_ptr<ScopedEnv>> env;
-    for (const auto& [variable, value] : c.env) env.push_back(std::make_unique<ScopedEnv>(variable, value));
+    Steer() = c.script;
     const Outcome outcome = Run(RequestFor(FrontEnd::kConsole, svg));
     EXPECT_TRUE(outcome.completed) << c.name;
     Lines want = CompleteRun(FrontEnd::kConsole);
@@ -754,7 +942,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 10 : 11)) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
     EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", svg, "-trim", "+repage", "-bordercolor",
-                                             "transparent", "-border", "13", In("work-processed.png")}))
+                                            "transparent", "-border", "13", In("work-processed.png")}))
         << c.name;
   }
 }
@@ -799,8 +987,7 @@ TEST_F(EngineTest, SmallSourceWarning) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch(c.source);
-    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.size);
-    ScopedEnv working("FAKE_MAGICK_WRITTEN_SIZE", c.working);
+    Steer() = {.size_answer = c.size, .written_size = c.working};
     Request request = RequestFor(c.front_end, In(c.source));
     request.output_dir = In("out");
     request.trim = c.trim;
@@ -837,7 +1024,7 @@ TEST_F(EngineTest, SmallSourceWarning) {
 // With no output asked for there is nothing to size: no probe runs.
 TEST_F(EngineTest, NoOutputsNoProbe) {
   Touch("logo.svg");
-  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
+  Steer().probe_answer = "32,32,30x29+2+2";
   Request request = RequestFor(FrontEnd::kConsole, In("logo.svg"));
   request.outputs.app_icon = false;
   request.outputs.favicon = false;
@@ -876,29 +1063,35 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     return Lines{"-w", side, "-h", side, "--keep-aspect-ratio", "--output", drawing, svg};
   };
   const auto trim = [&](const std::string& input, const std::string& margin) {
-    return Lines{"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent",
-                 "-border", margin, processed};
+    return Lines{"-background",  "transparent", input,     "-trim", "+repage",
+                 "-bordercolor", "transparent", "-border", margin,  processed};
   };
   const std::string small = "32,32,30x29+2+2";
   const std::string large = "1000,1000,640x560+180+220";
   const Case cases[] = {
-      {"console", FrontEnd::kConsole, true, small, {draw("32"), Probe(drawing), draw("190"), trim(drawing, "77")},
+      {"console",
+       FrontEnd::kConsole,
+       true,
+       small,
+       {draw("32"), Probe(drawing), draw("190"), trim(drawing, "77")},
        processed},
-      {"window", FrontEnd::kWindow, true, small,
-       {draw("32"), Probe(drawing), draw("190"), White(drawing, transparent), trim(transparent, "77")}, processed},
+      {"window",
+       FrontEnd::kWindow,
+       true,
+       small,
+       {draw("32"), Probe(drawing), draw("190"), White(drawing, transparent), trim(transparent, "77")},
+       processed},
       {"console untrimmed", FrontEnd::kConsole, false, small, {draw("32"), Probe(drawing), draw("332")}, drawing},
-      {"large enough", FrontEnd::kConsole, true, large, {draw("1000"), Probe(drawing), trim(drawing, "13")},
-       processed},
+      {"large enough", FrontEnd::kConsole, true, large, {draw("1000"), Probe(drawing), trim(drawing, "13")}, processed},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.svg");
-    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", c.probe_answer);
-    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.probe_answer.substr(0, c.probe_answer.rfind(',')));
+    Steer() = {.probe_answer = c.probe_answer, .size_answer = c.probe_answer.substr(0, c.probe_answer.rfind(','))};
     Request request = RequestFor(c.front_end, svg);
     request.trim = c.trim;
-    request.svg_renderer = ORVIK_FAKE_RSVG;
+    request.svg_renderer = kFakeRenderer;
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << c.name;
     EXPECT_EQ(outcome.made.size(), 10u) << c.name;
@@ -941,15 +1134,12 @@ TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.svg");
-    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
-    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "32,32");
-    ScopedEnv fail("FAKE_MAGICK_FAIL_ON", c.fail_on);
+    Steer() = {.fail_on = c.fail_on, .probe_answer = "32,32,30x29+2+2", .size_answer = "32,32"};
     Request request = RequestFor(FrontEnd::kWindow, In("logo.svg"));
-    request.svg_renderer = ORVIK_FAKE_RSVG;
+    request.svg_renderer = kFakeRenderer;
     EXPECT_FALSE(Run(request).completed) << c.name;
     ASSERT_FALSE(reporter_.events.empty()) << c.name;
-    EXPECT_EQ(reporter_.events.back(), "stopped step-failed " + In("logo.svg") + " draw-vector: " + kFailed)
-        << c.name;
+    EXPECT_EQ(reporter_.events.back(), "stopped step-failed " + In("logo.svg") + " draw-vector: " + kFailed) << c.name;
     EXPECT_EQ(ImageRuns().size(), c.runs) << c.name;
     EXPECT_EQ(ListFolder(work_.path()), Lines{"logo.svg"}) << c.name;
   }
@@ -980,7 +1170,7 @@ TEST_F(EngineTest, WarnsWhenImageMagickDrawsSvgWithItsOwnRenderer) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch(c.source);
-    ScopedEnv coder("FAKE_MAGICK_SVG_CODER", c.svg_coder);
+    Steer() = {.svg_coder = c.svg_coder};
     Request request = RequestFor(c.front_end, In(c.source));
     request.output_dir = In("out");
     const Outcome outcome = Run(request);
@@ -1029,10 +1219,18 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
   const Lines white = {"step make-transparent", "made make-transparent work-transparent.png (last)"};
   const Case cases[] = {
       {"4096 px", FrontEnd::kConsole, true, "4096,4096", {trim(png, true)}, trimmed},
-      {"4096 px", FrontEnd::kWindow, true, "4096,4096", {White(png, transparent), trim(transparent, true)},
+      {"4096 px",
+       FrontEnd::kWindow,
+       true,
+       "4096,4096",
+       {White(png, transparent), trim(transparent, true)},
        {white[0], white[1], trimmed[0], trimmed[1]}},
       {"4096 px untrimmed", FrontEnd::kConsole, false, "4096,4096", {shrink}, shrunk},
-      {"4096 px untrimmed", FrontEnd::kWindow, false, "4096,4096", {White(png, transparent), shrink_white},
+      {"4096 px untrimmed",
+       FrontEnd::kWindow,
+       false,
+       "4096,4096",
+       {White(png, transparent), shrink_white},
        {white[0], white[1], shrunk[0], shrunk[1]}},
       // With its margin a 1240 px source passes the bound; a 1024 px one does not.
       {"1240 px", FrontEnd::kConsole, true, "1240,800", {trim(png, true)}, trimmed},
@@ -1044,7 +1242,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.png");
-    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", c.size);
+    Steer() = {.size_answer = c.size};
     Request request = RequestFor(c.front_end, In("logo.png"));
     request.trim = c.trim;
     const Outcome outcome = Run(request);
@@ -1093,9 +1291,7 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
     ForgetRuns();
     Touch(c.source);
     const bool ico = c.source == "app.ico";
-    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", ico ? "" : c.size);
-    ScopedEnv written("FAKE_MAGICK_WRITTEN_SIZE", ico ? c.size : "");
-    ScopedEnv listed("FAKE_MAGICK_RESOURCE_LIST", c.listed);
+    Steer() = {.resource_list = c.listed, .size_answer = ico ? "" : c.size, .written_size = ico ? c.size : ""};
     std::optional<ScopedEnv> user;
     if (!c.user_limit.empty()) user.emplace("MAGICK_WIDTH_LIMIT", c.user_limit);
     Request request = RequestFor(FrontEnd::kWindow, In(c.source));
@@ -1108,7 +1304,8 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
     EXPECT_FALSE(outcome.completed) << c.name;
     EXPECT_EQ(reporter_.events.back(), "stopped source-too-large " + In(c.source)) << c.name;
     EXPECT_EQ(reporter_.last_stop.limit, c.stop) << c.name;
-    EXPECT_EQ(converter::SizeText(reporter_.last_stop.width, reporter_.last_stop.height), Replace(c.size, ",", "x")) << c.name;
+    EXPECT_EQ(converter::SizeText(reporter_.last_stop.width, reporter_.last_stop.height), Replace(c.size, ",", "x"))
+        << c.name;
     const size_t list_queries = c.listed.empty() ? 0 : 1;
     EXPECT_EQ(ImageRuns().size(), (ico ? 1u : 0u) + list_queries) << c.name;  // the extraction only
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << c.name;
@@ -1127,13 +1324,13 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.svg");
-    ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "8000,8000");
     // The drawing at density 7 (8000 x 7 / 96 = 583 px), as ImageMagick
     // and rsvg-convert draw it.
-    ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "583,583,374x327+105+128");
-    ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", "583,583,374x327+105+128");
+    Steer() = {.probe_answer = "583,583,374x327+105+128",
+               .dense_probe_answer = "583,583,374x327+105+128",
+               .size_answer = "8000,8000"};
     Request request = RequestFor(FrontEnd::kConsole, svg);
-    if (renderer) request.svg_renderer = ORVIK_FAKE_RSVG;
+    if (renderer) request.svg_renderer = kFakeRenderer;
     ASSERT_TRUE(Run(request).completed) << renderer;
     EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(svg)}) << renderer;
     const std::vector<Lines> runs = WorkingImageRuns();
@@ -1146,12 +1343,12 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     if (renderer) {
       want = {{"-w", "584", "-h", "584", "--keep-aspect-ratio", "--output", drawing, svg},
               Probe(drawing),
-              {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border",
-               "1", In("work-processed.png")}};
+              {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border", "1",
+               In("work-processed.png")}};
     } else {
       want = {Probe(svg, "7"),
-              {"-background", "transparent", "-density", "7", svg, "-trim", "+repage", "-bordercolor",
-               "transparent", "-border", "1", In("work-processed.png")}};
+              {"-background", "transparent", "-density", "7", svg, "-trim", "+repage", "-bordercolor", "transparent",
+               "-border", "1", In("work-processed.png")}};
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
@@ -1174,20 +1371,38 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   Touch("logo.svg");
   // 32 units, the picture 30 of them: at 48 px, picture and 13 units of
   // margin on each side (56 in all) come at 48 / 56 of their size.
-  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "32,32");
-  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "32,32,30x29+2+2");
+  Steer() = {.probe_answer = "32,32,30x29+2+2", .size_answer = "32,32"};
   Request request = RequestFor(FrontEnd::kConsole, In("logo.svg"));
-  request.svg_renderer = ORVIK_FAKE_RSVG;
+  request.svg_renderer = kFakeRenderer;
   request.outputs.app_icon = true;
   request.outputs.favicon = false;
   request.outputs.wizard_images = false;
   request.outputs.wizard_small_images = false;
   ASSERT_TRUE(Run(request).completed);
   const auto entry = [&](const std::string& side, const std::string& margin) {
-    return Lines{"-background", "transparent", In("icon-" + side + ".png"), "-trim", "+repage", "-bordercolor",
-                 "transparent", "-border", margin, "-gravity", "center", "-extent", side + "x" + side, "-define",
-                 "icon:auto-resize=" + side, "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
-                 "png:exclude-chunks=date,time", In("icon-" + side + ".ico")};
+    return Lines{"-background",
+                 "transparent",
+                 In("icon-" + side + ".png"),
+                 "-trim",
+                 "+repage",
+                 "-bordercolor",
+                 "transparent",
+                 "-border",
+                 margin,
+                 "-gravity",
+                 "center",
+                 "-extent",
+                 side + "x" + side,
+                 "-define",
+                 "icon:auto-resize=" + side,
+                 "-depth",
+                 "8",
+                 "-define",
+                 "png:color-type=6",
+                 "-strip",
+                 "-define",
+                 "png:exclude-chunks=date,time",
+                 In("icon-" + side + ".ico")};
   };
   const auto draw = [&](const std::string& box, const std::string& side) {
     return Lines{"-w", box, "-h", box, "--keep-aspect-ratio", "--output", In("icon-" + side + ".png"), In("logo.svg")};
@@ -1205,7 +1420,7 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
 
   // The 32 px drawing fails: the icon is made as ever, from the working image.
   ForgetRuns();
-  ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "icon-32.png");
+  Steer().fail_on = "icon-32.png";
   ASSERT_TRUE(Run(request).completed);
   EXPECT_EQ(reporter_.events.back(), "summary 1");
   const std::vector<Lines> again = WorkingImageRuns();

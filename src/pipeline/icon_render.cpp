@@ -18,14 +18,14 @@ converter::Fault DrawEntry(const IconRender& icon, int64_t size, const WorkingIm
   const std::string stem = icon.scratch + "-" + std::to_string(size);
   if (!drawing.renderer) {
     return converter::createIconEntry(icon.context, icon.image.source(), entry, size, drawing.trim, drawing.margin,
-                                      icon.verbose, drawing.density);
+                                      drawing.density);
   }
   const std::string drawn = stem + ".png";
   const converter::Fault drew =
       converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(), drawn,
-                            drawing.box_width, drawing.box_height, icon.verbose);
+                            drawing.box_width, drawing.box_height);
   if (!drew.ok()) return drew;
-  return converter::createIconEntry(icon.context, drawn, entry, size, drawing.trim, drawing.margin, icon.verbose);
+  return converter::createIconEntry(icon.context, drawn, entry, size, drawing.trim, drawing.margin);
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ converter::Fault RenderIcon(const IconRender& icon) {
   }
   const auto shrink = [&](std::span<const int64_t> sizes, const std::string& output) {
     const int64_t side = *std::max_element(sizes.begin(), sizes.end());
-    return converter::createICO(icon.context, icon.image.path(), output, sizes, icon.verbose,
-                                icon.image.RenderDensity(), icon.image.OutputFit(side, side));
+    return converter::createICO(icon.context, icon.image.path(), output, sizes, icon.image.RenderDensity(),
+                                icon.image.OutputFit(side, side));
   };
   if (drawn.empty()) return shrink(icon.sizes, icon.written);
 

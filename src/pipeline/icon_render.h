@@ -28,7 +28,6 @@ struct IconRender {
   // run's folder ("<folder>/icon-0").
   std::string scratch;
   std::string svg_renderer;  // empty: ImageMagick draws the vector
-  bool verbose = false;
 };
 
 converter::Fault RenderIcon(const IconRender& icon);

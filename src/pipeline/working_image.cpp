@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "converter/colour_profile.h"
+#include "converter/names.h"
 #include "converter/operations.h"
-#include "converter/srgb_profile.h"
 #include "converter/png_header.h"
 #include "converter/resource_limits.h"
 #include "converter/source_copy.h"
 #include "converter/source_formats.h"
+#include "converter/srgb_profile.h"
 #include "converter/vector_drawing.h"
 #include "pipeline/message_paths.h"
 #include "pipeline/render_scale.h"
-#include "converter/names.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/interruption.h"
@@ -51,23 +51,21 @@ WorkingImage::WorkingImage(const Request& request, const std::string& source, co
 // The steps from the source to the working image, in the order they run.
 // Every file they write is in the run's own folder, which goes with the run.
 std::vector<WorkingImage::PreparingStep> WorkingImage::PreparingSteps() const {
-  const bool verbose = request_.verbose;
   std::vector<PreparingStep> steps;
   if (is_ico_) {
-    steps.push_back({Step::kExtractIcon, files_.extraction, [this, verbose](const auto& input, const auto& output) {
-                       return converter::extractLargestFromICO(context_, input, output, verbose);
+    steps.push_back({Step::kExtractIcon, files_.extraction, [this](const auto& input, const auto& output) {
+                       return converter::extractLargestFromICO(context_, input, output);
                      }});
   }
   if (request_.make_transparent) {
-    steps.push_back({Step::kMakeTransparent, files_.transparent,
-                     [this, verbose](const auto& input, const auto& output) {
-                       return converter::makeTransparent(context_, input, output, verbose, DensityFor(input),
+    steps.push_back({Step::kMakeTransparent, files_.transparent, [this](const auto& input, const auto& output) {
+                       return converter::makeTransparent(context_, input, output, DensityFor(input),
                                                          ImageMagickDraws(input));
                      }});
   }
   if (request_.trim) {
-    steps.push_back({Step::kTrim, files_.processed, [this, verbose](const auto& input, const auto& output) {
-                       return converter::trimAndAddMargin(context_, input, output, margin_, verbose, DensityFor(input),
+    steps.push_back({Step::kTrim, files_.processed, [this](const auto& input, const auto& output) {
+                       return converter::trimAndAddMargin(context_, input, output, margin_, DensityFor(input),
                                                           shrink_to_);
                      }});
   }
@@ -90,7 +88,7 @@ WorkingImage::PreparingStep WorkingImage::DrawingStep(int64_t density, int64_t b
   }
   return {Step::kDrawVector, files_.drawing, [this, width, height](const auto&, const auto& output) {
             return converter::drawVector(converter::SvgRendererContext(context_, request_.svg_renderer), source_,
-                                         output, width, height, request_.verbose);
+                                         output, width, height);
           }};
 }
 
@@ -116,15 +114,14 @@ WorkingImage::PreparingStep WorkingImage::ReadSourceStep(bool convert_profile) c
                 return converter::Fault::System(std::move(written));
               }
             }
-            return converter::readSource(context_, input, output, convert_profile ? files_.profile : "",
-                                         request_.verbose);
+            return converter::readSource(context_, input, output, convert_profile ? files_.profile : "");
           }};
 }
 
 // A large source that is not trimmed: its working image shrunk to the bound.
 WorkingImage::PreparingStep WorkingImage::ShrinkingStep() const {
   return {Step::kShrink, files_.processed, [this](const auto& input, const auto& output) {
-            return converter::shrinkToSide(context_, input, output, shrink_to_, request_.verbose);
+            return converter::shrinkToSide(context_, input, output, shrink_to_);
           }};
 }
 
@@ -181,7 +178,7 @@ bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
   if (!fault.ok()) {
     Stop stop;
     stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
-                                                                                 : StopReason::kStepFailed;
+                                                                                : StopReason::kStepFailed;
     stop.interruption = platform::InterruptionSeen();
     stop.step = step.step;
     stop.error = WithSourceNamed(fault);
@@ -311,8 +308,7 @@ bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
 void WorkingImage::WarnFromWorkingImage(std::span<const PixelSize> outputs) {
   const std::optional<PixelSize> working = converter::ReadPngSize(working_);
   if (!working) return;
-  WarnIfBlurred({static_cast<double>(working->width), static_cast<double>(working->height)}, source_size_,
-                outputs);
+  WarnIfBlurred({static_cast<double>(working->width), static_cast<double>(working->height)}, source_size_, outputs);
 }
 
 // An output that enlarges the working image enough to blur it is worth a
@@ -321,10 +317,10 @@ void WorkingImage::WarnIfBlurred(FractionalSize working, PixelSize source, std::
   if (Enlargement(working, outputs) <= kBlurringEnlargement) return;
   const PixelSize largest = LargestOutput(outputs);
   small_source_ = RunWarning{.kind = WarningKind::kSmallSource,
-                        .source_width = source.width,
-                        .source_height = source.height,
-                        .output_width = largest.width,
-                        .output_height = largest.height};
+                             .source_width = source.width,
+                             .source_height = source.height,
+                             .output_width = largest.width,
+                             .output_height = largest.height};
 }
 
 // ImageMagick's drawing of the vector source, from a second probe at a
@@ -342,7 +338,7 @@ std::optional<VectorRender> WorkingImage::PlanImageMagickRender(const ProbedImag
 // says nothing either way.
 void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
   std::string formats;
-  if (!tools::ListFormats(context_, request_.verbose, &formats).ok()) return;
+  if (!tools::ListFormats(context_, &formats).ok()) return;
   if (tools::SvgCoderIsLibrsvg(formats).value_or(false)) return;
   reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
 }
@@ -352,7 +348,7 @@ void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
 std::optional<HeaderAnswer> WorkingImage::QuerySize() const {
   if (const std::optional<PixelSize> png = converter::ReadPngSize(working_)) return HeaderAnswer{*png, 1};
   std::string answer;
-  if (!converter::QueryImageSize(context_, working_, request_.verbose, &answer).ok()) return std::nullopt;
+  if (!converter::QueryImageSize(context_, working_, &answer).ok()) return std::nullopt;
   return ParseSizeAnswer(answer);
 }
 
@@ -365,13 +361,13 @@ std::optional<std::string> WorkingImage::ListedLimitPassed(PixelSize size) const
     return std::nullopt;
   }
   std::string list;
-  if (!converter::ListResources(context_, request_.verbose, &list).ok()) return std::nullopt;
+  if (!converter::ListResources(context_, &list).ok()) return std::nullopt;
   return converter::ListedLimitPassed(size.width, size.height, converter::ParseListedSizeLimits(list));
 }
 
 std::optional<ProbedImage> WorkingImage::Probe(int64_t density) const {
   std::string answer;
-  if (!converter::ProbeImage(context_, working_, request_.verbose, &answer, density).ok()) return std::nullopt;
+  if (!converter::ProbeImage(context_, working_, &answer, density).ok()) return std::nullopt;
   return ParseProbeAnswer(answer);
 }
 

@@ -39,7 +39,7 @@ std::string findMagickInRegistry() {
   return FindMagickInRegistryFrom({
       .read_string = platform::ReadLocalMachineString,
       .exists = [](const std::string& path) { return platform::StatPath(path).exists; },
-      .test = TestMagick,
+      .test = [](const std::string& path) { return TestMagick(path); },
   });
 }
 

@@ -2,8 +2,8 @@
 
 namespace tools {
 
-converter::Fault ListFormats(const converter::InvocationContext& context, bool verbose, std::string* answer) {
-  return converter::QueryMagick(context, {"-list", "format"}, verbose, answer);
+converter::Fault ListFormats(const converter::InvocationContext& context, std::string* answer) {
+  return converter::QueryMagick(context, {"-list", "format"}, answer);
 }
 
 std::optional<bool> SvgCoderIsLibrsvg(std::string_view format_list) {

@@ -11,7 +11,7 @@
 namespace tools {
 
 // Asks ImageMagick for its format list ("-list format"); `answer` gets it.
-converter::Fault ListFormats(const converter::InvocationContext& context, bool verbose, std::string* answer);
+converter::Fault ListFormats(const converter::InvocationContext& context, std::string* answer);
 
 // Whether ImageMagick's format list says that its SVG coder is librsvg
 // (the SVG line names RSVG): true or false, nothing when the list has no

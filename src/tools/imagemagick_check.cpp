@@ -41,10 +41,10 @@ ImageMagickForRun::ImageMagickForRun(MagickSources sources)
 
 std::string ImageMagickForRun::Find() const { return FindMagickFrom(sources_); }
 
-bool ImageMagickForRun::Check() const {
+bool ImageMagickForRun::Check(converter::ImageTool& tool) const {
   const std::string program = Find();
   if (program.empty()) return false;
-  return TestMagick(program);
+  return TestMagick(tool, program);
 }
 
 std::function<std::string()> ImageMagickForRun::Finder() const {
@@ -55,16 +55,16 @@ std::function<std::string()> ImageMagickForRun::Finder() const {
 
 namespace console {
 
-bool checkImageMagick(std::string* program) {
+bool checkImageMagick(converter::ImageTool& tool, std::string* program) {
   if (kConvertMayStandInForMagick && !platform::LookPath("magick")) {
-    const platform::ProcessResult convert = RunVersionQuery("convert", {.capture_output = true});
+    const platform::ProcessResult convert = RunVersionQuery(tool, "convert", {.capture_output = true});
     if (convert.succeeded() && convert.output.find("ImageMagick") != std::string::npos) {
       *program = "convert";
       return true;
     }
   }
   *program = "magick";
-  return RunVersionQuery("magick").succeeded();
+  return RunVersionQuery(tool, "magick").succeeded();
 }
 
 }  // namespace console

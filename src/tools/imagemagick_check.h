@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "converter/image_tool.h"
 #include "tools/find_magick.h"
 
 namespace tools {
@@ -26,8 +27,8 @@ namespace tools {
 namespace window {
 
 // Whether the ImageMagick the settings lead to (FindMagick) is there and
-// answers its version query (TestMagick). The window's check at start-up and
-// before a run.
+// answers its version query (TestMagick) in a child process. The window's
+// check at start-up and before a run.
 bool CheckImageMagick();
 
 // The ImageMagick of one run's steps. The settings and the search path are
@@ -40,8 +41,9 @@ class ImageMagickForRun {
   // Over FindMagick's sources, or others (tests).
   explicit ImageMagickForRun(MagickSources sources = SettingsMagickSources());
 
-  // CheckImageMagick over this run's finder.
-  bool Check() const;
+  // CheckImageMagick over this run's finder, the version query run through
+  // `tool`, the run's.
+  bool Check(converter::ImageTool& tool) const;
 
   // The program to run now: FindMagick with the registry's answer kept.
   std::string Find() const;
@@ -59,11 +61,12 @@ class ImageMagickForRun {
 
 namespace console {
 
-// Tests that ImageMagick answers its version query (RunVersionQuery) and
-// names the program the image steps run: "magick" found along PATH, or,
-// where the platform allows it and no "magick" is there, ImageMagick 6's
-// "convert". The child shares the console; its output is discarded.
-bool checkImageMagick(std::string* program);
+// Tests that ImageMagick answers its version query (RunVersionQuery, through
+// `tool`) and names the program the image steps run: "magick" found along
+// PATH, or, where the platform allows it and no "magick" is there,
+// ImageMagick 6's "convert". The child shares the console; its output is
+// discarded.
+bool checkImageMagick(converter::ImageTool& tool, std::string* program);
 
 }  // namespace console
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "converter/image_tool.h"
 #include "platform/process.h"
 
 namespace tools {
@@ -20,10 +21,12 @@ struct VersionQuery {
   std::chrono::milliseconds time_limit = kVersionQueryTimeLimit;
 };
 
-// Runs `program` with the single argument "-version" and waits for it. The
-// program is resolved as every ImageMagick run resolves it (a bare name
-// along PATH; on Windows a path without an extension completed with PATHEXT).
-platform::ProcessResult RunVersionQuery(const std::string& program, const VersionQuery& query = {});
+// Runs `program` with the single argument "-version" through `tool`, as
+// every ImageMagick run goes, and waits for it. The program is resolved as
+// every ImageMagick run resolves it (a bare name along PATH; on Windows a
+// path without an extension completed with PATHEXT).
+platform::ProcessResult RunVersionQuery(converter::ImageTool& tool, const std::string& program,
+                                        const VersionQuery& query = {});
 
 // Whether the program at `path` answers "-version" with exit status 0. An
 // empty path and "magick" run the bare name "magick". The program is
@@ -31,6 +34,9 @@ platform::ProcessResult RunVersionQuery(const std::string& program, const Versio
 // an extension is completed with PATHEXT). The child's window is hidden and
 // its output discarded; one that has not ended within the version query's
 // time limit (kVersionQueryTimeLimit) is ended and answers no.
+bool TestMagick(converter::ImageTool& tool, const std::string& path);
+
+// TestMagick() over a child process (converter::ChildProcessTool).
 bool TestMagick(const std::string& path);
 
 }  // namespace tools

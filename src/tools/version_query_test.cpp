@@ -35,8 +35,9 @@ TEST(TestMagick, AnswersNoWhenNothingRuns) {
 TEST(VersionQuery, EndsAQueryThatDoesNotEnd) {
   TempDir dir;
   // A short limit in place of kVersionQueryTimeLimit.
+  converter::ChildProcessTool child;
   const platform::ProcessResult result =
-      RunVersionQuery(CopyStub(dir, "hang-magick"), {.time_limit = std::chrono::milliseconds(300)});
+      RunVersionQuery(child, CopyStub(dir, "hang-magick"), {.time_limit = std::chrono::milliseconds(300)});
   EXPECT_FALSE(result.succeeded());
   EXPECT_TRUE(result.timed_out);
 }
@@ -44,10 +45,11 @@ TEST(VersionQuery, EndsAQueryThatDoesNotEnd) {
 // The console program reads the answer of a stand-in (ImageMagick 6's
 // "convert" names itself); otherwise the answer is discarded.
 TEST(VersionQuery, KeepsTheAnswerOnlyWhenAsked) {
-  const platform::ProcessResult kept = RunVersionQuery(ORVIK_FAKE_MAGICK, {.capture_output = true});
+  converter::ChildProcessTool child;
+  const platform::ProcessResult kept = RunVersionQuery(child, ORVIK_FAKE_MAGICK, {.capture_output = true});
   EXPECT_TRUE(kept.succeeded());
   EXPECT_EQ(kept.output, "Version: ImageMagick 7.1.1-0 (fake)\n");
-  const platform::ProcessResult discarded = RunVersionQuery(ORVIK_FAKE_MAGICK);
+  const platform::ProcessResult discarded = RunVersionQuery(child, ORVIK_FAKE_MAGICK);
   EXPECT_TRUE(discarded.succeeded());
   EXPECT_EQ(discarded.output, "");
 }

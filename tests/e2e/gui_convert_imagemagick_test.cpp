@@ -6,7 +6,7 @@
 
 #include "config/config.h"
 #include "converter/operations.h"
-#include "gui/convert.h"
+#include "gui/convert_button.h"
 #include "image_probe.h"
 #include "platform/lookpath.h"
 #include "test_support.h"
@@ -29,7 +29,7 @@ struct RunOutcome {
 
 RunOutcome RunFields(const ConversionFields& fields, const OnLog& on_log = nullptr) {
   RunOutcome outcome;
-  outcome.error = Convert(fields, on_log, &outcome.made);
+  outcome.error = Convert(fields, converter::ChildProcesses(), on_log, &outcome.made);
   return outcome;
 }
 
@@ -153,11 +153,12 @@ TEST_F(GuiConvertImageMagickTest, SvgSource) {
 }
 
 TEST_F(GuiConvertImageMagickTest, IcoExtractionTakesTheLargestImageInEitherOrder) {
-  const converter::InvocationContext context = converter::WindowedContext(tools::FindMagick);
+  const converter::InvocationContext context =
+      converter::WindowedContext(converter::ChildProcesses(), tools::FindMagick);
   for (const std::string order : {"16,48,64", "64,48,16", "48,64,16"}) {
     RunImageMagick({"-size", "64x64", "xc:white", "-fill", "red", "-draw", "rectangle 16,16 47,47", "-define",
                     "icon:auto-resize=" + order, work_.str("app.ico")});
-    ASSERT_TRUE(converter::extractLargestFromICO(context, work_.str("app.ico"), work_.str("largest.png"), false).ok());
+    ASSERT_TRUE(converter::extractLargestFromICO(context, work_.str("app.ico"), work_.str("largest.png")).ok());
     EXPECT_EQ(PngSize(work_.path() / "largest.png"), (std::pair<int, int>{64, 64})) << order;
   }
   std::filesystem::remove(work_.path() / "largest.png");

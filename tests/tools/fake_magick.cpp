@@ -1,4 +1,7 @@
-// A stand-in for ImageMagick's `magick` in tests. Every run appends its
+// A stand-in for ImageMagick's `magick` in tests that start a child process
+// (the end-to-end suites, the converter's operations, the program search);
+// the engine's and the Convert button's unit tests use its in-memory twin,
+// tests/support/fake_image_tool.h, which answers alike. Every run appends its
 // argument vector to the file named by FAKE_MAGICK_LOG (one run a line,
 // arguments separated by tabs), then:
 //   -version alone      exits with FAKE_MAGICK_VERSION_STATUS (default 0);
@@ -50,9 +53,9 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -112,8 +115,7 @@ std::string Png(uint32_t width = 1, uint32_t height = 1) {
   // A zlib stream with one stored block: filter byte 0 and four zero bytes,
   // then the Adler-32 of those five bytes.
   const std::string idat = std::string("\x78\x01\x01\x05\x00\xfa\xff\0\0\0\0\0", 12) + Be32(0x00050001u);
-  return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) + PngChunk("IDAT", idat) +
-         PngChunk("IEND", "");
+  return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) + PngChunk("IDAT", idat) + PngChunk("IEND", "");
 }
 
 // An icon with the PNG above as its one 1x1 image.
@@ -264,11 +266,12 @@ int Run(const std::vector<std::string>& args) {
   }
 
   if (args.size() == 2 && args[0] == "-list" && args[1] == "format") {
-    const std::string list = "   Format  Mode  Description\n"
-                             "-------------------------------------------------------------------------------\n"
-                             "      PNG* rw-   Portable Network Graphics (libpng 1.6.39)\n"
-                             "      SVG  rw+   Scalable Vector Graphics " +
-                             Env("FAKE_MAGICK_SVG_CODER", "(RSVG 2.40.20)") + "\n";
+    const std::string list =
+        "   Format  Mode  Description\n"
+        "-------------------------------------------------------------------------------\n"
+        "      PNG* rw-   Portable Network Graphics (libpng 1.6.39)\n"
+        "      SVG  rw+   Scalable Vector Graphics " +
+        Env("FAKE_MAGICK_SVG_CODER", "(RSVG 2.40.20)") + "\n";
     std::fwrite(list.data(), 1, list.size(), stdout);
     return 0;
   }
@@ -299,7 +302,9 @@ int Run(const std::vector<std::string>& args) {
     if (AnyHolds(args, Env("FAKE_MAGICK_BREAK_ON"))) {
       const std::string as = Env("FAKE_MAGICK_BREAK_AS", "cut");
       if (as == "missing") return 0;
-      image = as == "empty" ? std::string() : as == "text" ? std::string("not an image\n") : image.substr(0, image.size() / 2);
+      image = as == "empty"  ? std::string()
+              : as == "text" ? std::string("not an image\n")
+                             : image.substr(0, image.size() / 2);
       if (as == "cut-and-fail") {
         if (FILE* out = OpenUtf8(written, "wb")) {
           std::fwrite(image.data(), 1, image.size(), out);

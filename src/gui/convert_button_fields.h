@@ -1,12 +1,14 @@
-// What the Convert button reads from the main window, and the engine's
-// request of one run made from it, apart from the window.
+// What the Convert button (gui/convert_button.h) reads from the main window,
+// and the engine's request of one run made from it, apart from the window.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "converter/catalogue.h"
+#include "converter/image_tool.h"
 #include "converter/inno_target.h"
 #include "converter/output_paths.h"
 #include "pipeline/engine.h"
@@ -66,8 +68,9 @@ converter::OutputSelection SelectionFromFields(const ConversionFields& fields);
 // share held, the outputs of SelectionFromFields, white
 // made transparent before the trim, a given "." and the source's folder made
 // absolute and created like a given one, no echo. ImageMagick is the one the
-// settings lead to (tools::window::ImageMagickForRun): a path saved during the run
-// takes effect from its next step.
-pipeline::Request RequestFromFields(const ConversionFields& fields);
+// settings lead to (tools::window::ImageMagickForRun): a path saved during the
+// run takes effect from its next step. Its version query and every image step
+// run through `tool`.
+pipeline::Request RequestFromFields(const ConversionFields& fields, std::shared_ptr<converter::ImageTool> tool);
 
 }  // namespace gui

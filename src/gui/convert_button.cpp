@@ -1,4 +1,6 @@
-#include "gui/convert.h"
+#include "gui/convert_button.h"
+
+#include <utility>
 
 #include "gui/log_reporter.h"
 #include "pipeline/engine.h"
@@ -15,9 +17,10 @@ ClosingNotes NotesFor(const converter::OutputSelection& selection) {
 
 }  // namespace
 
-platform::Status Convert(const ConversionFields& fields, const OnLog& on_log, std::vector<std::string>* made) {
+platform::Status Convert(const ConversionFields& fields, std::shared_ptr<converter::ImageTool> tool,
+                         const OnLog& on_log, std::vector<std::string>* made) {
   LogReporter reporter(on_log, NotesFor(SelectionFromFields(fields)));
-  const pipeline::Outcome outcome = pipeline::RunRequest(RequestFromFields(fields), reporter);
+  const pipeline::Outcome outcome = pipeline::RunRequest(RequestFromFields(fields, std::move(tool)), reporter);
   if (made != nullptr) *made = outcome.made;
   return reporter.StopError();
 }

@@ -1,9 +1,8 @@
-#include "gui/conversion.h"
+#include "gui/convert_button.h"
 
 #include <atomic>
 #include <thread>
 
-#include "gui/convert.h"
 #include "gui/inno_target_choice.h"
 #include "gui/main_window.h"
 #include "gui/preview_window.h"
@@ -37,7 +36,7 @@ void finishConversion(const platform::Status& error) {
 
 void runConversion(ConversionFields fields) {
   std::vector<std::string> made;
-  const platform::Status error = Convert(fields, appendLog, &made);
+  const platform::Status error = Convert(fields, converter::ChildProcesses(), appendLog, &made);
   const converter::OutputSelection asked = SelectionFromFields(fields);
   ConvertedFiles run{TrimSpace(fields.source_text), std::move(made), asked.inno_target, asked.bitmap_format};
   ui::PostToUiThread([run = std::move(run), error] {

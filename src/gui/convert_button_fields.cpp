@@ -1,8 +1,9 @@
-#include "gui/conversion_request.h"
+#include "gui/convert_button_fields.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "converter/invocation.h"
 #include "gui/inno_target_choice.h"
@@ -15,11 +16,21 @@ namespace {
 
 bool IsSpaceCodePoint(char32_t c) {
   switch (c) {
-    case U'\t': case U'\n': case U'\v': case U'\f': case U'\r': case U' ':
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-      return true;
-    default:
-      return c >= 0x2000 && c <= 0x200A;
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U' ':
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000: return true;
+    default: return c >= 0x2000 && c <= 0x200A;
   }
 }
 
@@ -61,12 +72,12 @@ double MarginShareFromValue(double value) {
 }
 
 converter::OutputSelection SelectionFromFields(const ConversionFields& fields) {
-  converter::OutputSelection selection{
-      .app_icon = !fields.no_ico,
-      .favicon = !fields.no_favicon,
-      .wizard_images = !fields.no_wizard,
-      .wizard_small_images = !fields.no_small,
-      .bitmap_format = fields.bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng};
+  converter::OutputSelection selection{.app_icon = !fields.no_ico,
+                                       .favicon = !fields.no_favicon,
+                                       .wizard_images = !fields.no_wizard,
+                                       .wizard_small_images = !fields.no_small,
+                                       .bitmap_format =
+                                           fields.bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng};
   if (fields.inno_target) {
     selection.inno_target = fields.inno_target;
     selection.bitmap_format = converter::TargetBitmapFormat(*fields.inno_target);
@@ -75,7 +86,7 @@ converter::OutputSelection SelectionFromFields(const ConversionFields& fields) {
   return selection;
 }
 
-pipeline::Request RequestFromFields(const ConversionFields& fields) {
+pipeline::Request RequestFromFields(const ConversionFields& fields, std::shared_ptr<converter::ImageTool> tool) {
   pipeline::Request request;
   request.source = TrimSpace(fields.source_text);
   request.dark_source = DarkSourceOf(fields);
@@ -85,12 +96,11 @@ pipeline::Request RequestFromFields(const ConversionFields& fields) {
   request.trim = !fields.no_trim;
   request.make_transparent = true;
   request.outputs = SelectionFromFields(fields);
-  request.verbose = false;
   request.svg_renderer = tools::FindSvgRenderer().value_or("");
-  request.find_imagemagick = []() -> std::optional<converter::InvocationContext> {
+  request.find_imagemagick = [tool = std::move(tool)]() -> std::optional<converter::InvocationContext> {
     tools::window::ImageMagickForRun imagemagick;
-    if (!imagemagick.Check()) return std::nullopt;
-    return converter::WindowedContext(imagemagick.Finder());
+    if (!imagemagick.Check(*tool)) return std::nullopt;
+    return converter::WindowedContext(tool, imagemagick.Finder());
   };
   request.absolute_given_dot = true;
   request.create_source_folder = true;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "config/config.h"
-#include "gui/conversion.h"
+#include "gui/convert_button.h"
 #include "gui/main_window.h"
-#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "test_support.h"
+#include "ui/ui_thread.h"
 
 namespace {
 
@@ -143,7 +143,8 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
   const auto runs = testing_support::ReadFakeMagickLog(dir.path() / "magick.log");
   bool margin_seen = false;
   for (const auto& run : runs) {
-    for (size_t i = 0; i + 1 < run.size(); ++i) margin_seen = margin_seen || (run[i] == "-border" && run[i + 1] == "21");
+    for (size_t i = 0; i + 1 < run.size(); ++i)
+      margin_seen = margin_seen || (run[i] == "-border" && run[i + 1] == "21");
   }
   EXPECT_TRUE(margin_seen) << "the trim run gets the margin 21";
 }
@@ -342,15 +343,14 @@ TEST_F(ConversionTest, AllFiveSwitchesStillRun) {
   testing_support::WriteFile(dir.path() / "logo.png", "png");
   refs.sourceEdit.SetText(dir.str("logo.png"));
   refs.outputEdit.SetText("   ");  // blanks only: beside the source
-  for (ui::CheckBoxControl* box : {&refs.noTrimCheck, &refs.noIcoCheck, &refs.noFaviconCheck, &refs.noWizardCheck,
-                                   &refs.noSmallCheck}) {
+  for (ui::CheckBoxControl* box :
+       {&refs.noTrimCheck, &refs.noIcoCheck, &refs.noFaviconCheck, &refs.noWizardCheck, &refs.noSmallCheck}) {
     SendMessageW(box->hwnd(), BM_CLICK, 0, 0);
     EXPECT_TRUE(box->Checked());
   }
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
   EXPECT_EQ(refs.logView.Text(), Lines({"Forrásfájl: " + dir.str("logo.png"), "Kimeneti mappa: " + dir.str(),
-                                        "Fehér háttér eltávolítása...", "Összesen 0 fájl létrehozva.", "",
-                                        "Kész!"}));
+                                        "Fehér háttér eltávolítása...", "Összesen 0 fájl létrehozva.", "", "Kész!"}));
 }
 
 // Whether the fake has recorded a run that writes `name` (it records a run as

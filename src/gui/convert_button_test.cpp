@@ -1,4 +1,8 @@
-#include "gui/convert.h"
+// The window's conversion (Convert) in this process, every tool run going
+// to the in-memory image tool (fake_image_tool.h): the log of each run byte
+// for byte, the stops and failed outputs as the window words them, the
+// outputs made and what stays in the folder.
+#include "gui/convert_button.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +12,17 @@
 #include <tuple>
 
 #include "config/config.h"
+#include "converter/invocation.h"
+#include "fake_image_tool.h"
 #include "platform/paths.h"
 #include "test_support.h"
+#include "tools/version_query.h"
 
 namespace gui {
 namespace {
 
+using testing_support::FakeImageTool;
 using testing_support::ListFolder;
-using testing_support::ReadFakeMagickLog;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
 using Lines = std::vector<std::string>;
@@ -37,18 +44,25 @@ const std::string kDarkStyleNote =
     "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic (vagy dark) beállítással "
     "mutatja.";
 
-// Conversions against the fake magick, configured as the settings' path.
-class ConvertTest : public ::testing::Test {
+// The program the settings name, which the fake answers to as ImageMagick.
+constexpr const char* kFakeProgram = "fake-magick";
+
+// Conversions against the fake, configured as the settings' path.
+class ConvertButtonTest : public ::testing::Test {
  protected:
-  ConvertTest() : log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) { config::SetMagickPath(ORVIK_FAKE_MAGICK); }
-  ~ConvertTest() override { config::SetMagickPath(""); }
+  ConvertButtonTest() {
+    fake_->AddProgram(kFakeProgram);
+    config::SetMagickPath(kFakeProgram);
+  }
+  ~ConvertButtonTest() override { config::SetMagickPath(""); }
 
   static ConversionFields FieldsFor(const std::string& source) { return {.source_text = source}; }
   // Converts `fields`, logging into log_ unless `on_log` is given.
   RunOutcome RunFields(const ConversionFields& fields, const OnLog& on_log = nullptr) {
     RunOutcome outcome;
-    outcome.error = Convert(fields, on_log ? on_log : OnLog([this](const std::string& line) { log_.push_back(line); }),
-                            &outcome.made);
+    outcome.error =
+        Convert(fields, fake_, on_log ? on_log : OnLog([this](const std::string& line) { log_.push_back(line); }),
+                &outcome.made);
     return outcome;
   }
   std::string In(const std::string& name) const { return work_.str(name); }
@@ -79,15 +93,14 @@ class ConvertTest : public ::testing::Test {
         kTargetTip,
     };
   }
-  size_t ImageMagickRuns() const { return ReadFakeMagickLog(logs_.path() / "runs.log").size(); }
+  size_t ImageMagickRuns() const { return fake_->Calls().size(); }
 
   TempDir work_;
-  TempDir logs_;
-  ScopedEnv log_env_;
+  std::shared_ptr<FakeImageTool> fake_ = std::make_shared<FakeImageTool>();
   Lines log_;
 };
 
-TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
+TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   Touch("Logo.PNG");
   const RunOutcome result = RunFields(FieldsFor(In("Logo.PNG")));
   EXPECT_TRUE(result.error.ok()) << result.error.message();
@@ -101,26 +114,37 @@ TEST_F(ConvertTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(result.made, want_files);
   EXPECT_EQ(ListFolder(work_.path()).size(), 11u);  // the outputs and the source
 
-  const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+  const auto runs = fake_->Runs();
   ASSERT_EQ(runs.size(), 14u);  // version query, size query, white, trim, ten outputs
   EXPECT_EQ(runs[0], Lines{"-version"});
   // The source is read under the name the run's own folder gives it.
   EXPECT_EQ(runs[1], (Lines{"-ping", In("work-source.png"), "-format", "%w,%h,%n\\n", "info:"}));
-  EXPECT_EQ(runs[2], (Lines{In("work-source.png"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border",
-                            "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
-                            In("work-transparent.png")}));
+  EXPECT_EQ(runs[2],
+            (Lines{In("work-source.png"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1",
+                   "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", In("work-transparent.png")}));
   EXPECT_EQ(runs[3][2], In("work-transparent.png"));
   EXPECT_EQ(runs[3].back(), In("work-processed.png"));
   EXPECT_EQ(runs[4][2], In("work-processed.png"));
+  // Every run starts the settings' program with the window's limits: the
+  // version query's time bound, then the image steps' time and memory bounds.
+  const std::vector<FakeImageTool::Call> calls = fake_->Calls();
+  ASSERT_EQ(calls.size(), 14u);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].program, kFakeProgram) << i;
+    EXPECT_TRUE(calls[i].options.hidden_window) << i;
+    EXPECT_EQ(calls[i].options.timeout, i == 0 ? std::chrono::milliseconds(tools::kVersionQueryTimeLimit)
+                                               : std::chrono::milliseconds(converter::kImageStepTimeLimit))
+        << i;
+    EXPECT_EQ(calls[i].options.memory_limit, i == 0 ? 0 : converter::kImageMagickMemoryLimit) << i;
+  }
 }
 
 // A source smaller than the outputs need is named in the log, after the
 // steps that prepare the working image and before the first output; the
 // run goes on as ever.
-TEST_F(ConvertTest, SmallSourceWarningIsWordedForTheWindow) {
+TEST_F(ConvertButtonTest, SmallSourceWarningIsWordedForTheWindow) {
   Touch("Logo.PNG");
-  ScopedEnv answer("FAKE_MAGICK_SIZE_ANSWER", "32,32\n");
-  ScopedEnv working("FAKE_MAGICK_WRITTEN_SIZE", "58x58");  // trimmed with its margin
+  fake_->script = {.size_answer = "32,32\n", .written_size = "58x58"};  // trimmed with its margin
   const RunOutcome result = RunFields(FieldsFor(In("Logo.PNG")));
   EXPECT_TRUE(result.error.ok()) << result.error.message();
   EXPECT_EQ(result.made.size(), 10u);
@@ -136,11 +160,11 @@ TEST_F(ConvertTest, SmallSourceWarningIsWordedForTheWindow) {
 // 900, is 45), and each output lays it around the picture itself, not a
 // border at the trim: in the 256 px icon the 900x800 picture is fitted to
 // 256 / (900 + 2 * 45) of its size.
-TEST_F(ConvertTest, AShareOfThePictureAsTheMargin) {
+TEST_F(ConvertButtonTest, AShareOfThePictureAsTheMargin) {
   Touch("Logo.PNG");
-  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "1000,1000\n");
-  ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "1000,1000,900x800+50+100\n");
-  ScopedEnv trimmed("FAKE_MAGICK_WRITTEN_SIZE", "900x800");
+  fake_->script = {.probe_answer = "1000,1000,900x800+50+100\n",
+                   .size_answer = "1000,1000\n",
+                   .written_size = "900x800"};
   ConversionFields fields = FieldsFor(In("Logo.PNG"));
   fields.margin_value = 21;  // what the field held before; the share counts
   fields.margin_percent = 5;
@@ -150,7 +174,7 @@ TEST_F(ConvertTest, AShareOfThePictureAsTheMargin) {
   want[3] = "Margó módosítás: trim + 5% keret (45 px)";
   EXPECT_EQ(log_, want);
   bool ico_fitted = false;
-  for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+  for (const Lines& run : fake_->Runs()) {
     const auto border = std::find(run.begin(), run.end(), "-border");
     if (std::find(run.begin(), run.end(), "-trim") != run.end()) {
       ASSERT_NE(border, run.end());
@@ -167,10 +191,9 @@ TEST_F(ConvertTest, AShareOfThePictureAsTheMargin) {
 // A probe that gets no answer leaves the share's pixels unknown: the log
 // names the share alone, never the field's old pixel count, and the outputs
 // still lay the share around the picture.
-TEST_F(ConvertTest, AShareOfAPictureThatCannotBeMeasured) {
+TEST_F(ConvertButtonTest, AShareOfAPictureThatCannotBeMeasured) {
   Touch("Logo.PNG");
-  ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "1000,1000\n");
-  ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "");
+  fake_->script = {.probe_answer = "", .size_answer = "1000,1000\n"};
   ConversionFields fields = FieldsFor(In("Logo.PNG"));
   fields.margin_value = 21;
   fields.margin_percent = 5;
@@ -179,7 +202,7 @@ TEST_F(ConvertTest, AShareOfAPictureThatCannotBeMeasured) {
   ASSERT_GT(log_.size(), 3u);
   EXPECT_EQ(log_[3], "Margó módosítás: trim + 5% keret");
   bool border_free_trim = false;
-  for (const Lines& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
+  for (const Lines& run : fake_->Runs()) {
     const auto border = std::find(run.begin(), run.end(), "-border");
     if (std::find(run.begin(), run.end(), "-trim") != run.end()) {
       border_free_trim = border != run.end() && *(border + 1) == "0";
@@ -191,15 +214,15 @@ TEST_F(ConvertTest, AShareOfAPictureThatCannotBeMeasured) {
 // The window's wording of every stop: the error Convert returns (the run
 // does not log it) and the lines logged before it. What each stop leaves
 // behind is the engine's (engine_test.cpp).
-TEST_F(ConvertTest, StopsAreWordedForTheWindow) {
+TEST_F(ConvertButtonTest, StopsAreWordedForTheWindow) {
   struct Case {
     std::string name;
     std::string source;       // created unless it names a missing file
     std::string fail_on;      // makes the fake fail on the step holding it
     std::string magick_path;  // replaces the configured fake when set
     std::string output_dir;
-    bool no_ico = true;       // an ICO source's own folder would hold its application icon
-    std::string error;        // the whole message, or its start when it ends in the file system's text
+    bool no_ico = true;  // an ICO source's own folder would hold its application icon
+    std::string error;   // the whole message, or its start when it ends in the file system's text
     Lines log;
   };
   const Lines ico_head = {"Forrásfájl: " + In("app.ico"), "Kimeneti mappa: " + work_.str(),
@@ -212,13 +235,29 @@ TEST_F(ConvertTest, StopsAreWordedForTheWindow) {
   const Case cases[] = {
       {"missing source", "x.png", "", "", "", true, "a '" + In("x.png") + "' fájl nem található", {}},
       {"no ImageMagick", "logo.png", "", In("no-such-magick"), "", true, "az ImageMagick (magick) nem található", {}},
-      {"folder cannot be made", "logo.png", "", "", In("file.txt") + "/sub", true,
-       "nem sikerült létrehozni a kimeneti mappát: ", {}},
-      {"source would be its icon", "app.ico", "", "", "", false,
+      {"folder cannot be made",
+       "logo.png",
+       "",
+       "",
+       In("file.txt") + "/sub",
+       true,
+       "nem sikerült létrehozni a kimeneti mappát: ",
+       {}},
+      {"source would be its icon",
+       "app.ico",
+       "",
+       "",
+       "",
+       false,
        "a(z) '" + In("app.ico") + "' forrásfájlt felülírná a(z) '" + In("app.ico") +
            "' kimeneti fájl; válassz másik kimeneti mappát",
        {}},
-      {"icon and favicon one file", "favicon.png", "", "", "", false,
+      {"icon and favicon one file",
+       "favicon.png",
+       "",
+       "",
+       "",
+       false,
        "a(z) '" + In("favicon.ico") + "' és a(z) '" + In("favicon.ico") +
            "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat; kapcsold be a 'Favicon kihagyása' "
            "beállítást, vagy nevezd át a forrásfájlt",
@@ -233,8 +272,8 @@ TEST_F(ConvertTest, StopsAreWordedForTheWindow) {
       if (name != "file.txt") std::filesystem::remove(work_.path() / name);
     }
     if (c.name != "missing source") Touch(c.source);
-    ScopedEnv fail("FAKE_MAGICK_FAIL_ON", c.fail_on.empty() ? std::nullopt : std::optional<std::string>(c.fail_on));
-    config::SetMagickPath(c.magick_path.empty() ? ORVIK_FAKE_MAGICK : c.magick_path);
+    fake_->script = {.fail_on = c.fail_on};
+    config::SetMagickPath(c.magick_path.empty() ? kFakeProgram : c.magick_path);
     log_.clear();
     ConversionFields fields = FieldsFor(In(c.source));
     fields.output_text = c.output_dir;
@@ -254,14 +293,14 @@ TEST_F(ConvertTest, StopsAreWordedForTheWindow) {
 
 // An output that fails is logged in its place, named by its size for a
 // bitmap, and left out of the outputs made; the count says how many were made.
-TEST_F(ConvertTest, FailedOutputsAreWordedForTheWindow) {
+TEST_F(ConvertButtonTest, FailedOutputsAreWordedForTheWindow) {
   Touch("Logo.PNG");
   const std::tuple<std::string, size_t, std::string> cases[] = {
       {"Logo-120.png", 10, "  Hiba (205x392): " + kFailed},
       {"favicon.ico", 7, "  Hiba: " + kFailed},
   };
   for (const auto& [fail_on, at, line] : cases) {
-    ScopedEnv fail("FAKE_MAGICK_FAIL_ON", fail_on);
+    fake_->script = {.fail_on = fail_on};
     log_.clear();
     const RunOutcome result = RunFields(FieldsFor(In("Logo.PNG")));
     EXPECT_TRUE(result.error.ok()) << fail_on;
@@ -278,7 +317,7 @@ TEST_F(ConvertTest, FailedOutputsAreWordedForTheWindow) {
 // names, and the log ends with the count and the tip: the note on PNG is not
 // needed. The note comes whenever PNG bitmaps were asked for, and only then;
 // the tip whenever bitmaps of the four-size set were.
-TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
+TEST_F(ConvertButtonTest, BmpBitmapsAndTheNoteOnPng) {
   Touch("Logo.PNG");
   ConversionFields fields = FieldsFor(In("Logo.PNG"));
   fields.bmp = true;
@@ -295,15 +334,18 @@ TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
   EXPECT_EQ(result.made.size(), 10u);
   EXPECT_EQ(result.made[2], In("Logo-96.bmp"));
   EXPECT_EQ(result.made[9], In("Logo-110.bmp"));
-  const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+  const auto runs = fake_->Runs();
   ASSERT_EQ(runs.size(), 14u);
-  const auto bmp_step = std::find_if(runs.begin(), runs.end(), [&](const Lines& run) {
-    return run.back() == In("Logo-55.bmp");
-  });
+  const auto bmp_step =
+      std::find_if(runs.begin(), runs.end(), [&](const Lines& run) { return run.back() == In("Logo-55.bmp"); });
   ASSERT_NE(bmp_step, runs.end());
-  EXPECT_EQ(*bmp_step, (Lines{"-background", "transparent", In("work-processed.png"), "-resize", "55x55", "-gravity",
-                              "center", "-extent", "55x55", "-background", "white", "-alpha", "remove", "-alpha", "off",
-                              "-type", "TrueColor", "-define", "bmp:format=bmp3", "-strip", In("Logo-55.bmp")}));
+  EXPECT_EQ(*bmp_step, (Lines{"-background",     "transparent", In("work-processed.png"),
+                              "-resize",         "55x55",       "-gravity",
+                              "center",          "-extent",     "55x55",
+                              "-background",     "white",       "-alpha",
+                              "remove",          "-alpha",      "off",
+                              "-type",           "TrueColor",   "-define",
+                              "bmp:format=bmp3", "-strip",      In("Logo-55.bmp")}));
 
   const struct {
     bool no_wizard, no_small, bmp, note, tip;
@@ -323,9 +365,8 @@ TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
     Lines closing;
     if (c.note) closing.push_back(kPngNote);
     if (c.tip) closing.push_back(kTargetTip);
-    const auto count = std::find_if(log_.begin(), log_.end(), [](const std::string& line) {
-      return line.starts_with("Összesen ");
-    });
+    const auto count =
+        std::find_if(log_.begin(), log_.end(), [](const std::string& line) { return line.starts_with("Összesen "); });
     ASSERT_NE(count, log_.end());
     EXPECT_EQ(Lines(count + 1, log_.end()), closing) << c.no_wizard << c.no_small << c.bmp;
   }
@@ -335,7 +376,7 @@ TEST_F(ConvertTest, BmpBitmapsAndTheNoteOnPng) {
 // that version fills, in the format it reads whatever the BMP box says; the
 // log names each with its scaling and ends with the count: neither the note
 // on PNG nor the tip on targets is needed.
-TEST_F(ConvertTest, ATargetsPicturesAndNoNotesOnTheFourSizeSet) {
+TEST_F(ConvertButtonTest, ATargetsPicturesAndNoNotesOnTheFourSizeSet) {
   Touch("Logo.PNG");
   ConversionFields fields = FieldsFor(In("Logo.PNG"));
   fields.no_ico = fields.no_favicon = true;
@@ -385,7 +426,7 @@ TEST_F(ConvertTest, ATargetsPicturesAndNoNotesOnTheFourSizeSet) {
 // A 6.6 target with a dark source: the dark pages' pictures after the
 // others, from the dark source prepared like the source, and the note on the
 // style that shows them.
-TEST_F(ConvertTest, ADarkSourceMakesTheDarkPagesPicturesAndTheirNote) {
+TEST_F(ConvertButtonTest, ADarkSourceMakesTheDarkPagesPicturesAndTheirNote) {
   Touch("logo.png");
   Touch("logo-dark.png");
   ConversionFields fields = FieldsFor(In("logo.png"));
@@ -424,20 +465,20 @@ TEST_F(ConvertTest, ADarkSourceMakesTheDarkPagesPicturesAndTheirNote) {
   EXPECT_FALSE(log_has("Sötét forrásfájl: "));
 }
 
-TEST_F(ConvertTest, AllOutputsSwitchedOffStillRunsWhiteAndTrim) {
+TEST_F(ConvertButtonTest, AllOutputsSwitchedOffStillRunsWhiteAndTrim) {
   Touch("logo.png");
   ConversionFields fields = FieldsFor(In("logo.png"));
   fields.no_ico = fields.no_favicon = fields.no_wizard = fields.no_small = true;
   const RunOutcome result = RunFields(fields);
   EXPECT_TRUE(result.error.ok());
   EXPECT_TRUE(result.made.empty());
-  EXPECT_EQ(log_, (Lines{"Forrásfájl: " + In("logo.png"), "Kimeneti mappa: " + work_.str(),
-                         "Fehér háttér eltávolítása...", "Margó módosítás: trim + 13 px keret",
-                         "Összesen 0 fájl létrehozva."}));
+  EXPECT_EQ(log_,
+            (Lines{"Forrásfájl: " + In("logo.png"), "Kimeneti mappa: " + work_.str(), "Fehér háttér eltávolítása...",
+                   "Margó módosítás: trim + 13 px keret", "Összesen 0 fájl létrehozva."}));
   EXPECT_EQ(ListFolder(work_.path()), Lines{"logo.png"});
 }
 
-TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
+TEST_F(ConvertButtonTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   Touch("app.ico");
   ConversionFields fields = FieldsFor(In("app.ico"));
   fields.output_text = platform::paths::Join(In("new"), "deeper");
@@ -445,7 +486,7 @@ TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   EXPECT_TRUE(result.error.ok()) << result.error.message();
   EXPECT_EQ(log_[1], "Kimeneti mappa: " + fields.output_text);
   EXPECT_EQ(log_[2], "ICO fájl detektálva, legnagyobb kép kinyerése...");
-  const auto runs = ReadFakeMagickLog(logs_.path() / "runs.log");
+  const auto runs = fake_->Runs();
   const std::string extraction = platform::paths::Join(fields.output_text, "work-ico-temp.png");
   EXPECT_EQ(runs[1], (Lines{platform::paths::Join(fields.output_text, "work-source.ico") + "[0]", extraction}));
   // The extracted PNG is measured from its header: the white step reads it next.
@@ -454,9 +495,10 @@ TEST_F(ConvertTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   EXPECT_EQ(ListFolder(fields.output_text).size(), 10u);  // outputs only: both intermediates removed
 }
 
-TEST_F(ConvertTest, ARelativeSourceWithoutFolderWritesIntoTheWorkingFolder) {
+TEST_F(ConvertButtonTest, ARelativeSourceWithoutFolderWritesIntoTheWorkingFolder) {
   const testing_support::ScopedCurrentFolder in_work(work_.path());
-  const ScopedEnv no_svg_renderer("PATH", logs_.str());  // ImageMagick, the fake, draws it
+  const TempDir no_programs;
+  const ScopedEnv no_svg_renderer("PATH", no_programs.str());  // ImageMagick, the fake, draws it
   Touch("logo.svg");
   for (const std::string output_dir : {"", "."}) {
     log_.clear();
@@ -474,7 +516,7 @@ TEST_F(ConvertTest, ARelativeSourceWithoutFolderWritesIntoTheWorkingFolder) {
 
 // Every image step asks the settings for the program when it starts: a path
 // saved while the run is logging takes effect at the next step to start.
-TEST_F(ConvertTest, APathSavedDuringARunTakesEffectAtTheNextImageStep) {
+TEST_F(ConvertButtonTest, APathSavedDuringARunTakesEffectAtTheNextImageStep) {
   Touch("logo.png");
   ConversionFields fields = FieldsFor(In("logo.png"));
   const std::thread::id caller = std::this_thread::get_id();
@@ -490,7 +532,7 @@ TEST_F(ConvertTest, APathSavedDuringARunTakesEffectAtTheNextImageStep) {
   EXPECT_TRUE(result.made.empty());
 }
 
-TEST_F(ConvertTest, EachRunStartsAfresh) {
+TEST_F(ConvertButtonTest, EachRunStartsAfresh) {
   Touch("logo.png");
   ConversionFields fields = FieldsFor(In("logo.png"));
   fields.no_wizard = fields.no_small = true;
