@@ -47,9 +47,7 @@ pid_t WaitFor(pid_t pid, int* status, rusage* usage) {
   return result;
 }
 
-bool IsExitStop(int status) {
-  return WIFSTOPPED(status) && (status >> 8) == (SIGTRAP | (PTRACE_EVENT_EXIT << 8));
-}
+bool IsExitStop(int status) { return WIFSTOPPED(status) && (status >> 8) == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)); }
 
 }  // namespace
 

@@ -23,8 +23,8 @@
 // whose Windows-style Clean, Dir or Join gets the volume wrong: a relative
 // path turned into a drive, a UNC path into a rooted one, or a drive or UNC
 // root read again after the volume.
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -57,10 +57,10 @@ struct Style {
 };
 
 const Style kStyles[] = {
-    {"windows", true, '\\', platform::paths::CleanWindows, platform::paths::JoinWindows,
-     platform::paths::DirWindows, platform::paths::BaseWindows, platform::paths::IsAbsWindows},
-    {"posix", false, '/', platform::paths::CleanPosix, platform::paths::JoinPosix,
-     platform::paths::DirPosix, platform::paths::BasePosix, platform::paths::IsAbsPosix},
+    {"windows", true, '\\', platform::paths::CleanWindows, platform::paths::JoinWindows, platform::paths::DirWindows,
+     platform::paths::BaseWindows, platform::paths::IsAbsWindows},
+    {"posix", false, '/', platform::paths::CleanPosix, platform::paths::JoinPosix, platform::paths::DirPosix,
+     platform::paths::BasePosix, platform::paths::IsAbsPosix},
 };
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -98,8 +98,7 @@ std::string KindName(Kind kind) {
 
 // "\\server\share" and nothing more, in Clean's form.
 bool IsUncRoot(const std::string& path) {
-  return path.size() >= 5 && path.compare(0, 2, "\\\\") == 0 &&
-         std::count(path.begin() + 2, path.end(), '\\') == 1;
+  return path.size() >= 5 && path.compare(0, 2, "\\\\") == 0 && std::count(path.begin() + 2, path.end(), '\\') == 1;
 }
 
 std::vector<std::string> Elements(const std::string& path, const Style& style) {
@@ -129,8 +128,7 @@ class StyleChecks {
     Check(style_.is_abs(path) || !style_.is_abs(cleaned), "a relative path stays relative",
           Details("Clean", path, cleaned));
     if (style_.windows && path.size() >= 2 && IsLetter(path[0]) && path[1] == ':') {
-      Check(cleaned.compare(0, 2, path, 0, 2) == 0, "Clean keeps the drive",
-            Details("Clean", path, cleaned));
+      Check(cleaned.compare(0, 2, path, 0, 2) == 0, "Clean keeps the drive", Details("Clean", path, cleaned));
     }
 
     const std::string base = style_.base(path);
@@ -144,13 +142,11 @@ class StyleChecks {
 
     const std::string dir = style_.dir(path);
     if (!KeepsKind(KindOf(style_, path), dir, Details("Dir", path, dir))) return;
-    if (!HoldsUnlessVolumeInside(style_.clean(dir) == dir, "Dir gives a clean path", path,
-                                 Details("Dir", path, dir))) {
+    if (!HoldsUnlessVolumeInside(style_.clean(dir) == dir, "Dir gives a clean path", path, Details("Dir", path, dir))) {
       return;
     }
     // A root's Base is the separator, which Join would append again.
-    if (!path.empty() && !style_.IsSeparator(path.back()) &&
-        base != std::string(1, style_.separator)) {
+    if (!path.empty() && !style_.IsSeparator(path.back()) && base != std::string(1, style_.separator)) {
       const std::string rejoined = style_.join(dir, base);
       // Windows: a relative path whose first element holds ":" may come back
       // with ".\" in front (it keeps that element from reading as a drive);
@@ -191,11 +187,10 @@ class StyleChecks {
     const std::string dir = style_.dir(joined);
     // Below a share the folder part keeps the root's separator: \\srv\share\.
     const bool share_root = style_.windows && IsUncRoot(cleaned) && dir == cleaned + "\\";
-    HoldsUnlessVolumeInside(
-        (dir == cleaned || share_root) && style_.base(joined) == name,
-        "a file name joined to a folder lies in that folder", joined, [&] {
-          return details() + "\nDir: " + Printable(dir) + "\nClean(folder): " + Printable(cleaned);
-        });
+    HoldsUnlessVolumeInside((dir == cleaned || share_root) && style_.base(joined) == name,
+                            "a file name joined to a folder lies in that folder", joined, [&] {
+                              return details() + "\nDir: " + Printable(dir) + "\nClean(folder): " + Printable(cleaned);
+                            });
   }
 
   bool IsPlainName(const std::string& name) const {
@@ -225,8 +220,7 @@ class StyleChecks {
   Call Details(const char* operation, const std::string& in, const std::string& out) const {
     return Call{style_, operation, in, nullptr, out};
   }
-  Call Details(const char* operation, const std::string& a, const std::string& b,
-               const std::string& out) const {
+  Call Details(const char* operation, const std::string& a, const std::string& b, const std::string& out) const {
     return Call{style_, operation, a, &b, out};
   }
 
@@ -237,8 +231,7 @@ class StyleChecks {
   bool KeepsKind(Kind want, const std::string& out, const Call& details) {
     if (want == Kind::kOpen) return true;
     if (style_.windows && out.find("\\\\", 1) != std::string::npos) {
-      Check(!kWindowsVolumesMustHold, "a volume is read only at the start of a path",
-            details);
+      Check(!kWindowsVolumesMustHold, "a volume is read only at the start of a path", details);
       return false;
     }
     const Kind got = KindOf(style_, out);
@@ -266,8 +259,7 @@ class StyleChecks {
   // input with such a look-alike inside is skipped like the other volume
   // faults.
   template <typename Describe>
-  bool HoldsUnlessVolumeInside(bool holds, const char* property, const std::string& input,
-                               const Describe& details) {
+  bool HoldsUnlessVolumeInside(bool holds, const char* property, const std::string& input, const Describe& details) {
     if (holds) return true;
     Check(!kWindowsVolumesMustHold && VolumeLookalikeInside(input), property, details);
     return false;
@@ -277,15 +269,12 @@ class StyleChecks {
     Check(!path.empty(), "a cleaned path is not empty", details);
     if (style_.windows) {
       Check(path.find('/') == std::string::npos, "a cleaned Windows path uses only '\\'", details);
-      Check(path.find("\\\\", 1) == std::string::npos, "a cleaned path has no doubled separator",
-            details);
+      Check(path.find("\\\\", 1) == std::string::npos, "a cleaned path has no doubled separator", details);
     } else {
-      Check(path.find("//") == std::string::npos, "a cleaned path has no doubled separator",
-            details);
+      Check(path.find("//") == std::string::npos, "a cleaned path has no doubled separator", details);
     }
     if (style_.IsSeparator(path.back())) {
-      Check(style_.base(path) == std::string(1, style_.separator),
-            "only a root keeps its trailing separator", details);
+      Check(style_.base(path) == std::string(1, style_.separator), "only a root keeps its trailing separator", details);
     }
     if (KindOf(style_, path) != Kind::kRelative || path == ".") return;
     bool names_started = false;
@@ -296,8 +285,7 @@ class StyleChecks {
       // reading as a drive.
       const bool guard = style_.windows && i == 0 && element == "." && elements.size() > 1 &&
                          elements[1].find(':') != std::string::npos;
-      Check(!element.empty() && (element != "." || guard), "a cleaned path has no empty or \".\" element",
-            details);
+      Check(!element.empty() && (element != "." || guard), "a cleaned path has no empty or \".\" element", details);
       if (element == "..") {
         Check(!names_started, "\"..\" elements only lead a cleaned relative path", details);
       } else {
@@ -313,10 +301,9 @@ void CheckNames(const std::string& source, const std::string& folder) {
   const auto details = [&] { return "source: " + Printable(source) + "\nfolder: " + Printable(folder); };
   const std::string extension = converter::Extension(source);
   const std::string base = converter::BaseName(source);
-  Check(extension.empty() ||
-            (extension[0] == '.' && extension.find_first_of("\\/") == std::string::npos &&
-             source.size() >= extension.size() &&
-             source.compare(source.size() - extension.size(), extension.size(), extension) == 0),
+  Check(extension.empty() || (extension[0] == '.' && extension.find_first_of("\\/") == std::string::npos &&
+                              source.size() >= extension.size() &&
+                              source.compare(source.size() - extension.size(), extension.size(), extension) == 0),
         "the extension is empty or a separator-free suffix from a '.'",
         [&] { return details() + "\nextension: " + Printable(extension); });
   Check(base.find_first_of("\\/") == std::string::npos, "the base name has no separator",
@@ -328,17 +315,18 @@ void CheckNames(const std::string& source, const std::string& folder) {
     // the file name; on POSIX "b:C:" is a name like any other.
     if (separator == std::string::npos) last = last.substr(platform::paths::VolumeName(last).size());
     Check(base + extension == last, "base name and extension make the last element",
-          [&] {
-            return details() + "\nbase name: " + Printable(base) + "\nextension: " + Printable(extension);
-          });
+          [&] { return details() + "\nbase name: " + Printable(base) + "\nextension: " + Printable(extension); });
   }
 
   const std::string names[] = {
-      converter::AppIconName(base),           converter::FaviconName(),
+      converter::AppIconName(base),
+      converter::FaviconName(),
       converter::ScaledImageName(base, 96, converter::BitmapFormat::kPng),
       converter::ScaledImageName(base, 110, converter::BitmapFormat::kPng),
-      converter::ExtractionName(base),        converter::TransparentName(base),
-      converter::ProcessedName(base),         converter::DrawingName(base),
+      converter::ExtractionName(base),
+      converter::TransparentName(base),
+      converter::ProcessedName(base),
+      converter::DrawingName(base),
   };
   for (const Style& style : kStyles) {
     StyleChecks checks(style);

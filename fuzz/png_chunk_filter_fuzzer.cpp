@@ -121,9 +121,8 @@ void CheckFilter(const std::string& input) {
   Check(HasType(kept, "IHDR") && HasType(kept, "IDAT") && HasType(kept, "IEND"), "a copy keeps the picture",
         [&] { return Printable(out.bytes); });
   const Output again = Filter(out.bytes);
-  Check(again.status.ok() && again.bytes == out.bytes, "a copy filtered again stays the same", [&] {
-    return Described(again.status) + "\n" + Printable(out.bytes) + "\n" + Printable(again.bytes);
-  });
+  Check(again.status.ok() && again.bytes == out.bytes, "a copy filtered again stays the same",
+        [&] { return Described(again.status) + "\n" + Printable(out.bytes) + "\n" + Printable(again.bytes); });
 }
 
 void CheckIcoCopies(const std::string& input) {
@@ -143,9 +142,8 @@ void CheckIcoCopies(const std::string& input) {
     Check(out.bytes.size() >= 6 + 16 && out.bytes[4] == 1 && out.bytes[5] == 0, "a single-image icon lists one image",
           [&] { return Printable(out.bytes.substr(0, 6)); });
     const Output again = CopyEntry(out.bytes, 0);
-    Check(again.status.ok() && again.bytes == out.bytes, "copying the one image again changes nothing", [&] {
-      return Described(again.status) + "\n" + Printable(out.bytes) + "\n" + Printable(again.bytes);
-    });
+    Check(again.status.ok() && again.bytes == out.bytes, "copying the one image again changes nothing",
+          [&] { return Described(again.status) + "\n" + Printable(out.bytes) + "\n" + Printable(again.bytes); });
   }
 }
 

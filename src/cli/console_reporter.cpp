@@ -43,7 +43,8 @@ void ConsoleReporter::Summary(const std::vector<pipeline::StepFile>& made) {
   if (snippet.empty()) return;
   PrintLine("");
   platform::WriteStdout(snippet);
-  const bool bitmaps = std::any_of(made.begin(), made.end(), [](const auto& file) { return pipeline::IsBitmap(file.step); });
+  const bool bitmaps =
+      std::any_of(made.begin(), made.end(), [](const auto& file) { return pipeline::IsBitmap(file.step); });
   if (!bitmaps) return;
   const bool dark = std::any_of(made.begin(), made.end(), [](const auto& file) {
     return file.step == Step::kDarkWizardImages || file.step == Step::kDarkWizardSmallImages;

@@ -6,8 +6,7 @@
 
 namespace cli {
 
-FlagSet::FlagSet(std::function<void(std::string_view)> error_output)
-    : error_output_(std::move(error_output)) {}
+FlagSet::FlagSet(std::function<void(std::string_view)> error_output) : error_output_(std::move(error_output)) {}
 
 void FlagSet::Bool(const std::string& name, bool* target, bool default_value) {
   *target = default_value;

@@ -32,10 +32,10 @@ std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made) {
   std::vector<std::string> parts;
   const std::vector<std::string> icon = NamesOf(made, Step::kAppIcon);
   if (!icon.empty()) parts.push_back("  SetupIconFile=" + icon.front() + "\n");
-  for (const auto& [step, directive] : {std::pair{Step::kWizardImages, "WizardImageFile"},
-                                        std::pair{Step::kWizardSmallImages, "WizardSmallImageFile"},
-                                        std::pair{Step::kDarkWizardImages, "WizardImageFileDynamicDark"},
-                                        std::pair{Step::kDarkWizardSmallImages, "WizardSmallImageFileDynamicDark"}}) {
+  for (const auto& [step, directive] :
+       {std::pair{Step::kWizardImages, "WizardImageFile"}, std::pair{Step::kWizardSmallImages, "WizardSmallImageFile"},
+        std::pair{Step::kDarkWizardImages, "WizardImageFileDynamicDark"},
+        std::pair{Step::kDarkWizardSmallImages, "WizardSmallImageFileDynamicDark"}}) {
     const std::vector<std::string> names = NamesOf(made, step);
     if (!names.empty()) parts.push_back(FileListDirective(directive, names));
   }

@@ -37,12 +37,12 @@ enum class FaultKind {
   kPngIdatMissing,
   kPngDataAfterIend,
   kIcoWithoutImages,
-  kIcoListCut,      // the image list does not fit in the file
-  kIcoImageCut,     // number: the image (from 1) that passes the end of the file
-  kIcoImageMissing, // number: the image asked for, which the file does not list
-  kIcoImageEmpty,   // number
-  kIcoImageBroken,  // number, inner: what is wrong with that image
-  kIcoChanged,      // the file changed while it was copied
+  kIcoListCut,       // the image list does not fit in the file
+  kIcoImageCut,      // number: the image (from 1) that passes the end of the file
+  kIcoImageMissing,  // number: the image asked for, which the file does not list
+  kIcoImageEmpty,    // number
+  kIcoImageBroken,   // number, inner: what is wrong with that image
+  kIcoChanged,       // the file changed while it was copied
   // A written image in another format than its name says.
   kNotPngImage,
   kNotIcoImage,
@@ -65,8 +65,8 @@ enum class FaultKind {
   kToolOutOfMemory,  // program, number: the bound in bytes; the run its memory bound ended (kMemoryLimit)
   kToolTimedOut,     // tool: its name ("ImageMagick"), ended at kImageStepTimeLimit (kTimedOut)
   // Steps.
-  kNoIconSizes,       // an icon asked for without a size
-  kNotMovedIntoPlace, // path: an output's place, cause
+  kNoIconSizes,        // an icon asked for without a size
+  kNotMovedIntoPlace,  // path: an output's place, cause
 };
 
 // Every member has its initialiser, so that a fault is written with the

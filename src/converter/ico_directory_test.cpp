@@ -50,7 +50,7 @@ TEST(IcoDirectoryTest, PicksTheImageWithMostPixels) {
   EXPECT_EQ(Largest(Ico({{16, 16, 999}, {48, 48, 999}, {0, 0, 999}})), 2u);  // 0 means 256
   EXPECT_EQ(Largest(Ico({{0, 0, 999}, {16, 16, 999}})), 0u);
   EXPECT_EQ(Largest(Ico({{32, 32, 999}, {32, 32, 999}, {16, 16, 999}})), 0u);  // the first of equals
-  EXPECT_EQ(Largest(Ico({{64, 8, 999}, {32, 32, 999}})), 1u);                   // pixels, not the edge
+  EXPECT_EQ(Largest(Ico({{64, 8, 999}, {32, 32, 999}})), 1u);                  // pixels, not the edge
 }
 
 TEST(IcoDirectoryTest, AnEmbeddedPngTellsItsOwnSize) {

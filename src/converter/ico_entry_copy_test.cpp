@@ -127,8 +127,7 @@ TEST(IcoEntryCopyTest, AWriteFailureIsToldAsItIs) {
   });
   EXPECT_EQ(Said(status), "a lemez megtelt");
   const ByteReader unreadable = [](uint64_t, size_t, std::string*) { return false; };
-  EXPECT_EQ(Said(CopyIcoEntry(unreadable, 0, [](std::string_view) { return Fault::None(); })),
-            "a fájl nem olvasható");
+  EXPECT_EQ(Said(CopyIcoEntry(unreadable, 0, [](std::string_view) { return Fault::None(); })), "a fájl nem olvasható");
 }
 
 // The entry's size is the filtered PNG's, found before the copy: a file that

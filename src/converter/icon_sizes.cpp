@@ -33,7 +33,8 @@ std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, Icon
   size_t start = 0;
   while (true) {
     const size_t comma = text.find(',', start);
-    const std::string item = Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const std::string item =
+        Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     if (!(item.empty() && comma == std::string::npos && sizes.empty())) {
       const std::optional<int64_t> size = ParseSize(item);
       if (!size) {

@@ -13,12 +13,23 @@ TEST(InnoTargetTest, VersionsAreReadAsTyped) {
     std::optional<InnoSetupVersion> version;
   };
   const Case cases[] = {
-      {"6", InnoSetupVersion{6, 0}},     {"6.4", InnoSetupVersion{6, 4}},     {"6.4.1", InnoSetupVersion{6, 4}},
-      {"7.1", InnoSetupVersion{7, 1}},   {"6.10", InnoSetupVersion{6, 10}},   {"5.5", InnoSetupVersion{5, 5}},
-      {"", std::nullopt},                {"v6.4", std::nullopt},              {"6.", std::nullopt},
-      {".6", std::nullopt},              {"6..4", std::nullopt},              {"6.4.1.2", std::nullopt},
-      {"6,4", std::nullopt},             {" 6.4", std::nullopt},              {"6.4 ", std::nullopt},
-      {"-6", std::nullopt},              {"99999999999999999999", std::nullopt},
+      {"6", InnoSetupVersion{6, 0}},
+      {"6.4", InnoSetupVersion{6, 4}},
+      {"6.4.1", InnoSetupVersion{6, 4}},
+      {"7.1", InnoSetupVersion{7, 1}},
+      {"6.10", InnoSetupVersion{6, 10}},
+      {"5.5", InnoSetupVersion{5, 5}},
+      {"", std::nullopt},
+      {"v6.4", std::nullopt},
+      {"6.", std::nullopt},
+      {".6", std::nullopt},
+      {"6..4", std::nullopt},
+      {"6.4.1.2", std::nullopt},
+      {"6,4", std::nullopt},
+      {" 6.4", std::nullopt},
+      {"6.4 ", std::nullopt},
+      {"-6", std::nullopt},
+      {"99999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseInnoSetupVersion(c.text), c.version) << c.text;
 }
@@ -54,8 +65,8 @@ TEST(InnoTargetTest, WhatEachVersionReads) {
 TEST(InnoTargetTest, AreasAreTheHelpsTables) {
   using Row = std::vector<int64_t>;  // scaling, wizard w, wizard h, small 6.0-6.5; then 6.6: wizard w, h, small
   const std::vector<Row> table = {
-      {100, 164, 314, 58, 202, 386, 58},   {125, 202, 386, 71, 269, 515, 77},   {150, 240, 459, 85, 336, 643, 97},
-      {175, 290, 556, 103, 403, 772, 116}, {200, 315, 604, 112, 430, 824, 124}, {225, 366, 700, 129, 498, 953, 143},
+      {100, 164, 314, 58, 202, 386, 58},    {125, 202, 386, 71, 269, 515, 77},   {150, 240, 459, 85, 336, 643, 97},
+      {175, 290, 556, 103, 403, 772, 116},  {200, 315, 604, 112, 430, 824, 124}, {225, 366, 700, 129, 498, 953, 143},
       {250, 416, 797, 147, 534, 1022, 159},
   };
   ASSERT_EQ(innoSetup60WizardImageAreas.size(), table.size());
@@ -114,7 +125,7 @@ TEST(InnoTargetTest, SetupsChoiceAmongTheFourSizeSet) {
     size_t small_file;
   };
   const Case cases[] = {
-      {151, 289, 0, 54, 0}, {189, 361, 1, 67, 1},  {215, 409, 1, 76, 2}, {265, 506, 2, 94, 2},
+      {151, 289, 0, 54, 0},  {189, 361, 1, 67, 1},  {215, 409, 1, 76, 2},  {265, 506, 2, 94, 2},
       {315, 604, 3, 103, 3}, {341, 650, 3, 120, 3}, {379, 722, 3, 147, 3},
   };
   for (const Case& c : cases) {

@@ -21,8 +21,8 @@ std::string BaseName(const std::string& source);
 // "WxH": the size text of the report and ImageMagick's geometry argument.
 std::string SizeText(int64_t width, int64_t height);
 
-std::string AppIconName(const std::string& base);                         // logo.ico
-std::string FaviconName();                                                // favicon.ico
+std::string AppIconName(const std::string& base);  // logo.ico
+std::string FaviconName();                         // favicon.ico
 // A WizardImageFile or WizardSmallImageFile bitmap, named by its DPI or its
 // edge length: logo-96.png, logo-55.bmp.
 std::string ScaledImageName(const std::string& base, int64_t number, BitmapFormat format);
@@ -33,14 +33,14 @@ std::string ScaledImageName(const std::string& base, int64_t number, BitmapForma
 enum class SetupPicture { kWizardImage, kWizardSmallImage };
 std::string SetupPictureName(const std::string& base, SetupPicture picture, int64_t scaling, BitmapFormat format,
                              bool dark);
-std::string ExtractionName(const std::string& base);                      // logo-ico-temp.png
+std::string ExtractionName(const std::string& base);  // logo-ico-temp.png
 // A vector source drawn by the SVG renderer into pixels.
-std::string DrawingName(const std::string& base);                         // logo-svg-temp.png
-std::string TransparentName(const std::string& base);                     // logo-transparent.png
+std::string DrawingName(const std::string& base);      // logo-svg-temp.png
+std::string TransparentName(const std::string& base);  // logo-transparent.png
 // The trimmed and padded image. It is a PNG for every source kind: it carries
 // the transparent margin, so it needs a format with an alpha channel that
 // ImageMagick both writes and reads back as pixels (as JPEG the margin turns
 // black, as SVG ImageMagick 6 fails outright).
-std::string ProcessedName(const std::string& base);                       // logo-processed.png
+std::string ProcessedName(const std::string& base);  // logo-processed.png
 
 }  // namespace converter

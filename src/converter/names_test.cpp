@@ -56,7 +56,8 @@ TEST(NamesTest, DriveRelativeSourceGivesOutputsBesideIt) {
   if (platform::paths::VolumeName(source).empty()) GTEST_SKIP() << "no drives on this platform";
   const std::string folder = platform::paths::DirWindows(source);
   EXPECT_EQ(platform::paths::JoinWindows(folder, AppIconName(BaseName(source))), "C:logo.ico");
-  EXPECT_EQ(platform::paths::JoinWindows(folder, ScaledImageName(BaseName(source), 96, BitmapFormat::kPng)), "C:logo-96.png");
+  EXPECT_EQ(platform::paths::JoinWindows(folder, ScaledImageName(BaseName(source), 96, BitmapFormat::kPng)),
+            "C:logo-96.png");
 }
 
 TEST(NamesTest, TheProcessedFileIsAlwaysPng) {
@@ -66,15 +67,15 @@ TEST(NamesTest, TheProcessedFileIsAlwaysPng) {
 }
 
 TEST(NamesTest, OutputsOfTheCatalogueInTheOrderMade) {
-  const std::vector<std::string> want = {"logo.ico",     "favicon.ico",  "logo-96.png", "logo-120.png",
-                                         "logo-144.png", "logo-192.png", "logo-55.png", "logo-68.png",
-                                         "logo-80.png",  "logo-110.png"};
+  const std::vector<std::string> want = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
+                                         "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
   EXPECT_EQ(PlanOutputs("", "logo", {}).Paths(), want);
-  EXPECT_EQ(PlanOutputs("out", "logo", {.app_icon = false, .favicon = true, .wizard_images = false,
-                                        .wizard_small_images = false})
+  EXPECT_EQ(PlanOutputs("out", "logo",
+                        {.app_icon = false, .favicon = true, .wizard_images = false, .wizard_small_images = false})
                 .Paths(),
             std::vector<std::string>{platform::paths::Join("out", "favicon.ico")});
-  EXPECT_EQ(PlanOutputs("out", "logo", {false, false, false, true}).Paths().front(), platform::paths::Join("out", "logo-55.png"));
+  EXPECT_EQ(PlanOutputs("out", "logo", {false, false, false, true}).Paths().front(),
+            platform::paths::Join("out", "logo-55.png"));
   // As BMP, the eight bitmaps change their extension and nothing else: the
   // icons stay ICO.
   const std::vector<std::string> as_bmp = {"logo.ico",     "favicon.ico",  "logo-96.bmp", "logo-120.bmp",

@@ -10,7 +10,7 @@
 namespace converter {
 
 struct OutputClash {
-  std::string first;   // the earlier of the two in the run's order
+  std::string first;  // the earlier of the two in the run's order
   std::string second;
 };
 

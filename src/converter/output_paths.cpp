@@ -70,14 +70,14 @@ PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, c
   }
   if (selection.wizard_images) {
     for (const auto& row : wizardImageSizes) {
-      outputs.wizard_images.push_back(
-          {row.Width, row.Height, row.DPI, in_folder(ScaledImageName(base, row.DPI, selection.bitmap_format))});
+      outputs.wizard_images.push_back({row.Width, row.Height, row.DPI,
+                                       in_folder(ScaledImageName(base, row.DPI, selection.bitmap_format))});
     }
   }
   if (selection.wizard_small_images) {
     for (const auto& row : wizardSmallImageSizes) {
-      outputs.wizard_small_images.push_back(
-          {row.Size, row.Size, row.DPI, in_folder(ScaledImageName(base, row.Size, selection.bitmap_format))});
+      outputs.wizard_small_images.push_back({row.Size, row.Size, row.DPI,
+                                             in_folder(ScaledImageName(base, row.Size, selection.bitmap_format))});
     }
   }
   return outputs;

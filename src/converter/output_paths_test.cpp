@@ -30,7 +30,9 @@ TEST(RunFilesTest, IntermediatesInTheRunsFolderUnderNamesOfOurs) {
       // The console program on an ICO source, and untrimmed on a PNG one.
       {"Logo[1].ICO",
        {.stage_source = true, .extract_icon = true, .trim = true},
-       {.staged = in("work-source.ico"), .read_source = in("work-read.png"), .extraction = in("work-ico-temp.png"),
+       {.staged = in("work-source.ico"),
+        .read_source = in("work-read.png"),
+        .extraction = in("work-ico-temp.png"),
         .processed = in("work-processed.png")}},
       {"logo.png",
        {.stage_source = true, .trim = false},
@@ -38,7 +40,8 @@ TEST(RunFilesTest, IntermediatesInTheRunsFolderUnderNamesOfOurs) {
       // The windowed program on a vector drawn by the SVG renderer.
       {"%d.svg",
        {.draw_vector = true, .make_transparent = true, .trim = true},
-       {.drawing = in("work-svg-temp.png"), .transparent = in("work-transparent.png"),
+       {.drawing = in("work-svg-temp.png"),
+        .transparent = in("work-transparent.png"),
         .processed = in("work-processed.png")}},
   };
   for (const Case& c : cases) {
@@ -53,8 +56,9 @@ TEST(RunFilesTest, IntermediatesInTheRunsFolderUnderNamesOfOurs) {
 }
 
 TEST(RunFilesTest, UnselectedOutputsAreNotPlanned) {
-  const PlannedOutputs outputs = PlanOutputs("out", "logo", {.app_icon = false, .favicon = true,
-                                                             .wizard_images = false, .wizard_small_images = false});
+  const PlannedOutputs outputs =
+      PlanOutputs("out", "logo",
+                  {.app_icon = false, .favicon = true, .wizard_images = false, .wizard_small_images = false});
   EXPECT_FALSE(outputs.app_icon.has_value());
   EXPECT_TRUE(outputs.wizard_images.empty());
   EXPECT_TRUE(outputs.wizard_small_images.empty());
@@ -94,8 +98,8 @@ TEST(RunFilesTest, TargetPicturesOnePerScaling) {
     return got;
   };
   const PlannedOutputs old_setup =
-      PlanOutputs("out", "logo", {.bitmap_format = BitmapFormat::kBmp, .inno_target = InnoSetupVersion{6, 4},
-                                  .dark_images = true});
+      PlanOutputs("out", "logo",
+                  {.bitmap_format = BitmapFormat::kBmp, .inno_target = InnoSetupVersion{6, 4}, .dark_images = true});
   EXPECT_EQ(names(old_setup.wizard_images),
             (std::vector<std::string>{"logo-wizard-100.bmp 164x314 100% 96", "logo-wizard-125.bmp 202x386 125% 120",
                                       "logo-wizard-150.bmp 240x459 150% 144", "logo-wizard-175.bmp 290x556 175% 168",
@@ -114,8 +118,9 @@ TEST(RunFilesTest, TargetPicturesOnePerScaling) {
 
   // Without the dark set asked for, none; and a skipped section skips its dark twin.
   EXPECT_TRUE(PlanOutputs("out", "logo", {.inno_target = InnoSetupVersion{7, 0}}).dark_wizard_images.empty());
-  const PlannedOutputs no_small = PlanOutputs(
-      "out", "logo", {.wizard_small_images = false, .inno_target = InnoSetupVersion{6, 6}, .dark_images = true});
+  const PlannedOutputs no_small =
+      PlanOutputs("out", "logo",
+                  {.wizard_small_images = false, .inno_target = InnoSetupVersion{6, 6}, .dark_images = true});
   EXPECT_TRUE(no_small.dark_wizard_small_images.empty());
   EXPECT_EQ(no_small.dark_wizard_images.size(), 7u);
 }

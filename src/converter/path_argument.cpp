@@ -6,7 +6,8 @@ namespace converter {
 
 std::string PathArgument(const std::string& path) {
   const bool relative = !platform::paths::IsAbs(path) && platform::paths::VolumeName(path).empty();
-  const bool read_otherwise = !path.empty() && (path[0] == '-' || path[0] == '@' || path.find(':') != std::string::npos);
+  const bool read_otherwise =
+      !path.empty() && (path[0] == '-' || path[0] == '@' || path.find(':') != std::string::npos);
   if (relative && read_otherwise) return "./" + path;
   return path;
 }

@@ -17,8 +17,8 @@ std::vector<platform::EnvironmentDefault> ImageMagickLimits() {
   };
 }
 
-std::vector<platform::EnvironmentDefault> HeaderReadingEnvironment(
-    const std::vector<platform::EnvironmentDefault>& environment) {
+std::vector<platform::EnvironmentDefault>
+HeaderReadingEnvironment(const std::vector<platform::EnvironmentDefault>& environment) {
   std::vector<platform::EnvironmentDefault> kept;
   for (const platform::EnvironmentDefault& setting : environment) {
     if (setting.name != "MAGICK_WIDTH_LIMIT" && setting.name != "MAGICK_HEIGHT_LIMIT" &&

@@ -15,7 +15,7 @@
 
 namespace converter {
 
-inline constexpr int64_t kMaxSourceSide = 16384;              // MAGICK_WIDTH_LIMIT, MAGICK_HEIGHT_LIMIT
+inline constexpr int64_t kMaxSourceSide = 16384;                // MAGICK_WIDTH_LIMIT, MAGICK_HEIGHT_LIMIT
 inline constexpr int64_t kMaxSourceArea = 128LL * 1024 * 1024;  // MAGICK_AREA_LIMIT, pixels
 
 // Every limit, as ImageMagick reads it from the environment.
@@ -23,7 +23,8 @@ std::vector<platform::EnvironmentDefault> ImageMagickLimits();
 
 // The settings of `environment` that a run reading only an image's header
 // keeps: all but the limits of the picture's size.
-std::vector<platform::EnvironmentDefault> HeaderReadingEnvironment(const std::vector<platform::EnvironmentDefault>& environment);
+std::vector<platform::EnvironmentDefault>
+HeaderReadingEnvironment(const std::vector<platform::EnvironmentDefault>& environment);
 
 // A picture's size against the size limits orvik sets: the limit it passes,
 // as "NAME=value", or nothing. A limit the user set in the environment is
@@ -32,7 +33,8 @@ std::vector<platform::EnvironmentDefault> HeaderReadingEnvironment(const std::ve
 template <typename UserHas>
 std::optional<std::string> SizeLimitPassed(int64_t width, int64_t height, const UserHas& user_has) {
   const auto passes = [&](const char* name, bool over) { return over && !user_has(std::string(name)); };
-  if (passes("MAGICK_WIDTH_LIMIT", width > kMaxSourceSide)) return "MAGICK_WIDTH_LIMIT=" + std::to_string(kMaxSourceSide);
+  if (passes("MAGICK_WIDTH_LIMIT", width > kMaxSourceSide))
+    return "MAGICK_WIDTH_LIMIT=" + std::to_string(kMaxSourceSide);
   if (passes("MAGICK_HEIGHT_LIMIT", height > kMaxSourceSide)) {
     return "MAGICK_HEIGHT_LIMIT=" + std::to_string(kMaxSourceSide);
   }

@@ -28,8 +28,7 @@ Fault BringSourceIn(const std::string& source, SourceKind kind, const std::strin
     return Link(source, path);
   }
   bool needs_filtering = false;
-  if (PngFileNeedsFiltering(source, &needs_filtering).ok() && needs_filtering &&
-      FilterPngFile(source, path).ok()) {
+  if (PngFileNeedsFiltering(source, &needs_filtering).ok() && needs_filtering && FilterPngFile(source, path).ok()) {
     return Fault::None();
   }
   return Link(source, path);

@@ -12,16 +12,11 @@ TEST(SourceFormatsTest, KindByExtensionInAnyCase) {
     std::string source;
     SourceKind kind;
   } cases[] = {
-      {"logo.svg", SourceKind::kVector},
-      {"C:\\img\\LOGO.SVG", SourceKind::kVector},
-      {"logo.svgz", SourceKind::kVector},
-      {"logo.SvgZ", SourceKind::kVector},
-      {"logo.ico", SourceKind::kIcon},
-      {"/img/Logo.ICO", SourceKind::kIcon},
-      {"logo.png", SourceKind::kRaster},
-      {"logo.jpg", SourceKind::kRaster},
-      {"logo.icon", SourceKind::kRaster},
-      {"logo", SourceKind::kRaster},
+      {"logo.svg", SourceKind::kVector},    {"C:\\img\\LOGO.SVG", SourceKind::kVector},
+      {"logo.svgz", SourceKind::kVector},   {"logo.SvgZ", SourceKind::kVector},
+      {"logo.ico", SourceKind::kIcon},      {"/img/Logo.ICO", SourceKind::kIcon},
+      {"logo.png", SourceKind::kRaster},    {"logo.jpg", SourceKind::kRaster},
+      {"logo.icon", SourceKind::kRaster},   {"logo", SourceKind::kRaster},
       {"my.svg/logo", SourceKind::kRaster},  // the dot is in a folder's name
   };
   for (const auto& c : cases) EXPECT_EQ(KindOfSource(c.source), c.kind) << c.source;

@@ -119,7 +119,7 @@ std::string SrgbIccProfile() {
   Put32(header, 0);  // model
   Put32(header, 0);  // attributes
   Put32(header, 0);
-  Put32(header, 0);  // rendering intent: perceptual
+  Put32(header, 0);          // rendering intent: perceptual
   PutFixed(header, 0.9642);  // the connection space's illuminant, D50
   PutFixed(header, 1.0);
   PutFixed(header, 0.8249);

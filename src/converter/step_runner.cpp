@@ -66,9 +66,7 @@ class StepBoard {
 
 }  // namespace
 
-unsigned ParallelStepLimit(unsigned hardware_threads) {
-  return std::clamp(hardware_threads, 1u, kMaxParallelSteps);
-}
+unsigned ParallelStepLimit(unsigned hardware_threads) { return std::clamp(hardware_threads, 1u, kMaxParallelSteps); }
 
 unsigned ParallelStepLimit() { return ParallelStepLimit(std::thread::hardware_concurrency()); }
 

@@ -59,12 +59,13 @@ class Journal {
 IndependentStep JournaledStep(Journal* journal, int index, std::function<void()> before_end = nullptr) {
   const std::string n = std::to_string(index);
   return {.announce = [journal, n] { journal->Add("a" + n); },
-          .run = [journal, n, before_end] {
-            journal->Add("s" + n);
-            if (before_end) before_end();
-            journal->Add("e" + n);
-            return [journal, n] { journal->Add("r" + n); };
-          }};
+          .run =
+              [journal, n, before_end] {
+                journal->Add("s" + n);
+                if (before_end) before_end();
+                journal->Add("e" + n);
+                return [journal, n] { journal->Add("r" + n); };
+              }};
 }
 
 Lines AnnouncedAndReleasedInOrder(int count) {
@@ -164,8 +165,8 @@ Lines ReportWith(unsigned workers) {
 
 TEST(StepRunnerTest, TheReportIsTheSameWhateverTheNumberOfWorkers) {
   const Lines sequential = ReportWith(1);
-  EXPECT_EQ(sequential, (Lines{"section 0", "  made 1", "  made 2", "  Hiba: 3", "section 1", "  made 4",
-                               "  made 5", "  made 6", "  made 7"}));
+  EXPECT_EQ(sequential, (Lines{"section 0", "  made 1", "  made 2", "  Hiba: 3", "section 1", "  made 4", "  made 5",
+                               "  made 6", "  made 7"}));
   for (const unsigned workers : {2u, 3u, 4u, 8u, 20u}) EXPECT_EQ(ReportWith(workers), sequential) << workers;
 }
 

@@ -33,7 +33,8 @@ uint64_t BigEndian32(std::string_view bytes, size_t at) {
 
 uint64_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
   uint64_t value = 0;
-  for (size_t i = 0; i < width; ++i) value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  for (size_t i = 0; i < width; ++i)
+    value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
   return value;
 }
 
@@ -169,8 +170,8 @@ Fault CheckImage(const ByteReader& read, ImageFormat expected) {
   if (IsCutInside(head, kPngSignature)) return Fault::Of(FaultKind::kPngCut);
   const std::string_view ico_head = std::string_view(head).substr(0, kIcoStart.size());
   if (IsCutInside(ico_head, kIcoStart)) return Fault::Of(FaultKind::kIcoCut);
-  const Found found = head == kPngSignature       ? Found::kPng
-                      : ico_head == kIcoStart     ? Found::kIco
+  const Found found = head == kPngSignature         ? Found::kPng
+                      : ico_head == kIcoStart       ? Found::kIco
                       : head.starts_with(kBmpStart) ? Found::kBmp
                                                     : Found::kOther;
   if (!Matches(found, expected)) return NotTheFormat(expected);
@@ -193,9 +194,7 @@ ImageFormat FormatByName(const std::string& path) {
   return ImageFormat::kAny;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Fault CheckImageBytes(std::string_view bytes, ImageFormat expected) {
   return CheckImage(

@@ -44,8 +44,11 @@ void showAboutDialog() {
       .cancel_button = &aboutOkButton,
       .placement = ui::DialogPlacement::kCentredOnOwner,
       .children = {
-          CentredRow(ui::ImageView{.bind = &aboutImageView, .min_size = {110, 110}, .max_size = {110, 110},
-                                   .transparent_background = true, .picture = std::move(picture)},
+          CentredRow(ui::ImageView{.bind = &aboutImageView,
+                                   .min_size = {110, 110},
+                                   .max_size = {110, 110},
+                                   .transparent_background = true,
+                                   .picture = std::move(picture)},
                      ui::MarginsAll(0)),
           ui::Spacer{.height = 10},
           CentredRow(ui::Label{.text = version_line}),

@@ -20,7 +20,7 @@ struct MainWindowReferences {
   ui::CheckBoxControl noFaviconCheck;
   ui::CheckBoxControl noWizardCheck;
   ui::CheckBoxControl noSmallCheck;
-  ui::CheckBoxControl bmpCheck;  // the four-size set's bitmaps as BMP, for an Inno Setup before 6.5
+  ui::CheckBoxControl bmpCheck;         // the four-size set's bitmaps as BMP, for an Inno Setup before 6.5
   ui::ComboBoxControl innoTargetCombo;  // "Inno Setup:": the target (gui/inno_target_choice.h)
   ui::GroupBoxControl darkSourceGroup;
   ui::LineEditControl darkSourceEdit;

@@ -71,13 +71,13 @@ PreviewFiles SortRunFiles(const ConvertedFiles& run) {
     return sorted;
   }
   for (const auto& size : converter::wizardImageSizes) {
-    const auto path = FindBitmap(
-        run.files, [&](BitmapFormat format) { return converter::ScaledImageName(base, size.DPI, format); });
+    const auto path =
+        FindBitmap(run.files, [&](BitmapFormat format) { return converter::ScaledImageName(base, size.DPI, format); });
     if (path) sorted.wizard_images.push_back({*path, size.DPI, size.Width, size.Height});
   }
   for (const auto& size : converter::wizardSmallImageSizes) {
-    const auto path = FindBitmap(
-        run.files, [&](BitmapFormat format) { return converter::ScaledImageName(base, size.Size, format); });
+    const auto path =
+        FindBitmap(run.files, [&](BitmapFormat format) { return converter::ScaledImageName(base, size.Size, format); });
     if (path) sorted.small_images.push_back({*path, size.DPI, size.Size, size.Size});
   }
   return sorted;

@@ -14,8 +14,8 @@ namespace gui {
 
 // The files one conversion of the main window made, and what it was asked for.
 struct ConvertedFiles {
-  std::string source;               // the source as the run was given it, trimmed
-  std::vector<std::string> files;   // the outputs made: full paths, in the order made
+  std::string source;              // the source as the run was given it, trimmed
+  std::vector<std::string> files;  // the outputs made: full paths, in the order made
   // The Inno Setup the run made its wizard pictures for; nothing: the four-size set.
   std::optional<converter::InnoSetupVersion> inno_target;
   converter::BitmapFormat format = converter::BitmapFormat::kPng;  // of the wizard pictures
@@ -24,8 +24,8 @@ struct ConvertedFiles {
 // A WizardImageFile or WizardSmallImageFile bitmap of a run.
 struct ScaledFile {
   std::string path;
-  int64_t dpi = 0;     // the DPI it is made for
-  int64_t width = 0;   // its size as the run makes it
+  int64_t dpi = 0;    // the DPI it is made for
+  int64_t width = 0;  // its size as the run makes it
   int64_t height = 0;
   int64_t scaling = 0;  // a target's picture: the Windows scaling (percent) it is for; 0 in the four-size set
 };

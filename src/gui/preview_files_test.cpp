@@ -19,11 +19,11 @@ std::vector<std::string> Paths(const std::vector<ScaledFile>& files) {
 
 TEST(PreviewFilesTest, AWholeRunInTheCatalogueOrder) {
   // The outputs run side by side: the order made is any order.
-  const PreviewFiles sorted = SortRunFiles({"/src/logo.png",
-                                            {"/out/logo-110.png", "/out/logo-96.png", "/out/favicon.ico",
-                                             "/out/logo-55.png", "/out/logo-192.png", "/out/logo.ico",
-                                             "/out/logo-68.png", "/out/logo-144.png", "/out/logo-120.png",
-                                             "/out/logo-80.png"}});
+  const PreviewFiles sorted =
+      SortRunFiles({"/src/logo.png",
+                    {"/out/logo-110.png", "/out/logo-96.png", "/out/favicon.ico", "/out/logo-55.png",
+                     "/out/logo-192.png", "/out/logo.ico", "/out/logo-68.png", "/out/logo-144.png", "/out/logo-120.png",
+                     "/out/logo-80.png"}});
   EXPECT_EQ(sorted.app_icon, "/out/logo.ico");
   EXPECT_EQ(sorted.favicon, "/out/favicon.ico");
   EXPECT_EQ(Paths(sorted.wizard_images), (std::vector<std::string>{"/out/logo-96.png", "/out/logo-120.png",
@@ -70,21 +70,40 @@ TEST(PreviewFilesTest, NamesComeFromTheSourcesBaseName) {
   } cases[] = {
       {"letter case as given, folder and extension dropped",
        {"C:\\képek\\Logo.SVG", {"D:/ki/Logo.ico", "D:/ki/Logo-96.png", "D:/ki/logo-55.png"}},
-       "D:/ki/Logo.ico", std::nullopt, {"D:/ki/Logo-96.png"}, {}},
+       "D:/ki/Logo.ico",
+       std::nullopt,
+       {"D:/ki/Logo-96.png"},
+       {}},
       {"a base that ends in a number",
        {"/a/logo-96.png", {"/o/logo-96.ico", "/o/logo-96-96.png", "/o/logo-96-55.png", "/o/logo-96.png"}},
-       "/o/logo-96.ico", std::nullopt, {"/o/logo-96-96.png"}, {"/o/logo-96-55.png"}},
+       "/o/logo-96.ico",
+       std::nullopt,
+       {"/o/logo-96-96.png"},
+       {"/o/logo-96-55.png"}},
       {"a source named favicon without the favicon output",
        {"/a/favicon.png", {"/o/favicon.ico", "/o/favicon-120.png"}},
-       "/o/favicon.ico", std::nullopt, {"/o/favicon-120.png"}, {}},
+       "/o/favicon.ico",
+       std::nullopt,
+       {"/o/favicon-120.png"},
+       {}},
       {"files of other names are left out",
        {"/a/logo.png", {"/o/masik.ico", "/o/logo-processed.png", "/o/logo-100.png", "/o/favicon.ico"}},
-       std::nullopt, "/o/favicon.ico", {}, {}},
+       std::nullopt,
+       "/o/favicon.ico",
+       {},
+       {}},
       {"a run that wrote its bitmaps as BMP",
        {"/a/logo.svg", {"/o/logo.ico", "/o/logo-96.bmp", "/o/logo-144.bmp", "/o/logo-55.bmp", "/o/logo-55.gif"}},
-       "/o/logo.ico", std::nullopt, {"/o/logo-96.bmp", "/o/logo-144.bmp"}, {"/o/logo-55.bmp"}},
+       "/o/logo.ico",
+       std::nullopt,
+       {"/o/logo-96.bmp", "/o/logo-144.bmp"},
+       {"/o/logo-55.bmp"}},
       {"an output listed twice counts once",
-       {"/a/logo.png", {"/o/logo-55.png", "/o/logo-55.png"}}, std::nullopt, std::nullopt, {}, {"/o/logo-55.png"}},
+       {"/a/logo.png", {"/o/logo-55.png", "/o/logo-55.png"}},
+       std::nullopt,
+       std::nullopt,
+       {},
+       {"/o/logo-55.png"}},
   };
   for (const auto& c : cases) {
     const PreviewFiles sorted = SortRunFiles(c.run);
@@ -100,8 +119,7 @@ using converter::InnoSetupVersion;
 using converter::SetupPicture;
 
 // The names of a target's pictures of one directive, scaling by scaling.
-std::vector<std::string> TargetPaths(const std::string& folder, SetupPicture picture, BitmapFormat format,
-                                     bool dark) {
+std::vector<std::string> TargetPaths(const std::string& folder, SetupPicture picture, BitmapFormat format, bool dark) {
   std::vector<std::string> paths;
   for (const int64_t scaling : {100, 125, 150, 175, 200, 225, 250}) {
     paths.push_back(folder + converter::SetupPictureName("logo", picture, scaling, format, dark));
@@ -111,8 +129,8 @@ std::vector<std::string> TargetPaths(const std::string& folder, SetupPicture pic
 
 TEST(PreviewFilesTest, ATargetsPicturesAndItsDarkOnesByScaling) {
   // A 6.6 run with a dark source, its outputs in any order.
-  ConvertedFiles run{"/src/logo.svg", {"/out/logo.ico", "/out/favicon.ico"}, InnoSetupVersion{6, 6},
-                     BitmapFormat::kPng};
+  ConvertedFiles run{
+      "/src/logo.svg", {"/out/logo.ico", "/out/favicon.ico"}, InnoSetupVersion{6, 6}, BitmapFormat::kPng};
   for (const SetupPicture picture : {SetupPicture::kWizardImage, SetupPicture::kWizardSmallImage}) {
     for (const bool dark : {true, false}) {
       std::vector<std::string> paths = TargetPaths("/out/", picture, BitmapFormat::kPng, dark);
@@ -135,8 +153,8 @@ TEST(PreviewFilesTest, ATargetsPicturesAndItsDarkOnesByScaling) {
     const ScaledFile& file;
     int64_t scaling, dpi, width, height;
   } sizes[] = {
-      {sorted.wizard_images[0], 100, 96, 202, 386},     {sorted.wizard_images[2], 150, 144, 336, 643},
-      {sorted.wizard_images[6], 250, 240, 534, 1022},   {sorted.small_images[1], 125, 120, 77, 77},
+      {sorted.wizard_images[0], 100, 96, 202, 386},       {sorted.wizard_images[2], 150, 144, 336, 643},
+      {sorted.wizard_images[6], 250, 240, 534, 1022},     {sorted.small_images[1], 125, 120, 77, 77},
       {sorted.dark_wizard_images[4], 200, 192, 430, 824}, {sorted.dark_small_images[3], 175, 168, 116, 116},
   };
   for (const auto& s : sizes) {
@@ -149,8 +167,7 @@ TEST(PreviewFilesTest, ATargetsPicturesAndItsDarkOnesByScaling) {
 
 TEST(PreviewFilesTest, WhatATargetRunKeeps) {
   const std::vector<std::string> bmp_wizard = TargetPaths("/o/", SetupPicture::kWizardImage, BitmapFormat::kBmp, false);
-  const std::vector<std::string> dark_wizard =
-      TargetPaths("/o/", SetupPicture::kWizardImage, BitmapFormat::kPng, true);
+  const std::vector<std::string> dark_wizard = TargetPaths("/o/", SetupPicture::kWizardImage, BitmapFormat::kPng, true);
   const struct {
     const char* name;
     ConvertedFiles run;
@@ -158,23 +175,46 @@ TEST(PreviewFilesTest, WhatATargetRunKeeps) {
     int64_t first_wizard_width;
   } cases[] = {
       {"a 6.4 target's BMP pictures, with 6.0-6.5's areas",
-       {"/a/logo.png", {bmp_wizard[6], bmp_wizard[0], "/o/logo-small-100.bmp"}, InnoSetupVersion{6, 4},
+       {"/a/logo.png",
+        {bmp_wizard[6], bmp_wizard[0], "/o/logo-small-100.bmp"},
+        InnoSetupVersion{6, 4},
         BitmapFormat::kBmp},
-       {bmp_wizard[0], bmp_wizard[6]}, {"/o/logo-small-100.bmp"}, {}, {}, 164},
+       {bmp_wizard[0], bmp_wizard[6]},
+       {"/o/logo-small-100.bmp"},
+       {},
+       {},
+       164},
       {"a target before 6.6 shows no dark pages: dark pictures are left out",
        {"/a/logo.png", {"/o/logo-wizard-100.png", dark_wizard[0]}, InnoSetupVersion{6, 5}, BitmapFormat::kPng},
-       {"/o/logo-wizard-100.png"}, {}, {}, {}, 164},
+       {"/o/logo-wizard-100.png"},
+       {},
+       {},
+       {},
+       164},
       {"a target's run has no four-size set",
-       {"/a/logo.png", {"/o/logo-96.png", "/o/logo-55.png", "/o/logo-dark-small-125.png"}, InnoSetupVersion{6, 6},
+       {"/a/logo.png",
+        {"/o/logo-96.png", "/o/logo-55.png", "/o/logo-dark-small-125.png"},
+        InnoSetupVersion{6, 6},
         BitmapFormat::kPng},
-       {}, {}, {}, {"/o/logo-dark-small-125.png"}, 0},
+       {},
+       {},
+       {},
+       {"/o/logo-dark-small-125.png"},
+       0},
       {"the four-size set's run has no target's pictures",
        {"/a/logo.png", {"/o/logo-wizard-100.png", "/o/logo-96.png"}, std::nullopt, BitmapFormat::kPng},
-       {"/o/logo-96.png"}, {}, {}, {}, 164},
+       {"/o/logo-96.png"},
+       {},
+       {},
+       {},
+       164},
       {"a picture listed twice counts once",
-       {"/a/logo.png", {"/o/logo-small-150.png", "/o/logo-small-150.png"}, InnoSetupVersion{7, 0},
-        BitmapFormat::kPng},
-       {}, {"/o/logo-small-150.png"}, {}, {}, 0},
+       {"/a/logo.png", {"/o/logo-small-150.png", "/o/logo-small-150.png"}, InnoSetupVersion{7, 0}, BitmapFormat::kPng},
+       {},
+       {"/o/logo-small-150.png"},
+       {},
+       {},
+       0},
   };
   for (const auto& c : cases) {
     const PreviewFiles sorted = SortRunFiles(c.run);
@@ -196,8 +236,7 @@ TEST(PreviewFilesTest, TheSetupWhosePagesShowARun) {
   } cases[] = {
       {std::nullopt, BitmapFormat::kPng, {6, 6}},  // the four-size set as PNG: today's Setup
       {std::nullopt, BitmapFormat::kBmp, {6, 4}},  // as BMP: one that reads no PNG
-      {InnoSetupVersion{6, 4}, BitmapFormat::kBmp, {6, 4}},
-      {InnoSetupVersion{6, 5}, BitmapFormat::kPng, {6, 5}},
+      {InnoSetupVersion{6, 4}, BitmapFormat::kBmp, {6, 4}}, {InnoSetupVersion{6, 5}, BitmapFormat::kPng, {6, 5}},
       {InnoSetupVersion{7, 1}, BitmapFormat::kPng, {7, 1}},
   };
   for (const auto& c : cases) {

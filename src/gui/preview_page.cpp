@@ -19,9 +19,9 @@ constexpr int kWelcomeTextBottom = 302;
 constexpr int kHeaderHeight = 58;
 constexpr int kHeaderTextLeft = 24;
 constexpr int kHeaderTextTop = 8;
-constexpr int kHeaderTextGap = 8;     // from the small picture's area
-constexpr int kSmallImageInset = 2;   // from the page's right edge and the header's top
-constexpr int kInnerBodyGap = 14;     // below the header
+constexpr int kHeaderTextGap = 8;    // from the small picture's area
+constexpr int kSmallImageInset = 2;  // from the page's right edge and the header's top
+constexpr int kInnerBodyGap = 14;    // below the header
 constexpr int kInnerBodyLeft = 40;
 constexpr int kInnerBodyRight = 457;
 constexpr int kInnerBodyBottom = 302;
@@ -34,8 +34,9 @@ class PageScale {
   int operator()(int pixels) const {
     return static_cast<int>((int64_t{pixels} * height_ * 2 + kImageHeight100) / (int64_t{kImageHeight100} * 2));
   }
-  ui::Rect operator()(const ui::Rect& r) const { return {(*this)(r.left), (*this)(r.top), (*this)(r.right),
-                                                         (*this)(r.bottom)}; }
+  ui::Rect operator()(const ui::Rect& r) const {
+    return {(*this)(r.left), (*this)(r.top), (*this)(r.right), (*this)(r.bottom)};
+  }
 
  private:
   int64_t height_;
@@ -65,8 +66,7 @@ WizardPageGeometry PageGeometry(converter::InnoSetupVersion setup, int dpi) {
   g.header = {0, 0, g.page.right, std::max(at(kHeaderHeight), g.small_image.bottom + inset)};
   g.header_text = {at(kHeaderTextLeft), at(kHeaderTextTop), g.small_image.left - at(kHeaderTextGap),
                    g.header.bottom - inset};
-  g.inner_body = {at(kInnerBodyLeft), g.header.bottom + at(kInnerBodyGap), at(kInnerBodyRight),
-                  at(kInnerBodyBottom)};
+  g.inner_body = {at(kInnerBodyLeft), g.header.bottom + at(kInnerBodyGap), at(kInnerBodyRight), at(kInnerBodyBottom)};
   return g;
 }
 

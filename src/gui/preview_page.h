@@ -24,13 +24,13 @@ struct WizardPageGeometry {
   ui::Rect next_button;    // "Tovább >"
   ui::Rect cancel_button;  // "Mégse"
   // The welcome page.
-  ui::Rect wizard_image;   // the WizardImageFile picture's area, at the left
-  ui::Rect welcome_text;   // the title and text right of it
+  ui::Rect wizard_image;  // the WizardImageFile picture's area, at the left
+  ui::Rect welcome_text;  // the title and text right of it
   // An inner page.
-  ui::Rect header;         // the band at the top, across the page
-  ui::Rect header_text;    // the page's title and description in it
-  ui::Rect small_image;    // the WizardSmallImageFile picture's area, at its right
-  ui::Rect inner_body;     // the page's own controls
+  ui::Rect header;       // the band at the top, across the page
+  ui::Rect header_text;  // the page's title and description in it
+  ui::Rect small_image;  // the WizardSmallImageFile picture's area, at its right
+  ui::Rect inner_body;   // the page's own controls
 };
 
 WizardPageGeometry PageGeometry(converter::InnoSetupVersion setup, int dpi);

@@ -73,14 +73,13 @@ int Text(HDC dc, const std::string& text, const ui::Rect& r, HFONT font, uint32_
   SetBkMode(dc, TRANSPARENT);
   RECT rect = ToRECT(r);
   const std::wstring wide = ui::Wide(text);
-  const int height = DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect,
-                               format | DT_NOPREFIX | DT_END_ELLIPSIS);
+  const int height =
+      DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect, format | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(dc, previous);
   return height;
 }
 
-void Button(HDC dc, const ui::Rect& r, const std::string& text, const PageColours& colours, HFONT font,
-            bool enabled) {
+void Button(HDC dc, const ui::Rect& r, const std::string& text, const PageColours& colours, HFONT font, bool enabled) {
   Fill(dc, r, colours.button_face);
   Frame(dc, r, colours.button_edge);
   Text(dc, text, r, font, enabled ? colours.text : colours.line, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -129,8 +128,7 @@ void DrawWelcomePage(HDC dc, const WizardPageGeometry& g, int dpi, const PageCol
   Frame(dc, g.page, colours.line);
 }
 
-void DrawInnerPage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours,
-                   PagePicture small_image) {
+void DrawInnerPage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours, PagePicture small_image) {
   const PageFonts fonts(dpi);
   Fill(dc, g.page, colours.page);
   Fill(dc, g.header, colours.header);
@@ -138,14 +136,13 @@ void DrawInnerPage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColou
                  std::max(1, MulDiv(1, dpi, 96)), colours.line);
   PictureInArea(dc, g.small_image, small_image, colours, fonts, dpi);
   ui::Rect header_text = g.header_text;
-  header_text.top += Text(dc, "Telepítési hely kiválasztása", header_text, fonts.bold(), colours.text,
-                          DT_SINGLELINE);
+  header_text.top += Text(dc, "Telepítési hely kiválasztása", header_text, fonts.bold(), colours.text, DT_SINGLELINE);
   header_text.left += MulDiv(16, dpi, 96);
   Text(dc, "Hová kerüljön az alkalmazás?", header_text, fonts.normal(), colours.dim_text, DT_SINGLELINE);
 
   ui::Rect body = g.inner_body;
-  body.top += Text(dc, "A telepítő a következő mappába telepíti az alkalmazást.", body, fonts.normal(),
-                   colours.text, DT_WORDBREAK);
+  body.top += Text(dc, "A telepítő a következő mappába telepíti az alkalmazást.", body, fonts.normal(), colours.text,
+                   DT_WORDBREAK);
   body.top += MulDiv(12, dpi, 96);
   const ui::Rect field{body.left, body.top, body.right, body.top + MulDiv(23, dpi, 96)};
   Fill(dc, field, colours.field);

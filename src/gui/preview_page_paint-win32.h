@@ -22,8 +22,7 @@ struct PagePicture {
 void DrawWelcomePage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours,
                      PagePicture wizard_image);
 // An inner page (the folder choice) likewise.
-void DrawInnerPage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours,
-                   PagePicture small_image);
+void DrawInnerPage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColours& colours, PagePicture small_image);
 
 // The area of a picture drawn alone (in the preview's lists): the
 // background's colour, a frame, and the picture at 1:1, `margin` pixels in.

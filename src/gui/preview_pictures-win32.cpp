@@ -3,9 +3,9 @@
 #include <span>
 #include <utility>
 
-#include "ui/image_frames.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/image_frames.h"
 
 namespace gui {
 

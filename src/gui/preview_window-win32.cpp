@@ -97,8 +97,7 @@ ui::Widget Tile(PreviewState& state, const ui::Picture& picture) {
           },
       .on_paint =
           [&state, &picture](HDC dc, const ui::Rect& area, int dpi) {
-            DrawPictureTile(dc, area, ui::ScaleToDpi(kPictureMargin96, dpi), ColoursFor(state.background()),
-                            picture);
+            DrawPictureTile(dc, area, ui::ScaleToDpi(kPictureMargin96, dpi), ColoursFor(state.background()), picture);
           },
   };
 }
@@ -128,8 +127,8 @@ ui::Widget IconGroup(const std::string& title, const PictureFile& file, PreviewS
 // The bitmaps, each with its name and size under it, at most `per_row` a
 // row and no more than fit in `row_width` pixels (the window need not be as
 // wide as all of them), each row's spare room at its end.
-ui::Widget BitmapGroup(const std::string& title, const std::vector<PictureFile>& files, size_t per_row,
-                       int row_width, PreviewState& state) {
+ui::Widget BitmapGroup(const std::string& title, const std::vector<PictureFile>& files, size_t per_row, int row_width,
+                       PreviewState& state) {
   ui::Children rows;
   ui::Children row;
   int width = 0;
@@ -149,8 +148,8 @@ ui::Widget BitmapGroup(const std::string& title, const std::vector<PictureFile>&
       continue;
     }
     const ui::Picture& picture = file.frames->front();
-    row.push_back(
-        Column({Tile(state, picture), ui::Label{.text = file.name}, ui::Label{.text = SizeCaption(picture)}}));
+    row.push_back(Column({Tile(state, picture), ui::Label{.text = file.name},
+                          ui::Label{.text = SizeCaption(picture)}}));
   }
   end_row();
   return ui::GroupBox{.title = title, .layout = ui::VBox{}, .children = std::move(rows)};
@@ -215,12 +214,12 @@ constexpr int kBitmapRowWidth96 = 680;
 ui::Children Sections(const ReadFiles& read, int screen_dpi, PreviewState& state) {
   ui::Children sections;
   if (!read.wizard_images.files.empty()) {
-    sections.push_back(
-        PageGroup(PageKind::kWelcome, read.wizard_images, read.dark_wizard_images, read.setup, screen_dpi, state));
+    sections.push_back(PageGroup(PageKind::kWelcome, read.wizard_images, read.dark_wizard_images, read.setup,
+                                 screen_dpi, state));
   }
   if (!read.small_images.files.empty()) {
-    sections.push_back(
-        PageGroup(PageKind::kInner, read.small_images, read.dark_small_images, read.setup, screen_dpi, state));
+    sections.push_back(PageGroup(PageKind::kInner, read.small_images, read.dark_small_images, read.setup, screen_dpi,
+                                 state));
   }
   if (read.app_icon) {
     sections.push_back(IconGroup("Alkalmazás ikon (" + read.app_icon->name + ")", *read.app_icon, state));
@@ -273,18 +272,22 @@ void showPreviewWindow() {
       .placement = ui::DialogPlacement::kCentredOnOwnerWithinScreen,
       .children = {
           ui::Label{.text = messages::OutputFolderLine(read.folder)},
-          ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)}, .children = {
-              ui::Label{.text = "Háttér:"},
-              ui::RadioButton{.text = "Világos", .checked = true,
-                              .on_click = [&] { state.SetBackground(Background::kLight); }},
-              ui::RadioButton{.text = "Klasszikus", .on_click = [&] { state.SetBackground(Background::kClassic); }},
-              ui::RadioButton{.text = "Sötét", .on_click = [&] { state.SetBackground(Background::kDark); }},
-              ui::Spacer{.stretch = ui::Stretch::Horizontal}}},
-          ui::ScrollArea{.layout = ui::VBox{}, .children = Sections(read, screen_dpi, state),
-                         .min_size = {200, 150}},
-          ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)}, .children = {
-              ui::Spacer{.stretch = ui::Stretch::Horizontal},
-              ui::PushButton{.bind = &closeButton, .text = "Bezárás", .on_click = [&] { previewDialog.Cancel(); }}}},
+          ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
+                        .children = {ui::Label{.text = "Háttér:"},
+                                     ui::RadioButton{.text = "Világos",
+                                                     .checked = true,
+                                                     .on_click = [&] { state.SetBackground(Background::kLight); }},
+                                     ui::RadioButton{.text = "Klasszikus",
+                                                     .on_click = [&] { state.SetBackground(Background::kClassic); }},
+                                     ui::RadioButton{.text = "Sötét",
+                                                     .on_click = [&] { state.SetBackground(Background::kDark); }},
+                                     ui::Spacer{.stretch = ui::Stretch::Horizontal}}},
+          ui::ScrollArea{.layout = ui::VBox{}, .children = Sections(read, screen_dpi, state), .min_size = {200, 150}},
+          ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
+                        .children = {ui::Spacer{.stretch = ui::Stretch::Horizontal},
+                                     ui::PushButton{.bind = &closeButton,
+                                                    .text = "Bezárás",
+                                                    .on_click = [&] { previewDialog.Cancel(); }}}},
       }});
 }
 

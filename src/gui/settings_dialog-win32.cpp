@@ -16,9 +16,7 @@
 
 namespace gui {
 
-void onSettingsStarting(SettingsDialogReferences& r) {
-  updateMagickStatus(r);
-}
+void onSettingsStarting(SettingsDialogReferences& r) { updateMagickStatus(r); }
 
 void updateMagickStatus(SettingsDialogReferences& r) {
   const bool usable = tools::TestMagick(MagickPathToTest(r.magickPathEdit.Text()));
@@ -63,17 +61,21 @@ void showSettingsDialog() {
       .placement = ui::DialogPlacement::kCentredOnOwner,
       .on_starting = [&] { onSettingsStarting(r); },
       .children = {
-          ui::GroupBox{.title = "ImageMagick", .layout = ui::Grid{.columns = 3}, .children = {
-              ui::Label{.text = "Útvonal:"},
-              ui::LineEdit{.bind = &r.magickPathEdit, .text = initial_path},
-              ui::PushButton{.text = "Tallózás...", .max_width = 80, .on_click = [&] { browseMagick(r); }},
-              ui::Label{.bind = &r.magickStatusLabel, .column_span = 2},
-              ui::PushButton{.text = "Teszt", .max_width = 80, .on_click = [&] { updateMagickStatus(r); }}}},
+          ui::GroupBox{
+              .title = "ImageMagick",
+              .layout = ui::Grid{.columns = 3},
+              .children = {ui::Label{.text = "Útvonal:"}, ui::LineEdit{.bind = &r.magickPathEdit, .text = initial_path},
+                           ui::PushButton{.text = "Tallózás...", .max_width = 80, .on_click = [&] { browseMagick(r); }},
+                           ui::Label{.bind = &r.magickStatusLabel, .column_span = 2},
+                           ui::PushButton{
+                               .text = "Teszt", .max_width = 80, .on_click = [&] { updateMagickStatus(r); }}}},
           ui::Spacer{.stretch = ui::Stretch::Vertical},
-          ui::Composite{.layout = ui::HBox{}, .children = {
-              ui::Spacer{.stretch = ui::Stretch::Horizontal},
-              ui::PushButton{.text = "Mentés", .on_click = [&] { saveSettings(r); }},
-              ui::PushButton{.bind = &cancel_button, .text = "Mégse", .on_click = [&] { cancelSettings(r); }}}},
+          ui::Composite{.layout = ui::HBox{},
+                        .children = {ui::Spacer{.stretch = ui::Stretch::Horizontal},
+                                     ui::PushButton{.text = "Mentés", .on_click = [&] { saveSettings(r); }},
+                                     ui::PushButton{.bind = &cancel_button,
+                                                    .text = "Mégse",
+                                                    .on_click = [&] { cancelSettings(r); }}}},
       }});
 }
 

@@ -24,12 +24,10 @@ std::vector<std::string> ConsoleStopLines(const pipeline::Stop& stop) {
     case StopReason::kFolderNotMade:
     case StopReason::kWorkFolderNotMade: return {"Hiba: " + Capitalised(sentence)};
     case StopReason::kSourceOverwritten: return {ErrorLine(sentence, HowToChooseOtherFolder(Voice::kConsole))};
-    case StopReason::kFilesClash:
-      return {ErrorLine(sentence, FilesClashWhatToDo(HowToSkipFavicon(Voice::kConsole)))};
+    case StopReason::kFilesClash: return {ErrorLine(sentence, FilesClashWhatToDo(HowToSkipFavicon(Voice::kConsole)))};
     // A preparing step's sentence opens with a capital, an output step's
     // bare error follows "Hiba: ".
-    case StopReason::kStepFailed:
-      return {StepErrorHasWords(stop.step) ? Capitalised(sentence) : "Hiba: " + sentence};
+    case StopReason::kStepFailed: return {StepErrorHasWords(stop.step) ? Capitalised(sentence) : "Hiba: " + sentence};
     case StopReason::kNothingMade: return {SeparatorLine(), ErrorLine(sentence)};
     case StopReason::kSourceMissing:
     case StopReason::kSourceNotRegular:

@@ -35,27 +35,27 @@ std::vector<std::string> HelpLines(std::string_view version, const std::vector<s
   };
   Append(&lines, option_lines);
   Append(&lines, {
-      "",
-      "Példák:",
-      "  orvik logo.svg                     (trim + " + margin + "px margó)",
-      "  orvik -margin 20 logo.png          (trim + 20px margó)",
-      "  orvik -margin 0 logo.svg           (csak trim, 0px margó)",
-      "  orvik -margin 5% logo.png          (trim + a kép 5%-a margóként)",
-      "  orvik -no-trim logo.ico            (eredeti margó megtartása)",
-      "  orvik -no-favicon -no-small logo.svg",
-      "  orvik -bmp logo.svg                (BMP képek régebbi Inno Setuphoz)",
-      "  orvik -inno 6.6 logo.svg           (Inno Setup 6.6 méretei, 100%-250%)",
-      "  orvik -inno 6.6 -dark logo-dark.svg logo.svg",
-      "",
-      "Margó ajánlások:",
-  });
+                     "",
+                     "Példák:",
+                     "  orvik logo.svg                     (trim + " + margin + "px margó)",
+                     "  orvik -margin 20 logo.png          (trim + 20px margó)",
+                     "  orvik -margin 0 logo.svg           (csak trim, 0px margó)",
+                     "  orvik -margin 5% logo.png          (trim + a kép 5%-a margóként)",
+                     "  orvik -no-trim logo.ico            (eredeti margó megtartása)",
+                     "  orvik -no-favicon -no-small logo.svg",
+                     "  orvik -bmp logo.svg                (BMP képek régebbi Inno Setuphoz)",
+                     "  orvik -inno 6.6 logo.svg           (Inno Setup 6.6 méretei, 100%-250%)",
+                     "  orvik -inno 6.6 -dark logo-dark.svg logo.svg",
+                     "",
+                     "Margó ajánlások:",
+                 });
   Append(&lines, MarginRecommendations());
   Append(&lines, {
-      "",
-      "Követelmények:",
-      "  - ImageMagick 7.x (magick parancs elérhetősége a PATH-ban)",
-      std::string("  - ") + converter::kImageMagickDownloadPage,
-  });
+                     "",
+                     "Követelmények:",
+                     "  - ImageMagick 7.x (magick parancs elérhetősége a PATH-ban)",
+                     std::string("  - ") + converter::kImageMagickDownloadPage,
+                 });
   return lines;
 }
 

@@ -37,9 +37,9 @@ const std::vector<OptionLabel>& OptionLabels() {
 
 const std::string& WindowLabel(Option option) {
   const std::vector<OptionLabel>& labels = OptionLabels();
-  return std::find_if(labels.begin(), labels.end(), [option](const OptionLabel& label) {
-           return label.option == option;
-         })->window;
+  return std::find_if(labels.begin(), labels.end(),
+                      [option](const OptionLabel& label) { return label.option == option; })
+      ->window;
 }
 
 }  // namespace messages

@@ -15,9 +15,8 @@ std::optional<std::string> MadeLine(const pipeline::StepFile& file, Voice voice)
 }
 
 std::string BitmapMadeLine(const pipeline::StepFile& file) {
-  const std::string scale = file.scaling > 0
-                                ? std::to_string(file.scaling) + "% (" + std::to_string(file.dpi) + " DPI)"
-                                : std::to_string(file.dpi) + " DPI";
+  const std::string scale = file.scaling > 0 ? std::to_string(file.scaling) + "% (" + std::to_string(file.dpi) + " DPI)"
+                                             : std::to_string(file.dpi) + " DPI";
   return "  " + converter::SizeText(file.width, file.height) + " @ " + scale + ": " + platform::paths::Base(file.path);
 }
 

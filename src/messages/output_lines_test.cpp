@@ -8,14 +8,19 @@ namespace {
 using pipeline::Step;
 
 TEST(OutputLinesTest, MadeAndFailed) {
-  const converter::Fault error = {.kind = converter::FaultKind::kToolFailed, .output = "nem megy",
+  const converter::Fault error = {.kind = converter::FaultKind::kToolFailed,
+                                  .output = "nem megy",
                                   .cause = platform::Status::Error("exit status 1")};
-  const pipeline::StepFile bitmap{.step = Step::kWizardImages, .path = "out/logo-96.png", .width = 164,
-                                  .height = 314, .dpi = 96};
+  const pipeline::StepFile bitmap{
+      .step = Step::kWizardImages, .path = "out/logo-96.png", .width = 164, .height = 314, .dpi = 96};
   const pipeline::StepFile icon{.step = Step::kFavicon, .path = "out/favicon.ico"};
   EXPECT_EQ(BitmapMadeLine(bitmap), "  164x314 @ 96 DPI: logo-96.png");
-  const pipeline::StepFile target_bitmap{.step = Step::kWizardImages, .path = "out/logo-wizard-150.png",
-                                         .width = 336, .height = 643, .dpi = 144, .scaling = 150};
+  const pipeline::StepFile target_bitmap{.step = Step::kWizardImages,
+                                         .path = "out/logo-wizard-150.png",
+                                         .width = 336,
+                                         .height = 643,
+                                         .dpi = 144,
+                                         .scaling = 150};
   EXPECT_EQ(BitmapMadeLine(target_bitmap), "  336x643 @ 150% (144 DPI): logo-wizard-150.png");
   EXPECT_EQ(OutputFailedLine(bitmap, error), "  Hiba (164x314): exit status 1: nem megy");
   EXPECT_EQ(OutputFailedLine(icon, error), "  Hiba: exit status 1: nem megy");
@@ -25,8 +30,8 @@ TEST(OutputLinesTest, MadeAndFailed) {
 // log names the icon alone and says nothing of intermediate files.
 TEST(OutputLinesTest, MadeLineInEitherVoice) {
   const pipeline::StepFile icon{.step = Step::kAppIcon, .path = "out/logo.ico"};
-  const pipeline::StepFile bitmap{.step = Step::kWizardSmallImages, .path = "out/logo-55.png", .width = 55,
-                                  .height = 55, .dpi = 96};
+  const pipeline::StepFile bitmap{
+      .step = Step::kWizardSmallImages, .path = "out/logo-55.png", .width = 55, .height = 55, .dpi = 96};
   const pipeline::StepFile extracted{.step = Step::kExtractIcon, .path = "out/work-extracted.png"};
   const pipeline::StepFile trimmed{.step = Step::kTrim, .path = "out/work-processed.png"};
   EXPECT_EQ(MadeLine(icon, Voice::kConsole), "  Létrehozva: out/logo.ico");

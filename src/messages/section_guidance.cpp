@@ -46,9 +46,7 @@ std::vector<std::string> SectionGuidance(pipeline::Step step, const converter::O
                                                           : std::span<const int64_t>(selection.app_icon_sizes)),
                "  Használat: SetupIconFile, alkalmazás ikon"};
       break;
-    case Step::kFavicon:
-      lines = {SizesLine(converter::faviconSizes), "  Használat: Weboldal favicon"};
-      break;
+    case Step::kFavicon: lines = {SizesLine(converter::faviconSizes), "  Használat: Weboldal favicon"}; break;
     case Step::kWizardImages:
       lines = {"  A telepítő bal oldalán megjelenő nagy kép.", "  Méret arány: ~1:1.9 (szélesség:magasság)",
                "  Tipp: Álló formátumú logó vagy illusztráció ajánlott."};
@@ -60,9 +58,7 @@ std::vector<std::string> SectionGuidance(pipeline::Step step, const converter::O
       AddTargetLine(selection, &lines);
       break;
     case Step::kDarkWizardImages:
-    case Step::kDarkWizardSmallImages:
-      lines = {"  Forrás: " + dark_source};
-      break;
+    case Step::kDarkWizardSmallImages: lines = {"  Forrás: " + dark_source}; break;
   }
   return lines;
 }

@@ -25,15 +25,13 @@ std::optional<std::string> StepHeading(pipeline::Step step, Voice voice) {
     case Step::kMakeTransparent: return "Fehér háttér eltávolítása...";
     case Step::kAppIcon: return OutputHeading("ICO fájl generálása", "Inno Setup alkalmazás ikon", voice);
     case Step::kFavicon: return OutputHeading("Favicon generálása", "weboldal ikon", voice);
-    case Step::kWizardImages:
-      return OutputHeading("WizardImageFile képek generálása", "bal oldali nagy kép", voice);
+    case Step::kWizardImages: return OutputHeading("WizardImageFile képek generálása", "bal oldali nagy kép", voice);
     case Step::kWizardSmallImages:
       return OutputHeading("WizardSmallImageFile képek generálása", "jobb felső sarok", voice);
     case Step::kDarkWizardImages:
       return OutputHeading("WizardImageFileDynamicDark képek generálása", "sötét oldal, bal oldali nagy kép", voice);
     case Step::kDarkWizardSmallImages:
-      return OutputHeading("WizardSmallImageFileDynamicDark képek generálása", "sötét oldal, jobb felső sarok",
-                           voice);
+      return OutputHeading("WizardSmallImageFileDynamicDark képek generálása", "sötét oldal, jobb felső sarok", voice);
   }
   return std::nullopt;
 }

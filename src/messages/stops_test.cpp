@@ -13,7 +13,8 @@ using pipeline::StopReason;
 
 // A tool's run that failed as the fake magick fails.
 converter::Fault ToolFailed() {
-  return {.kind = converter::FaultKind::kToolFailed, .output = "nem megy",
+  return {.kind = converter::FaultKind::kToolFailed,
+          .output = "nem megy",
           .cause = platform::Status::Error("exit status 1")};
 }
 
@@ -44,7 +45,8 @@ TEST(StopsTest, StopSentences) {
   stop.reason = StopReason::kStepFailed;
   stop.source = "logo-dark.svg";
   stop.step = Step::kTrim;
-  stop.error = {.kind = converter::FaultKind::kToolFailed, .output = "rossz",
+  stop.error = {.kind = converter::FaultKind::kToolFailed,
+                .output = "rossz",
                 .cause = platform::Status::Error("exit status 1")};
   EXPECT_EQ(StopStepError(stop), "hiba a margó módosítás során: exit status 1: rossz");
   stop.dark_source = true;
@@ -91,9 +93,9 @@ TEST(StopsTest, ConsoleForms) {
   pipeline::Stop folder;
   folder.reason = StopReason::kFolderNotMade;
   folder.error = converter::Fault::System(platform::Status::Error("mkdir out: permission denied"));
-  EXPECT_EQ(ConsoleStopLines(folder), std::vector<std::string>{
-                                          "Hiba: Nem sikerült létrehozni a kimeneti mappát: mkdir out: permission "
-                                          "denied"});
+  EXPECT_EQ(ConsoleStopLines(folder),
+            std::vector<std::string>{"Hiba: Nem sikerült létrehozni a kimeneti mappát: mkdir out: permission "
+                                     "denied"});
   pipeline::Stop output_step;
   output_step.reason = StopReason::kStepFailed;
   output_step.step = Step::kFavicon;

@@ -8,8 +8,11 @@ namespace messages {
 namespace {
 
 TEST(WarningsTest, EachKind) {
-  EXPECT_EQ(Warning({.kind = pipeline::WarningKind::kSmallSource, .source_width = 32, .source_height = 24,
-                     .output_width = 328, .output_height = 628},
+  EXPECT_EQ(Warning({.kind = pipeline::WarningKind::kSmallSource,
+                     .source_width = 32,
+                     .source_height = 24,
+                     .output_width = 328,
+                     .output_height = 628},
                     "-"),
             "Figyelem: a forráskép (32x24) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
             "lesznek.");

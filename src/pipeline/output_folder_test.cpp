@@ -24,11 +24,9 @@ TEST(OutputFolderTest, GivenFolderOrTheSourcesWithDotMadeAbsolute) {
     std::string want;
   };
   const Case cases[] = {
-      {"logo.svg", "", false, working},  // a bare file name: the working folder
-      {"logo.svg", "", true, working},
-      {sub_source, "", false, "sub"},  // a relative folder stays relative
-      {absolute_source, "", false, dir.str()},
-      {sub_source, "out", false, "out"},
+      {"logo.svg", "", false, working},                                         // a bare file name: the working folder
+      {"logo.svg", "", true, working},         {sub_source, "", false, "sub"},  // a relative folder stays relative
+      {absolute_source, "", false, dir.str()}, {sub_source, "out", false, "out"},
       {"logo.svg", ".", false, "."},     // a given folder as written
       {"logo.svg", ".", true, working},  // ... or a given "." made absolute
       {"logo.svg", "out", true, "out"},  // any other given folder as written

@@ -89,8 +89,8 @@ std::optional<ProbedImage> ParseProbeAnswer(std::string_view answer) {
   const bool read = ReadNumber(answer, at, image.full.width) && ReadChar(answer, at, ',') &&
                     ReadNumber(answer, at, image.full.height) && ReadChar(answer, at, ',') &&
                     ReadNumber(answer, at, image.trimmed.width) && ReadChar(answer, at, 'x') &&
-                    ReadNumber(answer, at, image.trimmed.height) && ReadOffset(answer, at) &&
-                    ReadOffset(answer, at) && at == answer.size();
+                    ReadNumber(answer, at, image.trimmed.height) && ReadOffset(answer, at) && ReadOffset(answer, at) &&
+                    at == answer.size();
   if (!read) return std::nullopt;
   if (!Reasonable(image.full.width) || !Reasonable(image.full.height) || !Reasonable(image.trimmed.width) ||
       !Reasonable(image.trimmed.height)) {
@@ -105,8 +105,8 @@ std::optional<HeaderAnswer> ParseSizeAnswer(std::string_view answer) {
   HeaderAnswer header;
   PixelSize& size = header.size;
   size_t at = 0;
-  bool read = ReadNumber(answer, at, size.width, 10) && ReadChar(answer, at, ',') &&
-              ReadNumber(answer, at, size.height, 10);
+  bool read =
+      ReadNumber(answer, at, size.width, 10) && ReadChar(answer, at, ',') && ReadNumber(answer, at, size.height, 10);
   if (read && at < answer.size()) {
     read = ReadChar(answer, at, ',') && ReadNumber(answer, at, header.frames, 10) && header.frames > 0;
   }
@@ -143,8 +143,8 @@ int64_t FirstDrawingDensity(PixelSize natural, std::span<const PixelSize> output
   const double side = LongSide(natural);
   if (outputs.empty() || side <= static_cast<double>(WorkingSideBound(outputs))) return 0;
   const double measuring_side = LongestOutputSide(outputs);
-  return std::max<int64_t>(1,
-                           static_cast<int64_t>(std::floor(kReferenceDensity * measuring_side / side + kRoundingSlack)));
+  return std::max<int64_t>(1, static_cast<int64_t>(std::floor(kReferenceDensity * measuring_side / side +
+                                                              kRoundingSlack)));
 }
 
 ProbedImage AtOwnSize(const ProbedImage& probed, int64_t density) {
@@ -196,9 +196,11 @@ std::optional<VectorRender> PlanVectorRender(const ProbedImage& natural, int64_t
   if (wanted <= 0) return std::nullopt;
   const bool enlarges = wanted > 1;
   const double per_factor = static_cast<double>(probe_density) / ratio;
-  const auto density = static_cast<int64_t>(
-      enlarges ? std::min(std::ceil(per_factor * wanted - kRoundingSlack), std::floor(per_factor * upper + kRoundingSlack))
-               : std::ceil(per_factor * wanted - kRoundingSlack));  // never smaller than the outputs need
+  const auto density =
+      static_cast<int64_t>(enlarges ? std::min(std::ceil(per_factor * wanted - kRoundingSlack),
+                                               std::floor(per_factor * upper + kRoundingSlack))
+                                    : std::ceil(per_factor * wanted -
+                                                kRoundingSlack));  // never smaller than the outputs need
   if (density <= 0) return std::nullopt;
   const double scale = static_cast<double>(density) / static_cast<double>(probe_density);  // against the probe
   const double factor = ratio * scale;  // against the drawing at its own size

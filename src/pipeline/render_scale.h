@@ -121,8 +121,8 @@ inline constexpr double kSizeAllowance = 4;
 
 // How a vector source is drawn.
 struct VectorRender {
-  int64_t density = 0;    // "-density" before the input path, or the renderer's zoom times 96
-  int64_t margin = 0;     // the trim step's margin, grown or shrunk with the picture
+  int64_t density = 0;     // "-density" before the input path, or the renderer's zoom times 96
+  int64_t margin = 0;      // the trim step's margin, grown or shrunk with the picture
   FractionalSize working;  // the working image it gives, as estimated
 };
 

@@ -10,8 +10,8 @@ namespace {
 
 // Every output of a full run: the icons by their largest image, then the
 // bitmaps.
-const std::vector<PixelSize> kAllOutputs = {{256, 256}, {48, 48},  {164, 314}, {205, 392}, {246, 471},
-                                            {328, 628}, {55, 55},  {68, 68},   {80, 80},   {110, 110}};
+const std::vector<PixelSize> kAllOutputs = {{256, 256}, {48, 48}, {164, 314}, {205, 392}, {246, 471},
+                                            {328, 628}, {55, 55}, {68, 68},   {80, 80},   {110, 110}};
 const std::vector<PixelSize> kIconsOnly = {{256, 256}, {48, 48}};
 
 TEST(RenderScaleTest, ProbeAnswers) {
@@ -25,16 +25,16 @@ TEST(RenderScaleTest, ProbeAnswers) {
       {" 300,200,121x121+90+40\r\n", ProbedImage{{300, 200}, {121, 121}}},
       {"40,30,40x30-1+0", ProbedImage{{40, 30}, {40, 30}}},
       {"1000000,1,1x1+0+0", ProbedImage{{1000000, 1}, {1, 1}}},
-      {"", std::nullopt},                            // the fake's default, or a tool that said nothing
-      {"20,10,0x0+20+10", std::nullopt},             // one colour: nothing would be left of it
+      {"", std::nullopt},                 // the fake's default, or a tool that said nothing
+      {"20,10,0x0+20+10", std::nullopt},  // one colour: nothing would be left of it
       {"0,32,1x1+0+0", std::nullopt},
-      {"32,32,33x29+0+0", std::nullopt},             // a trim box beyond the image
-      {"32 32 30x29+2+2", std::nullopt},             // another format
-      {"32,32,30x29", std::nullopt},                 // no offsets
+      {"32,32,33x29+0+0", std::nullopt},                 // a trim box beyond the image
+      {"32 32 30x29+2+2", std::nullopt},                 // another format
+      {"32,32,30x29", std::nullopt},                     // no offsets
       {"32,32,30x29+2+232,32,30x29+2+2", std::nullopt},  // two frames
       {"32,32,30x29+2+2\n32,32,30x29+2+2", std::nullopt},
       {"-32,32,30x29+2+2", std::nullopt},
-      {"1000001,1,1x1+0+0", std::nullopt},           // beyond any image of ours
+      {"1000001,1,1x1+0+0", std::nullopt},  // beyond any image of ours
       {"99999999999999999999,1,1x1+0+0", std::nullopt},
       {"32,32,30x29+2+2 extra", std::nullopt},
       {"magick: no decode delegate for this image format", std::nullopt},
@@ -49,13 +49,13 @@ TEST(RenderScaleTest, EnlargementAndTheLargestOutput) {
     double want;
   };
   const Case cases[] = {
-      {{147, 147}, kAllOutputs, 328.0 / 147},    // the wizard's width decides for a square
-      {{56, 55}, kIconsOnly, 256.0 / 56},         // the longer side decides
-      {{300, 100}, kAllOutputs, 328.0 / 300},     // a wide image: the widest canvas
-      {{100, 700}, kAllOutputs, 628.0 / 700},     // a tall one: nothing enlarged
+      {{147, 147}, kAllOutputs, 328.0 / 147},  // the wizard's width decides for a square
+      {{56, 55}, kIconsOnly, 256.0 / 56},      // the longer side decides
+      {{300, 100}, kAllOutputs, 328.0 / 300},  // a wide image: the widest canvas
+      {{100, 700}, kAllOutputs, 628.0 / 700},  // a tall one: nothing enlarged
       {{1000, 1000}, kAllOutputs, 328.0 / 1000},
-      {{56, 55}, {}, 0},                          // no outputs
-      {{0, 55}, kAllOutputs, 0},                  // no working image
+      {{56, 55}, {}, 0},          // no outputs
+      {{0, 55}, kAllOutputs, 0},  // no working image
       {{-14, -15}, kAllOutputs, 0},
   };
   for (const Case& c : cases) {
@@ -92,28 +92,67 @@ TEST(RenderScaleTest, VectorRenders) {
       // 56x55 at its own size; the wizard's 328 px width (and the allowance) needs 5.93
       // times that. The margin, 13 x 5.93 = 77 px, takes over the 1.7 px of
       // soft edge the coarse render gave the trim box besides.
-      {"a 32-unit logo", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{187, 187}, {171, 171}}, 572, 79,
+      {"a 32-unit logo",
+       {{32, 32}, {30, 29}},
+       true,
+       13,
+       kAllOutputs,
+       563,
+       {{187, 187}, {171, 171}},
+       572,
+       79,
        171.0 * 572 / 563 + 158},
       // ImageMagick 6 on the disc of the end-to-end tests, a margin of 82 at 593 dpi.
-      {"a 26x22-unit logo", {{32, 32}, {28, 24}}, true, 13, kAllOutputs, 584, {{194, 194}, {165, 141}}, 593, 82,
+      {"a 26x22-unit logo",
+       {{32, 32}, {28, 24}},
+       true,
+       13,
+       kAllOutputs,
+       584,
+       {{194, 194}, {165, 141}},
+       593,
+       82,
        165.0 * 593 / 584 + 164},
       // Untrimmed, the whole render is the working image.
       {"untrimmed", {{32, 32}, {30, 29}}, false, 13, kAllOutputs, 984, {{328, 328}, {320, 320}}, 996, 135, 332},
       // The icons alone need less.
-      {"icons only", {{32, 32}, {30, 29}}, true, 13, kIconsOnly, 439, {{146, 146}, {134, 134}}, 447, 62,
+      {"icons only",
+       {{32, 32}, {30, 29}},
+       true,
+       13,
+       kIconsOnly,
+       439,
+       {{146, 146}, {134, 134}},
+       447,
+       62,
        134.0 * 447 / 439 + 124},
       // A 1-unit drawing: the margin makes most of the picture and grows with it.
-      {"one unit", {{1, 1}, {1, 1}}, true, 13, kAllOutputs, 1167, {{12, 12}, {12, 12}}, 1196, 160,
+      {"one unit",
+       {{1, 1}, {1, 1}},
+       true,
+       13,
+       kAllOutputs,
+       1167,
+       {{12, 12}, {12, 12}},
+       1196,
+       160,
        12.0 * 1196 / 1167 + 320},
       // A negative margin cuts into the picture at any size.
-      {"negative margin", {{300, 300}, {200, 200}}, true, -30, kAllOutputs, 225, {{703, 703}, {469, 469}}, 228, -71,
+      {"negative margin",
+       {{300, 300}, {200, 200}},
+       true,
+       -30,
+       kAllOutputs,
+       225,
+       {{703, 703}, {469, 469}},
+       228,
+       -71,
        469.0 * 228 / 225 - 142},
       // A dot on a large page: the whole render stays within four times the
       // largest output's long side, and the dot stays small.
       {"a dot on a page", {{1000, 1000}, {2, 2}}, true, 0, kAllOutputs, 241, {{2510, 2510}, {5, 5}}, 241, 0, 5},
       // The probe renders no larger than without a density: nonsense.
-      {"density not honoured", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{32, 32}, {30, 29}},
-       std::nullopt},
+      {"density not honoured", {{32, 32}, {30, 29}}, true, 13, kAllOutputs, 563, {{32, 32}, {30, 29}}, std::nullopt},
       // Large enough already: drawn at its own size, no second probe.
       {"large", {{1000, 1000}, {640, 560}}, true, 13, kAllOutputs, 0, {}, std::nullopt},
       {"just large enough", {{400, 400}, {302, 302}}, true, 13, kAllOutputs, 0, {}, std::nullopt},
@@ -201,8 +240,8 @@ TEST(RenderScaleTest, SizeAnswers) {
   EXPECT_EQ(ParseSizeAnswer("32,32,1\n"), (HeaderAnswer{{32, 32}, 1}));
   // An animation: a line for each image, the first one's size.
   EXPECT_EQ(ParseSizeAnswer("48,40,3\n16,16,3\n16,16,3\n"), (HeaderAnswer{{48, 40}, 3}));
-  for (const char* nonsense : {"", "4096", "4096x4096", "0,5", "5,0", "-5,5", "5,5,0", "5,5,5,5", "1000000001,1",
-                               "a,b", "5,5,x"}) {
+  for (const char* nonsense :
+       {"", "4096", "4096x4096", "0,5", "5,0", "-5,5", "5,5,0", "5,5,5,5", "1000000001,1", "a,b", "5,5,x"}) {
     EXPECT_EQ(ParseSizeAnswer(nonsense), std::nullopt) << nonsense;
   }
 }

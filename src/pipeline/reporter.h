@@ -43,11 +43,11 @@ inline bool IsBitmap(Step step) {
 
 // What a run has settled once nothing can stop it before its first image step.
 struct RunStart {
-  std::string source;  // as the program handed it over
-  std::string dark_source;  // likewise; empty without one
-  std::string folder;  // the output folder
-  std::string base;    // the base name that names every file of the run
-  int64_t margin = 0;  // the trim step's border
+  std::string source;                    // as the program handed it over
+  std::string dark_source;               // likewise; empty without one
+  std::string folder;                    // the output folder
+  std::string base;                      // the base name that names every file of the run
+  int64_t margin = 0;                    // the trim step's border
   std::optional<double> margin_percent;  // the border as a share of the picture, in percent, instead
 };
 
@@ -60,7 +60,7 @@ struct StepFile {
   int64_t width = 0;
   int64_t height = 0;
   int64_t dpi = 0;
-  int64_t scaling = 0;  // a target's picture: the Windows scaling (percent) it serves; 0 in the four-size set
+  int64_t scaling = 0;       // a target's picture: the Windows scaling (percent) it serves; 0 in the four-size set
   bool last_of_step = true;  // no other file of its step follows
 };
 

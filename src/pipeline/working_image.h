@@ -125,14 +125,14 @@ class WorkingImage {
   const bool draws_vector_;  // the SVG renderer draws it; otherwise ImageMagick does
   int64_t margin_;           // the trim step's margin: the request's, scaled with a vector source's density
   int64_t source_margin_;    // the margin in the source's own pixels: the request's, or its share of the picture
-  bool margin_from_trim_box_ = false;  // a share of the picture, settled on the trim box before the trim
-  bool share_at_outputs_ = false;      // the working image has no margin: the outputs lay the share
-  int64_t density_ = 0;      // the density ImageMagick draws the vector source at; 0: its own
-  int64_t shrink_to_ = 0;    // the long side a larger working image is shrunk to; 0: none
-  PixelSize source_size_;    // a raster source's size, from its header
-  PixelSize natural_size_;   // a vector source's own size, as ImageMagick reads it
+  bool margin_from_trim_box_ = false;         // a share of the picture, settled on the trim box before the trim
+  bool share_at_outputs_ = false;             // the working image has no margin: the outputs lay the share
+  int64_t density_ = 0;                       // the density ImageMagick draws the vector source at; 0: its own
+  int64_t shrink_to_ = 0;                     // the long side a larger working image is shrunk to; 0: none
+  PixelSize source_size_;                     // a raster source's size, from its header
+  PixelSize natural_size_;                    // a vector source's own size, as ImageMagick reads it
   std::optional<ProbedImage> natural_probe_;  // a vector source's drawing at its own size, probed
-  bool warning_from_working_image_ = false;  // the small-source warning waits for the working image
+  bool warning_from_working_image_ = false;   // the small-source warning waits for the working image
   std::optional<RunWarning> small_source_;
   int64_t frames_ = 1;  // the images a raster source holds
   Stop stop_;

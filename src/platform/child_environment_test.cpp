@@ -16,17 +16,23 @@ TEST(ChildEnvironmentTest, DefaultsJoinOnlyWhereTheParentHasNoValue) {
   const Case cases[] = {
       {"none set", {"PATH=/bin"}, false, {"PATH=/bin", "MAGICK_AREA_LIMIT=128MP", "MAGICK_TIME_LIMIT=300"}},
       // The user's own value wins, larger or smaller, even when empty.
-      {"one set", {"MAGICK_AREA_LIMIT=1GP", "PATH=/bin"}, false,
+      {"one set",
+       {"MAGICK_AREA_LIMIT=1GP", "PATH=/bin"},
+       false,
        {"MAGICK_AREA_LIMIT=1GP", "PATH=/bin", "MAGICK_TIME_LIMIT=300"}},
       {"set empty", {"MAGICK_TIME_LIMIT="}, false, {"MAGICK_TIME_LIMIT=", "MAGICK_AREA_LIMIT=128MP"}},
       // Windows names ignore case; POSIX names do not.
       {"other case, Windows", {"magick_area_limit=1GP"}, true, {"magick_area_limit=1GP", "MAGICK_TIME_LIMIT=300"}},
-      {"other case, POSIX", {"magick_area_limit=1GP"}, false,
+      {"other case, POSIX",
+       {"magick_area_limit=1GP"},
+       false,
        {"magick_area_limit=1GP", "MAGICK_AREA_LIMIT=128MP", "MAGICK_TIME_LIMIT=300"}},
       // Windows' per-drive entries start with "=".
       {"drive entry", {"=C:=C:\\dir"}, true, {"=C:=C:\\dir", "MAGICK_AREA_LIMIT=128MP", "MAGICK_TIME_LIMIT=300"}},
       // A value holding "=" is no name.
-      {"value with =", {"X=MAGICK_AREA_LIMIT=1"}, false,
+      {"value with =",
+       {"X=MAGICK_AREA_LIMIT=1"},
+       false,
        {"X=MAGICK_AREA_LIMIT=1", "MAGICK_AREA_LIMIT=128MP", "MAGICK_TIME_LIMIT=300"}},
   };
   for (const Case& c : cases) EXPECT_EQ(WithEnvironmentDefaults(c.current, defaults, c.ignore_case), c.want) << c.name;

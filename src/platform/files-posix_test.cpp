@@ -1,5 +1,5 @@
-#include <errno.h>
 #include <gtest/gtest.h>
+#include <errno.h>
 
 #include "platform/files.h"
 

@@ -16,9 +16,9 @@ namespace platform {
 
 struct FileStatus {
   bool exists = false;
-  bool is_dir = false;     // with `exists`: a folder
+  bool is_dir = false;      // with `exists`: a folder
   bool is_regular = false;  // with `exists`: a plain file (not a folder, pipe, socket or device)
-  Status error;            // why the query failed; ok with `exists`
+  Status error;             // why the query failed; ok with `exists`
 };
 
 // Tells "does not exist" (error kNotFound) apart from every other failure

@@ -40,8 +40,8 @@ TEST_F(NewFileTest, WritesPiecesInOrder) {
   const Status created = file.Create(At("copy.png"));
   ASSERT_TRUE(created.ok()) << created.message();
   const std::string large(300 * 1024, 'x');
-  for (const std::string_view piece : {std::string_view("first "), std::string_view("\0nul ", 5),
-                                       std::string_view(large), std::string_view("")}) {
+  for (const std::string_view piece :
+       {std::string_view("first "), std::string_view("\0nul ", 5), std::string_view(large), std::string_view("")}) {
     const Status written = file.Write(piece);
     EXPECT_TRUE(written.ok()) << written.message();
   }

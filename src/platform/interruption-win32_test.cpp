@@ -37,11 +37,10 @@ TEST_F(InterruptionWin32Test, EachConsoleEventIsRecordedWithItsStatus) {
     Interruption seen;
     int exit_status;
   };
-  for (const Case& c : {Case{CTRL_C_EVENT, Interruption::kInterrupt, 130},
-                        Case{CTRL_BREAK_EVENT, Interruption::kBreak, 130},
-                        Case{CTRL_CLOSE_EVENT, Interruption::kHangup, 129},
-                        Case{CTRL_LOGOFF_EVENT, Interruption::kHangup, 129},
-                        Case{CTRL_SHUTDOWN_EVENT, Interruption::kHangup, 129}}) {
+  for (const Case& c :
+       {Case{CTRL_C_EVENT, Interruption::kInterrupt, 130}, Case{CTRL_BREAK_EVENT, Interruption::kBreak, 130},
+        Case{CTRL_CLOSE_EVENT, Interruption::kHangup, 129}, Case{CTRL_LOGOFF_EVENT, Interruption::kHangup, 129},
+        Case{CTRL_SHUTDOWN_EVENT, Interruption::kHangup, 129}}) {
     SCOPED_TRACE(c.event);
     InterruptionCleanupDone();  // nothing to wait for
     EXPECT_TRUE(HandleConsoleEvent(c.event, std::chrono::minutes(1)));

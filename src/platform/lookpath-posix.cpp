@@ -33,8 +33,6 @@ const SearchEnvironment& SystemSearchEnvironment() {
   return environment;
 }
 
-std::optional<std::string> LookPath(const std::string& name) {
-  return LookPathPosix(name, SystemSearchEnvironment());
-}
+std::optional<std::string> LookPath(const std::string& name) { return LookPathPosix(name, SystemSearchEnvironment()); }
 
 }  // namespace platform

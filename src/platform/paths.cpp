@@ -22,8 +22,8 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 size_t VolumeLength(const std::string& path, const Style& style) {
   if (!style.volumes) return 0;
   if (path.size() >= 2 && path[1] == ':' && IsLetter(path[0])) return 2;
-  if (path.size() >= 5 && style.IsSeparator(path[0]) && style.IsSeparator(path[1]) &&
-      !style.IsSeparator(path[2]) && path[2] != '.') {
+  if (path.size() >= 5 && style.IsSeparator(path[0]) && style.IsSeparator(path[1]) && !style.IsSeparator(path[2]) &&
+      path[2] != '.') {
     // UNC: \\server\share, the share ending at the next separator.
     size_t n = 3;
     while (n < path.size() && !style.IsSeparator(path[n])) ++n;
@@ -47,8 +47,8 @@ std::string NormalizeSeparators(std::string text, const Style& style) {
 // relative. Cleaning can bring to the front an element that holds a ":"
 // ("a\..\c:\b", ".\b:"): standing first, Windows would read it as a drive.
 // An element that was first already is left as it was given.
-bool KeepsRelative(const std::string& path, size_t volume_length, bool rooted,
-                   const std::vector<std::string>& elements, const Style& style) {
+bool KeepsRelative(const std::string& path, size_t volume_length, bool rooted, const std::vector<std::string>& elements,
+                   const Style& style) {
   if (!style.volumes || volume_length > 0 || rooted || elements.empty()) return false;
   const std::string& first = elements.front();
   if (first.find(':') == std::string::npos) return false;

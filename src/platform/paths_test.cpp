@@ -92,9 +92,8 @@ TEST(PathsTest, CleanWindowsIsIdempotentAndKeepsThePathsKind) {
 
 TEST(PathsTest, CleanPosix) {
   const Case cases[] = {
-      {"", "."},         {"/a//b/./c/", "/a/b/c"}, {"/../a", "/a"},
-      {"../../a", "../../a"}, {"a/..", "."},      {"./logo.svg", "logo.svg"},
-      {"a\\b", "a\\b"},  // a backslash is an ordinary character here
+      {"", "."},     {"/a//b/./c/", "/a/b/c"},   {"/../a", "/a"},  {"../../a", "../../a"},
+      {"a/..", "."}, {"./logo.svg", "logo.svg"}, {"a\\b", "a\\b"},  // a backslash is an ordinary character here
   };
   for (const Case& c : cases) EXPECT_EQ(CleanPosix(c.in), c.want) << c.in;
 }
@@ -145,12 +144,8 @@ TEST(PathsTest, DirAndBase) {
     EXPECT_EQ(BaseWindows(c.in), c.base) << c.in;
   }
   const DirBase posix[] = {
-      {"/img/Logo.PNG", "/img", "Logo.PNG"},
-      {"logo.svg", ".", "logo.svg"},
-      {"sub//logo.svg", "sub", "logo.svg"},
-      {"/logo.svg", "/", "logo.svg"},
-      {"a/b/", "a/b", "b"},
-      {"sub\\logo.svg", ".", "sub\\logo.svg"},
+      {"/img/Logo.PNG", "/img", "Logo.PNG"}, {"logo.svg", ".", "logo.svg"}, {"sub//logo.svg", "sub", "logo.svg"},
+      {"/logo.svg", "/", "logo.svg"},        {"a/b/", "a/b", "b"},          {"sub\\logo.svg", ".", "sub\\logo.svg"},
   };
   for (const DirBase& c : posix) {
     EXPECT_EQ(DirPosix(c.in), c.dir) << c.in;

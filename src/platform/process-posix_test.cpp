@@ -169,7 +169,8 @@ TEST(ProcessPosixTest, TheTimeBoundEndsTheToolAndWhatItStarted) {
 TEST(ProcessPosixTest, TheChildLeadsItsOwnGroupWithSigpipeAtItsDefault) {
   if (ProcessState(getpid()).empty()) GTEST_SKIP() << "no /proc";
   // The console program ignores SIGPIPE; its children must not inherit that.
-  struct sigaction ignore {}, old {};
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &old);
   const ProcessResult status = RunProcess("cat", {"/proc/self/status"}, {});
@@ -269,7 +270,7 @@ TEST(ProcessPosixTest, TheMemoryBoundEndsAnAllocationBeyondIt) {
     const ProcessResult r = RunProcess(c.program, c.args, options);
     ASSERT_TRUE(r.started) << r.status.message();
     EXPECT_EQ(r.exit_status, c.exit_status) << r.output;
-    EXPECT_EQ(r.status.kind(), c.reached          ? ErrorKind::kMemoryLimit
+    EXPECT_EQ(r.status.kind(), c.reached            ? ErrorKind::kMemoryLimit
                                : c.exit_status != 0 ? ErrorKind::kExitStatus
                                                     : ErrorKind::kOk)
         << r.output;

@@ -64,9 +64,9 @@ struct ProcessOptions {
 };
 
 struct ProcessResult {
-  bool started = false;    // the program was found and its process created
-  bool timed_out = false;  // ended by us after ProcessOptions::timeout
-  int exit_status = -1;    // valid when started and not timed out
+  bool started = false;      // the program was found and its process created
+  bool timed_out = false;    // ended by us after ProcessOptions::timeout
+  int exit_status = -1;      // valid when started and not timed out
   std::string output;        // captured standard output (and error, unless kept apart)
   std::string error_output;  // standard error when kept apart
   // Ok when the child ended with status 0; else why the run failed:

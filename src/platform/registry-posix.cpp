@@ -2,8 +2,6 @@
 
 namespace platform {
 
-std::optional<std::string> ReadLocalMachineString(const std::string&, const std::string&) {
-  return std::nullopt;
-}
+std::optional<std::string> ReadLocalMachineString(const std::string&, const std::string&) { return std::nullopt; }
 
 }  // namespace platform

@@ -37,8 +37,7 @@ bool QueryStringValue(HKEY key, const std::wstring& name, std::wstring* text) {
     if (type != REG_SZ && type != REG_EXPAND_SZ) return false;
     buffer.assign(size / sizeof(wchar_t) + 1, L'\0');
     DWORD capacity = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
-    rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
-                          &capacity);
+    rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &capacity);
     if (rc == ERROR_SUCCESS) {
       if (type != REG_SZ && type != REG_EXPAND_SZ) return false;
       buffer.resize(capacity / sizeof(wchar_t));
@@ -55,8 +54,7 @@ bool QueryStringValue(HKEY key, const std::wstring& name, std::wstring* text) {
 
 }  // namespace
 
-std::optional<std::string> ReadLocalMachineString(const std::string& subkey,
-                                                  const std::string& value_name) {
+std::optional<std::string> ReadLocalMachineString(const std::string& subkey, const std::string& value_name) {
   const OpenKey key(HKEY_LOCAL_MACHINE, win32::Widen(subkey), KEY_QUERY_VALUE);
   if (key.get() == nullptr) return std::nullopt;
   std::wstring text;

@@ -29,8 +29,7 @@ std::ostream& operator<<(std::ostream& os, const ValueCase& c) { return os << c.
 const ValueCase kValueCases[] = {
     {"plain string", REG_SZ, std::wstring(L"C:\\IM\0", 6), "C:\\IM"},
     {"string without terminating NUL", REG_SZ, L"C:\\IM", "C:\\IM"},
-    {"expandable string taken literally", REG_EXPAND_SZ, std::wstring(L"%SystemRoot%\\IM\0", 16),
-     "%SystemRoot%\\IM"},
+    {"expandable string taken literally", REG_EXPAND_SZ, std::wstring(L"%SystemRoot%\\IM\0", 16), "%SystemRoot%\\IM"},
     {"accented text", REG_SZ, std::wstring(L"C:\\K\u00e9pek\\\u0171\0", 11), "C:\\K\xC3\xA9pek\\\xC5\xB1"},
     {"text ends at the first NUL", REG_SZ, std::wstring(L"C:\\IM\0junk\0", 11), "C:\\IM"},
     {"long text", REG_SZ, std::wstring(3000, L'x'), std::string(3000, 'x')},
@@ -46,8 +45,8 @@ class ReadLocalMachineStringTest : public testing::TestWithParam<ValueCase> {
 
   void Store(const wchar_t* name, DWORD type, const BYTE* data, DWORD size) {
     HKEY key;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, win32::Widen(kTestKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                              nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, win32::Widen(kTestKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                              &key, nullptr),
               ERROR_SUCCESS);
     const LONG rc = RegSetValueExW(key, name, 0, type, data, size);
     RegCloseKey(key);

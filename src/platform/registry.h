@@ -14,7 +14,6 @@ namespace platform {
 // taken literally: environment references are not expanded. A missing key or
 // value, a value of another type, an empty string and any read failure all
 // give nothing.
-std::optional<std::string> ReadLocalMachineString(const std::string& subkey,
-                                                  const std::string& value_name);
+std::optional<std::string> ReadLocalMachineString(const std::string& subkey, const std::string& value_name);
 
 }  // namespace platform

@@ -20,9 +20,8 @@ TEST(StatusTest, OkHasNoKindNorDetail) {
 }
 
 TEST(StatusTest, FailureCarriesItsKindAndValues) {
-  const Status status = Status::Failure(ErrorKind::kNotFound, "open /a/b: No such file or directory")
-                            .WithPath("/a/b")
-                            .WithSystemError(2);
+  const Status status =
+      Status::Failure(ErrorKind::kNotFound, "open /a/b: No such file or directory").WithPath("/a/b").WithSystemError(2);
   EXPECT_FALSE(status.ok());
   EXPECT_EQ(status.kind(), ErrorKind::kNotFound);
   EXPECT_EQ(status.message(), "open /a/b: No such file or directory");

@@ -14,10 +14,9 @@ TEST(SystemErrorPosixTest, KindOfEachNumber) {
     int error;
     ErrorKind kind;
   } cases[] = {
-      {ENOENT, ErrorKind::kNotFound},         {EACCES, ErrorKind::kPermissionDenied},
-      {EPERM, ErrorKind::kPermissionDenied},  {EEXIST, ErrorKind::kExists},
-      {ENOTDIR, ErrorKind::kIoError},         {EIO, ErrorKind::kIoError},
-      {EBUSY, ErrorKind::kIoError},           {ENOSPC, ErrorKind::kIoError},
+      {ENOENT, ErrorKind::kNotFound}, {EACCES, ErrorKind::kPermissionDenied}, {EPERM, ErrorKind::kPermissionDenied},
+      {EEXIST, ErrorKind::kExists},   {ENOTDIR, ErrorKind::kIoError},         {EIO, ErrorKind::kIoError},
+      {EBUSY, ErrorKind::kIoError},   {ENOSPC, ErrorKind::kIoError},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrnoKind(c.error), c.kind) << std::strerror(c.error);
 }

@@ -10,10 +10,10 @@ TEST(SystemErrorWin32Test, KindOfEachCode) {
     DWORD code;
     ErrorKind kind;
   } cases[] = {
-      {ERROR_FILE_NOT_FOUND, ErrorKind::kNotFound},   {ERROR_PATH_NOT_FOUND, ErrorKind::kNotFound},
-      {ERROR_BAD_NETPATH, ErrorKind::kNotFound},      {ERROR_ACCESS_DENIED, ErrorKind::kPermissionDenied},
-      {ERROR_FILE_EXISTS, ErrorKind::kExists},        {ERROR_ALREADY_EXISTS, ErrorKind::kExists},
-      {ERROR_DIRECTORY, ErrorKind::kIoError},         {ERROR_SHARING_VIOLATION, ErrorKind::kIoError},
+      {ERROR_FILE_NOT_FOUND, ErrorKind::kNotFound}, {ERROR_PATH_NOT_FOUND, ErrorKind::kNotFound},
+      {ERROR_BAD_NETPATH, ErrorKind::kNotFound},    {ERROR_ACCESS_DENIED, ErrorKind::kPermissionDenied},
+      {ERROR_FILE_EXISTS, ErrorKind::kExists},      {ERROR_ALREADY_EXISTS, ErrorKind::kExists},
+      {ERROR_DIRECTORY, ErrorKind::kIoError},       {ERROR_SHARING_VIOLATION, ErrorKind::kIoError},
       {ERROR_DISK_FULL, ErrorKind::kIoError},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorKindOf(c.code), c.kind) << c.code;

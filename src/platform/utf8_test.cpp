@@ -11,7 +11,7 @@ namespace {
 struct Utf8Case {
   const char* what;
   std::string text;
-  size_t want_length;          // of the sequence at the start
+  size_t want_length;            // of the sequence at the start
   char32_t want_code_point = 0;  // of a well-formed one
 };
 
@@ -32,7 +32,10 @@ const Utf8Case kUtf8Cases[] = {
     {"above U+10FFFF", "\xF4\x90\x80\x80", 0},
     {"lead byte F5", "\xF5\x80\x80\x80", 0},
     {"truncated", "\xF0\x9F\x98", 0},
-    {"continuation missing", "\xC3" "a", 0},
+    {"continuation missing",
+     "\xC3"
+     "a",
+     0},
 };
 
 class Utf8Test : public testing::TestWithParam<Utf8Case> {};
@@ -47,8 +50,10 @@ TEST_P(Utf8Test, SequenceLengthAndCodePoint) {
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test, testing::ValuesIn(kUtf8Cases));
 
 TEST(ReplaceInvalidUtf8, ReplacesEachInvalidByte) {
-  EXPECT_EQ(ReplaceInvalidUtf8("a\xC3\xA9\xE2\x82" "b\xFF"),
-            "a\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+  EXPECT_EQ(ReplaceInvalidUtf8("a\xC3\xA9\xE2\x82"
+                               "b\xFF"),
+            "a\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
 }
 
 }  // namespace

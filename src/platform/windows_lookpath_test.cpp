@@ -54,6 +54,8 @@ std::ostream& operator<<(std::ostream& os, const SearchCase& c) { return os << c
 
 const char kNoDot[] = "NoDefaultCurrentDirectoryInExePath";
 
+// Laid out by hand, a case to a line or two.
+// clang-format off
 const SearchCase kSearchCases[] = {
     {"absolute PATH entry", "magick", {{"PATH", "C:\\IM"}}, {{"C:\\IM\\magick.exe", 1}},
      "C:\\IM\\magick.exe"},
@@ -152,6 +154,7 @@ const SearchCase kSearchCases[] = {
     {"path to a batch file", "C:\\tools\\magick", {}, {{"C:\\tools\\magick.bat", 1}}, "C:\\tools\\magick.bat"},
     {"empty name", "", {{"PATH", "C:\\A"}}, {{"C:\\A\\.exe", 1}}, std::nullopt},
 };
+// clang-format on
 
 class LookPathWindowsTest : public testing::TestWithParam<SearchCase> {};
 
@@ -166,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookPathWindowsTest, testing::ValuesIn(kSearchCa
 TEST(LookPathWindows, TriesCurrentFolderBeforePathWithEveryExtension) {
   FakeEnvironment env({{"PATH", "C:\\A"}, {"PATHEXT", ".exe;.bat"}}, {});
   EXPECT_EQ(LookPathWindows("magick", env), std::nullopt);
-  const std::vector<std::string> want = {"magick.exe", "magick.bat", "C:\\A\\magick.exe",
-                                         "C:\\A\\magick.bat"};
+  const std::vector<std::string> want = {"magick.exe", "magick.bat", "C:\\A\\magick.exe", "C:\\A\\magick.bat"};
   EXPECT_EQ(env.probed(), want);
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/config.h"
-#include "tools/find_magick.h"
 #include "test_support.h"
+#include "tools/find_magick.h"
 #include "version_stub.h"
 
 namespace tools {

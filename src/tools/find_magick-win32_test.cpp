@@ -9,8 +9,8 @@
 
 #include "config/config.h"
 #include "platform/utf16-win32.h"
-#include "tools/find_magick.h"
 #include "test_support.h"
+#include "tools/find_magick.h"
 #include "version_stub.h"
 
 namespace tools {
@@ -52,8 +52,7 @@ class RegistryTest : public testing::Test {
   void Record(const wchar_t* root, const std::string& bin_path, DWORD type = REG_SZ) {
     const std::wstring subkey = std::wstring(root) + L"\\Current";
     HKEY key;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                              nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const std::wstring data = Widen(bin_path);
     const LONG rc = RegSetValueExW(key, L"BinPath", 0, type, reinterpret_cast<const BYTE*>(data.c_str()),
@@ -65,12 +64,11 @@ class RegistryTest : public testing::Test {
   void RecordNumber(const wchar_t* root) {
     const std::wstring subkey = std::wstring(root) + L"\\Current";
     HKEY key;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                              nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, subkey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const DWORD number = 7;
-    const LONG rc = RegSetValueExW(key, L"BinPath", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
-                                   sizeof number);
+    const LONG rc =
+        RegSetValueExW(key, L"BinPath", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     RegCloseKey(key);
     ASSERT_EQ(rc, ERROR_SUCCESS);
   }

@@ -30,8 +30,7 @@ std::string FindMagickFrom(const MagickSources& sources);
 
 struct RegistrySources {
   // A string value below HKEY_LOCAL_MACHINE, nothing when unreadable or empty.
-  std::function<std::optional<std::string>(const std::string& subkey, const std::string& value_name)>
-      read_string;
+  std::function<std::optional<std::string>(const std::string& subkey, const std::string& value_name)> read_string;
   std::function<bool(const std::string& path)> exists;
   std::function<bool(const std::string& path)> test;
 };

@@ -23,9 +23,21 @@ struct FakeSources {
 
   MagickSources Make() {
     return {
-        .configured_path = [this] { calls.push_back("configured"); return configured; },
-        .search_path = [this] { calls.push_back("search"); return searched; },
-        .registry = [this] { calls.push_back("registry"); return registered; },
+        .configured_path =
+            [this] {
+              calls.push_back("configured");
+              return configured;
+            },
+        .search_path =
+            [this] {
+              calls.push_back("search");
+              return searched;
+            },
+        .registry =
+            [this] {
+              calls.push_back("registry");
+              return registered;
+            },
     };
   }
 };
@@ -42,12 +54,24 @@ struct OrderCase {
 std::ostream& operator<<(std::ostream& os, const OrderCase& c) { return os << c.what; }
 
 const OrderCase kOrderCases[] = {
-    {"configured path wins, nothing else asked", "C:\\missing\\magick.exe", "C:\\IM\\magick.exe",
-     "C:\\Reg\\magick.exe", "C:\\missing\\magick.exe", {"configured"}},
+    {"configured path wins, nothing else asked",
+     "C:\\missing\\magick.exe",
+     "C:\\IM\\magick.exe",
+     "C:\\Reg\\magick.exe",
+     "C:\\missing\\magick.exe",
+     {"configured"}},
     {"blanks count as configured", "   ", "C:\\IM\\magick.exe", "", "   ", {"configured"}},
-    {"search when nothing is configured", "", "C:\\IM\\magick.exe", "C:\\Reg\\magick.exe",
-     "C:\\IM\\magick.exe", {"configured", "search"}},
-    {"registry when the search fails", "", std::nullopt, "C:\\Reg\\magick.exe", "C:\\Reg\\magick.exe",
+    {"search when nothing is configured",
+     "",
+     "C:\\IM\\magick.exe",
+     "C:\\Reg\\magick.exe",
+     "C:\\IM\\magick.exe",
+     {"configured", "search"}},
+    {"registry when the search fails",
+     "",
+     std::nullopt,
+     "C:\\Reg\\magick.exe",
+     "C:\\Reg\\magick.exe",
      {"configured", "search", "registry"}},
     {"empty when nothing is found", "", std::nullopt, "", "", {"configured", "search", "registry"}},
 };
@@ -93,8 +117,7 @@ struct FakeMachine {
 
   RegistrySources Make() {
     return {
-        .read_string =
-            [this](const std::string& key, const std::string& value) -> std::optional<std::string> {
+        .read_string = [this](const std::string& key, const std::string& value) -> std::optional<std::string> {
           calls.push_back("read " + key + " " + value);
           auto it = bin_paths.find(key);
           if (it == bin_paths.end()) return std::nullopt;
@@ -142,7 +165,10 @@ const RegistryCase kRegistryCases[] = {
      {"C:\\IM64\\magick.exe", "C:\\IM32\\magick.exe"},
      "C:\\IM32\\magick.exe",
      {"read " + kKey64 + " BinPath", "read " + kKey32 + " BinPath", "test C:\\IM32\\magick.exe"}},
-    {"only the 32-bit key", {{kKey32, "C:\\IM32"}}, {"C:\\IM32\\magick.exe"}, {"C:\\IM32\\magick.exe"},
+    {"only the 32-bit key",
+     {{kKey32, "C:\\IM32"}},
+     {"C:\\IM32\\magick.exe"},
+     {"C:\\IM32\\magick.exe"},
      "C:\\IM32\\magick.exe",
      {"read " + kKey64 + " BinPath", "read " + kKey32 + " BinPath", "test C:\\IM32\\magick.exe"}},
     {"every candidate fails",
@@ -158,7 +184,11 @@ const RegistryCase kRegistryCases[] = {
      {"C:\\Program Files\\ImageMagick\\magick.exe"},
      "C:\\Program Files\\ImageMagick\\magick.exe",
      {"read " + kKey64 + " BinPath", "test C:\\Program Files\\ImageMagick\\magick.exe"}},
-    {"empty value skipped", {{kKey64, ""}}, {"magick.exe"}, {"magick.exe"}, "",
+    {"empty value skipped",
+     {{kKey64, ""}},
+     {"magick.exe"},
+     {"magick.exe"},
+     "",
      {"read " + kKey64 + " BinPath", "read " + kKey32 + " BinPath"}},
 };
 

@@ -22,7 +22,11 @@ struct ChangingSources {
     return {
         .configured_path = [this] { return configured; },
         .search_path = [this] { return searched; },
-        .registry = [this] { ++registry_lookups; return registered; },
+        .registry =
+            [this] {
+              ++registry_lookups;
+              return registered;
+            },
     };
   }
 };

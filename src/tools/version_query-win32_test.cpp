@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/version_query.h"
 #include "test_support.h"
+#include "tools/version_query.h"
 #include "version_stub.h"
 
 namespace tools {

@@ -36,7 +36,6 @@ void Control::SetEnabled(bool enabled) {
 
 NumberOrShare NumberEditControl::Held() const { return detail::NumberEditValue(hwnd()); }
 
-
 bool CheckBoxControl::Checked() const { return hwnd() && SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void CheckBoxControl::SetChecked(bool checked) {

@@ -42,11 +42,8 @@ SIZE OpeningSize(const detail::Form& form, const Dialog& description, HWND hwnd)
 void Place(HWND hwnd, const Dialog& description) {
   if (description.owner == nullptr) return;
   switch (description.placement) {
-    case DialogPlacement::kSystem:
-      return;
-    case DialogPlacement::kCentredOnOwner:
-      centerDialogOnParent(hwnd, description.owner);
-      return;
+    case DialogPlacement::kSystem: return;
+    case DialogPlacement::kCentredOnOwner: centerDialogOnParent(hwnd, description.owner); return;
     case DialogPlacement::kCentredOnOwnerWithinScreen:
       centerDialogOnParent(hwnd, description.owner);
       KeepWithinWorkArea(hwnd, description.owner);
@@ -72,20 +69,14 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
   DialogState* state = StateOf(hwnd);
   if (state == nullptr) return FALSE;
   switch (message) {
-    case detail::kEndDialogMessage:
-      Finish(state, static_cast<DialogResult>(wparam));
-      return TRUE;
-    case WM_CLOSE:
-      Finish(state, DialogResult::Canceled);
-      return TRUE;
-    case WM_ACTIVATE:
-      return FALSE;  // the dialog manager keeps the focus
+    case detail::kEndDialogMessage: Finish(state, static_cast<DialogResult>(wparam)); return TRUE;
+    case WM_CLOSE: Finish(state, DialogResult::Canceled); return TRUE;
+    case WM_ACTIVATE: return FALSE;  // the dialog manager keeps the focus
     case WM_NCDESTROY:
       detail::SetFormOf(hwnd, nullptr);
       SetWindowLongPtrW(hwnd, DWLP_USER, 0);
       return FALSE;
-    default:
-      break;
+    default: break;
   }
   LRESULT result = 0;
   if (state->form.HandleMessage(message, wparam, lparam, &result)) {

@@ -23,7 +23,6 @@ std::optional<std::string> OpenFileDialog(const OpenFileOptions& options);
 
 // The modern folder picker (IFileOpenDialog with FOS_PICKFOLDERS); the chosen
 // folder, or nullopt when the user cancels.
-std::optional<std::string> FolderDialog(HWND owner, const std::string& title,
-                                        const std::string& initial_folder = "");
+std::optional<std::string> FolderDialog(HWND owner, const std::string& title, const std::string& initial_folder = "");
 
 }  // namespace ui

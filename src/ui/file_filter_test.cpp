@@ -16,9 +16,9 @@ TEST(FileFilterTest, Win32Form) {
        "Képfájlok (*.png;*.svg;*.ico)\0*.png;*.svg;*.ico\0Minden fájl (*.*)\0*.*\0\0"s},
       {"PNG|*.png", "PNG\0*.png\0\0"s},
       {"", ""},
-      {"Csak szöveg", ""},                          // a text without patterns
-      {"PNG|*.png|Árva", "PNG\0*.png\0\0"s},        // the incomplete pair is dropped
-      {"|*.png", "\0*.png\0\0"s},                   // an empty text stays a pair
+      {"Csak szöveg", ""},                    // a text without patterns
+      {"PNG|*.png|Árva", "PNG\0*.png\0\0"s},  // the incomplete pair is dropped
+      {"|*.png", "\0*.png\0\0"s},             // an empty text stays a pair
   };
   for (const auto& c : cases) EXPECT_EQ(Win32FilterString(c.filter), c.win32) << c.filter;
 }

@@ -36,18 +36,13 @@ LRESULT DialogCode(HWND hwnd, WPARAM wparam, LPARAM lparam) {
 
 LRESULT CALLBACK ControlHook(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
   switch (message) {
-    case WM_GETDLGCODE:
-      return DialogCode(hwnd, wparam, lparam);
+    case WM_GETDLGCODE: return DialogCode(hwnd, wparam, lparam);
     case WM_PAINT:
       if (IsGroupBox(hwnd)) PaintGroupBoxInterior(hwnd);
       break;
-    case WM_DROPFILES:
-      return PassDropToWindow(hwnd, wparam, lparam);
-    case kAppendTextMessage:
-      AppendKeepingSelection(hwnd, *reinterpret_cast<const std::wstring*>(lparam));
-      return 0;
-    default:
-      break;
+    case WM_DROPFILES: return PassDropToWindow(hwnd, wparam, lparam);
+    case kAppendTextMessage: AppendKeepingSelection(hwnd, *reinterpret_cast<const std::wstring*>(lparam)); return 0;
+    default: break;
   }
   if (HandleNumberEditMessage(hwnd, message, wparam)) return 0;
   return DefSubclassProc(hwnd, message, wparam, lparam);
@@ -90,9 +85,7 @@ bool Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* re
       handler();
       return true;
     }
-    case WM_SIZE:
-      Relayout();
-      return true;
+    case WM_SIZE: Relayout(); return true;
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
       const SIZE min = OuterSizeAtLeast(min_size96);
@@ -121,8 +114,7 @@ bool Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* re
         return true;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

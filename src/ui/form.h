@@ -109,7 +109,7 @@ class Form {
   HWND focus_ = nullptr;
   // Where BuildWidget makes controls: the window, or a scroll area being built.
   HWND build_parent_ = nullptr;
-  bool previous_was_radio_ = false;  // the last control made was a radio button
+  bool previous_was_radio_ = false;            // the last control made was a radio button
   std::vector<ScrollAreaState> scroll_areas_;  // outer areas before inner ones
 };
 

@@ -51,8 +51,8 @@ void Form::FitLabelFont(HWND label) {
   // A fallback face the label has already keeps serving while it draws the
   // new text, so that each new text does not make another font.
   const auto current = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
-  const bool keep = current != font_ && current != nullptr && !FontDrawsText(dc, font_, text) &&
-                    FontDrawsText(dc, current, text);
+  const bool keep =
+      current != font_ && current != nullptr && !FontDrawsText(dc, font_, text) && FontDrawsText(dc, current, text);
   HFONT font = keep ? current : FallbackFontFor(dc, font_, text);
   ReleaseDC(hwnd, dc);
   if (keep) return;

@@ -15,8 +15,8 @@ HMENU Form::BuildMenu(const std::vector<Menu>& menus) {
     for (const MenuItem& item : menu.items) {
       std::visit(Overloaded{
                      [&](const Action& action) {
-                       AppendMenuW(popup, MF_STRING | (action.enabled ? 0 : MF_GRAYED), static_cast<UINT_PTR>(action.id),
-                                   Wide(action.text).c_str());
+                       AppendMenuW(popup, MF_STRING | (action.enabled ? 0 : MF_GRAYED),
+                                   static_cast<UINT_PTR>(action.id), Wide(action.text).c_str());
                        commands_[action.id] = action.on_triggered;
                      },
                      [&](const Separator&) { AppendMenuW(popup, MF_SEPARATOR, 0, nullptr); },

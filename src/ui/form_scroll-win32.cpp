@@ -62,7 +62,8 @@ int WheelSetting(UINT setting) {
 }  // namespace
 
 const wchar_t* RegisterScrollAreaClass() {
-  static const DWORD error = RegisterOwnClass(kScrollAreaClass, ScrollAreaProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  static const DWORD error =
+      RegisterOwnClass(kScrollAreaClass, ScrollAreaProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   (void)error;
   return kScrollAreaClass;
 }
@@ -154,8 +155,7 @@ bool Form::HandleScrollAreaMessage(HWND area_hwnd, UINT message, WPARAM wparam, 
       // The controls inside are the form's.
       *result = SendMessageW(hwnd, message, wparam, lparam);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

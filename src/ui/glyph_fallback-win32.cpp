@@ -8,8 +8,8 @@ namespace {
 
 // Faces tried in order: Windows' own symbol and UI faces first, then faces
 // that a Wine installation finds among the system's fonts.
-constexpr const wchar_t* kFallbackFaces[] = {L"Segoe UI Symbol", L"Segoe UI", L"Arial Unicode MS",
-                                             L"DejaVu Sans", L"Noto Sans Symbols2", L"FreeSans"};
+constexpr const wchar_t* kFallbackFaces[] = {L"Segoe UI Symbol", L"Segoe UI",           L"Arial Unicode MS",
+                                             L"DejaVu Sans",     L"Noto Sans Symbols2", L"FreeSans"};
 
 }  // namespace
 
@@ -17,8 +17,8 @@ bool FontDrawsText(HDC dc, HFONT font, const std::wstring& text) {
   if (text.empty()) return true;
   HGDIOBJ previous = SelectObject(dc, font);
   std::vector<WORD> glyphs(text.size(), 0);
-  const DWORD converted = GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
-                                           GGI_MARK_NONEXISTING_GLYPHS);
+  const DWORD converted =
+      GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
   SelectObject(dc, previous);
   if (converted == GDI_ERROR) return true;  // nothing better can be known
   for (WORD glyph : glyphs) {

@@ -80,9 +80,7 @@ void Paint(HWND hwnd) {
 LRESULT CALLBACK ImageViewProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   ViewState* state = StateOf(hwnd);
   switch (message) {
-    case WM_NCCREATE:
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ViewState));
-      break;
+    case WM_NCCREATE: SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ViewState)); break;
     case kSetPictureMessage:
       if (state != nullptr) {
         const auto* picture = reinterpret_cast<const Image*>(lparam);
@@ -92,14 +90,9 @@ LRESULT CALLBACK ImageViewProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       }
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
-    case WM_SIZE:
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      Paint(hwnd);
-      return 0;
+    case WM_SIZE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: Paint(hwnd); return 0;
     case WM_NCDESTROY:
       if (state != nullptr) {
         DropFitted(*state);
@@ -107,8 +100,7 @@ LRESULT CALLBACK ImageViewProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       }
       SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
       break;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }

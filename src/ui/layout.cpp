@@ -44,14 +44,12 @@ Extent MeasureLeaf(const LayoutItem& item, const LayoutMetrics& m) {
     case ItemKind::TextEdit:
       return {m.Scale(metrics::kTextEditMinWidth),
               std::max(m.Scale(metrics::kTextEditMinHeight), m.Scale(item.min_height96))};
-    case ItemKind::Canvas:
-      return item.canvas_extent ? item.canvas_extent(m.dpi) : Extent{0, 0};
+    case ItemKind::Canvas: return item.canvas_extent ? item.canvas_extent(m.dpi) : Extent{0, 0};
     case ItemKind::ImageView:
     case ItemKind::ScrollArea:
     case ItemKind::Spacer:
     case ItemKind::Composite:
-    case ItemKind::GroupBox:
-      break;
+    case ItemKind::GroupBox: break;
   }
   return {0, 0};
 }
@@ -80,7 +78,7 @@ struct GridTracks {
 
 GridTracks MeasureTracks(const LayoutItem& item, const GridShape& shape, int spacing) {
   const int columns = std::max(1, item.columns);
-  GridTracks t{std::vector<int>(columns, 0), std::vector<int>(columns, 0), std::vector<int>(columns, 0),
+  GridTracks t{std::vector<int>(columns, 0),    std::vector<int>(columns, 0),    std::vector<int>(columns, 0),
                std::vector<int>(shape.rows, 0), std::vector<int>(shape.rows, 0), std::vector<int>(shape.rows, 0)};
   for (size_t i = 0; i < item.children.size(); ++i) {
     const LayoutItem& child = *item.children[i];
@@ -145,8 +143,8 @@ GridShape PlaceInGrid(const LayoutItem& grid) {
   return shape;
 }
 
-std::vector<int> Distribute(int length, int spacing, const std::vector<int>& mins,
-                            const std::vector<int>& maxs, const std::vector<int>& grows) {
+std::vector<int> Distribute(int length, int spacing, const std::vector<int>& mins, const std::vector<int>& maxs,
+                            const std::vector<int>& grows) {
   std::vector<int> sizes = mins;
   int extra = length - Sum(mins, spacing);
   for (int level = metrics::kGrowEager; level >= metrics::kGrowIfRoom && extra > 0; --level) {

@@ -24,11 +24,18 @@
 namespace ui::detail {
 
 enum class ItemKind {
-  Label, LineEdit, NumberEdit, CheckBox, PushButton, TextEdit, ImageView, Spacer,
+  Label,
+  LineEdit,
+  NumberEdit,
+  CheckBox,
+  PushButton,
+  TextEdit,
+  ImageView,
+  Spacer,
   Composite,  // a frameless layout
   GroupBox,   // a layout inside a group box frame (the item's control is the frame)
   RadioButton,
-  Canvas,      // its size comes from canvas_extent
+  Canvas,  // its size comes from canvas_extent
   // A view of its own layout (the item's one child), which it scrolls: to the
   // layout around it a leaf of its description's minimum size
   // (ui/scroll.h arranges what is inside).
@@ -75,8 +82,8 @@ struct LayoutItem {
 // What measuring needs from the window system, for the window's DPI.
 struct LayoutMetrics {
   int dpi = 96;
-  int text_height = 0;  // of the message font
-  int check_box = 0;    // the side of a check box's box
+  int text_height = 0;       // of the message font
+  int check_box = 0;         // the side of a check box's box
   int drop_down_button = 0;  // the width of a drop-down list's arrow button
   // The extent of an item's text in its control's own font (of a drop-down
   // list: its widest item's); {0, text_height} for an empty text.
@@ -91,8 +98,8 @@ void Arrange(LayoutItem& item, const Rect& rect, const LayoutMetrics& metrics);
 
 // Splits `length` among items with these minimum sizes, maximum sizes and
 // grow levels, `spacing` apart; the result is each item's size.
-std::vector<int> Distribute(int length, int spacing, const std::vector<int>& mins,
-                            const std::vector<int>& maxs, const std::vector<int>& grows);
+std::vector<int> Distribute(int length, int spacing, const std::vector<int>& mins, const std::vector<int>& maxs,
+                            const std::vector<int>& grows);
 
 // Where a grid's children go: filled row by row, an item taking as many cells
 // as its column span (held within 1 and the column count) says; an item that

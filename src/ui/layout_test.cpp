@@ -88,11 +88,11 @@ TEST(ScaleToDpiTest, RoundsAsTheSystemDoes) {
   const struct {
     int pixels96, dpi, want;
   } cases[] = {
-      {10, 96, 10}, {10, 144, 15}, {11, 144, 17},  // 16.5 rounds up
-      {13, 120, 16},                               // 16.25
-      {7, 144, 11},                                // 10.5
-      {-7, 144, -11},                              // halves away from zero
-      {0, 192, 0},   {550, 192, 1100},
+      {10, 96, 10},   {10, 144, 15},    {11, 144, 17},  // 16.5 rounds up
+      {13, 120, 16},                                    // 16.25
+      {7, 144, 11},                                     // 10.5
+      {-7, 144, -11},                                   // halves away from zero
+      {0, 192, 0},    {550, 192, 1100},
   };
   for (const auto& c : cases) EXPECT_EQ(ScaleToDpi(c.pixels96, c.dpi), c.want) << c.pixels96 << " at " << c.dpi;
 }
@@ -106,16 +106,36 @@ TEST(DistributeTest, Table) {
       {"no room to spare", 50, 0, {20, 30}, {kNoLimit, kNoLimit}, {kGrowEager, kGrowEager}, {20, 30}},
       {"less room than the minimums: minimums", 10, 5, {20, 30}, {20, 30}, {kGrowNever, kGrowNever}, {20, 30}},
       {"equal shares", 110, 0, {20, 30}, {kNoLimit, kNoLimit}, {kGrowEager, kGrowEager}, {50, 60}},
-      {"the remainder goes to the first", 103, 0, {0, 0, 0}, {kNoLimit, kNoLimit, kNoLimit},
-       {kGrowEager, kGrowEager, kGrowEager}, {35, 34, 34}},
+      {"the remainder goes to the first",
+       103,
+       0,
+       {0, 0, 0},
+       {kNoLimit, kNoLimit, kNoLimit},
+       {kGrowEager, kGrowEager, kGrowEager},
+       {35, 34, 34}},
       {"spacing counts", 110, 10, {20, 30}, {kNoLimit, kNoLimit}, {kGrowEager, kGrowEager}, {45, 55}},
       {"eager items first", 100, 0, {20, 30}, {kNoLimit, kNoLimit}, {kGrowIfRoom, kGrowEager}, {20, 80}},
-      {"if-room items once the eager ones are full", 100, 0, {20, 30}, {kNoLimit, 40}, {kGrowIfRoom, kGrowEager},
+      {"if-room items once the eager ones are full",
+       100,
+       0,
+       {20, 30},
+       {kNoLimit, 40},
+       {kGrowIfRoom, kGrowEager},
        {60, 40}},
       {"never beyond a maximum", 200, 0, {20, 30}, {25, 50}, {kGrowEager, kGrowIfRoom}, {25, 50}},
-      {"a maximum reached frees room for the others", 100, 0, {0, 0}, {10, kNoLimit}, {kGrowEager, kGrowEager},
+      {"a maximum reached frees room for the others",
+       100,
+       0,
+       {0, 0},
+       {10, kNoLimit},
+       {kGrowEager, kGrowEager},
        {10, 90}},
-      {"items that never grow keep their minimum", 100, 0, {20, 30}, {kNoLimit, kNoLimit}, {kGrowNever, kGrowNever},
+      {"items that never grow keep their minimum",
+       100,
+       0,
+       {20, 30},
+       {kNoLimit, kNoLimit},
+       {kGrowNever, kGrowNever},
        {20, 30}},
       {"nothing to share out", 0, 6, {}, {}, {}, {}},
   };
@@ -162,7 +182,7 @@ TEST(MeasureTest, StandardControlsAt96And144Dpi) {
     Extent at96, at144;
   } cases[] = {
       {ItemKind::Label, {41, 13}, {41, 20}},
-      {ItemKind::LineEdit, {60, 23}, {90, 35}},   // 20 + 12 < 35
+      {ItemKind::LineEdit, {60, 23}, {90, 35}},  // 20 + 12 < 35
       {ItemKind::NumberEdit, {60, 23}, {90, 35}},
       {ItemKind::CheckBox, {13 + 4 + 40 + 2, 16}, {20 + 6 + 40 + 3, 25}},
       {ItemKind::PushButton, {75, 23}, {113, 35}},  // wider than text + padding
@@ -216,8 +236,8 @@ TEST(MeasureTest, DescriptionLimits) {
 TEST(ArrangeTest, HorizontalBoxCentresAcrossAndSharesAlong) {
   Fixture f;
   auto root = f.Box(Arrangement::Horizontal,
-                    Items(f.Leaf(ItemKind::LineEdit, {}, kGrowEager), f.Leaf(ItemKind::PushButton, {50, 13}, kGrowIfRoom),
-                          f.Leaf(ItemKind::Label, {30, 13})),
+                    Items(f.Leaf(ItemKind::LineEdit, {}, kGrowEager),
+                          f.Leaf(ItemKind::PushButton, {50, 13}, kGrowIfRoom), f.Leaf(ItemKind::Label, {30, 13})),
                     MarginsAll(10), 6);
   root->children[1]->max96 = {100, 0};
   f.Lay(*root, {0, 0, 300, 60});

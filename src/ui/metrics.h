@@ -31,8 +31,8 @@ inline constexpr int kButtonTextPadding = 16;  // left plus right
 inline constexpr int kEditHeight = 23;
 inline constexpr int kEditMinWidth = 60;
 inline constexpr int kNumberEditWidth = 60;  // room for three digits and more
-inline constexpr int kEditTextPadding = 8;     // above plus below the text
-inline constexpr int kCheckBoxGap = 4;         // between the box and its text
+inline constexpr int kEditTextPadding = 8;   // above plus below the text
+inline constexpr int kCheckBoxGap = 4;       // between the box and its text
 inline constexpr int kCheckBoxPadding = 3;
 // A drop-down list's text keeps this from the field's left edge and its
 // arrow button, both together.

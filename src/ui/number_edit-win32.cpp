@@ -59,15 +59,12 @@ bool HandleNumberEditMessage(HWND edit, UINT message, WPARAM wparam) {
       SetNumberEditValue(edit, stepped);
       return true;
     }
-    case WM_KILLFOCUS:
-      SetNumberEditValue(edit, NumberEditValue(edit));
-      return false;
+    case WM_KILLFOCUS: SetNumberEditValue(edit, NumberEditValue(edit)); return false;
     case WM_NCDESTROY:
       RemovePropW(edit, kNumberEditProperty);
       delete state;
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

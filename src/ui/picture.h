@@ -36,7 +36,7 @@ class Picture {
   void Release();
 
   Image image_;
-  HBITMAP bitmap_ = nullptr;          // at its own size, alpha premultiplied
+  HBITMAP bitmap_ = nullptr;             // at its own size, alpha premultiplied
   mutable HBITMAP resampled_ = nullptr;  // at resampled_size_
   mutable Extent resampled_size_;
 };

@@ -42,8 +42,7 @@ uint8_t ToByte(double value) { return static_cast<uint8_t>(std::clamp(std::lroun
 
 }  // namespace
 
-std::vector<uint8_t> ScalePicture(std::span<const uint8_t> bgra, int width, int height, int new_width,
-                                  int new_height) {
+std::vector<uint8_t> ScalePicture(std::span<const uint8_t> bgra, int width, int height, int new_width, int new_height) {
   if (width <= 0 || height <= 0 || new_width <= 0 || new_height <= 0 ||
       bgra.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     return {};

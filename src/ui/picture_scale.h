@@ -22,7 +22,6 @@ namespace ui {
 // averaging: an edge stays one pixel wide); larger sizes interpolate
 // linearly between the nearest source pixels. Colours are weighted by their
 // alpha, so that the colour of a fully transparent pixel never shows.
-std::vector<uint8_t> ScalePicture(std::span<const uint8_t> bgra, int width, int height, int new_width,
-                                  int new_height);
+std::vector<uint8_t> ScalePicture(std::span<const uint8_t> bgra, int width, int height, int new_width, int new_height);
 
 }  // namespace ui

@@ -55,8 +55,8 @@ TEST(ScalePictureTest, AUniformPictureStaysUniformAtEverySize) {
     ASSERT_EQ(scaled.size(), static_cast<size_t>(s.width) * s.height * 4) << s.width << "x" << s.height;
     for (int y = 0; y < s.height; ++y) {
       for (int x = 0; x < s.width; ++x) {
-        ASSERT_EQ(At(scaled, s.width, x, y), colour) << s.width << "x" << s.height << " at " << x << "," << y << ": "
-                                                     << Describe(At(scaled, s.width, x, y));
+        ASSERT_EQ(At(scaled, s.width, x, y), colour)
+            << s.width << "x" << s.height << " at " << x << "," << y << ": " << Describe(At(scaled, s.width, x, y));
       }
     }
   }

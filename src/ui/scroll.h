@@ -34,13 +34,13 @@ int MaxScrollPosition(int content, int viewport);
 int ClampScrollPosition(int position, int content, int viewport);
 
 enum class ScrollAction {
-  kLineBack,      // the arrow at the start of the bar
-  kLineForward,   // the arrow at the end
-  kPageBack,      // a click on the bar before its thumb
-  kPageForward,   // after it
+  kLineBack,     // the arrow at the start of the bar
+  kLineForward,  // the arrow at the end
+  kPageBack,     // a click on the bar before its thumb
+  kPageForward,  // after it
   kToStart,
   kToEnd,
-  kToPosition,    // the thumb dragged to `target`
+  kToPosition,  // the thumb dragged to `target`
 };
 
 // The position after `action`, clamped: a line moves by `line` pixels, a

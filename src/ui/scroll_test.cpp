@@ -52,8 +52,8 @@ TEST(ScrollTest, PositionsStayWithinTheContent) {
   EXPECT_EQ(MaxScrollPosition(100, 200), 0);
   const struct {
     int position, content, viewport, clamped;
-  } cases[] = {{-5, 500, 200, 0}, {0, 500, 200, 0}, {120, 500, 200, 120}, {300, 500, 200, 300},
-               {301, 500, 200, 300}, {40, 100, 200, 0}};
+  } cases[] = {{-5, 500, 200, 0},    {0, 500, 200, 0},     {120, 500, 200, 120},
+               {300, 500, 200, 300}, {301, 500, 200, 300}, {40, 100, 200, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(ClampScrollPosition(c.position, c.content, c.viewport), c.clamped)
         << c.position << " in " << c.content << " seen " << c.viewport;
@@ -66,11 +66,11 @@ TEST(ScrollTest, BarActions) {
     ScrollAction action;
     int position, target, after;
   } cases[] = {
-      {ScrollAction::kLineForward, 0, 0, 20},   {ScrollAction::kLineForward, 690, 0, 700},
-      {ScrollAction::kLineBack, 100, 0, 80},    {ScrollAction::kLineBack, 10, 0, 0},
+      {ScrollAction::kLineForward, 0, 0, 20},    {ScrollAction::kLineForward, 690, 0, 700},
+      {ScrollAction::kLineBack, 100, 0, 80},     {ScrollAction::kLineBack, 10, 0, 0},
       {ScrollAction::kPageForward, 100, 0, 380}, {ScrollAction::kPageForward, 500, 0, 700},
-      {ScrollAction::kPageBack, 380, 0, 100},   {ScrollAction::kPageBack, 200, 0, 0},
-      {ScrollAction::kToStart, 450, 0, 0},      {ScrollAction::kToEnd, 10, 0, 700},
+      {ScrollAction::kPageBack, 380, 0, 100},    {ScrollAction::kPageBack, 200, 0, 0},
+      {ScrollAction::kToStart, 450, 0, 0},       {ScrollAction::kToEnd, 10, 0, 700},
       {ScrollAction::kToPosition, 10, 333, 333}, {ScrollAction::kToPosition, 10, 900, 700},
       {ScrollAction::kToPosition, 10, -4, 0},
   };

@@ -19,11 +19,28 @@ TEST(ShareFieldTest, ParseShare) {
     const char* text;
     std::optional<double> want;
   } cases[] = {
-      {"5%", 5},          {"7.5%", 7.5},       {"7,5%", 7.5},      {" 7,5 %\t", 7.5},  {"0%", 0},
-      {".5%", 0.5},       {"045%", 45},        {"-3%", -3},        {"1e1%", 10},       {"50%", 50},
-      {"5", std::nullopt},    {"%", std::nullopt},    {" % ", std::nullopt},   {"5%%", std::nullopt},
-      {"%5", std::nullopt},   {"5%3", std::nullopt},  {"5 5%", std::nullopt},  {"7.5.1%", std::nullopt},
-      {"", std::nullopt},     {"x%", std::nullopt},   {"inf%", std::nullopt},  {"1e999%", std::nullopt},
+      {"5%", 5},
+      {"7.5%", 7.5},
+      {"7,5%", 7.5},
+      {" 7,5 %\t", 7.5},
+      {"0%", 0},
+      {".5%", 0.5},
+      {"045%", 45},
+      {"-3%", -3},
+      {"1e1%", 10},
+      {"50%", 50},
+      {"5", std::nullopt},
+      {"%", std::nullopt},
+      {" % ", std::nullopt},
+      {"5%%", std::nullopt},
+      {"%5", std::nullopt},
+      {"5%3", std::nullopt},
+      {"5 5%", std::nullopt},
+      {"7.5.1%", std::nullopt},
+      {"", std::nullopt},
+      {"x%", std::nullopt},
+      {"inf%", std::nullopt},
+      {"1e999%", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseShare(c.text), c.want) << '"' << c.text << '"';
 }
@@ -34,8 +51,8 @@ TEST(ShareFieldTest, FormatShareDropsTheZerosItDoesNotNeed) {
     int decimals;
     const char* want;
   } cases[] = {
-      {5, 2, "5%"},     {7.5, 2, "7.5%"},  {7.25, 2, "7.25%"}, {10, 2, "10%"},   {0, 2, "0%"},
-      {45, 2, "45%"},   {100, 2, "100%"},  {7.5, 0, "8%"},     {0.05, 2, "0.05%"}, {20.5, 1, "20.5%"},
+      {5, 2, "5%"},   {7.5, 2, "7.5%"}, {7.25, 2, "7.25%"}, {10, 2, "10%"},     {0, 2, "0%"},
+      {45, 2, "45%"}, {100, 2, "100%"}, {7.5, 0, "8%"},     {0.05, 2, "0.05%"}, {20.5, 1, "20.5%"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatShare(c.share, c.decimals), c.want) << c.share << " " << c.decimals;
 }
@@ -47,9 +64,8 @@ TEST(ShareFieldTest, HoldShareRoundsThenClamps) {
     const ShareRange& range;
     double share, want;
   } cases[] = {
-      {margin, 5, 5},         {margin, 7.125, 7.13},  {margin, 7.124, 7.12}, {margin, 45, 45},
-      {margin, 45.004, 45},   {margin, 50, 45},       {margin, -3, 0},        {margin, 0, 0},
-      {whole, 2.5, 3},        {whole, 12, 10},
+      {margin, 5, 5},   {margin, 7.125, 7.13}, {margin, 7.124, 7.12}, {margin, 45, 45}, {margin, 45.004, 45},
+      {margin, 50, 45}, {margin, -3, 0},       {margin, 0, 0},        {whole, 2.5, 3},  {whole, 12, 10},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(HoldShare(c.range, c.share), c.want) << c.share;
   // A small negative share rounds to 0, not to -0: it shows as "0%".
@@ -107,10 +123,9 @@ TEST(ShareFieldTest, HoldValueKeepsEachFormToItsOwnRange) {
     NumberOrShare value, want;
   } cases[] = {
       {kMargin, {60, false}, {60, false}},  // a number may be more than the largest share
-      {kMargin, {60, true}, {45, true}},
-      {kMargin, {101, false}, {100, false}},
-      {kMargin, {8.5, true}, {8.5, true}},    // a share keeps its decimals
-      {kMargin, {8.5, false}, {9, false}},    // a number rounds to the field's
+      {kMargin, {60, true}, {45, true}},       {kMargin, {101, false}, {100, false}},
+      {kMargin, {8.5, true}, {8.5, true}},      // a share keeps its decimals
+      {kMargin, {8.5, false}, {9, false}},      // a number rounds to the field's
       {kNumbersOnly, {60, true}, {60, false}},  // no shares: a number
   };
   for (const auto& c : cases) {
@@ -124,11 +139,11 @@ TEST(ShareFieldTest, TypedCharacters) {
     char32_t ch;
     bool margin, numbers_only, whole_shares;
   } cases[] = {
-      {U'0', true, true, true},     {U'9', true, true, true},     {U'%', true, false, true},
-      {U'.', true, false, false},   {U',', true, false, false},   {U'-', false, false, false},
-      {U'a', false, false, false},  {U'+', false, false, false},  {U' ', false, false, false},
-      {U'\uFF05', false, false, false},                             // the full-width percent sign
-      {U'\b', true, true, true},    {0x16, true, true, true},     // backspace, Ctrl+V: editing keys pass
+      {U'0', true, true, true},         {U'9', true, true, true},    {U'%', true, false, true},
+      {U'.', true, false, false},       {U',', true, false, false},  {U'-', false, false, false},
+      {U'a', false, false, false},      {U'+', false, false, false}, {U' ', false, false, false},
+      {U'\uFF05', false, false, false},                            // the full-width percent sign
+      {U'\b', true, true, true},        {0x16, true, true, true},  // backspace, Ctrl+V: editing keys pass
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AcceptsFieldChar(kMargin, c.ch), c.margin) << static_cast<unsigned>(c.ch);

@@ -32,8 +32,8 @@ LRESULT CALLBACK QueueProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
 bool InitUiThread() {
   if (g_queue.load() != nullptr) return true;
   RegisterOwnClass(kClassName, QueueProc);
-  HWND hwnd = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                              nullptr);
+  HWND hwnd =
+      CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
   g_queue.store(hwnd);
   return hwnd != nullptr;
 }

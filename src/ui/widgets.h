@@ -92,7 +92,7 @@ struct NumberEdit {
   double min_value = 0;
   double max_value = 100;
   int decimals = 0;
-  double increment = 1;  // the step of the Up and Down keys
+  double increment = 1;             // the step of the Up and Down keys
   std::optional<ShareRange> share;  // none: numbers only
   int column_span = 1;
 };
@@ -182,8 +182,8 @@ struct ScrollArea {
 };
 
 struct Widget {
-  using Node = std::variant<GroupBox, Composite, Spacer, Label, LineEdit, NumberEdit, CheckBox,
-                            PushButton, TextEdit, ImageView, RadioButton, Canvas, ScrollArea, ComboBox>;
+  using Node = std::variant<GroupBox, Composite, Spacer, Label, LineEdit, NumberEdit, CheckBox, PushButton, TextEdit,
+                            ImageView, RadioButton, Canvas, ScrollArea, ComboBox>;
   template <typename T>
   Widget(T description) : node(std::move(description)) {}
   Node node;

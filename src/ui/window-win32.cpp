@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "platform/system_error-win32.h"
 #include "ui/form.h"
 #include "ui/text.h"
 #include "ui/window_class.h"
-#include "platform/system_error-win32.h"
 
 namespace ui {
 namespace {
@@ -28,8 +28,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         if (--g_open_windows == 0) PostQuitMessage(0);
       }
       return 0;
-    default:
-      return DefWindowProcW(hwnd, message, wparam, lparam);
+    default: return DefWindowProcW(hwnd, message, wparam, lparam);
   }
 }
 

@@ -54,10 +54,11 @@ constexpr int64_t kRunBound = 1000LL * 1000 * 1000;
 TEST(CliBoundedMemoryTest, ACompressedCommentOfGigabytesIsNeverInflated) {
   TempDir work;
   const testing_support::PngPicture picture = testing_support::RgbaPicture(200, 200, "\x2a\x6f\xdb\xff");
-  const std::string comment = testing_support::PngChunkBytes(
-      "zTXt", std::string("Comment\0\0", 9) + testing_support::RepeatedByteZlib('x', 512LL * 1024 * 1024));
-  testing_support::WriteFile(work.path() / "logo.png",
-                             testing_support::kPngSignatureBytes + picture.ihdr + comment + picture.idat + picture.iend);
+  const std::string comment =
+      testing_support::PngChunkBytes("zTXt", std::string("Comment\0\0", 9) +
+                                                 testing_support::RepeatedByteZlib('x', 512LL * 1024 * 1024));
+  testing_support::WriteFile(work.path() / "logo.png", testing_support::kPngSignatureBytes + picture.ihdr + comment +
+                                                           picture.idat + picture.iend);
   const BoundedRun run = RunMeasured({"logo.png"}, work);
   EXPECT_EQ(run.status, 0);
   EXPECT_LT(run.peak_bytes, kRunBound) << run.peak_bytes;
@@ -73,8 +74,8 @@ TEST(CliBoundedMemoryTest, AnEmbeddedHugePictureEndsWithTheRenderersBound) {
   if (!std::filesystem::exists("/usr/bin/rsvg-convert")) GTEST_SKIP() << "rsvg-convert draws SVG only where installed";
   TempDir work;
   const uint32_t side = 16000;
-  const std::string ihdr = testing_support::BigEndian32(side) + testing_support::BigEndian32(side) +
-                           std::string("\x08\x06\0\0\0", 5);
+  const std::string ihdr =
+      testing_support::BigEndian32(side) + testing_support::BigEndian32(side) + std::string("\x08\x06\0\0\0", 5);
   const std::string rows = testing_support::RepeatedByteZlib('\0', (uint64_t{side} * 4 + 1) * side);
   const std::string png = testing_support::kPngSignatureBytes + testing_support::PngChunkBytes("IHDR", ihdr) +
                           testing_support::PngChunkBytes("IDAT", rows) + testing_support::PngChunkBytes("IEND", "");

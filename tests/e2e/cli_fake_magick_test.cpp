@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <filesystem>
+#include <memory>
 
 #include "orvik/version.h"
 #include "orvik_runner.h"
@@ -30,15 +30,14 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-const std::string kAllOutputs[] = {"favicon.ico",  "logo-110.png", "logo-120.png", "logo-144.png", "logo-192.png",
-                                   "logo-55.png",  "logo-68.png",  "logo-80.png",  "logo-96.png",  "logo.ico"};
+const std::string kAllOutputs[] = {"favicon.ico", "logo-110.png", "logo-120.png", "logo-144.png", "logo-192.png",
+                                   "logo-55.png", "logo-68.png",  "logo-80.png",  "logo-96.png",  "logo.ico"};
 
 class CliFakeMagickTest : public ::testing::Test {
  protected:
   CliFakeMagickTest()
       // The fake alone: no rsvg-convert of the machine draws the SVG sources.
-      : path_env_("PATH", FakeMagickFolder()),
-        log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {}
+      : path_env_("PATH", FakeMagickFolder()), log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {}
 
   OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }
   std::vector<Vector> Runs() const { return testing_support::ReadFakeMagickLog(logs_.path() / "runs.log"); }
@@ -131,24 +130,30 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   auto echo = [](const std::string& args) { return "  Parancs: magick " + args + "\n"; };
   auto png = [&](const std::string& geometry, const std::string& name) {
     return echo("-background transparent " + processed + " -resize " + geometry + " -gravity center -extent " +
-                geometry + " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " + In(name));
+                geometry + " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
+                In(name));
   };
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
-                 "Kimeneti mappa: " + work_.str() + "\n\n" +
-                     echo("-list format") + echo("-ping logo.svg -format %w,%h,%n\\n info:") +
+                 "Kimeneti mappa: " + work_.str() + "\n\n" + echo("-list format") +
+                     echo("-ping logo.svg -format %w,%h,%n\\n info:") +
                      echo("-background transparent logo.svg -format %w,%h,%@ info:"));
   want = Replace(want, "a széleknél\n\n",
                  "a széleknél\n\n" + echo("-background transparent logo.svg -trim +repage -bordercolor "
-                                           "transparent -border 13 " + processed));
+                                          "transparent -border 13 " +
+                                          processed));
   want = Replace(want, "alkalmazás ikon\n",
                  "alkalmazás ikon\n" + echo("-background transparent " + processed +
                                             " -resize 256x256 -gravity center -extent 256x256 -define "
-                                            "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " + In("logo.ico")));
+                                            "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 "
+                                            "-strip -define png:exclude-chunks=date,time " +
+                                            In("logo.ico")));
   want = Replace(want, "Weboldal favicon\n",
                  "Weboldal favicon\n" + echo("-background transparent " + processed +
                                              " -resize 48x48 -gravity center -extent 48x48 -define "
-                                             "icon:auto-resize=48,32,16 -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " + In("favicon.ico")));
+                                             "icon:auto-resize=48,32,16 -depth 8 -define png:color-type=6 -strip "
+                                             "-define png:exclude-chunks=date,time " +
+                                             In("favicon.ico")));
   want = Replace(want, "  164x314 @", png("164x314", "logo-96.png") + "  164x314 @");
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
   want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
@@ -166,7 +171,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   // Under -v the outputs run one after another, in catalogue order.
   const std::vector<Vector> runs = Runs();
   ASSERT_EQ(runs.size(), 15u);
-  const char* order[] = {"logo.ico",    "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
+  const char* order[] = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                          "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
   for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 5].back(), In(order[i])) << i;
 }
@@ -195,14 +200,25 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   };
   const std::string sample = SampleReport("logo.svg", work_.str());
   const Case cases[] = {
-      {"drawn by rsvg-convert", with_rsvg, {}, sample, 0,
+      {"drawn by rsvg-convert",
+       with_rsvg,
+       {},
+       sample,
+       0,
        {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
-      {"ImageMagick's own renderer", FakeMagickFolder(), {{"FAKE_MAGICK_SVG_CODER", "(XML 2.9.14)"}},
-       Replace(sample, folder_line, folder_line + warning), 0, {"-list", "format"}},
-      {"the drawing fails", with_rsvg, {{"FAKE_MAGICK_FAIL_ON", "--output"}},
+      {"ImageMagick's own renderer",
+       FakeMagickFolder(),
+       {{"FAKE_MAGICK_SVG_CODER", "(XML 2.9.14)"}},
+       Replace(sample, folder_line, folder_line + warning),
+       0,
+       {"-list", "format"}},
+      {"the drawing fails",
+       with_rsvg,
+       {{"FAKE_MAGICK_FAIL_ON", "--output"}},
        sample.substr(0, sample.find(folder_line) + folder_line.size()) +
            "Hiba az SVG rajzolása során: exit status 1: fake magick: failed\n\n",
-       1, {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
+       1,
+       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(logs_.path() / "runs.log");
@@ -231,8 +247,8 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   EXPECT_EQ(verbose.status, 0) << verbose.out;
   EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:\n" +
                              "  Parancs: rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing +
-                             " logo.svg\n" +
-                             "  Parancs: magick -background transparent " + drawing + " -format %w,%h,%@ info:\n"),
+                             " logo.svg\n" + "  Parancs: magick -background transparent " + drawing +
+                             " -format %w,%h,%@ info:\n"),
             std::string::npos)
       << verbose.out;
 }
@@ -249,22 +265,45 @@ TEST_F(CliFakeMagickTest, StoppingErrors) {
   };
   Touch("logo.svg");
   Touch("file.txt");
-  const std::string banner = std::string("Orvik v") + orvik::kVersion +
-                             " - Kép konvertáló Inno Setup telepítőhöz\n" + std::string(50, '=') +
-                             "\nForrásfájl: logo.svg\nKimeneti mappa: " + work_.str() + "\n\n";
+  const std::string banner = std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz\n" +
+                             std::string(50, '=') + "\nForrásfájl: logo.svg\nKimeneti mappa: " + work_.str() + "\n\n";
   const std::string trim_lines = SampleReport("logo.svg", work_.str()).substr(banner.size());
   const Case cases[] = {
-      {"no arguments", {}, {}, "Hiba: Nincs megadva forrásfájl!\n\nHasználat: orvik [opciók] <forrásfájl.svg|png|ico>\n", "", 1},
+      {"no arguments",
+       {},
+       {},
+       "Hiba: Nincs megadva forrásfájl!\n\nHasználat: orvik [opciók] <forrásfájl.svg|png|ico>\n",
+       "",
+       1},
       {"undefined option", {"-x", "logo.svg"}, {}, HelpText(), "flag provided but not defined: -x\n", 2},
-      {"bad margin", {"-margin", "abc", "logo.svg"}, {}, HelpText(), "invalid value \"abc\" for flag -margin: parse error\n", 2},
+      {"bad margin",
+       {"-margin", "abc", "logo.svg"},
+       {},
+       HelpText(),
+       "invalid value \"abc\" for flag -margin: parse error\n",
+       2},
       {"missing source", {"x.png"}, {}, "Hiba: A 'x.png' fájl nem található!\n", "", 1},
-      {"no candidate", {"nothing"}, {}, "Hiba: Nem található 'nothing.svg', 'nothing.png' vagy 'nothing.ico' fájl!\n", "", 1},
-      {"version query fails", {"logo.svg"}, {{"FAKE_MAGICK_VERSION_STATUS", "1"}},
-       "Hiba: Az ImageMagick (magick) nem található!\nTelepítsd az ImageMagick-et: https://imagemagick.org/script/download.php\n", "", 1},
+      {"no candidate",
+       {"nothing"},
+       {},
+       "Hiba: Nem található 'nothing.svg', 'nothing.png' vagy 'nothing.ico' fájl!\n",
+       "",
+       1},
+      {"version query fails",
+       {"logo.svg"},
+       {{"FAKE_MAGICK_VERSION_STATUS", "1"}},
+       "Hiba: Az ImageMagick (magick) nem található!\nTelepítsd az ImageMagick-et: "
+       "https://imagemagick.org/script/download.php\n",
+       "",
+       1},
       {"output folder under a file", {"-output", "file.txt/sub", "logo.svg"}, {}, "", "", 1},
-      {"trim fails", {"logo.svg"}, {{"FAKE_MAGICK_FAIL_ON", "-trim"}},
+      {"trim fails",
+       {"logo.svg"},
+       {{"FAKE_MAGICK_FAIL_ON", "-trim"}},
        banner + trim_lines.substr(0, trim_lines.find("ICO fájl generálása")).substr(0, trim_lines.find("\n\n") + 2) +
-           "Hiba a margó módosítás során: " + fail + "\n", "", 1},
+           "Hiba a margó módosítás során: " + fail + "\n",
+       "",
+       1},
   };
   for (const Case& c : cases) {
     std::vector<std::unique_ptr<ScopedEnv>> env;
@@ -404,9 +443,8 @@ TEST_F(CliFakeMagickTest, BrokenFilesFromASuccessfulRunAreFailuresAndRemoved) {
     ScopedEnv break_as("FAKE_MAGICK_BREAK_AS", c.break_as);
     const OrvikRun run = Run({"logo.svg"});
     EXPECT_EQ(run.status, 0) << c.break_on;
-    std::string want_report =
-        Replace(Replace(SampleReport("logo.svg", work_.str()), c.success_line, c.failure_line), "Összesen 10 fájl",
-                "Összesen 9 fájl");
+    std::string want_report = Replace(Replace(SampleReport("logo.svg", work_.str()), c.success_line, c.failure_line),
+                                      "Összesen 10 fájl", "Összesen 9 fájl");
     if (!c.fragment_line.empty()) want_report = Replace(want_report, c.fragment_line, "");
     EXPECT_EQ(run.out, want_report) << c.break_on;
     std::vector<std::string> want = {"logo.svg"};
@@ -427,8 +465,9 @@ TEST_F(CliFakeMagickTest, ABrokenIntermediateStopsTheRun) {
     ScopedEnv break_on("FAKE_MAGICK_BREAK_ON", "-trim");
     const OrvikRun run = Run({"logo.svg"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(testing_support::WithoutWorkFolder(run.out).ends_with("Hiba a margó módosítás során: az ImageMagick hibás fájlt írt: '" +
-                                  In("work-processed.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
+    EXPECT_TRUE(testing_support::WithoutWorkFolder(run.out)
+                    .ends_with("Hiba a margó módosítás során: az ImageMagick hibás fájlt írt: '" +
+                               In("work-processed.png") + "' (a PNG fájl csonka), ezért töröltük\n"))
         << run.out;
   }
   {
@@ -548,7 +587,7 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
     const std::string png = std::string("logo-") + number + ".png";
     const std::string bmp = std::string("logo-") + number + ".bmp";
     want = Replace(want, ": " + png + "\n", ": " + bmp + "\n");  // the report line
-    want = Replace(want, "    " + png, "    " + bmp);              // the snippet line
+    want = Replace(want, "    " + png, "    " + bmp);            // the snippet line
   }
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -564,14 +603,20 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
     const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == In(name); });
     return found == runs.end() ? Vector{} : *found;
   };
-  EXPECT_EQ(step_writing("logo-96.bmp"),
-            (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "164x314", "-gravity", "center",
-                    "-extent", "164x314", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type",
-                    "TrueColor", "-define", "bmp:format=bmp3", "-strip", In("logo-96.bmp")}));
-  EXPECT_EQ(step_writing("logo-110.bmp"),
-            (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "110x110", "-gravity", "center",
-                    "-extent", "110x110", "-background", "white", "-alpha", "remove", "-alpha", "off", "-type",
-                    "TrueColor", "-define", "bmp:format=bmp3", "-strip", In("logo-110.bmp")}));
+  EXPECT_EQ(step_writing("logo-96.bmp"), (Vector{"-background",     "transparent", In("work-processed.png"),
+                                                 "-resize",         "164x314",     "-gravity",
+                                                 "center",          "-extent",     "164x314",
+                                                 "-background",     "white",       "-alpha",
+                                                 "remove",          "-alpha",      "off",
+                                                 "-type",           "TrueColor",   "-define",
+                                                 "bmp:format=bmp3", "-strip",      In("logo-96.bmp")}));
+  EXPECT_EQ(step_writing("logo-110.bmp"), (Vector{"-background",     "transparent", In("work-processed.png"),
+                                                  "-resize",         "110x110",     "-gravity",
+                                                  "center",          "-extent",     "110x110",
+                                                  "-background",     "white",       "-alpha",
+                                                  "remove",          "-alpha",      "off",
+                                                  "-type",           "TrueColor",   "-define",
+                                                  "bmp:format=bmp3", "-strip",      In("logo-110.bmp")}));
   EXPECT_EQ(step_writing("logo.ico"),
             (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "256x256", "-gravity", "center",
                     "-extent", "256x256", "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define",
@@ -710,7 +755,8 @@ TEST_F(CliFakeMagickTest, SmallSourceWarningStandsBeforeTheOutputs) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Kimeneti mappa: " + work_.str() +
                          "\n\nFigyelem: a forráskép (48x48) kisebb a legnagyobb kimenetnél (256x256); a nagy képek "
-                         "elmosódottak lesznek.\n\n" + first_section),
+                         "elmosódottak lesznek.\n\n" +
+                         first_section),
             std::string::npos)
       << run.out;
 }
@@ -742,8 +788,10 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   EXPECT_EQ(echoes[1], "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:");
   EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
   EXPECT_EQ(echoes[3], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
-  EXPECT_EQ(echoes[4], "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
-                       "transparent -border 79 " + In("work-processed.png"));
+  EXPECT_EQ(echoes[4],
+            "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
+            "transparent -border 79 " +
+                In("work-processed.png"));
   // The probes come before the margin section, the trim inside it.
   EXPECT_LT(run.out.find(echoes[3]), run.out.find("Margó módosítás"));
   EXPECT_GT(run.out.find(echoes[4]), run.out.find("Margó módosítás"));

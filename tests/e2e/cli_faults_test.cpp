@@ -79,8 +79,9 @@ TEST_F(CliFaultsTest, ARunThatMadeNothingEndsWithStatusOne) {
   const OrvikRun run = Run({"logo.svg"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.out.ends_with("  110x110 @ 192 DPI: logo-110.png\n") == false);
-  EXPECT_TRUE(run.out.ends_with("\n==================================================\n"
-                                "Hiba: Egyetlen kimeneti fájl sem készült el!\n"))
+  EXPECT_TRUE(run.out
+                  .ends_with("\n==================================================\n"
+                             "Hiba: Egyetlen kimeneti fájl sem készült el!\n"))
       << run.out;
   EXPECT_EQ(run.out.find("Inno Setup használat:"), std::string::npos);
   EXPECT_EQ(ListFolder(work_.path()), std::vector<std::string>{"logo.svg"});
@@ -90,7 +91,7 @@ TEST_F(CliFaultsTest, ARunThatMadeNothingEndsWithStatusOne) {
 // neither read, written nor removed.
 TEST_F(CliFaultsTest, UserFilesNamedLikeIntermediatesStay) {
   WriteFile(work_.path() / "logo.ico", "an icon");
-  const std::vector<std::string> names = {"logo-processed.png", "logo-ico-temp.png", "logo-svg-temp.png",
+  const std::vector<std::string> names = {"logo-processed.png",   "logo-ico-temp.png",  "logo-svg-temp.png",
                                           "logo-transparent.png", "work-processed.png", "work-source.ico"};
   for (const std::string& name : names) WriteFile(work_.path() / name, "the user's " + name);
   const OrvikRun run = Run({"-output", "out", "logo.ico"});
@@ -130,7 +131,8 @@ TEST_F(CliFaultsTest, AMarginBeyondAnyPictureIsRefused) {
   for (const char* margin : {"9223372036854775807", "-9223372036854775808", "16385"}) {
     const OrvikRun run = Run({"-margin", margin, "logo.svg"});
     EXPECT_EQ(run.status, 1) << margin;
-    EXPECT_TRUE(run.out.ends_with("Hiba: A(z) " + std::string(margin) + " px margó túl nagy: legfeljebb 16384 px lehet!\n"))
+    EXPECT_TRUE(run.out.ends_with("Hiba: A(z) " + std::string(margin) +
+                                  " px margó túl nagy: legfeljebb 16384 px lehet!\n"))
         << run.out;
   }
   EXPECT_EQ(Run({"-margin", "16384", "-no-ico", "-no-favicon", "-no-wizard", "logo.svg"}).status, 0);

@@ -24,8 +24,8 @@ TEST(CliHostileSourcesTest, AnAnimationIsReadAsItsFirstFrame) {
   // A coloured square on white in each frame: red, then blue, then green.
   std::vector<std::string> frames;
   for (const char* colour : {"red", "blue", "green"}) {
-    frames.insert(frames.end(), {"(", "-size", "300x250", "xc:white", "-fill", colour, "-draw",
-                                 "rectangle 50,25 250,225", ")"});
+    frames.insert(frames.end(),
+                  {"(", "-size", "300x250", "xc:white", "-fill", colour, "-draw", "rectangle 50,25 250,225", ")"});
   }
   frames.insert(frames.end(), {"-loop", "0", work.str("logo.gif")});
   RunImageMagick(frames);
@@ -85,8 +85,9 @@ TEST(CliHostileSourcesTest, ASourceBeyondThePolicyIsNamedBeforeAnyStep) {
   testing_support::WriteFile(work.path() / "wide.png", png);
   const OrvikRun run = RunOrvik({"wide.png"}, work.str());
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(run.out.ends_with("Hiba: A(z) 'wide.png' forráskép túl nagy (16001x20): meghaladja az ImageMagick "
-                                "korlátját (Width: 16KP)!\n"))
+  EXPECT_TRUE(run.out
+                  .ends_with("Hiba: A(z) 'wide.png' forráskép túl nagy (16001x20): meghaladja az ImageMagick "
+                             "korlátját (Width: 16KP)!\n"))
       << run.out;
   EXPECT_EQ(ListFolder(work.path()), std::vector<std::string>{"wide.png"});
 }

@@ -29,7 +29,8 @@ TEST(CliIconTest, TheSizesAskedForLargestFirst) {
     std::string line;
   };
   const Case cases[] = {
-      {"windows11", {256, 128, 96, 64, 48, 40, 32, 24, 20, 16},
+      {"windows11",
+       {256, 128, 96, 64, 48, 40, 32, 24, 20, 16},
        "  Méretek: 256x256, 128x128, 96x96, 64x64, 48x48, 40x40, 32x32, 24x24, 20x20, 16x16\n"},
       {"16,24,256", {256, 24, 16}, "  Méretek: 256x256, 24x24, 16x16\n"},
       {"", {256, 128, 64, 48, 32, 16}, "  Méretek: 256x256, 128x128, 64x64, 48x48, 32x32, 16x16\n"},
@@ -45,16 +46,15 @@ TEST(CliIconTest, TheSizesAskedForLargestFirst) {
   }
   const OrvikRun refused = RunOrvik({"-ico-sizes", "16,300", "logo.png"}, work.str());
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.out,
-            "Hiba: Hibás -ico-sizes érték: a(z) '300' nem ikonméret: 1 és 256 közötti egész szám kell!\n");
+  EXPECT_EQ(refused.out, "Hiba: Hibás -ico-sizes érték: a(z) '300' nem ikonméret: 1 és 256 közötti egész szám kell!\n");
 }
 
 // One picture at four pixel sizes and as a vector: with a margin of 5 % of
 // the picture, the 256 px icon and the 192 DPI wizard image hold the same
 // composition from each, within two pixels.
 TEST(CliIconTest, AShareMarginGivesOneCompositionFromAnySourceSize) {
-  const std::filesystem::path installed = std::filesystem::path(ORVIK_SYSTEM_ROOT) /
-                                          "/usr/share/icons/hicolor/scalable/apps/gvim.svg";
+  const std::filesystem::path installed =
+      std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/share/icons/hicolor/scalable/apps/gvim.svg";
   if (!std::filesystem::exists(installed)) GTEST_SKIP() << "vim-common's gvim.svg is not installed";
   TempDir work;
   std::filesystem::copy_file(installed, work.path() / "logo.svg");
@@ -85,7 +85,8 @@ TEST(CliIconTest, AShareMarginGivesOneCompositionFromAnySourceSize) {
   const auto& vector = boxes.back();
   const int leeway = rsvg ? 2 : 3;
   for (size_t i = 0; i + 1 < boxes.size(); ++i) {
-    for (const auto& [got, want] : {std::pair{boxes[i].first, vector.first}, std::pair{boxes[i].second, vector.second}}) {
+    for (const auto& [got, want] :
+         {std::pair{boxes[i].first, vector.first}, std::pair{boxes[i].second, vector.second}}) {
       EXPECT_NEAR(got.width, want.width, leeway) << i;
       EXPECT_NEAR(got.height, want.height, leeway) << i;
       EXPECT_NEAR(got.x, want.x, leeway) << i;
@@ -131,8 +132,8 @@ TEST(CliIconTest, SmallEntriesOfAVectorAreSharperThanShrunkOnes) {
     for (int entry = 0; entry < 3; ++entry) {
       const std::string side = std::to_string(sides[entry]);
       const std::string reference = work.str("reference-" + side + ".png");
-      testing_support::RunTool("rsvg-convert", {"-w", side, "-h", side, "--keep-aspect-ratio", "-o", reference,
-                                                work.str("logo.svg")});
+      testing_support::RunTool("rsvg-convert",
+                               {"-w", side, "-h", side, "--keep-aspect-ratio", "-o", reference, work.str("logo.svg")});
       // Trimmed and padded alike: 5 % of the picture's long side around it,
       // then fitted to the entry's size again.
       int width = 0, height = 0;

@@ -161,7 +161,8 @@ TEST_F(CliImageMagickTest, PrintedInnoSetupFragmentCompilesAndNamesTheWrittenFil
   // The reader refuses what the compiler refuses: list lines that end in a
   // comma are not continued.
   std::map<std::string, std::string> old_form;
-  EXPECT_FALSE(testing_support::ReadInnoSetupSection("[Setup]\nWizardImageFile=\\\n  a.png,\n  b.png\n", &old_form, &err));
+  EXPECT_FALSE(testing_support::ReadInnoSetupSection("[Setup]\nWizardImageFile=\\\n  a.png,\n  b.png\n", &old_form,
+                                                     &err));
 }
 
 // -bmp writes each bitmap as the PNG of a default run laid onto white (the
@@ -239,11 +240,10 @@ TEST_F(CliImageMagickTest, EveryOutputIsEightBitRgbaWhateverTheSourceDepth) {
       EXPECT_EQ(CornerAlphas(folder / (name + "[0]")), "0,0,0,0") << source << " " << name;
       for (size_t entry = 0; entry < sizes.size(); ++entry) {
         // ImageMagick 6 answers "false", 7 "False".
-        std::string opaque = RunImageMagick(
-            {(folder / name).string() + "[" + std::to_string(entry) + "]", "-format", "%[opaque]", "info:"});
+        std::string opaque = RunImageMagick({(folder / name).string() + "[" + std::to_string(entry) + "]", "-format",
+                                             "%[opaque]", "info:"});
         for (char& c : opaque) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_EQ(opaque, "false")
-            << source << " " << name << " entry " << entry;
+        EXPECT_EQ(opaque, "false") << source << " " << name << " entry " << entry;
       }
     }
     for (const std::string suffix : {"-96", "-120", "-144", "-192", "-55", "-68", "-80", "-110"}) {
@@ -257,11 +257,11 @@ TEST_F(CliImageMagickTest, IcoSourceRendersFromItsLargestImage) {
   // orders: the outputs are blue.
   RunImageMagick({"-size", "16x16", "xc:red", work_.str("red.png")});
   RunImageMagick({"-size", "64x64", "xc:blue", work_.str("blue.png")});
-  for (const auto& [name, first, second] : {std::tuple{"small-first.ico", "red.png", "blue.png"},
-                                            std::tuple{"large-first.ico", "blue.png", "red.png"}}) {
+  for (const auto& [name, first, second] :
+       {std::tuple{"small-first.ico", "red.png", "blue.png"}, std::tuple{"large-first.ico", "blue.png", "red.png"}}) {
     RunImageMagick({work_.str(first), work_.str(second), work_.str(name)});
-    const OrvikRun run = RunOrvik({"-no-trim", "-no-ico", "-no-favicon", "-no-wizard", "-output", "colours", name},
-                                  work_.str());
+    const OrvikRun run =
+        RunOrvik({"-no-trim", "-no-ico", "-no-favicon", "-no-wizard", "-output", "colours", name}, work_.str());
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string base = std::string(name).substr(0, std::string(name).size() - 4);
     EXPECT_EQ(RunImageMagick({work_.str("colours/" + base + "-110.png"), "-format", "%[fx:p{55,55}.r],%[fx:p{55,55}.b]",
@@ -413,9 +413,10 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   const double band_256_before = testing_support::EdgeBand(work_.str("before/256.png"));
   const double band_192 = testing_support::EdgeBand(work_.str("sharp/logo-192.png"));
   const double band_192_before = testing_support::EdgeBand(work_.str("before/192.png"));
-  std::printf("edge band (partial / opaque pixels): 256 px icon %.3f (before %.3f), "
-              "192 DPI wizard %.3f (before %.3f)\n",
-              band_256, band_256_before, band_192, band_192_before);
+  std::printf(
+      "edge band (partial / opaque pixels): 256 px icon %.3f (before %.3f), "
+      "192 DPI wizard %.3f (before %.3f)\n",
+      band_256, band_256_before, band_192, band_192_before);
   EXPECT_LT(band_256, band_256_before / 2);
   EXPECT_LT(band_192, band_192_before / 2);
 
@@ -446,7 +447,8 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
                              " -trim +repage -bordercolor transparent -border 13 " + processed);
   EXPECT_EQ(commands[1], program + " -background transparent " + processed +
                              " -resize 256x256 -gravity center -extent 256x256 -define "
-                             "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
+                             "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 -strip -define "
+                             "png:exclude-chunks=date,time " +
                              Join(work_.str(), "logo.ico"));
   for (const std::string& command : commands) EXPECT_EQ(command.find("-density"), std::string::npos) << command;
 }
@@ -454,8 +456,8 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
 // A source too small for the large outputs: the run says so once, before the
 // outputs, and goes on to make them all.
 TEST_F(CliImageMagickTest, SmallRasterSourceBringsTheWarning) {
-  RunImageMagick(
-      {"-size", "32x32", "xc:none", "-fill", "#2a6fdb", "-draw", "circle 16,16 16,2", work_.str("logo.png")});
+  RunImageMagick({"-size", "32x32", "xc:none", "-fill", "#2a6fdb", "-draw", "circle 16,16 16,2",
+                  work_.str("logo.png")});
   const OrvikRun run = RunOrvik({"logo.png"}, work_.str());
   EXPECT_EQ(run.status, 0) << run.out;
   const std::string warning =

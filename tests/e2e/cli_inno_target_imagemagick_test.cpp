@@ -41,12 +41,12 @@ struct Expected {
 std::vector<Expected> TargetPictures(const std::string& extension, bool modern) {
   const std::vector<int> scalings = {100, 125, 150, 175, 200, 225, 250};
   const std::vector<std::pair<int, int>> wizard =
-      modern ? std::vector<std::pair<int, int>>{{202, 386}, {269, 515}, {336, 643}, {403, 772}, {430, 824},
-                                                {498, 953}, {534, 1022}}
-             : std::vector<std::pair<int, int>>{{164, 314}, {202, 386}, {240, 459}, {290, 556}, {315, 604},
-                                                {366, 700}, {416, 797}};
-  const std::vector<int> small = modern ? std::vector<int>{58, 77, 97, 116, 124, 143, 159}
-                                        : std::vector<int>{58, 71, 85, 103, 112, 129, 147};
+      modern ? std::vector<std::pair<int, int>>{{202, 386}, {269, 515}, {336, 643}, {403, 772},
+                                                {430, 824}, {498, 953}, {534, 1022}}
+             : std::vector<std::pair<int, int>>{{164, 314}, {202, 386}, {240, 459}, {290, 556},
+                                                {315, 604}, {366, 700}, {416, 797}};
+  const std::vector<int> small =
+      modern ? std::vector<int>{58, 77, 97, 116, 124, 143, 159} : std::vector<int>{58, 71, 85, 103, 112, 129, 147};
   std::vector<Expected> pictures;
   for (size_t i = 0; i < scalings.size(); ++i) {
     const std::string scaling = std::to_string(scalings[i]);
@@ -71,17 +71,18 @@ TEST_F(CliInnoTargetImageMagickTest, FourteenPicturesOfExactSizesInTheTargetsFor
   const OrvikRun old_setup = RunOrvik({"-inno", "6.4", "-output", "old", "logo.svg"}, work_.str());
   ASSERT_EQ(old_setup.status, 0) << old_setup.out;
   for (const Expected& picture : TargetPictures(".bmp", false)) {
-    EXPECT_EQ(testing_support::BmpForm(work_.path() / "old" / picture.name),
-              std::to_string(picture.width) + "x" + std::to_string(picture.height) +
-                  ", 24 bit, compression 0, header 40")
+    EXPECT_EQ(testing_support::BmpForm(work_.path() / "old" / picture.name), std::to_string(picture.width) + "x" +
+                                                                                 std::to_string(picture.height) +
+                                                                                 ", 24 bit, compression 0, header 40")
         << picture.name;
   }
   // The same picture, only sized for each area: 6.4's 125 % wizard image
   // has the area of 6.6's 100 % one, and is that PNG laid onto white (both
   // drawn anew at the density their own run needs).
-  const std::string mean_difference = testing_support::RunImageMagick(
-      {At("old", "logo-wizard-125.bmp"), "(", At("modern", "logo-wizard-100.png"), "-background", "white", "-alpha",
-       "remove", "-alpha", "off", ")", "-compose", "difference", "-composite", "-format", "%[fx:mean]", "info:"});
+  const std::string mean_difference =
+      testing_support::RunImageMagick({At("old", "logo-wizard-125.bmp"), "(", At("modern", "logo-wizard-100.png"),
+                                       "-background", "white", "-alpha", "remove", "-alpha", "off", ")", "-compose",
+                                       "difference", "-composite", "-format", "%[fx:mean]", "info:"});
   EXPECT_LT(std::stod(mean_difference), 0.02);
 }
 

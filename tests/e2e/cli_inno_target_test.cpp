@@ -147,7 +147,9 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
   const std::string head =
       "Forrásfájl: logo.png\n"
       "Sötét forrásfájl: night.png\n"
-      "Kimeneti mappa: " + work_.str() + "\n\n"
+      "Kimeneti mappa: " +
+      work_.str() +
+      "\n\n"
       "Margó módosítás: trim + 13 px keret\n";
   EXPECT_NE(run.out.find(head), std::string::npos) << run.out;
   ASSERT_NE(run.out.find("WizardImageFile képek"), std::string::npos) << run.out;
@@ -161,9 +163,9 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
             (Vector{"-background", "transparent", In("dark-source.png"), "-trim", "+repage", "-bordercolor",
                     "transparent", "-border", "13", In("dark-processed.png")}));
   EXPECT_EQ(StepWriting("logo-dark-wizard-250.png"),
-            (Vector{"-background", "transparent", In("dark-processed.png"), "-resize", "534x1022", "-gravity",
-                    "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
-                    In("logo-dark-wizard-250.png")}));
+            (Vector{"-background", "transparent", In("dark-processed.png"), "-resize", "534x1022", "-gravity", "center",
+                    "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+                    "png:exclude-chunks=date,time", In("logo-dark-wizard-250.png")}));
   EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], In("work-processed.png"));
   // With a dark source nothing is measured against the dark page.
   for (const Vector& args : Runs()) EXPECT_TRUE(std::find(args.begin(), args.end(), "-fx") == args.end());
@@ -183,15 +185,39 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
       << run.out;
   EXPECT_NE(run.out.find("  Cél: Inno Setup 7.0, egy kép minden"), std::string::npos);
   const std::vector<Vector> runs = Runs();
-  const auto measure = std::find_if(runs.begin(), runs.end(), [](const Vector& r) {
-    return std::find(r.begin(), r.end(), "-fx") != r.end();
-  });
+  const auto measure = std::find_if(runs.begin(), runs.end(),
+                                    [](const Vector& r) { return std::find(r.begin(), r.end(), "-fx") != r.end(); });
   ASSERT_NE(measure, runs.end());
   EXPECT_EQ(*measure,
-            (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "128x128>", "-colorspace", "RGB",
-                    "(", "-clone", "0", "-alpha", "extract", ")", "(", "-clone", "0", "-channel", "RGB", "-fx",
+            (Vector{"-background",
+                    "transparent",
+                    In("work-processed.png"),
+                    "-resize",
+                    "128x128>",
+                    "-colorspace",
+                    "RGB",
+                    "(",
+                    "-clone",
+                    "0",
+                    "-alpha",
+                    "extract",
+                    ")",
+                    "(",
+                    "-clone",
+                    "0",
+                    "-channel",
+                    "RGB",
+                    "-fx",
                     "(max(((0.2126*r+0.7152*g+0.0722*b)+0.05)/0.0644,0.0644/((0.2126*r+0.7152*g+0.0722*b)+0.05))>=3)*a",
-                    "+channel", "-alpha", "off", ")", "-delete", "0", "-format", "%[fx:mean],", "info:"}));
+                    "+channel",
+                    "-alpha",
+                    "off",
+                    ")",
+                    "-delete",
+                    "0",
+                    "-format",
+                    "%[fx:mean],",
+                    "info:"}));
 
   // Enough of it stands out: no word.
   ScopedEnv visible("FAKE_MAGICK_PROBE_ANSWER", "0.4,0.2,");

@@ -22,8 +22,7 @@ using testing_support::TempDir;
 // it, takes when fitted into a canvas and centred, as the outputs were
 // always made from the full-size working image: the trimmed picture with its
 // margin, scaled to fit, centred.
-Box FittedBox(double content_width, double content_height, double margin, double canvas_width,
-              double canvas_height) {
+Box FittedBox(double content_width, double content_height, double margin, double canvas_width, double canvas_height) {
   const double working_width = content_width + 2 * margin;
   const double working_height = content_height + 2 * margin;
   const double scale = std::min(canvas_width / working_width, canvas_height / working_height);
@@ -49,8 +48,8 @@ TEST(CliLargeSourceTest, LargeSourcesKeepTheirPictureAndAreNeverWorkedAtFullSize
   TempDir work;
   // A blue rounded rectangle of 2621 x 2301 px with a yellow disc, on white.
   RunImageMagick({"-size", "4096x4096", "xc:white", "-fill", "#1f6fb2", "-draw",
-                  "roundrectangle 740,900 3360,3200 240,240", "-fill", "#f2b705", "-draw",
-                  "circle 2048,2048 2048,1350", work.str("logo.png")});
+                  "roundrectangle 740,900 3360,3200 240,240", "-fill", "#f2b705", "-draw", "circle 2048,2048 2048,1350",
+                  work.str("logo.png")});
   // The same kind of picture as an 8000 px document: 5120 x 4480 px.
   testing_support::WriteFile(work.path() / "big.svg",
                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8000\" height=\"8000\">"

@@ -40,15 +40,16 @@ std::string JpegWithExif(const TempDir& work) {
   tiff += le32(0) + make + model + date;
   const std::string exif = std::string("Exif\0\0", 6) + tiff;
   const uint16_t length = static_cast<uint16_t>(exif.size() + 2);
-  const std::string segment = std::string("\xFF\xE1", 2) + static_cast<char>(length >> 8) +
-                              static_cast<char>(length & 0xFF) + exif;
+  const std::string segment =
+      std::string("\xFF\xE1", 2) + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + exif;
   testing_support::WriteFile(work.path() / "logo.jpg", jpeg.substr(0, 2) + segment + jpeg.substr(2));
   return "logo.jpg";
 }
 
 std::map<std::string, std::string> OutputBytes(const std::filesystem::path& folder) {
   std::map<std::string, std::string> bytes;
-  for (const std::string& name : testing_support::ListFolder(folder)) bytes[name] = testing_support::ReadFile(folder / name);
+  for (const std::string& name : testing_support::ListFolder(folder))
+    bytes[name] = testing_support::ReadFile(folder / name);
   return bytes;
 }
 
@@ -56,9 +57,10 @@ TEST(CliSameBytesTest, TwoRunsOfOneSourceGiveTheSameBytes) {
   TempDir work;
   const std::string jpeg = JpegWithExif(work);
   ASSERT_NE(RunImageMagick({work.str(jpeg), "-format", "%[exif:Model]", "info:"}), "") << "the fixture has its EXIF";
-  testing_support::WriteFile(work.path() / "logo.svg",
-                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"48\"><title>A title</title>"
-                             "<rect x=\"8\" y=\"8\" width=\"48\" height=\"32\" rx=\"6\" fill=\"#1f6fb2\"/></svg>");
+  testing_support::WriteFile(
+      work.path() / "logo.svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"48\"><title>A title</title>"
+      "<rect x=\"8\" y=\"8\" width=\"48\" height=\"32\" rx=\"6\" fill=\"#1f6fb2\"/></svg>");
   for (const std::string& source : {jpeg, std::string("logo.svg")}) {
     for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-bmp"}}) {
       std::vector<std::string> first_args = options, second_args = options;
@@ -92,8 +94,10 @@ TEST(CliSameBytesTest, TwoRunsOfOneSourceGiveTheSameBytes) {
 // through the profile into sRGB, as a viewer shows them, before the profile
 // is dropped.
 TEST(CliSameBytesTest, AColourProfileIsAppliedBeforeItIsDropped) {
-  const std::filesystem::path wide = std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/share/color/icc/ghostscript/esrgb.icc";
-  const std::filesystem::path srgb = std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/share/color/icc/ghostscript/srgb.icc";
+  const std::filesystem::path wide =
+      std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/share/color/icc/ghostscript/esrgb.icc";
+  const std::filesystem::path srgb =
+      std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/share/color/icc/ghostscript/srgb.icc";
   if (!std::filesystem::exists(wide) || !std::filesystem::exists(srgb)) {
     GTEST_SKIP() << "ghostscript's profiles are not installed";
   }

@@ -36,7 +36,8 @@ OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd,
 std::string Join(const std::string& a, const std::string& b) { return platform::paths::Join(a, b); }
 
 std::string HelpText() {
-  return std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz\n"
+  return std::string("Orvik v") + orvik::kVersion +
+         " - Kép konvertáló Inno Setup telepítőhöz\n"
          "\n"
          "Leírás:\n"
          "  A megadott képfájlból (PNG, SVG vagy ICO) elkészíti az összes szükséges\n"
@@ -88,10 +89,15 @@ std::string HelpText() {
 }
 
 std::string SampleReport(const std::string& source, const std::string& folder) {
-  return std::string("Orvik v") + orvik::kVersion + " - Kép konvertáló Inno Setup telepítőhöz\n"
+  return std::string("Orvik v") + orvik::kVersion +
+         " - Kép konvertáló Inno Setup telepítőhöz\n"
          "==================================================\n"
-         "Forrásfájl: " + source + "\n"
-         "Kimeneti mappa: " + folder + "\n"
+         "Forrásfájl: " +
+         source +
+         "\n"
+         "Kimeneti mappa: " +
+         folder +
+         "\n"
          "\n"
          "Margó módosítás: trim + 13 px keret\n"
          "  Ajánlott margók a kép típusa szerint:\n"
@@ -103,12 +109,16 @@ std::string SampleReport(const std::string& source, const std::string& folder) {
          "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n"
          "  Méretek: 256x256, 128x128, 64x64, 48x48, 32x32, 16x16\n"
          "  Használat: SetupIconFile, alkalmazás ikon\n"
-         "  Létrehozva: " + Join(folder, "logo.ico") + "\n"
+         "  Létrehozva: " +
+         Join(folder, "logo.ico") +
+         "\n"
          "\n"
          "Favicon generálása (weboldal ikon)...\n"
          "  Méretek: 48x48, 32x32, 16x16\n"
          "  Használat: Weboldal favicon\n"
-         "  Létrehozva: " + Join(folder, "favicon.ico") + "\n"
+         "  Létrehozva: " +
+         Join(folder, "favicon.ico") +
+         "\n"
          "\n"
          "WizardImageFile képek generálása (bal oldali nagy kép)...\n"
          "  A telepítő bal oldalán megjelenő nagy kép.\n"

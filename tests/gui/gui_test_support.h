@@ -49,8 +49,7 @@ std::string MessageBoxText(HWND box);
 // enabled again, or `seconds` have passed, answering every "Hiba" box with
 // OK meanwhile; returns the texts of those boxes. `on_turn` runs on this
 // thread between message batches while the run goes on.
-std::vector<std::string> ClickAndAnswerErrorBoxes(HWND button, int seconds,
-                                                  const std::function<void()>& on_turn = {});
+std::vector<std::string> ClickAndAnswerErrorBoxes(HWND button, int seconds, const std::function<void()>& on_turn = {});
 
 // Runs `handle` on a thread of its own with the first visible top-level
 // window of `window_class` and `title`; Join() waits for it. `handle` gets

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,14 +20,14 @@
 #include "gui/app_image.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
+#include "gui_test_support.h"
+#include "orvik/version.h"
+#include "platform/utf16-win32.h"
 #include "screen_capture.h"
 #include "test_support.h"
 #include "ui/image.h"
 #include "ui/picture_scale.h"
 #include "ui/ui_thread.h"
-#include "gui_test_support.h"
-#include "orvik/version.h"
-#include "platform/utf16-win32.h"
 
 namespace {
 
@@ -173,9 +173,9 @@ TEST_F(MainWindowTest, TitleAndChildren) {
   EXPECT_EQ(refs.darkSourceBrowse.hwnd(), children[5]);
   EXPECT_EQ(refs.outputEdit.hwnd(), children[7]);
   EXPECT_EQ(refs.marginEdit.hwnd(), children[11]);
-  const std::pair<const ui::CheckBoxControl*, size_t> checks[] = {
-      {&refs.noTrimCheck, 12},   {&refs.noIcoCheck, 13},   {&refs.noFaviconCheck, 14},
-      {&refs.noWizardCheck, 15}, {&refs.noSmallCheck, 16}, {&refs.bmpCheck, 19}};
+  const std::pair<const ui::CheckBoxControl*, size_t> checks[] = {{&refs.noTrimCheck, 12},    {&refs.noIcoCheck, 13},
+                                                                  {&refs.noFaviconCheck, 14}, {&refs.noWizardCheck, 15},
+                                                                  {&refs.noSmallCheck, 16},   {&refs.bmpCheck, 19}};
   for (const auto& [check, i] : checks) {
     EXPECT_EQ(check->hwnd(), children[i]);
     EXPECT_EQ(GetWindowLongW(children[i], GWL_STYLE) & BS_TYPEMASK, BS_AUTOCHECKBOX);
@@ -334,8 +334,11 @@ TEST_F(MainWindowTest, ResizingLeavesNothingStaleAndNothingDrawnOver) {
   MINMAXINFO info{};
   SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   SetWindowPos(main_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  const SIZE steps[] = {{S(700), S(700)}, {info.ptMinTrackSize.x, info.ptMinTrackSize.y}, {S(760), S(620)},
-                        {S(600), S(680)}, {S(640), S(660)}};
+  const SIZE steps[] = {{S(700), S(700)},
+                        {info.ptMinTrackSize.x, info.ptMinTrackSize.y},
+                        {S(760), S(620)},
+                        {S(600), S(680)},
+                        {S(640), S(660)}};
   for (const SIZE& size : steps) {
     SetWindowPos(main_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
@@ -467,8 +470,7 @@ TEST_F(MainWindowTest, DropOnAControlCountsForTheWindow) {
   refs.innoTargetCombo.SetSelected(3);
   ASSERT_TRUE(refs.darkSourceEdit.Enabled());
   refs.darkSourceEdit.SetText("F:\\sötét.svg");
-  SendMessageW(refs.darkSourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"G:\\c\\logo.ico"})),
-               0);
+  SendMessageW(refs.darkSourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"G:\\c\\logo.ico"})), 0);
   EXPECT_EQ(refs.sourceEdit.Text(), "G:\\c\\logo.ico");
   EXPECT_EQ(refs.darkSourceEdit.Text(), "F:\\sötét.svg");
 }
@@ -479,8 +481,8 @@ TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
     double value;
     const char* shown_after_focus_loss;
   } cases[] = {
-      {"42", 42, "42"}, {"0", 0, "0"}, {"100", 100, "100"}, {"150", 100, "100"},
-      {"", 100, "100"},  // no number: the last value held
+      {"42", 42, "42"},    {"0", 0, "0"},    {"100", 100, "100"},
+      {"150", 100, "100"}, {"", 100, "100"},  // no number: the last value held
       {"007", 7, "7"},
   };
   for (const auto& c : cases) {
@@ -508,17 +510,11 @@ TEST_F(MainWindowTest, MarginFieldTakesAShareOfThePicture) {
     ui::NumberOrShare held;
     const char* shown_after_focus_loss;
   } cases[] = {
-      {"5%", {5, true}, "5%"},
-      {"7,5 %", {7.5, true}, "7.5%"},
-      {"7.125%", {7.13, true}, "7.13%"},
-      {"0%", {0, true}, "0%"},
-      {"45%", {45, true}, "45%"},
-      {"50%", {45, true}, "45%"},
-      {"5%%", {45, true}, "45%"},  // neither: the last value held
-      {"", {45, true}, "45%"},
-      {"21", {21, false}, "21"},     // back to pixels
-      {"%", {21, false}, "21"},
-      {"7.5%", {7.5, true}, "7.5%"},
+      {"5%", {5, true}, "5%"},    {"7,5 %", {7.5, true}, "7.5%"}, {"7.125%", {7.13, true}, "7.13%"},
+      {"0%", {0, true}, "0%"},    {"45%", {45, true}, "45%"},     {"50%", {45, true}, "45%"},
+      {"5%%", {45, true}, "45%"},                             // neither: the last value held
+      {"", {45, true}, "45%"},    {"21", {21, false}, "21"},  // back to pixels
+      {"%", {21, false}, "21"},   {"7.5%", {7.5, true}, "7.5%"},
   };
   for (const auto& c : cases) {
     SetFocus(refs.marginEdit.hwnd());

@@ -19,9 +19,9 @@
 #include "converter/invocation.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
-#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "test_support.h"
+#include "ui/ui_thread.h"
 
 namespace {
 
@@ -110,10 +110,12 @@ class MessageBoxTest : public testing::Test {
     trigger();
     // A box raised later from the event loop (the end of a run) comes up
     // while this thread handles its messages.
-    WaitUntil([&] {
-      Pump();
-      return seen.seen;
-    }, 20);
+    WaitUntil(
+        [&] {
+          Pump();
+          return seen.seen;
+        },
+        20);
     watcher.Join();
     return seen;
   }
@@ -147,16 +149,29 @@ TEST_F(MessageBoxTest, EveryBoxWithItsTitleTextIconAndButtons) {
        "ImageMagick nem található",
        "Az ImageMagick (magick) nem található!\n\nA program működéséhez szükséges az ImageMagick.\n"
        "Szeretnéd megnyitni a Beállításokat az útvonal megadásához?",
-       false, Icon::Warning, {IDYES, IDNO}, Owner::MainWindow},
+       false,
+       Icon::Warning,
+       {IDYES, IDNO},
+       Owner::MainWindow},
       {"a dropped file of another kind",
        [&] { SendMessageW(main_, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\képek\\logo.jpg"})), 0); },
-       "Hiba", "Csak PNG, SVG vagy ICO fájlok támogatottak!", false, Icon::Warning, {IDOK}, Owner::MainWindow},
+       "Hiba",
+       "Csak PNG, SVG vagy ICO fájlok támogatottak!",
+       false,
+       Icon::Warning,
+       {IDOK},
+       Owner::MainWindow},
       {"Convert with an empty source field",
        [&] {
          refs.sourceEdit.SetText("  ");
          SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
        },
-       "Hiba", "Nincs megadva forrásfájl!", false, Icon::Error, {IDOK}, Owner::MainWindow},
+       "Hiba",
+       "Nincs megadva forrásfájl!",
+       false,
+       Icon::Error,
+       {IDOK},
+       Owner::MainWindow},
       {"Convert with ImageMagick unusable",
        [&] {
          config::SetMagickPath(missing_magick);
@@ -166,14 +181,22 @@ TEST_F(MessageBoxTest, EveryBoxWithItsTitleTextIconAndButtons) {
        "Hiba",
        std::string("Az ImageMagick (magick) nem található!\n\nTelepítsd az ImageMagick-et:\n") +
            converter::kImageMagickDownloadPage,
-       false, Icon::Error, {IDOK}, Owner::MainWindow},
+       false,
+       Icon::Error,
+       {IDOK},
+       Owner::MainWindow},
       {"a run that ends in an error",
        [&] {
          config::SetMagickPath(fake_);
          refs.sourceEdit.SetText(missing_source);
          SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
        },
-       "Hiba", "a '" + missing_source + "' fájl nem található", false, Icon::Error, {IDOK}, Owner::MainWindow},
+       "Hiba",
+       "a '" + missing_source + "' fájl nem található",
+       false,
+       Icon::Error,
+       {IDOK},
+       Owner::MainWindow},
       {"a failed save in the settings dialog",
        [&] {
          config::SetMagickPath(fake_);
@@ -185,14 +208,19 @@ TEST_F(MessageBoxTest, EveryBoxWithItsTitleTextIconAndButtons) {
            const std::vector<HWND> c = Children(settings);
            ASSERT_EQ(c.size(), 8u);
            WaitUntil([&] { return !TextOf(c[4]).empty(); });  // the starting test is over
-           PostMessageW(c[6], BM_CLICK, 0, 0);                  // "Mentés"
+           PostMessageW(c[6], BM_CLICK, 0, 0);                // "Mentés"
            WaitUntil([&] { return FindWindowW(L"#32770", L"Hiba") != nullptr; }, 10);
            WaitUntil([&] { return FindWindowW(L"#32770", L"Hiba") == nullptr; }, 20);
            PostMessageW(c[7], BM_CLICK, 0, 0);  // "Mégse"
          });
          SendMessageW(main_, WM_COMMAND, MAKEWPARAM(gui::menu_ids::kSettings, 0), 0);
        },
-       "Hiba", "Nem sikerült menteni: ", true, Icon::Error, {IDOK}, Owner::SettingsDialog},
+       "Hiba",
+       "Nem sikerült menteni: ",
+       true,
+       Icon::Error,
+       {IDOK},
+       Owner::SettingsDialog},
   };
   for (const Row& row : rows) {
     settings_dialog_ = nullptr;

@@ -31,11 +31,11 @@
 #include "gui/preview_dpi.h"
 #include "gui/preview_page.h"
 #include "gui/preview_window.h"
-#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "platform/utf16-win32.h"
 #include "screen_capture.h"
 #include "test_support.h"
+#include "ui/ui_thread.h"
 
 namespace {
 
@@ -179,8 +179,8 @@ class PreviewTest : public testing::Test {
     refs.bmpCheck.SetChecked(bmp);
     refs.innoTargetCombo.SetSelected(target);
     refs.darkSourceEdit.SetText(dark_source);
-    for (ui::CheckBoxControl* box : {&refs.noTrimCheck, &refs.noFaviconCheck, &refs.noWizardCheck,
-                                     &refs.noSmallCheck}) {
+    for (ui::CheckBoxControl* box :
+         {&refs.noTrimCheck, &refs.noFaviconCheck, &refs.noWizardCheck, &refs.noSmallCheck}) {
       box->SetChecked(skip_all);
     }
     refs.noIcoCheck.SetChecked(skip_all || no_ico);
@@ -221,9 +221,8 @@ class PreviewTest : public testing::Test {
   const converter::WizardImageSize& PickedWizardImage() const {
     std::vector<converter::PictureSize> sizes;
     for (const auto& size : converter::wizardImageSizes) sizes.push_back({size.Width, size.Height});
-    return converter::wizardImageSizes[gui::WhatSetupShows(k66, converter::SetupPicture::kWizardImage,
-                                                           static_cast<int>(dpi_), sizes)
-                                           .file.value()];
+    return converter::wizardImageSizes
+        [gui::WhatSetupShows(k66, converter::SetupPicture::kWizardImage, static_cast<int>(dpi_), sizes).file.value()];
   }
   const converter::WizardSmallImageSize& PickedSmallImage() const {
     std::vector<converter::PictureSize> sizes;
@@ -270,9 +269,8 @@ TEST_F(PreviewTest, MenuEntryComesWithTheFirstRunThatMadeFilesAndShowsTheLast) {
 
   Convert(dir.str("logo.png"), dir.str("a"));
   EXPECT_TRUE(refs.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << "after a run that made files";
-  const std::vector<std::string> all = {"logo.ico",     "favicon.ico",  "logo-96.png", "logo-120.png",
-                                        "logo-144.png", "logo-192.png", "logo-55.png", "logo-68.png",
-                                        "logo-80.png",  "logo-110.png"};
+  const std::vector<std::string> all = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
+                                        "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
   EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
     EXPECT_EQ(preview.labels.front(), "Kimeneti mappa: " + dir.str("a"));
     const std::vector<std::string> outline = preview.Outline();
@@ -400,7 +398,6 @@ TEST_F(PreviewTest, ScrollsWithTheBarAndTheWheelAndFollowsItsSize) {
     SendMessageW(preview.dialog, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
                  MAKELPARAM(dialog_rect.left + 5, dialog_rect.top + 5));
     EXPECT_EQ(WindowRectIn(first, preview.area).top, top - S(20) - static_cast<int>(lines) * S(20));
-
   }));
 }
 
@@ -438,8 +435,7 @@ TEST_F(PreviewTest, FilesThatCannotBeReadShowTheirNameAndNothingIsWritten) {
     const std::string caption = "Kép: " + small_name + " (nem olvasható)";
     const gui::WizardPageGeometry g = gui::PageGeometry(k66, static_cast<int>(dpi_));
     EXPECT_EQ(after("[Telepítő: belső oldal]"), Size(g.page.Width(), g.page.Height()));
-    EXPECT_EQ(after(Size(g.page.Width(), g.page.Height())),
-              WhereCaption(k66, converter::SetupPicture::kWizardImage));
+    EXPECT_EQ(after(Size(g.page.Width(), g.page.Height())), WhereCaption(k66, converter::SetupPicture::kWizardImage));
     EXPECT_EQ(after(WhereCaption(k66, converter::SetupPicture::kWizardSmallImage)), caption);
   }));
   std::map<std::string, std::string> now;
@@ -482,10 +478,12 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
   const auto& wizard = PickedWizardImage();
   const auto& small = PickedSmallImage();
   std::vector<std::string> expected = {
-      "[Telepítő: üdvözlő oldal]", Size(g.page.Width(), g.page.Height()),
+      "[Telepítő: üdvözlő oldal]",
+      Size(g.page.Width(), g.page.Height()),
       WhereCaption(k66, converter::SetupPicture::kWizardImage),
       "Kép: " + converter::ScaledImageName("logo", wizard.DPI, kPng) + " (" + Size(wizard.Width, wizard.Height) + ")",
-      "[Telepítő: belső oldal]", Size(g.page.Width(), g.page.Height()),
+      "[Telepítő: belső oldal]",
+      Size(g.page.Width(), g.page.Height()),
       WhereCaption(k66, converter::SetupPicture::kWizardSmallImage),
       "Kép: " + converter::ScaledImageName("logo", small.Size, kPng) + " (" + Size(small.Size, small.Size) + ")",
       "[Alkalmazás ikon (logo.ico)]"};
@@ -534,7 +532,8 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
       preview.Choose(b.radio);
       for (const auto& other : backgrounds) {
         EXPECT_EQ(SendMessageW(preview.radios.at(other.radio), BM_GETCHECK, 0, 0) == BST_CHECKED,
-                  std::string(other.radio) == b.radio) << b.radio << " chosen: " << other.radio;
+                  std::string(other.radio) == b.radio)
+            << b.radio << " chosen: " << other.radio;
       }
       const uint32_t colour = gui::ColoursFor(b.background).page;
       // What the screen shows, read back from the display: the top with the
@@ -592,13 +591,17 @@ TEST_F(PreviewTest, ATargetsPicturesInItsOwnPages) {
         "[Telepítő: üdvözlő oldal]",
         Size(g.page.Width(), g.page.Height()),
         WhereCaption(k64, converter::SetupPicture::kWizardImage),
-        "Kép: " + converter::SetupPictureName("logo", converter::SetupPicture::kWizardImage, wizard.Scaling,
-                                              converter::BitmapFormat::kBmp, false) + " (1x1)",
+        "Kép: " +
+            converter::SetupPictureName("logo", converter::SetupPicture::kWizardImage, wizard.Scaling,
+                                        converter::BitmapFormat::kBmp, false) +
+            " (1x1)",
         "[Telepítő: belső oldal]",
         Size(g.page.Width(), g.page.Height()),
         WhereCaption(k64, converter::SetupPicture::kWizardSmallImage),
-        "Kép: " + converter::SetupPictureName("logo", converter::SetupPicture::kWizardSmallImage, small.Scaling,
-                                              converter::BitmapFormat::kBmp, false) + " (1x1)",
+        "Kép: " +
+            converter::SetupPictureName("logo", converter::SetupPicture::kWizardSmallImage, small.Scaling,
+                                        converter::BitmapFormat::kBmp, false) +
+            " (1x1)",
         "[Favicon (favicon.ico)]"};
     ASSERT_GE(outline.size(), pages.size());
     EXPECT_EQ(std::vector<std::string>(outline.begin(), outline.begin() + pages.size()), pages);
@@ -658,21 +661,21 @@ TEST_F(PreviewTest, ADarkTargetShowsTheDarkPicturesOnTheDarkPages) {
         Size(g.page.Width(), g.page.Height()),
         WhereCaption(k66, converter::SetupPicture::kWizardImage),
         "Kép: " + name(converter::SetupPicture::kWizardImage, wizard.Scaling, false) + " (" +
-            Size(wizard.Width, wizard.Height) + "), sötét oldalon: " +
-            name(converter::SetupPicture::kWizardImage, wizard.Scaling, true) + " (" +
+            Size(wizard.Width, wizard.Height) +
+            "), sötét oldalon: " + name(converter::SetupPicture::kWizardImage, wizard.Scaling, true) + " (" +
             Size(wizard.Width, wizard.Height) + ")",
         "[Telepítő: belső oldal]",
         Size(g.page.Width(), g.page.Height()),
         WhereCaption(k66, converter::SetupPicture::kWizardSmallImage),
         "Kép: " + name(converter::SetupPicture::kWizardSmallImage, small.Scaling, false) + " (" +
-            Size(small.Width, small.Height) + "), sötét oldalon: " +
-            name(converter::SetupPicture::kWizardSmallImage, small.Scaling, true) + " (" +
+            Size(small.Width, small.Height) +
+            "), sötét oldalon: " + name(converter::SetupPicture::kWizardSmallImage, small.Scaling, true) + " (" +
             Size(small.Width, small.Height) + ")",
         "[Favicon (favicon.ico)]"};
     ASSERT_GE(outline.size(), pages.size());
     EXPECT_EQ(std::vector<std::string>(outline.begin(), outline.begin() + pages.size()), pages);
-    for (const char* group : {"WizardImageFile képek", "WizardSmallImageFile képek",
-                              "WizardImageFileDynamicDark képek", "WizardSmallImageFileDynamicDark képek"}) {
+    for (const char* group : {"WizardImageFile képek", "WizardSmallImageFile képek", "WizardImageFileDynamicDark képek",
+                              "WizardSmallImageFileDynamicDark képek"}) {
       EXPECT_NE(preview.GroupBox(group), nullptr) << group;
     }
     const std::vector<HWND> canvases = preview.Canvases();

@@ -18,11 +18,11 @@
 #include "config/config.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
-#include "tools/find_magick.h"
-#include "ui/ui_thread.h"
 #include "gui_test_support.h"
 #include "platform/utf16-win32.h"
 #include "test_support.h"
+#include "tools/find_magick.h"
+#include "ui/ui_thread.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ struct SettingsView {
   explicit SettingsView(HWND d) : dialog(d) {
     const std::vector<HWND> c = Children(d);
     if (c.size() != 8) return;
-    group = c[0], path_label = c[1], edit = c[2], browse = c[3], status = c[4], test = c[5], save = c[6],
-    cancel = c[7];
+    group = c[0], path_label = c[1], edit = c[2], browse = c[3], status = c[4], test = c[5], save = c[6], cancel = c[7];
   }
   bool complete() const { return cancel != nullptr; }
 
@@ -187,8 +186,8 @@ TEST_F(SettingsDialogTest, ControlsTextsAndLayout) {
       const char* window_class;
       const char* text;
     } expected[] = {
-        {v.group, "Button", "ImageMagick"}, {v.path_label, "Static", "Útvonal:"}, {v.edit, "Edit", nullptr},
-        {v.browse, "Button", "Tallózás..."}, {v.status, "Static", nullptr},     {v.test, "Button", "Teszt"},
+        {v.group, "Button", "ImageMagick"},  {v.path_label, "Static", "Útvonal:"}, {v.edit, "Edit", nullptr},
+        {v.browse, "Button", "Tallózás..."}, {v.status, "Static", nullptr},        {v.test, "Button", "Teszt"},
         {v.save, "Button", "Mentés"},        {v.cancel, "Button", "Mégse"},
     };
     for (const auto& e : expected) {

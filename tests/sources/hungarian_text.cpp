@@ -13,9 +13,8 @@ constexpr std::array<std::string_view, 18> kLetters = {
 // Words of the program's sentences and labels that have no accented letter,
 // and that no English text or code of the program uses.
 constexpr std::array<std::string_view, 22> kWords = {
-    "Hiba",  "hiba",     "Figyelem", "Kimeneti", "kimeneti", "mappa", "Parancs", "Tipp",
-    "Nincs", "nincs",    "Kinyerve", "nem",      "vagy",     "az",    "Az",      "egy",
-    "kell",  "csak",     "Csak",     "keret",    "licenc",   "Klasszikus",
+    "Hiba", "hiba", "Figyelem", "Kimeneti", "kimeneti", "mappa", "Parancs", "Tipp", "Nincs", "nincs",  "Kinyerve",
+    "nem",  "vagy", "az",       "Az",       "egy",      "kell",  "csak",    "Csak", "keret", "licenc", "Klasszikus",
 };
 
 bool IsWordChar(char c) {

@@ -37,8 +37,7 @@ std::vector<std::string> JoinInnoLines(const std::string& text) {
   return lines;
 }
 
-bool ReadInnoSetupSection(const std::string& text, std::map<std::string, std::string>* directives,
-                          std::string* err) {
+bool ReadInnoSetupSection(const std::string& text, std::map<std::string, std::string>* directives, std::string* err) {
   bool in_setup = false;
   for (const std::string& raw : JoinInnoLines(text)) {
     const std::string line = Trim(raw);

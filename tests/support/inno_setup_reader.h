@@ -17,8 +17,7 @@ std::vector<std::string> JoinInnoLines(const std::string& text);
 // value trimmed of blanks; comment lines (";") and empty lines skipped.
 // Returns false, with `err` naming the line, when a line of the section is
 // not a directive.
-bool ReadInnoSetupSection(const std::string& text, std::map<std::string, std::string>* directives,
-                          std::string* err);
+bool ReadInnoSetupSection(const std::string& text, std::map<std::string, std::string>* directives, std::string* err);
 
 // A directive's comma-separated file list, each item trimmed.
 std::vector<std::string> SplitInnoFileList(const std::string& value);

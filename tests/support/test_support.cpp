@@ -106,8 +106,7 @@ ScopedEnv::ScopedEnv(std::string name, const std::optional<std::string>& value)
 
 ScopedEnv::~ScopedEnv() { SetEnv(name_, old_); }
 
-ScopedCurrentFolder::ScopedCurrentFolder(const std::filesystem::path& folder)
-    : old_(std::filesystem::current_path()) {
+ScopedCurrentFolder::ScopedCurrentFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
   std::filesystem::current_path(folder);
 }
 
@@ -149,7 +148,8 @@ std::vector<std::vector<std::string>> ReadFakeMagickLog(const std::filesystem::p
 
 std::vector<std::string> ListFolder(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(ToUtf8(entry.path().filename()));
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(ToUtf8(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -16,9 +16,7 @@
 namespace testing_support::version_stub {
 
 // The executable suffix of this build ("" or ".exe").
-inline std::string ExecutableSuffix() {
-  return std::filesystem::path(ORVIK_VERSION_STUB_NAME).extension().string();
-}
+inline std::string ExecutableSuffix() { return std::filesystem::path(ORVIK_VERSION_STUB_NAME).extension().string(); }
 
 // Copies the stub into `dir` as `name` + the executable suffix (`name` may
 // hold a folder, which is created) and returns the copy's path.

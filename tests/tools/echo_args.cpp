@@ -216,7 +216,7 @@ int wmain(int argc, wchar_t** argv) {
       std::thread([program = Narrow(self), note] {
         platform::ProcessOptions options;
         options.timeout = std::chrono::minutes(10);
-            platform::RunProcess(program, {"note-and-hang", note}, options);
+        platform::RunProcess(program, {"note-and-hang", note}, options);
       }).detach();
     }
     for (int noted = 0; noted < count;) {

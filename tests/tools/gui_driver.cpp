@@ -66,8 +66,8 @@ const std::wstring kClosingNotes =
     L"készül, amekkorát az Inno Setup ott kirajzol.";
 
 std::string Narrow(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                       nullptr);
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string out(static_cast<size_t>(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
   return out;
@@ -95,16 +95,15 @@ Program Start(const std::wstring& exe) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   std::wstring command = L"\"" + exe + L"\"";
-  program.started = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &program.info) != 0;
+  program.started = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &program.info) != 0;
   Check(program.started, "orvik-gui.exe starts");
   return program;
 }
 
 // A visible top-level window of the program with this class and title,
 // looked for at least once.
-HWND WaitForWindow(const Program& program, const wchar_t* window_class, const std::wstring& title,
-                   int seconds = 30) {
+HWND WaitForWindow(const Program& program, const wchar_t* window_class, const std::wstring& title, int seconds = 30) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (true) {
     for (HWND hwnd = FindWindowExW(nullptr, nullptr, window_class, title.c_str()); hwnd != nullptr;
@@ -345,8 +344,8 @@ void CloseRequest(const std::wstring& exe) {
 
 // The main window's controls, found as a user sees them.
 struct MainControls {
-  HWND source = nullptr, dark_source = nullptr, output = nullptr, margin = nullptr, target = nullptr,
-       convert = nullptr, log = nullptr;
+  HWND source = nullptr, dark_source = nullptr, output = nullptr, margin = nullptr, target = nullptr, convert = nullptr,
+       log = nullptr;
 };
 
 MainControls FindControls(HWND main) {
@@ -446,7 +445,8 @@ void ConvertFromTheWindow(const std::wstring& exe, const std::wstring& source, c
   const std::wstring message = L"a '" + missing + L"' fájl nem található";
   Check(box != nullptr && TextOf(GetDlgItem(box, 0xFFFF)) == message, "the \"Hiba\" box shows " + Narrow(message));
   Check(IsWindowEnabled(c.convert), "the button is enabled before the box shows");
-  Check(LogText(c.log) == L"\r\nHiba: " + message + L"\r\n", "the log was cleared and ends with \"Hiba: \" and the message");
+  Check(LogText(c.log) == L"\r\nHiba: " + message + L"\r\n",
+        "the log was cleared and ends with \"Hiba: \" and the message");
   Screenshot("conversion-failed");
   if (box != nullptr) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -673,8 +673,10 @@ void Tour(const std::wstring& exe, const std::string& dpi_name) {
   RECT start{};
   GetWindowRect(main, &start);
   const int width = start.right - start.left, height = start.bottom - start.top;
-  const SIZE steps[] = {{width + width / 4, height + height / 8}, {width - width / 20, height - height / 20},
-                        {width + width / 3, height + height / 6}, {width + width / 5, height + height / 7}};
+  const SIZE steps[] = {{width + width / 4, height + height / 8},
+                        {width - width / 20, height - height / 20},
+                        {width + width / 3, height + height / 6},
+                        {width + width / 5, height + height / 7}};
   for (const SIZE& size : steps) {
     SetWindowPos(main, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Handled(main);
@@ -747,8 +749,8 @@ void Stress(const std::wstring& exe, const std::wstring& source, const std::wstr
     const bool finished = ConvertAndWait(program, c, 600, &box);
     gui_times.push_back(Seconds(start));
     const std::wstring log = LogText(c.log);
-    if (!finished || log.find(L"Összesen 10 fájl létrehozva.\r\n" + kClosingNotes + L"\r\n\r\nKész!\r\n") ==
-                         std::wstring::npos) {
+    if (!finished ||
+        log.find(L"Összesen 10 fájl létrehozva.\r\n" + kClosingNotes + L"\r\n\r\nKész!\r\n") == std::wstring::npos) {
       ++gui_failures;
       std::printf("window run %d failed (box: %s):\n%s\n", i + 1, Narrow(box).c_str(), Narrow(log).c_str());
     }
