@@ -1,55 +1,14 @@
 #include "fake_image_tool.h"
 
-#include <cstdlib>
 #include <fstream>
 
+#include "fake_images.h"
 #include "platform/interruption.h"
 #include "platform/process_status.h"
-#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace testing_support {
 namespace {
-
-// One transparent pixel, 8-bit RGBA; its header may state another size.
-std::string Png(uint32_t width = 1, uint32_t height = 1) {
-  const std::string ihdr = BigEndian32(width) + BigEndian32(height) + std::string("\x08\x06\0\0\0", 5);
-  return kPngSignatureBytes + PngChunkBytes("IHDR", ihdr) + PngChunkBytes("IDAT", StoredZlib(std::string(5, '\0'))) +
-         PngChunkBytes("IEND", "");
-}
-
-// An icon with a 1x1 PNG as its one image.
-std::string Ico() { return IcoBytes({{.width = 1, .height = 1, .bits = 32, .data = Png()}}); }
-
-// A 1x1 24-bit BMP with a white pixel.
-std::string Bmp() {
-  const std::string info = LittleEndian(40, 4) + LittleEndian(1, 4) + LittleEndian(1, 4) + LittleEndian(1, 2) +
-                           LittleEndian(24, 2) + std::string(24, '\0');
-  return "BM" + LittleEndian(14 + 40 + 4, 4) + LittleEndian(0, 4) + LittleEndian(14 + 40, 4) + info +
-         std::string("\xff\xff\xff\0", 4);
-}
-
-bool EndsWithLower(const std::string& text, const std::string& suffix) {
-  if (text.size() < suffix.size()) return false;
-  for (size_t i = 0; i < suffix.size(); ++i) {
-    const char c = text[text.size() - suffix.size() + i];
-    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != suffix[i]) return false;
-  }
-  return true;
-}
-
-// The bytes of the image a file of this name holds.
-std::string ImageFor(const std::string& path, const std::string& written_size) {
-  if (EndsWithLower(path, ".png")) {
-    const size_t x = written_size.find('x');
-    if (x == std::string::npos) return Png();
-    return Png(static_cast<uint32_t>(std::atoi(written_size.c_str())),
-               static_cast<uint32_t>(std::atoi(written_size.c_str() + x + 1)));
-  }
-  if (EndsWithLower(path, ".ico")) return Ico();
-  if (EndsWithLower(path, ".bmp")) return Bmp();
-  return "fake image\n";
-}
 
 bool AnyHolds(const std::vector<std::string>& args, const std::string& text) {
   if (text.empty()) return false;
@@ -191,7 +150,7 @@ platform::ProcessResult FakeImageTool::Answer(const converter::MagickCommand& co
   }
   if (args.empty()) return Ended(options, 0, "", "");
   const std::string written = OutputArgument(args, renderer);
-  std::string image = ImageFor(written, script.written_size);
+  std::string image = FakeImageFor(written, script.written_size);
   if (AnyHolds(args, script.break_on)) {
     switch (script.break_as) {
       case BreakAs::kMissing: return Ended(options, 0, "", "");

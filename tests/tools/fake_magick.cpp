@@ -52,6 +52,8 @@
 #include <thread>
 #include <vector>
 
+#include "fake_images.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #include <fcntl.h>
@@ -85,71 +87,8 @@ FILE* OpenUtf8(const std::string& path, const char* mode) {
 #endif
 }
 
-std::string Be32(uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-          static_cast<char>(value)};
-}
-
-std::string Le(uint32_t value, int width) {
-  std::string bytes;
-  for (int i = 0; i < width; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-  return bytes;
-}
-
-uint32_t Crc32(const std::string& bytes) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (const char c : bytes) {
-    crc ^= static_cast<unsigned char>(c);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-std::string PngChunk(const std::string& type, const std::string& data) {
-  return Be32(static_cast<uint32_t>(data.size())) + type + data + Be32(Crc32(type + data));
-}
-
-// One transparent pixel, 8-bit RGBA; its header may state another size.
-std::string Png(uint32_t width = 1, uint32_t height = 1) {
-  const std::string ihdr = Be32(width) + Be32(height) + std::string("\x08\x06\0\0\0", 5);
-  // A zlib stream with one stored block: filter byte 0 and four zero bytes,
-  // then the Adler-32 of those five bytes.
-  const std::string idat = std::string("\x78\x01\x01\x05\x00\xfa\xff\0\0\0\0\0", 12) + Be32(0x00050001u);
-  return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr) + PngChunk("IDAT", idat) + PngChunk("IEND", "");
-}
-
-// An icon with the PNG above as its one 1x1 image.
-std::string Ico() {
-  const std::string png = Png();
-  return Le(0, 2) + Le(1, 2) + Le(1, 2) + std::string("\x01\x01\0\0", 4) + Le(1, 2) + Le(32, 2) +
-         Le(static_cast<uint32_t>(png.size()), 4) + Le(6 + 16, 4) + png;
-}
-
-// A 1x1 24-bit BMP with a white pixel.
-std::string Bmp() {
-  const std::string info = Le(40, 4) + Le(1, 4) + Le(1, 4) + Le(1, 2) + Le(24, 2) + std::string(24, '\0');
-  return "BM" + Le(14 + 40 + 4, 4) + Le(0, 4) + Le(14 + 40, 4) + info + std::string("\xff\xff\xff\0", 4);
-}
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-  if (text.size() < suffix.size()) return false;
-  for (size_t i = 0; i < suffix.size(); ++i) {
-    const char c = text[text.size() - suffix.size() + i];
-    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != suffix[i]) return false;
-  }
-  return true;
-}
-
 std::string ImageFor(const std::string& path) {
-  if (EndsWith(path, ".png")) {
-    const std::string size = Env("FAKE_MAGICK_WRITTEN_SIZE");
-    const size_t x = size.find('x');
-    if (x == std::string::npos) return Png();
-    return Png(static_cast<uint32_t>(std::atoi(size.c_str())), static_cast<uint32_t>(std::atoi(size.c_str() + x + 1)));
-  }
-  if (EndsWith(path, ".ico")) return Ico();
-  if (EndsWith(path, ".bmp")) return Bmp();
-  return "fake image\n";
+  return testing_support::FakeImageFor(path, Env("FAKE_MAGICK_WRITTEN_SIZE"));
 }
 
 bool AnyHolds(const std::vector<std::string>& args, const std::string& text) {

@@ -1,0 +1,48 @@
+#include "fake_images.h"
+
+#include <cstdlib>
+
+#include "png_fixtures.h"
+
+namespace testing_support {
+namespace {
+
+bool EndsWithLower(const std::string& text, const std::string& suffix) {
+  if (text.size() < suffix.size()) return false;
+  for (size_t i = 0; i < suffix.size(); ++i) {
+    const char c = text[text.size() - suffix.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != suffix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FakePng(uint32_t width, uint32_t height) {
+  const std::string ihdr = BigEndian32(width) + BigEndian32(height) + std::string("\x08\x06\0\0\0", 5);
+  return kPngSignatureBytes + PngChunkBytes("IHDR", ihdr) + PngChunkBytes("IDAT", StoredZlib(std::string(5, '\0'))) +
+         PngChunkBytes("IEND", "");
+}
+
+std::string FakeIco() { return IcoBytes({{.width = 1, .height = 1, .bits = 32, .data = FakePng()}}); }
+
+std::string FakeBmp() {
+  const std::string info = LittleEndian(40, 4) + LittleEndian(1, 4) + LittleEndian(1, 4) + LittleEndian(1, 2) +
+                           LittleEndian(24, 2) + std::string(24, '\0');
+  return "BM" + LittleEndian(14 + 40 + 4, 4) + LittleEndian(0, 4) + LittleEndian(14 + 40, 4) + info +
+         std::string("\xff\xff\xff\0", 4);
+}
+
+std::string FakeImageFor(const std::string& path, const std::string& stated_size) {
+  if (EndsWithLower(path, ".png")) {
+    const size_t x = stated_size.find('x');
+    if (x == std::string::npos) return FakePng();
+    return FakePng(static_cast<uint32_t>(std::atoi(stated_size.c_str())),
+                   static_cast<uint32_t>(std::atoi(stated_size.c_str() + x + 1)));
+  }
+  if (EndsWithLower(path, ".ico")) return FakeIco();
+  if (EndsWithLower(path, ".bmp")) return FakeBmp();
+  return "fake image\n";
+}
+
+}  // namespace testing_support
