@@ -14,9 +14,8 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   config::Init();
   ui::InitUiThread();
-  std::string err;
-  if (!gui::CreateMainWindow(&err)) {
-    platform::WriteStderr(messages::MainWindowNotMade(err) + "\n");
+  if (const platform::Status made = gui::CreateMainWindow(); !made.ok()) {
+    platform::WriteStderr(messages::MainWindowNotMade(made) + "\n");
     return 1;
   }
   gui::startupMagickCheck();

@@ -57,91 +57,69 @@ std::vector<ui::Menu> MainMenu() {
 
 }  // namespace
 
-bool CreateMainWindow(std::string* err) {
+platform::Status CreateMainWindow() {
   refs = MainWindowReferences{};
-  const bool built = ui::BuildWindow(ui::Window{.bind = &refs.mainWindow,
-                                                .title = messages::ProductTitle(appVersion),
-                                                .icon = AppIcon(),
-                                                // 100 taller than 500: the settings group's rows of the BMP box
-                                                // and the target choice, and the dark source's group, so that the
-                                                // log starts at its minimum height of 150 or more.
-                                                .size = {550, 600},
-                                                .min_size = {500, 530},
-                                                .layout = ui::VBox{.margins = ui::MarginsAll(10)},
-                                                .menu = MainMenu(),
-                                                .on_drop = onFilesDropped,
-                                                .children =
-                                                    {
-                                                        ui::GroupBox{
-                                                            .title = "Forrásfájl (húzd ide a képet)",
-                                                            .layout = ui::HBox{},
-                                                            .children = {ui::LineEdit{.bind = &refs.sourceEdit},
-                                                                         ui::PushButton{.text = "Tallózás...",
-                                                                                        .max_width = 100,
-                                                                                        .on_click = browseSource}}},
-                                                        ui::GroupBox{.bind = &refs.darkSourceGroup,
-                                                                     .title = WindowLabel(Option::kDark),
-                                                                     .layout = ui::HBox{},
-                                                                     .children =
-                                                                         {ui::LineEdit{.bind = &refs.darkSourceEdit},
-                                                                          ui::PushButton{.bind = &refs.darkSourceBrowse, .text = "Tallózás...", .max_width = 100, .on_click = browseDarkSource}}},
-                                                        ui::GroupBox{
-                                                            .title =
-                                                                WindowLabel(Option::kOutput),
-                                                            .layout = ui::HBox{},
-                                                            .children =
-                                                                {ui::LineEdit{.bind = &refs.outputEdit},
-                                                                 ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
-                                                        ui::GroupBox{.title = "Beállítások",
-                                                                     .layout = ui::Grid{.columns = 2},
-                                                                     .children =
-                                                                         {ui::Label{.text =
-                                                                                        WindowLabel(Option::kMargin)},
-                                                                          ui::NumberEdit{.bind = &refs.marginEdit,
-                                                                                         .value = converter::kDefaultMargin,
-                                                                                         .min_value = 0,
-                                                                                         .max_value = kMarginFieldMax,
-                                                                                         .decimals = 0,
-                                                                                         .increment = 1,
-                                                                                         .share = ui::ShareRange{.max_percent =
-                                                                                                                     kMarginShareFieldMax,
-                                                                                                                 .decimals = kMarginShareDecimals}},
-                                                                          ui::CheckBox{.bind = &refs.noTrimCheck,
-                                                                                       .text =
-                                                                                           WindowLabel(Option::kNoTrim),
-                                                                                       .column_span = 2},
-                                                                          ui::CheckBox{.bind = &refs.noIcoCheck,
-                                                                                       .text =
-                                                                                           WindowLabel(Option::kNoIco)},
-                                                                          ui::CheckBox{.bind = &refs.noFaviconCheck,
-                                                                                       .text =
-                                                                                           WindowLabel(
-                                                                                               Option::kNoFavicon)},
-                                                                          ui::CheckBox{.bind = &refs.noWizardCheck, .text = WindowLabel(Option::kNoWizard)},
-                                                                          ui::CheckBox{.bind = &refs.noSmallCheck,
-                                                                                       .text =
-                                                                                           WindowLabel(
-                                                                                               Option::kNoSmall)},
-                                                                          ui::Label{.text = WindowLabel(Option::kInno)},
-                                                                          ui::ComboBox{.bind = &refs.innoTargetCombo,
-                                                                                       .items = InnoTargetChoiceTexts(),
-                                                                                       .selected = 0,
-                                                                                       .on_change =
-                                                                                           onInnoTargetChanged},
-                                                                          ui::CheckBox{.bind = &refs.bmpCheck,
-                                                                                       .text =
-                                                                                           WindowLabel(Option::kBmp),
-                                                                                       .column_span = 2}}},
-                                                        ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35, .on_click = onConvert},
-                                                        ui::GroupBox{.title = "Napló",
-                                                                     .layout = ui::VBox{},
-                                                                     .children = {ui::TextEdit{.bind = &refs.logView,
-                                                                                               .read_only = true,
-                                                                                               .vscroll = true,
-                                                                                               .min_height = 150}}},
-                                                    }},
-                                     err);
-  if (built) onInnoTargetChanged();  // the dark source's group greyed out with no target
+  platform::Status built = ui::BuildWindow(ui::Window{
+      .bind = &refs.mainWindow,
+      .title = messages::ProductTitle(appVersion),
+      .icon = AppIcon(),
+      // 100 taller than 500: the settings group's rows of the BMP box
+      // and the target choice, and the dark source's group, so that the
+      // log starts at its minimum height of 150 or more.
+      .size = {550, 600},
+      .min_size = {500, 530},
+      .layout = ui::VBox{.margins = ui::MarginsAll(10)},
+      .menu = MainMenu(),
+      .on_drop = onFilesDropped,
+      .children = {
+          ui::GroupBox{.title = "Forrásfájl (húzd ide a képet)",
+                       .layout = ui::HBox{},
+                       .children = {ui::LineEdit{.bind = &refs.sourceEdit},
+                                    ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseSource}}},
+          ui::GroupBox{.bind = &refs.darkSourceGroup,
+                       .title = WindowLabel(Option::kDark),
+                       .layout = ui::HBox{},
+                       .children = {ui::LineEdit{.bind = &refs.darkSourceEdit},
+                                    ui::PushButton{.bind = &refs.darkSourceBrowse,
+                                                   .text = "Tallózás...",
+                                                   .max_width = 100,
+                                                   .on_click = browseDarkSource}}},
+          ui::GroupBox{.title = WindowLabel(Option::kOutput),
+                       .layout = ui::HBox{},
+                       .children = {ui::LineEdit{.bind = &refs.outputEdit},
+                                    ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
+          ui::GroupBox{.title = "Beállítások",
+                       .layout = ui::Grid{.columns = 2},
+                       .children = {ui::Label{.text = WindowLabel(Option::kMargin)},
+                                    ui::NumberEdit{.bind = &refs.marginEdit,
+                                                   .value = converter::kDefaultMargin,
+                                                   .min_value = 0,
+                                                   .max_value = kMarginFieldMax,
+                                                   .decimals = 0,
+                                                   .increment = 1,
+                                                   .share = ui::ShareRange{.max_percent = kMarginShareFieldMax,
+                                                                           .decimals = kMarginShareDecimals}},
+                                    ui::CheckBox{.bind = &refs.noTrimCheck,
+                                                 .text = WindowLabel(Option::kNoTrim),
+                                                 .column_span = 2},
+                                    ui::CheckBox{.bind = &refs.noIcoCheck, .text = WindowLabel(Option::kNoIco)},
+                                    ui::CheckBox{.bind = &refs.noFaviconCheck, .text = WindowLabel(Option::kNoFavicon)},
+                                    ui::CheckBox{.bind = &refs.noWizardCheck, .text = WindowLabel(Option::kNoWizard)},
+                                    ui::CheckBox{.bind = &refs.noSmallCheck, .text = WindowLabel(Option::kNoSmall)},
+                                    ui::Label{.text = WindowLabel(Option::kInno)},
+                                    ui::ComboBox{.bind = &refs.innoTargetCombo,
+                                                 .items = InnoTargetChoiceTexts(),
+                                                 .selected = 0,
+                                                 .on_change = onInnoTargetChanged},
+                                    ui::CheckBox{
+                                        .bind = &refs.bmpCheck, .text = WindowLabel(Option::kBmp), .column_span = 2}}},
+          ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35, .on_click = onConvert},
+          ui::GroupBox{
+              .title = "Napló",
+              .layout = ui::VBox{},
+              .children = {ui::TextEdit{.bind = &refs.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
+      }});
+  if (built.ok()) onInnoTargetChanged();  // the dark source's group greyed out with no target
   return built;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/preview_files.h"
+#include "platform/status.h"
 #include "ui/controls.h"
 
 namespace gui {
@@ -33,8 +34,8 @@ struct MainWindowReferences {
 
 extern MainWindowReferences refs;
 
-// Builds and shows the main window. On failure returns false with the reason.
-bool CreateMainWindow(std::string* err);
+// Builds and shows the main window. On failure returns the system's error.
+platform::Status CreateMainWindow();
 
 // Puts `path` into the source field and, while the output field is exactly
 // empty, the path's folder into the output field.

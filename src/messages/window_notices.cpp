@@ -34,6 +34,8 @@ std::string ImageMagickStatus(bool usable) {
 
 std::string SaveFailed(const platform::Status& error) { return "Nem sikerült menteni: " + PlatformError(error); }
 
-std::string MainWindowNotMade(const std::string& error) { return "hiba a főablak létrehozása során: " + error; }
+std::string MainWindowNotMade(const platform::Status& error) {
+  return "hiba a főablak létrehozása során: " + PlatformError(error);
+}
 
 }  // namespace messages

@@ -36,7 +36,7 @@ std::string ImageMagickStatus(bool usable);
 // words.
 std::string SaveFailed(const platform::Status& error);
 
-// "hiba a főablak létrehozása során: " and the window's error.
-std::string MainWindowNotMade(const std::string& error);
+// "hiba a főablak létrehozása során: " and the system's error.
+std::string MainWindowNotMade(const platform::Status& error);
 
 }  // namespace messages

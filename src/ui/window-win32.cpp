@@ -32,16 +32,21 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
   }
 }
 
-bool RegisterWindowClass(std::string* err) {
+// The Win32 error `code` as a status: its kind, its code and the system's text.
+platform::Status SystemError(DWORD code) {
+  return platform::Status::Failure(platform::win32::ErrorKindOf(code), platform::win32::SystemErrorText(code))
+      .WithSystemError(static_cast<int>(code));
+}
+
+platform::Status RegisterWindowClass() {
   static const DWORD error = RegisterOwnClass(kWindowClass, WindowProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  if (error != 0 && err != nullptr) *err = platform::win32::SystemErrorText(error);
-  return error == 0;
+  return error == 0 ? platform::Status::Ok() : SystemError(error);
 }
 
 }  // namespace
 
-bool BuildWindow(const Window& description, std::string* err) {
-  if (!RegisterWindowClass(err)) return false;
+platform::Status BuildWindow(const Window& description) {
+  if (platform::Status registered = RegisterWindowClass(); !registered.ok()) return registered;
   auto form = std::make_unique<detail::Form>();
   form->on_drop = description.on_drop;
   form->min_size96 = description.min_size;
@@ -57,8 +62,7 @@ bool BuildWindow(const Window& description, std::string* err) {
   if (hwnd == nullptr) {
     const DWORD error = GetLastError();
     if (menu != nullptr) DestroyMenu(menu);
-    if (err != nullptr) *err = platform::win32::SystemErrorText(error);
-    return false;
+    return SystemError(error);
   }
   detail::Form* f = form.release();
   f->hwnd = hwnd;
@@ -79,7 +83,7 @@ bool BuildWindow(const Window& description, std::string* err) {
   UpdateWindow(hwnd);
   // The keyboard starts in the first field.
   if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) SetFocus(first);
-  return true;
+  return platform::Status::Ok();
 }
 
 }  // namespace ui

@@ -33,8 +33,8 @@ class ConversionTest : public testing::Test {
 
   void SetUp() override {
     config::SetMagickPath(ORVIK_FAKE_MAGICK);
-    std::string err;
-    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
+    const platform::Status made = gui::CreateMainWindow();
+    ASSERT_TRUE(made.ok()) << made.message();
     main_ = refs.mainWindow.hwnd();
     Pump();
   }

@@ -39,8 +39,8 @@ class MainWindowTest : public testing::Test {
   static void SetUpTestSuite() { ASSERT_TRUE(ui::InitUiThread()); }
 
   void SetUp() override {
-    std::string err;
-    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
+    const platform::Status made = gui::CreateMainWindow();
+    ASSERT_TRUE(made.ok()) << made.message();
     main_ = refs.mainWindow.hwnd();
     ASSERT_NE(main_, nullptr);
     Pump();

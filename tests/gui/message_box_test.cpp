@@ -82,8 +82,8 @@ class MessageBoxTest : public testing::Test {
     std::filesystem::create_directories(dir_.path() / "empty");
     std::filesystem::copy_file(testing_support::FromUtf8(ORVIK_FAKE_MAGICK), dir_.path() / "im" / "magick.exe");
     fake_ = dir_.str("im\\magick.exe");
-    std::string err;
-    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
+    const platform::Status made = gui::CreateMainWindow();
+    ASSERT_TRUE(made.ok()) << made.message();
     main_ = refs.mainWindow.hwnd();
     Pump();
   }

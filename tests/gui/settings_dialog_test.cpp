@@ -120,8 +120,8 @@ class SettingsDialogTest : public testing::Test {
     fake_ = dir_.str("im\\magick.exe");
     std::filesystem::create_directories(dir_.path() / "empty");
 
-    std::string err;
-    ASSERT_TRUE(gui::CreateMainWindow(&err)) << err;
+    const platform::Status made = gui::CreateMainWindow();
+    ASSERT_TRUE(made.ok()) << made.message();
     main_ = refs.mainWindow.hwnd();
     Pump();
     dpi_ = GetDpiForWindow(main_);
