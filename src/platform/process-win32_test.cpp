@@ -145,7 +145,9 @@ TEST(ProcessWin32Test, ExitStatusDecidesSuccess) {
     EXPECT_EQ(r.succeeded(), c.status == 0);
     EXPECT_EQ(r.status.kind(), c.status == 0 ? ErrorKind::kOk : ErrorKind::kExitStatus);
     EXPECT_EQ(r.status.message(), c.error_text);
-    if (c.status != 0) EXPECT_EQ(r.status.exit_status(), c.status);
+    if (c.status != 0) {
+      EXPECT_EQ(r.status.exit_status(), c.status);
+    }
   }
 }
 
