@@ -8,16 +8,17 @@
 #include <cstring>
 #include <thread>
 
+#include "child_watch-posix.h"
 #include "platform/interruption.h"
 #include "platform/process.h"
-#include "platform/test_children-posix.h"
+#include "test_support.h"
 
 namespace platform {
 namespace {
 
-using testing_children::AwaitNote;
-using testing_children::EndsSoon;
-using testing_children::ScratchFolder;
+using testing_support::AwaitNote;
+using testing_support::EndsSoon;
+using testing_support::TempDir;
 
 const std::string kProcessChild = ORVIK_PROCESS_CHILD;
 
@@ -47,12 +48,12 @@ class LongRun {
     runner_ = std::thread([this] {
       ProcessOptions options;
       options.timeout = std::chrono::minutes(2);
-      const std::string note = folder_ / "grandchild";
+      const std::string note = folder_.str("grandchild");
       const std::string script =
           "sleep 300 & echo $! > " + note + ".part; mv " + note + ".part " + note + "; exec sleep 300";
       result_ = RunProcess("sh", {"-c", script}, options);
     });
-    grandchild_ = std::atoi(AwaitNote(folder_ / "grandchild").c_str());
+    grandchild_ = std::atoi(AwaitNote(folder_.str("grandchild")).c_str());
   }
   ~LongRun() {
     if (runner_.joinable()) runner_.join();
@@ -65,7 +66,7 @@ class LongRun {
   }
 
  private:
-  ScratchFolder folder_;
+  TempDir folder_;
   std::thread runner_;
   ProcessResult result_;
   pid_t grandchild_ = 0;

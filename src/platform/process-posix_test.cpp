@@ -10,16 +10,17 @@
 #include <sstream>
 #include <thread>
 
+#include "child_watch-posix.h"
 #include "platform/process.h"
-#include "platform/test_children-posix.h"
+#include "test_support.h"
 
 namespace platform {
 namespace {
 
-using testing_children::EndsSoon;
-using testing_children::FirstLinePid;
-using testing_children::ProcessState;
-using testing_children::ScratchFolder;
+using testing_support::EndsSoon;
+using testing_support::FirstLinePid;
+using testing_support::ProcessState;
+using testing_support::TempDir;
 
 ProcessResult Sh(const std::string& script, ProcessOptions options = {}) {
   return RunProcess("sh", {"-c", script}, options);
@@ -120,14 +121,14 @@ TEST(ProcessPosixTest, KeepsStandardErrorApartOnRequest) {
 // A "magick" that is a shell script, in a folder of its own.
 class ScriptMagick {
  public:
-  explicit ScriptMagick(const std::string& body) : path_(folder_ / "magick") {
+  explicit ScriptMagick(const std::string& body) : path_(folder_.str("magick")) {
     std::ofstream(path_) << "#!/bin/sh\n" << body << "\n";
     chmod(path_.c_str(), 0755);
   }
   const std::string& path() const { return path_; }
 
  private:
-  ScratchFolder folder_;
+  TempDir folder_;
   std::string path_;
 };
 
@@ -194,7 +195,7 @@ TEST(ProcessPosixTest, TheChildLeadsItsOwnGroupWithSigpipeAtItsDefault) {
 // Programs found on disk that the system still cannot run: the reason comes
 // back from the child's exec, in the same words as ever.
 TEST(ProcessPosixTest, AProgramTheSystemCannotRunIsReportedWithTheSystemsReason) {
-  ScratchFolder folder;
+  TempDir folder;
   struct Case {
     const char* name;
     std::string content;
@@ -203,11 +204,11 @@ TEST(ProcessPosixTest, AProgramTheSystemCannotRunIsReportedWithTheSystemsReason)
   const Case cases[] = {
       {"garbage", std::string("\x01\x02 not a program\n"), "Exec format error"},
       {"no-interpreter", "#!/orvik-no-such-interpreter\n", "No such file or directory"},
-      {"folder-interpreter", "#!" + folder.path() + "\n", "Permission denied"},
+      {"folder-interpreter", "#!" + folder.str() + "\n", "Permission denied"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = folder / c.name;
+    const std::string path = folder.str(c.name);
     std::ofstream(path) << c.content;
     chmod(path.c_str(), 0755);
     const ProcessResult r = RunProcess(path, {"-version"}, {});
@@ -300,14 +301,14 @@ TEST(ProcessPosixTest, AChildEndsWhenTheProcessThatStartedItIsKilled) {
 #if !defined(__linux__)
   GTEST_SKIP() << "only Linux ends a child with the thread that started it";
 #endif
-  ScratchFolder folder;
-  const std::string note = folder / "pids";
+  TempDir folder;
+  const std::string note = folder.str("pids");
   ProcessResult tool;
   std::thread runner([&] {
     const std::string script = "echo $PPID $$ > " + note + ".part; mv " + note + ".part " + note + "; exec sleep 300";
     tool = RunProcess(kProcessChild, {"run", "sh", "-c", script}, {});
   });
-  std::istringstream pids(testing_children::AwaitNote(note));
+  std::istringstream pids(testing_support::AwaitNote(note));
   pid_t starter = 0, child = 0;
   pids >> starter >> child;
   ASSERT_GT(starter, 0);

@@ -1,36 +1,16 @@
-// What the POSIX process tests share: a scratch folder, and watching
-// processes through /proc.
+// What the POSIX process tests share: watching processes through /proc,
+// and waiting for the notes their children write.
 #pragma once
 
-#include <stdlib.h>
 #include <sys/types.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
-namespace platform::testing_children {
-
-// A fresh folder below /tmp, removed with what it holds at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char folder[] = "/tmp/orvik-process-XXXXXX";
-    path_ = mkdtemp(folder);
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+namespace testing_support {
 
 // The process state letter from /proc, or "" once the process is gone.
 inline std::string ProcessState(pid_t pid) {
@@ -76,4 +56,4 @@ inline std::string AwaitNote(const std::string& path) {
   return "";
 }
 
-}  // namespace platform::testing_children
+}  // namespace testing_support
