@@ -33,15 +33,12 @@ class ConversionTest : public testing::Test {
 
   void SetUp() override {
     config::SetMagickPath(ORVIK_FAKE_MAGICK);
-    const platform::Status made = gui::CreateMainWindow();
-    ASSERT_TRUE(made.ok()) << made.message();
-    main_ = refs.mainWindow.hwnd();
-    Pump();
+    main_ = OpenMainWindow();
+    ASSERT_NE(main_, nullptr);
   }
 
   void TearDown() override {
-    if (IsWindow(main_)) DestroyWindow(main_);
-    Pump();
+    CloseMainWindow(main_);
     config::SetMagickPath("");
   }
 

@@ -1,11 +1,13 @@
 #include "gui_test_support.h"
 
+#include <gtest/gtest.h>
 #include <shlobj.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
 
+#include "gui/main_window.h"
 #include "platform/utf16-win32.h"
 
 namespace gui_test {
@@ -20,6 +22,21 @@ void Pump() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
+}
+
+HWND OpenMainWindow() {
+  const platform::Status made = gui::CreateMainWindow();
+  if (!made.ok()) {
+    ADD_FAILURE() << "the main window was not made: " << made.message();
+    return nullptr;
+  }
+  Pump();
+  return gui::refs.mainWindow.hwnd();
+}
+
+void CloseMainWindow(HWND main) {
+  if (IsWindow(main)) DestroyWindow(main);
+  Pump();
 }
 
 bool WaitUntil(const std::function<bool()>& done, int seconds) {

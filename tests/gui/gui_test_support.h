@@ -17,6 +17,13 @@ namespace gui_test {
 // Handles the messages waiting on this thread.
 void Pump();
 
+// The main window, built as the program builds it, once its first messages
+// have been handled; nullptr, with the failure recorded, when it was not made.
+HWND OpenMainWindow();
+
+// Destroys `main` while it is still open and handles the messages that follow.
+void CloseMainWindow(HWND main);
+
 // Whether `done` comes true within `seconds`; looked at every 20 ms.
 bool WaitUntil(const std::function<bool()>& done, int seconds = 30);
 

@@ -39,18 +39,12 @@ class MainWindowTest : public testing::Test {
   static void SetUpTestSuite() { ASSERT_TRUE(ui::InitUiThread()); }
 
   void SetUp() override {
-    const platform::Status made = gui::CreateMainWindow();
-    ASSERT_TRUE(made.ok()) << made.message();
-    main_ = refs.mainWindow.hwnd();
+    main_ = OpenMainWindow();
     ASSERT_NE(main_, nullptr);
-    Pump();
     dpi_ = GetDpiForWindow(main_);
   }
 
-  void TearDown() override {
-    if (IsWindow(main_)) DestroyWindow(main_);
-    Pump();
-  }
+  void TearDown() override { CloseMainWindow(main_); }
 
   int S(int pixels96) const { return Scale(pixels96, dpi_); }
 

@@ -82,15 +82,12 @@ class MessageBoxTest : public testing::Test {
     std::filesystem::create_directories(dir_.path() / "empty");
     std::filesystem::copy_file(testing_support::FromUtf8(ORVIK_FAKE_MAGICK), dir_.path() / "im" / "magick.exe");
     fake_ = dir_.str("im\\magick.exe");
-    const platform::Status made = gui::CreateMainWindow();
-    ASSERT_TRUE(made.ok()) << made.message();
-    main_ = refs.mainWindow.hwnd();
-    Pump();
+    main_ = OpenMainWindow();
+    ASSERT_NE(main_, nullptr);
   }
 
   void TearDown() override {
-    if (IsWindow(main_)) DestroyWindow(main_);
-    Pump();
+    CloseMainWindow(main_);
     config::SetMagickPath("");
     std::error_code ec;
     std::filesystem::remove_all(settings_file_, ec);

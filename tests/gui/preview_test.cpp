@@ -145,10 +145,8 @@ class PreviewTest : public testing::Test {
 
   void SetUp() override {
     config::SetMagickPath(ORVIK_FAKE_MAGICK);
-    const platform::Status made = gui::CreateMainWindow();
-    ASSERT_TRUE(made.ok()) << made.message();
-    main_ = refs.mainWindow.hwnd();
-    Pump();
+    main_ = OpenMainWindow();
+    ASSERT_NE(main_, nullptr);
     dpi_ = GetDpiForWindow(main_);
     // Where a preview centred on it fits on the 1280 x 1024 screen, and so
     // does the main window itself, at 144 DPI too.
@@ -157,8 +155,7 @@ class PreviewTest : public testing::Test {
   }
 
   void TearDown() override {
-    if (IsWindow(main_)) DestroyWindow(main_);
-    Pump();
+    CloseMainWindow(main_);
     config::SetMagickPath("");
   }
 

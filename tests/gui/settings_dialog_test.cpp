@@ -120,16 +120,13 @@ class SettingsDialogTest : public testing::Test {
     fake_ = dir_.str("im\\magick.exe");
     std::filesystem::create_directories(dir_.path() / "empty");
 
-    const platform::Status made = gui::CreateMainWindow();
-    ASSERT_TRUE(made.ok()) << made.message();
-    main_ = refs.mainWindow.hwnd();
-    Pump();
+    main_ = OpenMainWindow();
+    ASSERT_NE(main_, nullptr);
     dpi_ = GetDpiForWindow(main_);
   }
 
   void TearDown() override {
-    if (IsWindow(main_)) DestroyWindow(main_);
-    Pump();
+    CloseMainWindow(main_);
     config::SetMagickPath("");
     RemoveSettingsFile();
   }
