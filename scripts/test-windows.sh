@@ -9,6 +9,7 @@ scripts/fetch-imagemagick-windows.sh
 scripts/fetch-innosetup.sh
 cmake --preset windows
 cmake --build --preset windows
-# Wine now and then fails to create a process under load ("Internal error"
-# from CreateProcess); a failing test binary gets one more run.
-ctest --preset windows --repeat until-pass:2
+# Wine now and then fails to create a process ("Internal error" from
+# CreateProcess), about once in three full runs, more often under load; a
+# failing test binary gets up to two more runs.
+ctest --preset windows --repeat until-pass:3
