@@ -1,5 +1,7 @@
 // The five image operations and the probe. Each is one run of ImageMagick
-// with a fixed argument vector; the paths enter the vector exactly as given.
+// with a fixed argument vector; an input path enters it after the coder of
+// its format (ImageInputArgument: "png:work-source.png"), an output path as
+// given.
 // A run that ends well is followed by a check of the file it wrote
 // (CheckWrittenImage): a missing, empty or cut-off file fails the operation,
 // and a broken one is removed.

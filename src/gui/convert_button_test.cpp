@@ -14,6 +14,7 @@
 #include "config/config.h"
 #include "converter/invocation.h"
 #include "fake_image_tool.h"
+#include "fake_images.h"
 #include "platform/paths.h"
 #include "test_support.h"
 #include "tools/version_query.h"
@@ -66,7 +67,9 @@ class ConvertButtonTest : public ::testing::Test {
     return outcome;
   }
   std::string In(const std::string& name) const { return work_.str(name); }
-  void Touch(const std::string& name) { testing_support::WriteFile(work_.path() / name, "source"); }
+  void Touch(const std::string& name) {
+    testing_support::WriteFile(work_.path() / name, testing_support::FakeSourceFor(name));
+  }
   // The log of a complete run from Logo.PNG in the work folder.
   Lines CompleteLog() const {
     return {

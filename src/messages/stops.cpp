@@ -36,6 +36,7 @@ std::string StopSentence(const pipeline::Stop& stop) {
   switch (stop.reason) {
     case StopReason::kSourceMissing: return SourceMissing(stop.source);
     case StopReason::kSourceNotRegular: return SourceNotRegular(stop.source);
+    case StopReason::kSourceNotAPicture: return SourceNotAPicture(stop.source);
     case StopReason::kMarginOutOfRange: return MarginOutOfRange(stop);
     case StopReason::kNoImageMagick: return ImageMagickNotFound();
     case StopReason::kFolderNotMade: return FolderNotMade(stop.error);
@@ -65,6 +66,11 @@ std::string MarginOutOfRange(const pipeline::Stop& stop) {
 
 std::string SourceNotRegular(const std::string& source) {
   return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";
+}
+
+std::string SourceNotAPicture(const std::string& source) {
+  return "a(z) '" + source +
+         "' nem ismert formátumú kép: a tartalma nem PNG, GIF, JPEG, BMP, TIFF, WebP, ICO, SVG vagy SVGZ";
 }
 
 std::string WorkFolderNotMade(const std::string& folder, const converter::Fault& error) {

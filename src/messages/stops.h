@@ -31,6 +31,8 @@ std::string MarginOutOfRange(const pipeline::Stop& stop);
 
 // "a(z) '<source>' nem fájl, hanem mappa, cső vagy eszköz"
 std::string SourceNotRegular(const std::string& source);
+// The source's bytes are of no format a run reads.
+std::string SourceNotAPicture(const std::string& source);
 
 // "nem sikerült létrehozni a munkamappát a(z) '<folder>' mappában: " and the
 // file system's text.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "converter/image_signature.h"
 #include "converter/names.h"
 #include "converter/operations.h"
 #include "converter/output_clash.h"
@@ -48,11 +49,13 @@ class Conversion {
     if (!CheckSourcesToolAndFolder() || !PlanAndGuardOutputs() || !MakeWorkFolder()) return {};
     reporter_.RunStarted({request_.source, request_.dark_source, folder_, base_, request_.margin,
                           request_.margin_percent});
-    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_files_, context_, reporter_, false);
+    WarnIfNamedOtherwise();
+    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_format_, source_files_, context_,
+                                             reporter_, false);
     if (!source_->Prepare(OutputSizes(false))) return StoppedAfterCleanUp(source_->stop());
     if (HasDarkSource()) {
-      dark_source_ =
-          std::make_unique<WorkingImage>(request_, request_.dark_source, dark_files_, context_, reporter_, true);
+      dark_source_ = std::make_unique<WorkingImage>(request_, request_.dark_source, dark_format_, dark_files_, context_,
+                                                    reporter_, true);
       if (!dark_source_->Prepare(OutputSizes(true))) return StoppedAfterCleanUp(dark_source_->stop());
     }
     for (const RunWarning& warning : source_->warnings()) reporter_.Warn(warning);
@@ -120,6 +123,30 @@ class Conversion {
     return true;
   }
 
+  // What the source is, by its bytes: a file of no format a run reads
+  // stops it, and so does one that cannot be read.
+  bool SniffSource(const std::string& source, bool dark, converter::PictureFormat* format) {
+    const converter::Fault sniffed = converter::SniffImageFile(source, format);
+    if (sniffed.ok() && *format != converter::PictureFormat::kUnknown) return true;
+    Stop stop = StopFor(sniffed.ok() ? StopReason::kSourceNotAPicture : StopReason::kStepFailed);
+    stop.source = source;
+    stop.dark_source = dark;
+    stop.step = Step::kStageSource;
+    stop.error = sniffed;
+    return Stopped(stop);
+  }
+
+  // A source whose name says another kind of file than its bytes is read
+  // as the bytes say; the user hears of it.
+  void WarnIfNamedOtherwise() {
+    for (const auto& [source, format] :
+         {std::pair{&request_.source, source_format_}, std::pair{&request_.dark_source, dark_format_}}) {
+      if (source->empty() || (source == &request_.dark_source && !HasDarkSource())) continue;
+      if (converter::KindOf(format) == converter::KindOfSource(*source)) continue;
+      reporter_.Warn({.kind = WarningKind::kNameSaysOtherwise, .source = *source, .format = format});
+    }
+  }
+
   // The outputs, and the guards over them: none may be a source, no two
   // may be one file.
   bool PlanAndGuardOutputs() {
@@ -146,8 +173,8 @@ class Conversion {
     return true;
   }
 
-  // The run's own folder, in the output folder, and the intermediate files
-  // planned in it.
+  // The run's own folder, in the output folder, what the sources are (by
+  // their bytes), and the intermediate files planned in the folder.
   bool MakeWorkFolder() {
     if (platform::Status made = platform::MakeWorkFolder(folder_, &work_folder_); !made.ok()) {
       Stop stop = StopFor(StopReason::kWorkFolderNotMade);
@@ -155,10 +182,14 @@ class Conversion {
       stop.error = converter::Fault::System(std::move(made));
       return Stopped(stop);
     }
-    source_files_ = converter::PlanWorkingFiles(work_folder_, "work", request_.source, StepsFor(request_.source));
+    if (!SniffSource(request_.source, false, &source_format_) ||
+        (!request_.dark_source.empty() && !SniffSource(request_.dark_source, true, &dark_format_))) {
+      RemoveWorkFolder();
+      return false;
+    }
+    source_files_ = converter::PlanWorkingFiles(work_folder_, "work", source_format_, StepsFor(source_format_));
     if (HasDarkSource()) {
-      dark_files_ =
-          converter::PlanWorkingFiles(work_folder_, "dark", request_.dark_source, StepsFor(request_.dark_source));
+      dark_files_ = converter::PlanWorkingFiles(work_folder_, "dark", dark_format_, StepsFor(dark_format_));
     }
     return true;
   }
@@ -177,11 +208,12 @@ class Conversion {
   }
 
   // The steps before the outputs that write a file of their own, for one
-  // source.
-  converter::IntermediateSteps StepsFor(const std::string& source) const {
-    const converter::SourceKind kind = converter::KindOfSource(source);
+  // source of `format`. Every source comes in under a name of ours, which
+  // is all ImageMagick ever reads of it.
+  converter::IntermediateSteps StepsFor(converter::PictureFormat format) const {
+    const converter::SourceKind kind = converter::KindOf(format);
     const bool is_vector = kind == converter::SourceKind::kVector;
-    return {.stage_source = !is_vector,
+    return {.stage_source = true,
             .extract_icon = kind == converter::SourceKind::kIcon,
             .draw_vector = is_vector && !request_.svg_renderer.empty(),
             .make_transparent = request_.make_transparent,
@@ -360,6 +392,8 @@ class Conversion {
   std::string folder_;
   std::string work_folder_;  // the run's own, inside folder_; empty once removed
   converter::PlannedOutputs outputs_;
+  converter::PictureFormat source_format_ = converter::PictureFormat::kUnknown;  // by the source's bytes
+  converter::PictureFormat dark_format_ = converter::PictureFormat::kUnknown;
   converter::WorkingFiles source_files_;
   converter::WorkingFiles dark_files_;
   std::unique_ptr<WorkingImage> source_;

@@ -17,6 +17,7 @@
 #include "converter/names.h"
 #include "converter/step_runner.h"
 #include "fake_image_tool.h"
+#include "fake_images.h"
 #include "image_probe.h"
 #include "messages/faults.h"
 #include "platform/paths.h"
@@ -45,8 +46,20 @@ const Lines kFormatQuery = {"-list", "format"};
 
 bool IsSizeQuery(const Lines& run) { return !run.empty() && run[0] == "-ping"; }
 
+// A file of the run as ImageMagick is given it to read: after the coder of
+// the format its name says.
+std::string Read(const std::string& path) {
+  static const std::pair<const char*, const char*> kCoders[] = {{".png", "png:"}, {".ico", "ico:"},
+                                                                {".svg", "svg:"}, {".svgz", "svgz:"},
+                                                                {".gif", "gif:"}, {".jpg", "jpeg:"}};
+  for (const auto& [extension, coder] : kCoders) {
+    if (path.ends_with(extension)) return coder + path;
+  }
+  return path;
+}
+
 // The size query of an image, read for its header only.
-Lines SizeQuery(const std::string& input) { return {"-ping", input, "-format", "%w,%h,%n\\n", "info:"}; }
+Lines SizeQuery(const std::string& input) { return {"-ping", Read(input), "-format", "%w,%h,%n\\n", "info:"}; }
 
 std::string Name(Step step) {
   switch (step) {
@@ -168,7 +181,12 @@ class EngineTest : public ::testing::Test {
   }
 
   std::string In(const std::string& name) const { return work_.str(name); }
-  void Touch(const std::string& name, const std::string& content = "source") {
+  // A source file of the format its name says (testing_support::FakeSourceFor),
+  // or a file of exactly `content`.
+  void Touch(const std::string& name) {
+    testing_support::WriteFile(work_.path() / name, testing_support::FakeSourceFor(name));
+  }
+  void Touch(const std::string& name, const std::string& content) {
     testing_support::WriteFile(work_.path() / name, content);
   }
   void EmptyWorkFolder() {
@@ -255,15 +273,15 @@ class EngineTest : public ::testing::Test {
 
 // The probe of the image the first pixel step reads, without a density or at one.
 Lines Probe(const std::string& input, const std::string& density = "") {
-  if (density.empty()) return {"-background", "transparent", input, "-format", "%w,%h,%@", "info:"};
-  return {"-background", "transparent", "-density", density, input, "-format", "%w,%h,%@", "info:"};
+  if (density.empty()) return {"-background", "transparent", Read(input), "-format", "%w,%h,%@", "info:"};
+  return {"-background", "transparent", "-density", density, Read(input), "-format", "%w,%h,%@", "info:"};
 }
 
 // The white step's vector, from a raster input.
 Lines White(const std::string& input, const std::string& output) {
-  return {input,     "-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",
-          "-border", "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave",
-          "1x1",     output};
+  return {Read(input), "-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",
+          "-border",   "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave",
+          "1x1",       output};
 }
 
 const Lines kOutputNames = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
@@ -293,9 +311,9 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
       EXPECT_EQ(runs[0], White(In("work-source.png"), In("work-transparent.png")));
     }
     const Lines& trim = runs[preparing - 1];
-    EXPECT_EQ(trim[2], front_end == FrontEnd::kWindow ? In("work-transparent.png") : In("work-source.png"));
+    EXPECT_EQ(trim[2], Read(front_end == FrontEnd::kWindow ? In("work-transparent.png") : In("work-source.png")));
     EXPECT_EQ(trim.back(), In("work-processed.png"));
-    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], In("work-processed.png")) << i;
+    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(In("work-processed.png"))) << i;
   }
 }
 
@@ -558,7 +576,7 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
     EXPECT_EQ(ListFolder(work_.path()), c.left) << name;
   }
   // The user's files came through untouched.
-  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.png"), "source");
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.png"), testing_support::FakeSourceFor("logo.png"));
 }
 
 // Outputs that fail or come out broken from a run that ended well are
@@ -704,7 +722,7 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
     EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
     const std::string working = platform::paths::Join(out, c.working);
-    for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name;
+    for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
     EXPECT_EQ(ListFolder(out), (Lines{base + "-110.png", base + "-55.png", base + "-68.png", base + "-80.png"}))
         << name;
@@ -714,14 +732,15 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
 TEST_F(EngineTest, WithoutTheFaviconASourceNamedFaviconGoesOn) {
   for (const FrontEnd front_end : {FrontEnd::kConsole, FrontEnd::kWindow}) {
     EmptyWorkFolder();
-    Touch("favicon.png", "the user's picture");
+    const std::string picture = testing_support::FakeSourceFor("favicon.png", "the user's picture");
+    Touch("favicon.png", picture);
     Request request = RequestFor(front_end, In("favicon.png"));
     request.outputs.favicon = false;
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << Name(front_end);
     ASSERT_EQ(outcome.made.size(), 9u) << Name(front_end);
     EXPECT_EQ(outcome.made.front(), In("favicon.ico"));
-    EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), "the user's picture");
+    EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), picture);
   }
 }
 
@@ -808,13 +827,14 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     std::vector<Lines> preparing;  // the runs before the outputs
     Lines output_input;            // how every output reads its input
   };
-  const std::string svg = In("logo.svg");
+  // ImageMagick reads the source under the name it came in with.
+  const std::string svg = In("work-source.svg");
   const std::string processed = In("work-processed.png");
   const std::string transparent = In("work-transparent.png");
   const Lines fill = {"-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",  "-border",
                       "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave", "1x1"};
   const auto white = [&](const std::string& density) {
-    Lines run = {"-background", "transparent", "-density", density, svg};
+    Lines run = {"-background", "transparent", "-density", density, Read(svg)};
     run.insert(run.end(), fill.begin(), fill.end());
     run.push_back(transparent);
     return run;
@@ -833,29 +853,29 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
        "logo.svg",
        true,
        dense_trimmed,
-       {Probe(svg), Probe(svg, "563"), trim({"-density", "572", svg}, "79")},
-       {"-background", "transparent", processed}},
+       {Probe(svg), Probe(svg, "563"), trim({"-density", "572", Read(svg)}, "79")},
+       {"-background", "transparent", Read(processed)}},
       {"window",
        FrontEnd::kWindow,
        "logo.svg",
        true,
        dense_trimmed,
-       {Probe(svg), Probe(svg, "563"), white("572"), trim({transparent}, "79")},
-       {"-background", "transparent", processed}},
+       {Probe(svg), Probe(svg, "563"), white("572"), trim({Read(transparent)}, "79")},
+       {"-background", "transparent", Read(processed)}},
       {"console untrimmed",
        FrontEnd::kConsole,
        "logo.svg",
        false,
        dense_whole,
        {Probe(svg), Probe(svg, "984")},
-       {"-background", "transparent", "-density", "996", svg}},
+       {"-background", "transparent", "-density", "996", Read(svg)}},
       {"window untrimmed",
        FrontEnd::kWindow,
        "logo.svg",
        false,
        dense_whole,
        {Probe(svg), Probe(svg, "984"), white("996")},
-       {"-background", "transparent", transparent}},
+       {"-background", "transparent", Read(transparent)}},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
@@ -883,7 +903,8 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
   }
 
-  // The extension in any letter case, and the compressed form.
+  // The extension in any letter case, and the compressed form (which comes
+  // in under a name of its own format).
   for (const std::string source : {"LOGO.SVG", "logo.svgz"}) {
     EmptyWorkFolder();
     ForgetRuns();
@@ -892,7 +913,7 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     ASSERT_TRUE(Run(RequestFor(FrontEnd::kConsole, In(source))).completed) << source;
     const std::vector<Lines> runs = ImageRuns();
     ASSERT_GE(runs.size(), 3u) << source;
-    EXPECT_EQ(runs[1], Probe(In(source), "563")) << source;
+    EXPECT_EQ(runs[1], Probe(In(source == "LOGO.SVG" ? "work-source.svg" : "work-source.svgz"), "563")) << source;
     EXPECT_EQ(runs[2][3], "572") << source;
   }
 }
@@ -907,7 +928,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     std::vector<Lines> probes;  // the runs before the trim
     std::string warning;        // empty: none
   };
-  const std::string svg = In("logo.svg");
+  const std::string svg = In("work-source.svg");  // as ImageMagick reads the source
   const std::string small = "32,32,30x29+2+2";
   const Case cases[] = {
       {"first probe fails", {.fail_on = "info:"}, {Probe(svg)}, ""},
@@ -928,7 +949,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     ForgetRuns();
     Touch("logo.svg");
     Steer() = c.script;
-    const Outcome outcome = Run(RequestFor(FrontEnd::kConsole, svg));
+    const Outcome outcome = Run(RequestFor(FrontEnd::kConsole, In("logo.svg")));
     EXPECT_TRUE(outcome.completed) << c.name;
     Lines want = CompleteRun(FrontEnd::kConsole);
     for (std::string& event : want) event = Replace(event, "logo.png", "logo.svg");
@@ -941,7 +962,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     const std::vector<Lines> runs = WorkingImageRuns();
     ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 10 : 11)) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
-    EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", svg, "-trim", "+repage", "-bordercolor",
+    EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", Read(svg), "-trim", "+repage", "-bordercolor",
                                             "transparent", "-border", "13", In("work-processed.png")}))
         << c.name;
   }
@@ -1033,7 +1054,7 @@ TEST_F(EngineTest, NoOutputsNoProbe) {
   ASSERT_TRUE(Run(request).completed);
   const std::vector<Lines> runs = ImageRuns();
   ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0][2], In("logo.svg"));  // the trim, as before
+  EXPECT_EQ(runs[0][2], Read(In("work-source.svg")));  // the trim, as before
   EXPECT_EQ(reporter_.events.back(), "summary 0");
 }
 
@@ -1063,8 +1084,8 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     return Lines{"-w", side, "-h", side, "--keep-aspect-ratio", "--output", drawing, svg};
   };
   const auto trim = [&](const std::string& input, const std::string& margin) {
-    return Lines{"-background",  "transparent", input,     "-trim", "+repage",
-                 "-bordercolor", "transparent", "-border", margin,  processed};
+    return Lines{"-background",  "transparent", Read(input), "-trim", "+repage",
+                 "-bordercolor", "transparent", "-border",   margin,  processed};
   };
   const std::string small = "32,32,30x29+2+2";
   const std::string large = "1000,1000,640x560+180+220";
@@ -1100,7 +1121,7 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     ASSERT_EQ(runs.size(), c.preparing.size() + 9) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
-      EXPECT_EQ(runs[i][2], c.output_input) << c.name << i;
+      EXPECT_EQ(runs[i][2], Read(c.output_input)) << c.name << i;
       EXPECT_EQ(std::count(runs[i].begin(), runs[i].end(), "-density"), 0) << c.name << i;
     }
     EXPECT_EQ(FormatQueries(), 0u) << c.name;
@@ -1202,7 +1223,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
   const std::string processed = In("work-processed.png");
   const std::string transparent = In("work-transparent.png");
   const auto trim = [&](const std::string& input, bool shrinks) {
-    Lines run = {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent"};
+    Lines run = {"-background", "transparent", Read(input), "-trim", "+repage", "-bordercolor", "transparent"};
     if (shrinks) run.insert(run.end(), {"-compose", "copy"});
     run.insert(run.end(), {"-border", "13"});
     if (shrinks) run.insert(run.end(), {"-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1"});
@@ -1210,9 +1231,9 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     return run;
   };
   const Lines shrunk_args = {"-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1", processed};
-  Lines shrink = {"-background", "transparent", png};
+  Lines shrink = {"-background", "transparent", Read(png)};
   shrink.insert(shrink.end(), shrunk_args.begin(), shrunk_args.end());
-  Lines shrink_white = {"-background", "transparent", transparent};
+  Lines shrink_white = {"-background", "transparent", Read(transparent)};
   shrink_white.insert(shrink_white.end(), shrunk_args.begin(), shrunk_args.end());
   const Lines trimmed = {"step trim", "made trim work-processed.png (last)"};
   const Lines shrunk = {"step shrink", "made shrink work-processed.png (last)"};
@@ -1252,7 +1273,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     ASSERT_EQ(runs.size(), c.preparing.size() + 10) << name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << name;
     const std::string working = c.preparing.empty() ? png : processed;
-    for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name << i;
+    for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name << i;
     EXPECT_EQ(Lines(reporter_.events.begin() + 1, reporter_.events.begin() + 1 + c.events.size()), c.events) << name;
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << name;  // the outputs and the source
   }
@@ -1319,6 +1340,7 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
 // outputs need, the margin shrunk alike: never drawn at its own size.
 TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
   const std::string svg = In("logo.svg");
+  const std::string staged = In("work-source.svg");  // the source as ImageMagick reads it
   const std::string drawing = In("work-svg-temp.png");
   for (const bool renderer : {true, false}) {
     EmptyWorkFolder();
@@ -1332,7 +1354,7 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     Request request = RequestFor(FrontEnd::kConsole, svg);
     if (renderer) request.svg_renderer = kFakeRenderer;
     ASSERT_TRUE(Run(request).completed) << renderer;
-    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(svg)}) << renderer;
+    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(staged)}) << renderer;
     const std::vector<Lines> runs = WorkingImageRuns();
     // The working image: 374 x 327 at density 7 is 5129 x 4485 at the
     // document's own size, 5155 x 4511 with the margin. The wizard image's
@@ -1343,12 +1365,12 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     if (renderer) {
       want = {{"-w", "584", "-h", "584", "--keep-aspect-ratio", "--output", drawing, svg},
               Probe(drawing),
-              {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border", "1",
-               In("work-processed.png")}};
-    } else {
-      want = {Probe(svg, "7"),
-              {"-background", "transparent", "-density", "7", svg, "-trim", "+repage", "-bordercolor", "transparent",
+              {"-background", "transparent", Read(drawing), "-trim", "+repage", "-bordercolor", "transparent",
                "-border", "1", In("work-processed.png")}};
+    } else {
+      want = {Probe(staged, "7"),
+              {"-background", "transparent", "-density", "7", Read(staged), "-trim", "+repage", "-bordercolor",
+               "transparent", "-border", "1", In("work-processed.png")}};
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
@@ -1382,7 +1404,7 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   const auto entry = [&](const std::string& side, const std::string& margin) {
     return Lines{"-background",
                  "transparent",
-                 In("icon-" + side + ".png"),
+                 Read(In("icon-" + side + ".png")),
                  "-trim",
                  "+repage",
                  "-bordercolor",

@@ -17,8 +17,8 @@ converter::Fault DrawEntry(const IconRender& icon, int64_t size, const WorkingIm
                            const std::string& entry) {
   const std::string stem = icon.scratch + "-" + std::to_string(size);
   if (!drawing.renderer) {
-    return converter::createIconEntry(icon.context, icon.image.source(), entry, size, drawing.trim, drawing.margin,
-                                      drawing.density);
+    return converter::createIconEntry(icon.context, icon.image.MagickSource(), entry, size, drawing.trim,
+                                      drawing.margin, drawing.density);
   }
   const std::string drawn = stem + ".png";
   const converter::Fault drew =

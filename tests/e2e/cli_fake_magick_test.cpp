@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "fake_images.h"
 #include "orvik/version.h"
 #include "orvik_runner.h"
 #include "test_support.h"
@@ -42,7 +43,12 @@ class CliFakeMagickTest : public ::testing::Test {
   OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }
   std::vector<Vector> Runs() const { return testing_support::ReadFakeMagickLog(logs_.path() / "runs.log"); }
   std::string In(const std::string& name) const { return work_.str(name); }
-  void Touch(const std::string& name, const std::string& content = "source") {
+  // A source file of the format its name says (testing_support::FakeSourceFor),
+  // or a file of exactly `content`.
+  void Touch(const std::string& name) {
+    WriteFile(work_.path() / testing_support::FromUtf8(name), testing_support::FakeSourceFor(name));
+  }
+  void Touch(const std::string& name, const std::string& content) {
     WriteFile(work_.path() / testing_support::FromUtf8(name), content);
   }
   std::vector<std::string> Files() const { return ListFolder(work_.path()); }

@@ -75,13 +75,15 @@ TEST(CliHostileSourcesTest, ASourceBeyondThePolicyIsNamedBeforeAnyStep) {
   const std::string list = RunImageMagick({"-list", "resource"});
   if (list.find("Width: 16KP") == std::string::npos) GTEST_SKIP() << "this ImageMagick has no 16000 px policy";
   TempDir work;
-  // Only the header is ever read: signature, IHDR (16001 x 20, 8-bit RGBA), IEND.
+  // Only the header is ever read: signature, IHDR (16001 x 20, 8-bit RGBA),
+  // an empty IDAT, IEND.
   const auto be32 = [](uint32_t v) {
     return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
                        static_cast<char>(v)};
   };
   const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(16001) + be32(20) +
-                          std::string("\x08\x06\0\0\0", 5) + be32(0) + be32(0) + "IEND" + be32(0xAE426082u);
+                          std::string("\x08\x06\0\0\0", 5) + be32(0) + be32(0) + "IDAT" + be32(0x35AF061Eu) + be32(0) +
+                          "IEND" + be32(0xAE426082u);
   testing_support::WriteFile(work.path() / "wide.png", png);
   const OrvikRun run = RunOrvik({"wide.png"}, work.str());
   EXPECT_EQ(run.status, 1);
