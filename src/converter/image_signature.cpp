@@ -108,8 +108,7 @@ bool IsSvgDocument(std::string_view text) {
       end = DoctypeEnd(rest, 9);
     } else if (StartsWith(rest, "<")) {
       size_t name_end = 1;
-      while (name_end < rest.size() && !IsXmlSpace(rest[name_end]) && rest[name_end] != '>' &&
-             rest[name_end] != '/') {
+      while (name_end < rest.size() && !IsXmlSpace(rest[name_end]) && rest[name_end] != '>' && rest[name_end] != '/') {
         ++name_end;
       }
       if (name_end == rest.size()) return false;  // the name runs past what was read

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "fake_images.h"
 #include "orvik_runner.h"
 #include "test_support.h"
 
@@ -32,7 +33,7 @@ class CliFaultsPosixTest : public ::testing::Test {
 };
 
 TEST_F(CliFaultsPosixTest, PlantedLinksAreReplacedNotWrittenThrough) {
-  WriteFile(work_.path() / "logo.gif", "the source");
+  WriteFile(work_.path() / "logo.gif", testing_support::FakeSourceFor("logo.gif", "the source"));
   WriteFile(elsewhere_.path() / "victim", "someone else's file");
   // At an output's name, at the names intermediates once had, and at one of
   // a frame file pointing back at the source.
@@ -42,7 +43,7 @@ TEST_F(CliFaultsPosixTest, PlantedLinksAreReplacedNotWrittenThrough) {
   const OrvikRun run = RunOrvik({"logo.gif"}, work_.str());
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(ReadFile(elsewhere_.path() / "victim"), "someone else's file");
-  EXPECT_EQ(ReadFile(work_.path() / "logo.gif"), "the source");
+  EXPECT_EQ(ReadFile(work_.path() / "logo.gif"), testing_support::FakeSourceFor("logo.gif", "the source"));
   EXPECT_FALSE(std::filesystem::is_symlink(work_.path() / "logo-96.png"));
   EXPECT_TRUE(ReadFile(work_.path() / "logo-96.png").starts_with("\x89PNG"));
   EXPECT_TRUE(std::filesystem::is_symlink(work_.path() / "logo-processed.png"));

@@ -285,24 +285,21 @@ TEST_F(CliImageMagickTest, IcoSourceRendersFromItsLargestImage) {
 // ImageMagick's words reach the report, naming the source as the user gave
 // it; a folder is no source and is refused before anything reads it.
 TEST_F(CliImageMagickTest, ImageMagicksOwnErrorReachesTheReport) {
-  // Whole in its chunks, so it comes in; its pixel data is no zlib stream.
-  const std::string ihdr =
-      testing_support::BigEndian32(10) + testing_support::BigEndian32(10) + std::string("\x08\x06\0\0\0", 5);
-  testing_support::WriteFile(work_.path() / "notes.png",
-                             testing_support::kPngSignatureBytes + testing_support::PngChunkBytes("IHDR", ihdr) +
-                                 testing_support::PngChunkBytes("IDAT", "this is not a picture\n") +
-                                 testing_support::PngChunkBytes("IEND", ""));
-  const OrvikRun run = RunOrvik({"notes.png"}, work_.str());
+  // A JPEG by its first bytes, and nothing of one after them: ImageMagick
+  // cannot read its header, and the run stops there, before any pixel step.
+  testing_support::WriteFile(work_.path() / "notes.jpg", "\xff\xd8\xffthis is not a picture\n");
+  const OrvikRun run = RunOrvik({"notes.jpg"}, work_.str());
   EXPECT_EQ(run.status, 1);
-  const size_t at = run.out.find("Hiba a margó módosítás során: exit status 1: ");
+  const size_t at = run.out.find("Hiba a forrásfájl előkészítése során: exit status 1: ");
   ASSERT_NE(at, std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("notes.png", at), std::string::npos) << "the tool's message names the file: " << run.out;
+  EXPECT_NE(run.out.find("notes.jpg", at), std::string::npos) << "the tool's message names the file: " << run.out;
+  EXPECT_EQ(run.out.find("Margó módosítás"), std::string::npos) << run.out;
 
   std::filesystem::create_directory(work_.path() / "folder.png");
   const OrvikRun folder = RunOrvik({"folder.png"}, work_.str());
   EXPECT_EQ(folder.status, 1);
   EXPECT_TRUE(folder.out.ends_with("Hiba: A(z) 'folder.png' nem fájl, hanem mappa, cső vagy eszköz!\n")) << folder.out;
-  EXPECT_EQ(testing_support::ListFolder(work_.path()), (std::vector<std::string>{"folder.png", "notes.png"}));
+  EXPECT_EQ(testing_support::ListFolder(work_.path()), (std::vector<std::string>{"folder.png", "notes.jpg"}));
 }
 
 // A source the run cannot read is named before any tool runs.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "fake_images.h"
 #include "orvik_runner.h"
 #include "test_support.h"
 
@@ -23,8 +24,8 @@ class CliInnoTargetTest : public ::testing::Test {
   CliInnoTargetTest()
       : path_env_("PATH", testing_support::ToUtf8(std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path())),
         log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {
-    WriteFile(work_.path() / "logo.png", "source");
-    WriteFile(work_.path() / "night.png", "dark source");
+    WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
+    WriteFile(work_.path() / "night.png", testing_support::FakeSourceFor("night.png", "dark source"));
   }
 
   OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }
@@ -160,13 +161,13 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
   EXPECT_EQ(files.size(), 30u);  // the two sources and 28 pictures; no intermediate file is left
   EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.starts_with("."); }), 0);
   EXPECT_EQ(StepWriting("dark-processed.png"),
-            (Vector{"-background", "transparent", In("dark-source.png"), "-trim", "+repage", "-bordercolor",
+            (Vector{"-background", "transparent", "png:" + In("dark-source.png"), "-trim", "+repage", "-bordercolor",
                     "transparent", "-border", "13", In("dark-processed.png")}));
   EXPECT_EQ(StepWriting("logo-dark-wizard-250.png"),
-            (Vector{"-background", "transparent", In("dark-processed.png"), "-resize", "534x1022", "-gravity", "center",
-                    "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+            (Vector{"-background", "transparent", "png:" + In("dark-processed.png"), "-resize", "534x1022", "-gravity",
+                    "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
                     "png:exclude-chunks=date,time", In("logo-dark-wizard-250.png")}));
-  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], In("work-processed.png"));
+  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], "png:" + In("work-processed.png"));
   // With a dark source nothing is measured against the dark page.
   for (const Vector& args : Runs()) EXPECT_TRUE(std::find(args.begin(), args.end(), "-fx") == args.end());
 }
@@ -191,7 +192,7 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
   EXPECT_EQ(*measure,
             (Vector{"-background",
                     "transparent",
-                    In("work-processed.png"),
+                    "png:" + In("work-processed.png"),
                     "-resize",
                     "128x128>",
                     "-colorspace",
