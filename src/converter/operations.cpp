@@ -165,6 +165,24 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
                       output);
 }
 
+bool OneIcoRunWrites(std::span<const int64_t> sizes) {
+  return sizes.size() <= kMostAutoResizeSizes &&
+         std::all_of(sizes.begin(), sizes.end(), [](int64_t size) { return size >= kLeastAutoResizeSize; });
+}
+
+Fault createSingleICO(const InvocationContext& context, const std::string& input, const std::string& output,
+                      int64_t size, int64_t density, FitBox fit) {
+  const std::string geometry = SizeText(size, size);
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent"},
+                              Input(input, density),
+                              {"-resize", FitGeometry(fit, size, size), "-gravity", "center", "-extent", geometry},
+                              kEightBitRgba,
+                              kSameBytesEveryRun,
+                              {OutputPathArgument(output)}}),
+                      output);
+}
+
 Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
                       int64_t size, bool trim, int64_t margin, int64_t density) {
   const std::string geometry = SizeText(size, size);

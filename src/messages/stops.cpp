@@ -57,7 +57,7 @@ std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem találha
 
 std::string MarginOutOfRange(const pipeline::Stop& stop) {
   if (stop.margin_percent) {
-    return "a(z) " + PercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
+    return "a(z) " + ExactPercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
            PercentText(pipeline::kMaxMarginPercent) + "% lehet";
   }
   return "a(z) " + std::to_string(stop.margin) + " px margó túl nagy: legfeljebb " +

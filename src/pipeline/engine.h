@@ -36,9 +36,13 @@ namespace pipeline {
 // none answers its version query.
 using ImageMagickFinder = std::function<std::optional<converter::InvocationContext>()>;
 
-// The largest margin a run takes, either way: twice it is still within what
-// a picture may be across (converter::kMaxSourceSide).
-inline constexpr int64_t kMaxMargin = 16384;
+// The largest margin a run takes, either way: a 1 px picture with the
+// margin on both sides is 1 + 2 x 7999 = 15999 px across, within the
+// smallest side ImageMagick allows among the limits known (Debian's policy:
+// 16000 px; orvik's own, converter::kMaxSourceSide: 16384). A wider margin
+// fits no picture at all; the trim step would fail with "width or height
+// exceeds limit".
+inline constexpr int64_t kMaxMargin = 7999;
 
 // The largest share of the picture a margin may be, in percent: wider, the
 // picture would be a speck in the middle of its canvas.

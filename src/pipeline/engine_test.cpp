@@ -16,11 +16,13 @@
 
 #include "converter/names.h"
 #include "converter/step_runner.h"
+#include "converter/vector_drawing.h"
 #include "fake_image_tool.h"
 #include "fake_images.h"
 #include "image_probe.h"
 #include "messages/faults.h"
 #include "platform/paths.h"
+#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace pipeline {
@@ -90,6 +92,7 @@ std::string Name(StopReason reason) {
     case StopReason::kStepFailed: return "step-failed";
     case StopReason::kSourceTooLarge: return "source-too-large";
     case StopReason::kSourceNotRegular: return "source-not-regular";
+    case StopReason::kSourceNotAPicture: return "source-not-a-picture";
     case StopReason::kMarginOutOfRange: return "margin-out-of-range";
     case StopReason::kWorkFolderNotMade: return "work-folder-not-made";
     case StopReason::kNothingMade: return "nothing-made";
@@ -130,6 +133,9 @@ class RecordingReporter : public Reporter {
   void Summary(const std::vector<StepFile>& made) override { Record("summary " + std::to_string(made.size())); }
   void Warn(const RunWarning& warning) override {
     if (warning.kind == WarningKind::kSvgWithoutLibrsvg) return Record("warn svg without librsvg");
+    if (warning.kind == WarningKind::kNameSaysOtherwise) {
+      return Record("warn " + warning.source + " is " + std::string(converter::DisplayNameOf(warning.format)));
+    }
     if (warning.kind != WarningKind::kSmallSource) return Record("warn ?");
     Record("warn small source " + converter::SizeText(warning.source_width, warning.source_height) + " for " +
            converter::SizeText(warning.output_width, warning.output_height));
@@ -901,6 +907,13 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     }
     EXPECT_EQ(DrawnEntryRuns().size(), 6u) << c.name;           // 48, 32 and 16 px of each icon
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
+    // The renderer runs under its own bounds, ImageMagick under its own.
+    for (const auto& call : fake_->Calls()) {
+      const bool renderer = call.program == kFakeRenderer;
+      EXPECT_EQ(call.options.timeout, renderer ? std::chrono::milliseconds(converter::kSvgRendererTimeLimit)
+                                               : std::chrono::milliseconds(converter::kImageStepTimeLimit))
+          << c.name << " " << call.program;
+    }
   }
 
   // The extension in any letter case, and the compressed form (which comes
@@ -1376,6 +1389,101 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
     EXPECT_EQ(runs.size(), want.size() + 9) << renderer;  // the favicon is drawn entry by entry
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << renderer;
+  }
+}
+
+// Every source is read as its bytes say, whatever its name: SVG content
+// goes the SVG way (the renderer draws it, ImageMagick reads only the copy
+// named as SVG) with a word about its name; a file of no picture format,
+// a PNG whose chunks cannot be walked and a header ImageMagick cannot read
+// stop the run before any pixel step, the folder as it was.
+TEST_F(EngineTest, SourcesAreReadAsTheirBytesSay) {
+  const std::string lying_png = testing_support::kPngSignatureBytes +
+                                testing_support::PngChunkBytes("IHDR", std::string(13, '\1')) +
+                                testing_support::PngChunkHeader("tEXt", 0x7fffffff) + std::string(64, 'x');
+  struct Case {
+    std::string name;
+    std::string source;
+    std::string content;
+    Script script;
+    Lines events;  // up to the first output section, or all of a stopped run
+    Lines read;    // every input ImageMagick reads before the trim
+  };
+  const std::string started = "started " + In("logo.png") + " -> " + work_.str() + " as logo, margin 13";
+  const Case cases[] = {
+      {"svg named .png",
+       "logo.png",
+       testing_support::FakeSourceFor("x.svg"),
+       {.probe_answer = "1000,1000,640x560+180+220", .size_answer = "1000,1000"},
+       {started, "warn " + In("logo.png") + " is SVG", "step draw-vector", "made draw-vector work-svg-temp.png (last)"},
+       {"svg:" + In("work-source.svg"), "png:" + In("work-svg-temp.png")}},
+      {"png named .ico",
+       "logo.ico",
+       testing_support::FakeSourceFor("x.png"),
+       {.size_answer = "1000,1000"},
+       {"started " + In("logo.ico") + " -> " + work_.str() + " as logo, margin 13",
+        "warn " + In("logo.ico") + " is PNG", "step trim", "made trim work-processed.png (last)"},
+       {"png:" + In("work-source.png")}},
+      {"mvg named .gif",
+       "logo.gif",
+       "push graphic-context\nviewbox 0 0 10 10\nimage over 0,0 10,10 'secret.png'\n",
+       {},
+       {"stopped source-not-a-picture " + In("logo.gif")},
+       {}},
+      {"text named .png", "logo.png", "label:@/etc/passwd", {}, {"stopped source-not-a-picture " + In("logo.png")}, {}},
+      {"a chunk longer than the file",
+       "logo.png",
+       lying_png,
+       {},
+       {started, "stopped step-failed " + In("logo.png") + " stage-source: a PNG fájl csonka"},
+       {}},
+      {"a header ImageMagick cannot read",
+       "logo.jpg",
+       testing_support::FakeSourceFor("x.jpg"),
+       {.fail_on = "-ping"},
+       {"started " + In("logo.jpg") + " -> " + work_.str() + " as logo, margin 13",
+        "stopped step-failed " + In("logo.jpg") + " stage-source: exit status 1: fake magick: failed\n"},
+       {"jpeg:" + In("work-source.jpg")}},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch(c.source, c.content);
+    Steer() = c.script;
+    Request request = RequestFor(FrontEnd::kConsole, In(c.source));
+    request.svg_renderer = kFakeRenderer;
+    request.outputs.app_icon = c.source != "logo.ico";  // its icon would be the source
+    const Outcome outcome = Run(request);
+    const bool stops = c.events.back().starts_with("stopped");
+    EXPECT_EQ(outcome.completed, !stops) << c.name;
+    const size_t shown = std::min(reporter_.events.size(), c.events.size());
+    EXPECT_EQ(Lines(reporter_.events.begin(), reporter_.events.begin() + shown), c.events) << c.name;
+    if (stops) {
+      EXPECT_EQ(reporter_.events.size(), c.events.size()) << c.name;
+      EXPECT_EQ(ListFolder(work_.path()), Lines{c.source}) << c.name;
+    }
+    // What ImageMagick reads before the trim, each with its coder.
+    Lines read;
+    for (const auto& call : fake_->Calls()) {
+      if (call.program != kFakeProgram || call.args == Lines{"-version"}) continue;
+      const Lines& args = call.args;
+      if (std::find_if(args.begin(), args.end(), [](const std::string& arg) {
+            return arg.find("work-processed") != std::string::npos && !arg.starts_with("png:");
+          }) != args.end()) {
+        break;  // the trim, which writes the working image: what follows are outputs
+      }
+      for (const std::string& arg : args) {
+        const std::string named = testing_support::WithoutWorkFolder(arg);
+        if (named.find("work-") != std::string::npos && named.find(':') != std::string::npos) read.push_back(named);
+      }
+    }
+    EXPECT_EQ(read, c.read) << c.name;
+    // The renderer draws the user's file, never ImageMagick its own way.
+    for (const auto& call : fake_->Calls()) {
+      for (const std::string& arg : call.args) {
+        EXPECT_FALSE(arg == In(c.source) && call.program == kFakeProgram) << c.name;
+      }
+    }
   }
 }
 

@@ -129,14 +129,22 @@ TEST_F(CliFaultsTest, TwoRunsAtOnceInOneFolder) {
 // A margin no picture can hold is refused before anything runs.
 TEST_F(CliFaultsTest, AMarginBeyondAnyPictureIsRefused) {
   WriteFile(work_.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg"));
-  for (const char* margin : {"9223372036854775807", "-9223372036854775808", "16385"}) {
+  // 8000 px on each side of even a 1 px picture passes ImageMagick's side
+  // limit (Debian's policy: 16000 px).
+  for (const char* margin : {"9223372036854775807", "-9223372036854775808", "16385", "8000", "-8000"}) {
     const OrvikRun run = Run({"-margin", margin, "logo.svg"});
     EXPECT_EQ(run.status, 1) << margin;
     EXPECT_TRUE(run.out.ends_with("Hiba: A(z) " + std::string(margin) +
-                                  " px margó túl nagy: legfeljebb 16384 px lehet!\n"))
+                                  " px margó túl nagy: legfeljebb 7999 px lehet!\n"))
         << run.out;
   }
-  EXPECT_EQ(Run({"-margin", "16384", "-no-ico", "-no-favicon", "-no-wizard", "logo.svg"}).status, 0);
+  // A share is named as it was given, not rounded.
+  for (const char* share : {"45.0001%", "45.004%", "100%"}) {
+    const OrvikRun run = Run({"-margin", share, "logo.svg"});
+    EXPECT_EQ(run.status, 2) << share;
+    EXPECT_EQ(run.out, "Hiba: A(z) " + std::string(share) + " margó túl nagy: legfeljebb 45% lehet!\n") << share;
+  }
+  EXPECT_EQ(Run({"-margin", "7999", "-no-ico", "-no-favicon", "-no-wizard", "logo.svg"}).status, 0);
   EXPECT_EQ(ListFolder(work_.path()).size(), 5u);  // the source and four small images
 }
 
