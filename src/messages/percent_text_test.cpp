@@ -19,7 +19,7 @@ TEST(PercentTextTest, ExactlyAsGiven) {
     double percent;
     const char* text;
   } cases[] = {{45.0001, "45.0001"}, {45.004, "45.004"}, {100, "100"},  {0.1, "0.1"},
-               {46, "46"},           {1e300, "1e+300"}, {-3.5, "-3.5"}};
+               {46, "46"},           {1e300, "1e+300"},  {-3.5, "-3.5"}};
   for (const auto& c : cases) EXPECT_EQ(ExactPercentText(c.percent), c.text) << c.text;
 }
 
