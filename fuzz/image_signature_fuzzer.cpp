@@ -31,7 +31,9 @@ std::string Name(PictureFormat format) {
   return name.empty() ? "unknown" : std::string(name);
 }
 
-bool StartsWith(const std::string& bytes, std::string_view prefix) { return bytes.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::string& bytes, std::string_view prefix) {
+  return bytes.compare(0, prefix.size(), prefix) == 0;
+}
 
 // The format the signature at the start of `bytes` names beyond doubt.
 PictureFormat BySignature(const std::string& bytes) {
@@ -63,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(converter::SniffImageFormat(padded) == format, "a format found stays found", shown);
     Check(!converter::CoderOf(format).empty() && !converter::ExtensionOf(format).empty(), "a found format has names",
           shown);
-    Check(converter::FormatOfExtension(converter::ExtensionOf(format)) == format, "its extension names it back",
-          shown);
+    Check(converter::FormatOfExtension(converter::ExtensionOf(format)) == format, "its extension names it back", shown);
     const converter::SourceKind kind = converter::KindOf(format);
     const bool vector = format == PictureFormat::kSvg || format == PictureFormat::kSvgz;
     Check((kind == converter::SourceKind::kVector) == vector, "SVG and SVGZ alone are vectors", shown);

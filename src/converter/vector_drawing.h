@@ -21,10 +21,11 @@ namespace converter {
 inline constexpr uint64_t kSvgRendererMemoryLimit = 1ULL << 30;
 
 // The time bound of an rsvg-convert run: the slowest icon of Debian's icon
-// themes draws at the largest working image in well under a second
-// (bench/README.md, "Where the bounds come from"), while a document made to
-// be slow (a blur filter over thousands of shapes) would run for minutes.
-inline constexpr std::chrono::seconds kSvgRendererTimeLimit{60};
+// themes draws at the largest working image in under 5 s (bench/README.md,
+// "Where the bounds come from"), while a document made to be slow (a blur
+// filter over thousands of shapes) would run for minutes; ended at 45 s,
+// such a run stays within a minute as a whole.
+inline constexpr std::chrono::seconds kSvgRendererTimeLimit{45};
 
 // How a run starts the SVG renderer `program`: with the window and echo of
 // the run's ImageMagick context, its own memory and time bounds, named as
