@@ -52,7 +52,7 @@ pipeline::Request RequestFor(const Options& options, const converter::OutputSele
   request.find_imagemagick = [verbose = options.is_verbose()]() -> std::optional<converter::InvocationContext> {
     const std::shared_ptr<converter::ImageTool> tool = converter::ChildProcesses();
     std::string program;
-    if (!tools::console::checkImageMagick(*tool, &program)) return std::nullopt;
+    if (!tools::console::CheckImageMagickOnPath(*tool, &program)) return std::nullopt;
     converter::CommandEcho echo;
     if (verbose) {
       echo = [](const std::string& shown, const std::vector<std::string>& args) {
