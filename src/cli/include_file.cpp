@@ -41,7 +41,8 @@ platform::Status WriteIncludeFile(const std::string& path, const ConsoleReporter
   request.png_error = messages::IncludePngError(facts.target ? "-inno 6.4" : "-bmp");
   const std::optional<converter::InnoSetupVersion> target =
       facts.target ? converter::ParseInnoSetupVersion(*facts.target) : std::nullopt;
-  if (target && *target >= converter::InnoSetupVersion{6, 7}) request.back_images_error = messages::IncludeBackImagesError();
+  if (target && *target >= converter::InnoSetupVersion{6, 7})
+    request.back_images_error = messages::IncludeBackImagesError();
   const std::string text = InnoIncludeText(request);
 
   if (platform::Status status = platform::MakeDirs(include_folder); !status.ok()) return status;

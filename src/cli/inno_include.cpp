@@ -85,7 +85,8 @@ std::string InnoIncludeText(const IncludeRequest& request) {
   const bool png = std::any_of(request.directives.begin(), request.directives.end(), [](const SetupDirective& d) {
     return d.name != "SetupIconFile" && std::any_of(d.files.begin(), d.files.end(), IsPng);
   });
-  if (png) text += std::string("#if VER < EncodeVer(6,5,2)") + kEnd + "  #error " + request.png_error + kEnd + "#endif" + kEnd;
+  if (png)
+    text += std::string("#if VER < EncodeVer(6,5,2)") + kEnd + "  #error " + request.png_error + kEnd + "#endif" + kEnd;
   const bool back = std::any_of(request.directives.begin(), request.directives.end(),
                                 [](const SetupDirective& d) { return IsBackImage(d.name); });
   if (back && !request.back_images_error.empty()) {

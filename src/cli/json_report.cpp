@@ -8,10 +8,8 @@ std::string JsonReport(const RunRecord& record, const std::vector<std::string>& 
                        const std::vector<std::string>& errors, int exit_status) {
   nlohmann::ordered_json outputs = nlohmann::ordered_json::array();
   for (const OutputRecord& output : record.outputs) {
-    nlohmann::ordered_json item = {{"directive", output.directive},
-                                   {"path", output.path},
-                                   {"format", output.format},
-                                   {"made", output.made}};
+    nlohmann::ordered_json item = {
+        {"directive", output.directive}, {"path", output.path}, {"format", output.format}, {"made", output.made}};
     if (output.width > 0) {
       item["width"] = output.width;
       item["height"] = output.height;
@@ -32,8 +30,8 @@ std::string JsonReport(const RunRecord& record, const std::vector<std::string>& 
       {"warnings", warnings},
       {"errors", errors},
       {"fragment", record.fragment},
-      {"include_file", record.include_file.empty() ? nlohmann::ordered_json(nullptr)
-                                                   : nlohmann::ordered_json(record.include_file)},
+      {"include_file",
+       record.include_file.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.include_file)},
       {"exit_status", exit_status},
   };
   // Text that is no valid UTF-8 (a file name of the system's) is replaced,

@@ -13,18 +13,18 @@ namespace cli {
 struct OutputRecord {
   std::string directive;  // "SetupIconFile", "WizardImageFile", ...; "favicon" for the web icon
   std::string path;
-  std::string format;     // "ico", "png", "bmp"
-  int64_t width = 0;      // a bitmap's; 0 for an icon
+  std::string format;  // "ico", "png", "bmp"
+  int64_t width = 0;   // a bitmap's; 0 for an icon
   int64_t height = 0;
   int64_t dpi = 0;
-  int64_t scaling = 0;    // a target's picture: the Windows scaling in percent; 0 otherwise
+  int64_t scaling = 0;  // a target's picture: the Windows scaling in percent; 0 otherwise
   bool made = false;
-  std::string error;      // the failure line of an output not made
+  std::string error;  // the failure line of an output not made
 };
 
 struct RunRecord {
   std::string source;
-  std::optional<std::string> target;  // the Inno Setup version the pictures are for
+  std::optional<std::string> target;             // the Inno Setup version the pictures are for
   std::optional<std::string> inno_setup_folder;  // where -inno auto or FOLDER found it
   std::vector<OutputRecord> outputs;
   std::vector<std::string> fragment;  // the [Setup] lines, as the report prints them

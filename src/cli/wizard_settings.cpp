@@ -27,8 +27,8 @@ SettledWizardSettings SettleWizardSettings(const converter::ScriptWizardSettings
   Settle("WizardStyle", script.wizard_style, command_line.style, &settled.values.style, &settled.report);
   Settle("WizardSizePercent", script.wizard_size_percent, command_line.size_percent, &settled.values.size_percent,
          &settled.report);
-  Settle("WizardImageStretch", script.wizard_image_stretch, command_line.image_stretch,
-         &settled.values.image_stretch, &settled.report);
+  Settle("WizardImageStretch", script.wizard_image_stretch, command_line.image_stretch, &settled.values.image_stretch,
+         &settled.report);
   return settled;
 }
 

@@ -16,9 +16,9 @@ struct ScriptValue {
 };
 
 struct ScriptWizardSettings {
-  std::optional<ScriptValue> wizard_style;         // WizardStyle
-  std::optional<ScriptValue> wizard_size_percent;  // WizardSizePercent
-  std::optional<ScriptValue> wizard_image_stretch; // WizardImageStretch
+  std::optional<ScriptValue> wizard_style;          // WizardStyle
+  std::optional<ScriptValue> wizard_size_percent;   // WizardSizePercent
+  std::optional<ScriptValue> wizard_image_stretch;  // WizardImageStretch
 };
 
 // Reads the three directives from the script's text (UTF-8, with or

@@ -16,12 +16,8 @@ std::string InnoSetupFoundLine(const converter::InstalledInnoSetup& found) {
     case converter::InnoSetupFoundBy::kRegistry:
       where = "a rendszerleíró adatbázis szerint: " + found.registry_key;
       break;
-    case converter::InnoSetupFoundBy::kSearchPath:
-      where = "a PATH-ban talált ISCC.exe mappája";
-      break;
-    case converter::InnoSetupFoundBy::kFolder:
-      where = "a megadott mappa";
-      break;
+    case converter::InnoSetupFoundBy::kSearchPath: where = "a PATH-ban talált ISCC.exe mappája"; break;
+    case converter::InnoSetupFoundBy::kFolder: where = "a megadott mappa"; break;
   }
   return "Inno Setup: " + found.version + " (" + found.folder + "; " + where + ")";
 }
@@ -41,7 +37,7 @@ std::string NotInnoSetupFolderLine(const std::string& path, const platform::Stat
 }
 
 std::string BlankOptionValueLine(const std::string& option, const std::string& value) {
-  if (value.empty()) return ErrorLine("üres a " + option + " értéke");
+  if (value.empty()) return ErrorLine("a " + option + " értéke üres");
   return ErrorLine("a " + option + " értéke (" + Quoted(value) + ") szóközzel kezdődik vagy végződik");
 }
 
@@ -96,7 +92,8 @@ std::string IncludeComment(const std::string& orvik_version, const std::optional
 
 std::string IncludePngError(const std::string& bmp_option) {
   return "A PNG varázslóképekhez Inno Setup 6.5.2 vagy újabb kell; régebbi Inno Setuphoz készíts BMP képeket az "
-         "Orvik " + bmp_option + " opciójával";
+         "Orvik " +
+         bmp_option + " opciójával";
 }
 
 std::string IncludeBackImagesError() {

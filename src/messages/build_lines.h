@@ -47,7 +47,8 @@ struct WizardSettingReport {
 // the preprocessor computes "  WizardStyle={#Style} (setup.iss, 3. sor):
 // előfeldolgozó-kifejezés, az értékét csak a fordító ismeri; az
 // alapértelmezettet használom".
-std::vector<std::string> WizardSettingLines(const std::string& script, const std::vector<WizardSettingReport>& settings);
+std::vector<std::string> WizardSettingLines(const std::string& script,
+                                            const std::vector<WizardSettingReport>& settings);
 
 // "Figyelem: a forrásfájl után álló '-output', '-margin' argumentumok nem
 // opciók, ezért a program nem veszi figyelembe őket; az opciókat a
