@@ -49,8 +49,7 @@ TEST(InnoIncludeTest, DirectivesGuardsAndPaths) {
   IncludeRequest back_needed = Request({{"WizardImageFile", {"a-100.png"}}, {"WizardBackImageFile", {"b-100.png"}}});
   back_needed.back_images_error = "back error";
   const Case cases[] = {
-      {"an icon alone: no check",
-       Request({{"SetupIconFile", {"logo.ico"}}}),
+      {"an icon alone: no check", Request({{"SetupIconFile", {"logo.ico"}}}),
        std::string(kHead) + "[Setup]\r\nSetupIconFile={#OrvikPictures}\\..\\dist\\logo.ico\r\n" + kTail},
       {"BMP pictures: no check",
        Request({{"SetupIconFile", {"logo.ico"}}, {"WizardImageFile", {"logo-96.bmp", "logo-120.bmp"}}}),
@@ -59,11 +58,11 @@ TEST(InnoIncludeTest, DirectivesGuardsAndPaths) {
            "SetupIconFile={#OrvikPictures}\\..\\dist\\logo.ico\r\n"
            "WizardImageFile={#OrvikPictures}\\..\\dist\\logo-96.bmp,{#OrvikPictures}\\..\\dist\\logo-120.bmp\r\n" +
            kTail},
-      {"PNG pictures: the compiler's version checked",
-       Request({{"WizardSmallImageFile", {"logo-55.PNG"}}}, "/b", "/b"),
+      {"PNG pictures: the compiler's version checked", Request({{"WizardSmallImageFile", {"logo-55.PNG"}}}, "/b", "/b"),
        std::string(kHead) + kPngGuard + "[Setup]\r\nWizardSmallImageFile={#OrvikPictures}\\logo-55.PNG\r\n" + kTail},
       {"dark pictures under 6.6",
-       Request({{"WizardImageFile", {"w.png"}}, {"WizardImageFileDynamicDark", {"d.png"}},
+       Request({{"WizardImageFile", {"w.png"}},
+                {"WizardImageFileDynamicDark", {"d.png"}},
                 {"WizardSmallImageFile", {"s.png"}}},
                "/b", "/b/out/pics"),
        std::string(kHead) + kPngGuard +
@@ -83,8 +82,7 @@ TEST(InnoIncludeTest, DirectivesGuardsAndPaths) {
            "WizardBackImageFileDynamicDark={#OrvikPictures}\\bd.bmp\r\n"
            "#endif\r\n" +
            kTail},
-      {"background pictures the target needs: an older compiler stops",
-       back_needed,
+      {"background pictures the target needs: an older compiler stops", back_needed,
        std::string(kHead) + kPngGuard +
            "#if VER < EncodeVer(6,7,0)\r\n"
            "  #error back error\r\n"
@@ -93,8 +91,7 @@ TEST(InnoIncludeTest, DirectivesGuardsAndPaths) {
            "WizardImageFile={#OrvikPictures}\\..\\dist\\a-100.png\r\n"
            "WizardBackImageFile={#OrvikPictures}\\..\\dist\\b-100.png\r\n" +
            kTail},
-      {"a brace in a folder's name is doubled",
-       Request({{"SetupIconFile", {"logo.ico"}}}, "/b", "/b/{app}"),
+      {"a brace in a folder's name is doubled", Request({{"SetupIconFile", {"logo.ico"}}}, "/b", "/b/{app}"),
        std::string(kHead) + "[Setup]\r\nSetupIconFile={#OrvikPictures}\\{{app}\\logo.ico\r\n" + kTail},
   };
   for (const Case& c : cases) EXPECT_EQ(InnoIncludeText(c.request), c.expected) << c.what;

@@ -13,7 +13,8 @@ TEST(JsonReportTest, TheSchemaParsedBack) {
   record.target = "6.4.1";
   record.inno_setup_folder = "C:\\IS6";
   record.outputs = {{"SetupIconFile", "out/logo.ico", "ico", 0, 0, 0, 0, true, ""},
-                    {"WizardImageFile", "out/logo-wizard-100.bmp", "bmp", 164, 314, 96, 100, false, "  Hiba (164x314): x"}};
+                    {"WizardImageFile", "out/logo-wizard-100.bmp", "bmp", 164, 314, 96, 100, false,
+                     "  Hiba (164x314): x"}};
   record.fragment = {"Inno Setup használat:", "  [Setup]"};
   record.include_file = "build/p.iss";
   // A name that is no UTF-8 comes out replaced, not as an exception.

@@ -33,11 +33,12 @@ InnoSetupPlaces Places(const std::map<Key, std::string>& values, std::optional<s
             if (name != "ISCC.exe") return std::nullopt;
             return on_path;
           },
-          .folder_version = [](const std::string& folder, std::string* version) {
-            if (folder != kTools) return platform::Status::Failure(platform::ErrorKind::kNotFound, "none");
-            *version = "6.3.3";
-            return platform::Status::Ok();
-          }};
+          .folder_version =
+              [](const std::string& folder, std::string* version) {
+                if (folder != kTools) return platform::Status::Failure(platform::ErrorKind::kNotFound, "none");
+                *version = "6.3.3";
+                return platform::Status::Ok();
+              }};
 }
 
 TEST(FindInnoSetupTest, UninstallKeysThenTheSearchPath) {
@@ -73,7 +74,10 @@ TEST(FindInnoSetupTest, UninstallKeysThenTheSearchPath) {
        {{{kMachine, k64, kSix, "DisplayVersion"}, "6.4.1"}},
        kToolsCompiler,
        "6.3.3|" + kTools + "|"},
-      {"an ISCC.exe on the search path whose folder says no version", {}, platform::paths::Join("Other", "ISCC.exe"), ""},
+      {"an ISCC.exe on the search path whose folder says no version",
+       {},
+       platform::paths::Join("Other", "ISCC.exe"),
+       ""},
       {"nothing at all", {}, std::nullopt, ""},
   };
   for (const Case& c : cases) {
@@ -82,7 +86,7 @@ TEST(FindInnoSetupTest, UninstallKeysThenTheSearchPath) {
     EXPECT_EQ(shown, c.expected) << c.what;
     if (found) {
       EXPECT_EQ(found->found_by, found->registry_key.empty() ? converter::InnoSetupFoundBy::kSearchPath
-                                                              : converter::InnoSetupFoundBy::kRegistry);
+                                                             : converter::InnoSetupFoundBy::kRegistry);
     }
   }
 }

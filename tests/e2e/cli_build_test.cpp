@@ -134,8 +134,9 @@ TEST_F(CliBuildTest, IncludeFileNamesTheOutputsFromItsOwnFolder) {
   const std::string text = ReadFile(work_.path() / "build" / "pictures.iss");
   EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_NE(text.find("\r\n[Setup]\r\nSetupIconFile={#OrvikPictures}\\..\\dist\\logo.ico\r\n"), std::string::npos);
-  EXPECT_NE(text.find("WizardImageFile={#OrvikPictures}\\..\\dist\\logo-96.bmp,{#OrvikPictures}\\..\\dist\\logo-120.bmp,"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("WizardImageFile={#OrvikPictures}\\..\\dist\\logo-96.bmp,{#OrvikPictures}\\..\\dist\\logo-120.bmp,"),
+      std::string::npos);
   EXPECT_EQ(text.find("EncodeVer(6,5,2)"), std::string::npos);  // BMP: any Inno Setup 6 reads them
   // Only the include file is left in its folder.
   EXPECT_EQ(testing_support::ListFolder(work_.path() / "build"), Vector{"pictures.iss"});
