@@ -15,6 +15,7 @@
 #include "messages/option_labels.h"
 #include "messages/product_title.h"
 #include "messages/window_notices.h"
+#include "tools/find_inno_setup.h"
 #include "tools/imagemagick_check.h"
 #include "ui/file_dialogs.h"
 #include "ui/image.h"
@@ -119,7 +120,10 @@ platform::Status CreateMainWindow() {
               .layout = ui::VBox{},
               .children = {ui::TextEdit{.bind = &refs.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
       }});
-  if (built.ok()) onInnoTargetChanged();  // the dark source's group greyed out with no target
+  if (built.ok()) {
+    preselectInstalledInnoSetup();
+    onInnoTargetChanged();  // the dark source's group greyed out with no target
+  }
   return built;
 }
 
@@ -157,6 +161,16 @@ void browseDarkSource() {
       .filter = kSourceFileFilter,
   });
   if (path) refs.darkSourceEdit.SetText(*path);
+}
+
+void preselectInstalledInnoSetup() {
+  const std::optional<converter::InstalledInnoSetup> found =
+      tools::FindInstalledInnoSetup(tools::SystemInnoSetupPlaces());
+  if (!found) return;
+  const int index = InnoTargetIndexForInstalled(found->version);
+  if (index == 0) return;
+  refs.innoTargetCombo.SetSelected(index);
+  appendLog(messages::InstalledInnoSetupNotice(*found, kInnoTargetChoices[static_cast<size_t>(index)].text));
 }
 
 void onInnoTargetChanged() {
