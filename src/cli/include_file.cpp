@@ -45,6 +45,19 @@ platform::Status WriteIncludeFile(const std::string& path, const ConsoleReporter
     request.back_images_error = messages::IncludeBackImagesError();
   const std::string text = InnoIncludeText(request);
 
+  // A file already there is replaced only when it is an include file of
+  // ours: never the user's script, the source or an output.
+  const platform::FileStatus existing = platform::StatPath(include_path);
+  if (existing.exists) {
+    std::string head;
+    // The byte order mark and the comment line, which begins with the
+    // program's name (messages::IncludeComment).
+    const std::string ours = "\xEF\xBB\xBF; Orvik ";
+    if (!existing.is_regular || !platform::ReadFileAt(include_path, 0, ours.size(), &head).ok() || head != ours) {
+      return platform::Status::Failure(platform::ErrorKind::kExists, "write " + include_path + ": not an include file")
+          .WithPath(include_path);
+    }
+  }
   if (platform::Status status = platform::MakeDirs(include_folder); !status.ok()) return status;
   std::string work;
   if (platform::Status status = platform::MakeWorkFolder(include_folder, &work); !status.ok()) return status;

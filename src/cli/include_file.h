@@ -19,7 +19,9 @@ struct IncludeFacts {
 // Writes the include file naming the outputs the reporter heard of at
 // `path`, its folder created when missing. The file is written whole under
 // a name of the run's own in that folder and then moved to `path` in one
-// step, so that an earlier file is replaced only by a whole one.
+// step, so that an earlier file is replaced only by a whole one. A file at
+// `path` that is not an include file of Orvik's (its first line) is left
+// as it is: kExists.
 platform::Status WriteIncludeFile(const std::string& path, const ConsoleReporter& reporter, const IncludeFacts& facts);
 
 }  // namespace cli

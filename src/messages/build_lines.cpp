@@ -77,6 +77,10 @@ std::string OptionsAfterSourceWarning(const std::vector<std::string>& arguments)
 std::string IncludeWrittenLine(const std::string& path) { return "Inno Setup include fájl: " + path; }
 
 std::string IncludeNotWrittenLine(const std::string& path, const platform::Status& error) {
+  if (error.kind() == platform::ErrorKind::kExists) {
+    return ErrorLine("a(z) " + Quoted(path) + " fájl már létezik, és nem az Orvik include fájlja, ezért nem írom felül",
+                     "adj meg másik fájlt a -iss opcióval");
+  }
   return ErrorLine("nem sikerült megírni a(z) " + Quoted(path) + " Inno Setup include fájlt: " + PlatformError(error));
 }
 

@@ -144,6 +144,20 @@ TEST_F(CliBuildTest, IncludeFileNamesTheOutputsFromItsOwnFolder) {
   // A run that stops writes none and keeps the earlier one.
   EXPECT_EQ(Run({"-iss", "build/pictures.iss", "missing.png"}).status, 1);
   EXPECT_EQ(ReadFile(work_.path() / "build" / "pictures.iss"), text);
+  // An include file of ours is replaced, any other file is not: the
+  // user's script, the source.
+  EXPECT_EQ(Run({"-bmp", "-iss", "build/pictures.iss", "logo.png"}).status, 0);
+  EXPECT_NE(ReadFile(work_.path() / "build" / "pictures.iss"), text);
+  WriteFile(work_.path() / "setup.iss", "[Setup]\r\nAppName=Mine\r\n");
+  for (const char* named : {"setup.iss", "logo.png"}) {
+    const std::string before = ReadFile(work_.path() / named);
+    const OrvikRun refused = Run({"-quiet", "-iss", named, "logo.png"});
+    EXPECT_EQ(refused.status, 1) << named;
+    EXPECT_EQ(refused.out, std::string("Hiba: A(z) '") + named +
+                               "' fájl már létezik, és nem az Orvik include fájlja, ezért nem írom felül! Adj meg "
+                               "másik fájlt a -iss opcióval.\n");
+    EXPECT_EQ(ReadFile(work_.path() / named), before) << named;
+  }
 }
 
 TEST_F(CliBuildTest, InnoSetupFolderAndAuto) {
