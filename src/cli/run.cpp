@@ -111,6 +111,9 @@ class Run {
   // The status the program ends with: the JSON document is written first,
   // and a report standard output did not take is an error of its own.
   int Finish(int status);
+  // After a run that reached its end: the include file of -iss, and the
+  // status -strict asks for.
+  int Completed(const ConsoleReporter& reporter, const WizardSettings& wizard);
 
   Options options_;
   ConsoleOut out_;
@@ -135,6 +138,14 @@ int Run::Main() {
     out_.Error(error_line);
     return Finish(1);
   }
+  SettledWizardSettings wizard;
+  if (!options_.script.empty() && !ReadScriptSettings(options_.script, &wizard, &error_line)) {
+    out_.Error(error_line);
+    return Finish(1);
+  }
+  // The options the pictures are made for: the Inno Setup found, and (once
+  // the wizard's own options are there) the script's settings where the
+  // command line gives none.
   Options settled = options_;
   settled.inno = inno.version;
   OutputChoice target;
@@ -151,12 +162,7 @@ int Run::Main() {
 
   std::vector<std::string> settled_lines;
   if (inno.found) settled_lines.push_back(messages::InnoSetupFoundLine(*inno.found));
-  SettledWizardSettings wizard;
   if (!options_.script.empty()) {
-    if (!ReadScriptSettings(options_.script, &wizard, &error_line)) {
-      out_.Error(error_line);
-      return Finish(1);
-    }
     const std::vector<std::string> lines = messages::WizardSettingLines(options_.script, wizard.report);
     settled_lines.insert(settled_lines.end(), lines.begin(), lines.end());
   }
@@ -180,11 +186,15 @@ int Run::Main() {
   if (interruption != platform::Interruption::kNone) return Finish(platform::InterruptionExitStatus(interruption));
   if (!completed) return Finish(1);
 
+  return Finish(Completed(reporter, wizard.values));
+}
+
+int Run::Completed(const ConsoleReporter& reporter, const WizardSettings& wizard) {
   int status = 0;
   if (!options_.iss.empty()) {
     const IncludeFacts facts{.target = record_.target,
-                             .style = wizard.values.style.value_or(""),
-                             .size_percent = wizard.values.size_percent.value_or("")};
+                             .style = wizard.style.value_or(""),
+                             .size_percent = wizard.size_percent.value_or("")};
     const platform::Status written = WriteIncludeFile(options_.iss, reporter, facts);
     if (written.ok()) {
       record_.include_file = options_.iss;
@@ -198,7 +208,7 @@ int Run::Main() {
   const bool failed = std::any_of(record_.outputs.begin(), record_.outputs.end(),
                                   [](const OutputRecord& output) { return !output.made; });
   if (options_.strict && failed) status = 1;
-  return Finish(status);
+  return status;
 }
 
 }  // namespace

@@ -827,6 +827,16 @@ TEST(MainWindowInstalledInnoSetupTest, TheListPreselectsItAndTheLogSaysSo) {
   EXPECT_EQ(refs.logView.Text(),
             "Telepített Inno Setup: 6.4.1 (C:\\Inno Setup 6); az „Inno Setup:” lista ehhez igazodik: 6.0-6.4 (BMP, "
             "minden nagyításra)\r\n");
+  // Saved into build/windows/gui-screenshots for a person to look at.
+  const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
+  std::filesystem::create_directories(shots);
+  Pump();
+  std::string err;
+  EXPECT_TRUE(SavePng(CaptureWindow(main),
+                      testing_support::ToUtf8(shots / ("main-window-installed-inno-setup-" +
+                                                       std::to_string(GetDpiForWindow(main)) + "dpi.png")),
+                      &err))
+      << err;
   CloseMainWindow(main);
 
   // Without it the list opens on its first item and the log is empty.
