@@ -14,6 +14,7 @@
 #include "messages/option_labels.h"
 #include "messages/product_title.h"
 #include "messages/window_notices.h"
+#include "tools/find_inno_setup.h"
 #include "tools/imagemagick_check.h"
 #include "ui/file_dialogs.h"
 #include "ui/image.h"
@@ -134,7 +135,10 @@ platform::Status MainWindow::Create() {
                        .children = {ui::TextEdit{
                            .bind = &references_.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
       }});
-  if (built.ok()) onInnoTargetChanged();  // the dark source's group greyed out with no target
+  if (built.ok()) {
+    preselectInstalledInnoSetup();
+    onInnoTargetChanged();  // the dark source's group greyed out with no target
+  }
   return built;
 }
 
@@ -172,6 +176,16 @@ void MainWindow::browseDarkSource() {
       .filter = kSourceFileFilter,
   });
   if (path) references_.darkSourceEdit.SetText(*path);
+}
+
+void MainWindow::preselectInstalledInnoSetup() {
+  const std::optional<converter::InstalledInnoSetup> found =
+      tools::FindInstalledInnoSetup(tools::SystemInnoSetupPlaces());
+  if (!found) return;
+  const int index = InnoTargetIndexForInstalled(found->version);
+  if (index == 0) return;
+  references_.innoTargetCombo.SetSelected(index);
+  appendLog(messages::InstalledInnoSetupNotice(*found, kInnoTargetChoices[static_cast<size_t>(index)].text));
 }
 
 void MainWindow::onInnoTargetChanged() {

@@ -59,6 +59,10 @@ class MainWindow {
   // The "Inno Setup:" choice has changed (or the window is new): the BMP
   // box and the dark source's group are enabled where they count for it.
   void onInnoTargetChanged();
+  // The new window's "Inno Setup:" choice: the item of the Inno Setup
+  // installed (tools::FindInstalledInnoSetup), said in the log; none found,
+  // the first item stays.
+  void preselectInstalledInnoSetup();
   void browseOutput();
   void onExit();
   // Offers the settings dialog when ImageMagick cannot be used.

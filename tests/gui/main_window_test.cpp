@@ -797,3 +797,58 @@ TEST_F(MainWindowTest, ScreenshotWithAShareAsTheMargin) {
 }
 
 }  // namespace
+
+namespace {
+
+// The uninstall key Inno Setup's 32-bit installer writes for the user.
+const wchar_t kInnoSetupKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Inno Setup 6_is1";
+
+TEST(MainWindowInstalledInnoSetupTest, TheListPreselectsItAndTheLogSaysSo) {
+  ASSERT_TRUE(ui::InitUiThread());
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kInnoSetupKey, 0, KEY_QUERY_VALUE | KEY_WOW64_32KEY, &key) == ERROR_SUCCESS) {
+    RegCloseKey(key);
+    GTEST_SKIP() << "an Inno Setup installation is recorded here; it is left alone";
+  }
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kInnoSetupKey, 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr,
+                            &key, nullptr),
+            ERROR_SUCCESS);
+  for (const auto& [name, data] : {std::pair{L"DisplayVersion", std::wstring(L"6.4.1")},
+                                   std::pair{L"InstallLocation", std::wstring(L"C:\\Inno Setup 6\\")}}) {
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                   static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+  }
+  RegCloseKey(key);
+
+  gui::MainWindow window;
+  HWND main = OpenMainWindow(window);
+  RegDeleteKeyExW(HKEY_CURRENT_USER, kInnoSetupKey, KEY_WOW64_32KEY, 0);
+  ASSERT_NE(main, nullptr);
+  gui::MainWindowReferences& refs = window.references();
+  EXPECT_EQ(refs.innoTargetCombo.Selected(), 1);  // 6.0-6.4: BMP
+  EXPECT_FALSE(refs.bmpCheck.Enabled());          // the target decides the format
+  EXPECT_EQ(refs.logView.Text(),
+            "Telepített Inno Setup: 6.4.1 (C:\\Inno Setup 6); az „Inno Setup:” lista ehhez igazodik: 6.0-6.4 (BMP, "
+            "minden nagyításra)\r\n");
+  // Saved into build/windows/gui-screenshots for a person to look at.
+  const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
+  std::filesystem::create_directories(shots);
+  Pump();
+  std::string err;
+  EXPECT_TRUE(SavePng(CaptureWindow(main),
+                      testing_support::ToUtf8(shots / ("main-window-installed-inno-setup-" +
+                                                       std::to_string(GetDpiForWindow(main)) + "dpi.png")),
+                      &err))
+      << err;
+  CloseMainWindow(main);
+
+  // Without it the list opens on its first item and the log is empty.
+  gui::MainWindow plain_window;
+  HWND plain = OpenMainWindow(plain_window);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain_window.references().innoTargetCombo.Selected(), 0);
+  EXPECT_EQ(plain_window.references().logView.Text(), "");
+  CloseMainWindow(plain);
+}
+
+}  // namespace
