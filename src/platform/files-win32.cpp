@@ -68,7 +68,7 @@ FileStatus StatPath(const std::string& path) {
 
 Status MakeDirs(const std::string& path) {
   if (const FileStatus status = StatPath(path); status.exists) {
-    return status.is_dir ? Status::Ok() : PathError("mkdir", path, ERROR_DIRECTORY);
+    return status.is_dir ? Status::Success() : PathError("mkdir", path, ERROR_DIRECTORY);
   }
   const std::string parent = paths::DirWindows(path);
   if (parent != path && parent != ".") {
@@ -77,15 +77,15 @@ Status MakeDirs(const std::string& path) {
   if (!CreateDirectoryW(Widen(path).c_str(), nullptr)) {
     const DWORD code = GetLastError();
     // Another process may have made it meanwhile.
-    if (StatPath(path).is_dir) return Status::Ok();
+    if (StatPath(path).is_dir) return Status::Success();
     return PathError("mkdir", path, code);
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status RemoveFile(const std::string& path) {
   if (!DeleteFileW(Widen(path).c_str())) return PathError("remove", path, GetLastError());
-  return Status::Ok();
+  return Status::Success();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -114,7 +114,7 @@ Status GetWorkingDir(std::string* dir) {
     return PathError("getwd", "", GetLastError());
   }
   *dir = win32::Narrow(wide);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ExecutablePath(std::string* path) {
@@ -124,7 +124,7 @@ Status ExecutablePath(std::string* path) {
     return PathError("GetModuleFileName", "", GetLastError());
   }
   *path = win32::Narrow(wide);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ReadWholeFile(const std::string& path, std::string* content) {
@@ -142,7 +142,7 @@ Status ReadWholeFile(const std::string& path, std::string* content) {
     data.append(buffer, read);
   }
   *content = std::move(data);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content) {
@@ -167,7 +167,7 @@ Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, st
   }
   data.resize(done);
   *content = std::move(data);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status WriteWholeFile(const std::string& path, const std::string& content) {
@@ -187,7 +187,7 @@ Status WriteWholeFile(const std::string& path, const std::string& content) {
     }
     done += written;
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 NewFile::~NewFile() { Close(); }
@@ -201,7 +201,7 @@ Status NewFile::Create(const std::string& path) {
   if (file == INVALID_HANDLE_VALUE) return PathError("open", path, GetLastError());
   handle_ = reinterpret_cast<intptr_t>(file);
   path_ = path;
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status NewFile::Write(std::string_view bytes) {
@@ -215,15 +215,15 @@ Status NewFile::Write(std::string_view bytes) {
     }
     done += written;
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status NewFile::Close() {
-  if (handle_ == -1) return Status::Ok();
+  if (handle_ == -1) return Status::Success();
   const HANDLE file = reinterpret_cast<HANDLE>(handle_);
   handle_ = -1;
   if (!CloseHandle(file)) return PathError("close", path_, GetLastError());
-  return Status::Ok();
+  return Status::Success();
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ Status MakeWorkFolder(const std::string& parent, std::string* path) {
   buffer.push_back('\0');
   if (mkdtemp(buffer.data()) == nullptr) return ErrnoError("mkdtemp", pattern, errno);
   *path = buffer.data();
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status RemoveWorkFolder(const std::string& path) {
@@ -50,12 +50,12 @@ Status LinkIntoWorkFolder(const std::string& source, const std::string& path) {
     target = paths::JoinPosix(folder, source);
   }
   if (symlink(target.c_str(), path.c_str()) != 0) return ErrnoError("symlink", path, errno);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status MoveIntoPlace(const std::string& from, const std::string& to) {
   if (rename(from.c_str(), to.c_str()) != 0) return ErrnoError("rename", to, errno);
-  return Status::Ok();
+  return Status::Success();
 }
 
 }  // namespace platform

@@ -35,7 +35,7 @@ Status MakeWorkFolder(const std::string& parent, std::string* path) {
     if (CreateDirectoryW(Widen(candidate).c_str(), nullptr)) {
       SetFileAttributesW(Widen(candidate).c_str(), FILE_ATTRIBUTE_HIDDEN);
       *path = candidate;
-      return Status::Ok();
+      return Status::Success();
     }
     code = GetLastError();
   }
@@ -65,8 +65,8 @@ Status RemoveWorkFolder(const std::string& path) {
 }
 
 Status LinkIntoWorkFolder(const std::string& source, const std::string& path) {
-  if (CreateHardLinkW(Widen(path).c_str(), Widen(source).c_str(), nullptr)) return Status::Ok();
-  if (CopyFileW(Widen(source).c_str(), Widen(path).c_str(), /*bFailIfExists=*/TRUE)) return Status::Ok();
+  if (CreateHardLinkW(Widen(path).c_str(), Widen(source).c_str(), nullptr)) return Status::Success();
+  if (CopyFileW(Widen(source).c_str(), Widen(path).c_str(), /*bFailIfExists=*/TRUE)) return Status::Success();
   return PathError("CopyFile", path, GetLastError());
 }
 
@@ -74,7 +74,7 @@ Status MoveIntoPlace(const std::string& from, const std::string& to) {
   if (!MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
     return PathError("MoveFileEx", to, GetLastError());
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 }  // namespace platform

@@ -634,11 +634,15 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
                     "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
                     In("logo.ico")}));
 
-  // -bmp=false is the default run; after the source it is no option.
+  // -bmp=false is the default run; after the source it is no option, and
+  // the report says so first.
   const OrvikRun explicit_png = Run({"-bmp=false", "logo.svg"});
   EXPECT_EQ(explicit_png.out, SampleReport("logo.svg", work_.str()));
   const OrvikRun after_source = Run({"logo.svg", "-bmp"});
-  EXPECT_EQ(after_source.out, SampleReport("logo.svg", work_.str()));
+  EXPECT_EQ(after_source.out,
+            "Figyelem: a forrásfájl után álló '-bmp' argumentum nem opció, ezért a program nem veszi figyelembe; az "
+            "opciókat a forrásfájl elé írd.\n" +
+                SampleReport("logo.svg", work_.str()));
 }
 
 TEST_F(CliFakeMagickTest, OutputFolders) {
