@@ -14,8 +14,10 @@
 // raster source whose working image could pass twice the largest output is
 // shrunk to that by the step that makes the working image; a source beyond
 // the size limits stops the run; a source an output would enlarge more than
-// 1.5 times brings a warning before the outputs. A question that fails or is
-// answered with nonsense changes nothing.
+// 1.5 times brings a warning before the outputs. A raster source whose
+// header ImageMagick cannot read stops the run (read whole, it could cost
+// without bound); any other question that fails or is answered with
+// nonsense changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +51,7 @@ inline constexpr int64_t kMaxMargin = 7999;
 inline constexpr double kMaxMarginPercent = 45;
 
 struct Request {
-  std::string source;  // the source image; its extension ".ico" (any case) marks an ICO source
+  std::string source;  // the source image, read as what its bytes are (an ICO source by its header)
   // The picture made for dark pages, prepared like the source, from which
   // the dark pages' bitmaps are made (outputs.dark_images); empty: none.
   std::string dark_source;

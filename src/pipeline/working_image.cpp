@@ -266,8 +266,8 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
 // pass the bound is shrunk to it by the step that makes the working image,
 // and the warning of a small source waits for the working image's own
 // header, so that no pixel step decodes the source but the one that makes
-// the working image. A size that cannot be had leaves the run as it would
-// be without it.
+// the working image. A header ImageMagick cannot read stops the run; an
+// answer that makes no sense leaves the run as it would be without it.
 bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
   if (outputs.empty()) return true;
   // A header ImageMagick cannot read stops the run: read whole instead,

@@ -10,8 +10,10 @@
 // raster source whose working image could pass twice the largest output is
 // shrunk to that by the step that makes the working image; a source beyond
 // the size limits stops the run; a source an output would enlarge more than
-// 1.5 times brings a warning. A question that fails or is answered with
-// nonsense changes nothing.
+// 1.5 times brings a warning. A raster source whose header ImageMagick
+// cannot read stops the run (read whole, it could cost without bound);
+// any other question that fails or is answered with nonsense changes
+// nothing.
 #pragma once
 
 #include <cstdint>
