@@ -164,7 +164,14 @@ Status LinkIntoWorkFolder(const std::string& source, const std::string& path) {
     if (getcwd(folder, sizeof folder) == nullptr) return ErrnoError("getwd", "", errno);
     target = paths::JoinPosix(folder, source);
   }
-  if (symlink(target.c_str(), path.c_str()) != 0) return ErrnoError("symlink", path, errno);
+  // Made in the folder the path names, opened without following a link in
+  // its place: a run's folder replaced by a link gets no file.
+  const int folder = open(paths::DirPosix(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return ErrnoError("symlink", path, errno);
+  const int made = symlinkat(target.c_str(), folder, paths::BasePosix(path).c_str());
+  const int error = errno;
+  close(folder);
+  if (made != 0) return ErrnoError("symlink", path, error);
   return Status::Ok();
 }
 

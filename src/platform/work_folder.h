@@ -85,8 +85,9 @@ class WorkFolder {
 // Makes `path` (in a run's folder, not there yet) name the file `source`,
 // so that a tool given `path` reads the source under a name of ours, which
 // no tool reads as more than a file name: POSIX a symbolic link to the
-// source's absolute path; Windows a hard link, or a copy where the two lie
-// on different volumes.
+// source's absolute path, made in the folder `path` names only when that
+// is no link; Windows a hard link, or a copy where the two lie on different
+// volumes.
 Status LinkIntoWorkFolder(const std::string& source, const std::string& path);
 
 }  // namespace platform
