@@ -26,11 +26,13 @@ std::string RandomSuffix(std::random_device& random) {
   return suffix;
 }
 
-// The folder at `path` itself, never what a reparse point there leads to.
-// Others may read it and write in it, but not rename or delete it while the
-// handle is open.
-HANDLE OpenFolder(const std::string& path, DWORD share) {
-  return CreateFileW(Widen(path).c_str(), FILE_READ_ATTRIBUTES, share, nullptr, OPEN_EXISTING,
+// The folder at `path` itself, never what a reparse point there leads to,
+// opened with `access` and letting others do what `share` allows. A handle
+// that may list the folder takes part in the sharing checks (one that only
+// reads attributes does not), so without FILE_SHARE_DELETE no one renames
+// or deletes the folder while it is open.
+HANDLE OpenFolder(const std::string& path, DWORD access, DWORD share) {
+  return CreateFileW(Widen(path).c_str(), access, share, nullptr, OPEN_EXISTING,
                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
@@ -101,7 +103,8 @@ Status WorkFolder::Make(const std::string& parent) {
     SetFileAttributesW(Widen(candidate).c_str(), FILE_ATTRIBUTE_HIDDEN);
     // Held without FILE_SHARE_DELETE: while the run works, the folder can be
     // neither renamed away nor deleted, so its name stays its own.
-    const HANDLE held = OpenFolder(candidate, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    const HANDLE held =
+        OpenFolder(candidate, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE);
     if (held == INVALID_HANDLE_VALUE) return PathError("CreateFile", candidate, GetLastError());
     std::uint64_t volume = 0;
     std::uint64_t index = 0;
@@ -129,7 +132,7 @@ std::string WorkFolder::TemporaryPath() const { return paths::JoinWindows(path_,
 
 bool WorkFolder::StillOurs() const {
   if (held_ == -1) return false;
-  const HANDLE named = OpenFolder(path_, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  const HANDLE named = OpenFolder(path_, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   if (named == INVALID_HANDLE_VALUE) return false;
   std::uint64_t volume = 0;
   std::uint64_t index = 0;
