@@ -60,6 +60,7 @@ class Conversion {
     for (const RunWarning& warning : source_->warnings()) reporter_.Warn(warning);
     WarnIfFadingOnDarkPage();
     MakeOutputs();
+    FolderStillOurs();   // a folder replaced after the last output is told of all the same
     RemoveWorkFolder();  // a failed removal is passed over: the outputs are what matters
     if (folder_replaced_) {
       Stop stop = StopFor(StopReason::kWorkFolderReplaced);
