@@ -59,12 +59,16 @@ platform::Status WriteIncludeFile(const std::string& path, const ConsoleReporter
     }
   }
   if (platform::Status status = platform::MakeDirs(include_folder); !status.ok()) return status;
-  std::string work;
-  if (platform::Status status = platform::MakeWorkFolder(include_folder, &work); !status.ok()) return status;
-  const std::string written = platform::paths::Join(work, "include.iss");
-  platform::Status status = platform::WriteNewFile(written, text);
-  if (status.ok()) status = platform::MoveIntoPlace(written, include_path);
-  platform::RemoveWorkFolder(work);
+  platform::WorkFolder work;
+  if (platform::Status status = work.Make(include_folder); !status.ok()) return status;
+  const std::string name = "include.iss";
+  platform::Status status = platform::WriteNewFile(platform::paths::Join(work.path(), name), text);
+  if (status.ok() && !work.StillOurs()) {
+    status = platform::Status::Failure(platform::ErrorKind::kExists, "write " + include_path + ": work folder replaced")
+                 .WithPath(work.path());
+  }
+  if (status.ok()) status = work.MoveOut(name, include_path);
+  work.Remove();
   return status;
 }
 

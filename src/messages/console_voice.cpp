@@ -34,6 +34,7 @@ std::vector<std::string> ConsoleStopLines(const pipeline::Stop& stop) {
     case StopReason::kSourceNotAPicture:
     case StopReason::kMarginOutOfRange:
     case StopReason::kSourceTooLarge:
+    case StopReason::kWorkFolderReplaced:
     case StopReason::kInterrupted: break;
   }
   return {ErrorLine(sentence)};

@@ -95,6 +95,7 @@ std::string Name(StopReason reason) {
     case StopReason::kSourceNotAPicture: return "source-not-a-picture";
     case StopReason::kMarginOutOfRange: return "margin-out-of-range";
     case StopReason::kWorkFolderNotMade: return "work-folder-not-made";
+    case StopReason::kWorkFolderReplaced: return "work-folder-replaced";
     case StopReason::kNothingMade: return "nothing-made";
     case StopReason::kInterrupted: return "interrupted";
   }

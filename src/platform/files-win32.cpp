@@ -30,9 +30,9 @@ class FileHandle {
 };
 
 // Opens an existing file or folder only to ask about it.
-HANDLE OpenForQuery(const std::string& path) {
+HANDLE OpenForQuery(const std::string& path, DWORD flags = 0) {
   return CreateFileW(Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
 }
 
 // A string filled by a call that reports the size it needs.
@@ -88,9 +88,10 @@ Status RemoveFile(const std::string& path) {
   return Status::Success();
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  const FileHandle first(OpenForQuery(a));
-  const FileHandle second(OpenForQuery(b));
+namespace {
+
+// Whether two open handles are one file: volume and file index alike.
+bool SameHandleFile(const FileHandle& first, const FileHandle& second) {
   if (!first.valid() || !second.valid()) return false;
   BY_HANDLE_FILE_INFORMATION ia, ib;
   if (!GetFileInformationByHandle(first.get(), &ia) || !GetFileInformationByHandle(second.get(), &ib)) {
@@ -98,6 +99,17 @@ bool SameFile(const std::string& a, const std::string& b) {
   }
   return ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber && ia.nFileIndexHigh == ib.nFileIndexHigh &&
          ia.nFileIndexLow == ib.nFileIndexLow;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  return SameHandleFile(FileHandle(OpenForQuery(a)), FileHandle(OpenForQuery(b)));
+}
+
+bool SameEntry(const std::string& a, const std::string& b) {
+  return SameHandleFile(FileHandle(OpenForQuery(a, FILE_FLAG_OPEN_REPARSE_POINT)),
+                        FileHandle(OpenForQuery(b, FILE_FLAG_OPEN_REPARSE_POINT)));
 }
 
 bool SameFileName(const std::string& a, const std::string& b) {

@@ -25,6 +25,9 @@
 // FAKE_MAGICK_LIMITS_LOG names a file to which every run appends the
 // ImageMagick resource limits of its environment and GLIBC_TUNABLES,
 // "NAME=value" for each that is set, separated by tabs, one run a line.
+// FAKE_MAGICK_TEMPORARY_LOG names a file to which every run appends the
+// temporary folders its environment names: MAGICK_TEMPORARY_PATH, TMPDIR,
+// TMP and TEMP, "NAME=value" for each (empty when unset), one run a line.
 // Runs started side by side record themselves whole: each appends its line
 // with a single write to a file opened for appending only.
 #include <chrono>
@@ -175,6 +178,14 @@ int Run(const std::vector<std::string>& args) {
       line += (line.empty() ? "" : "\t") + std::string(name) + "=" + Env(name);
     }
     AppendWhole(limits_log, line + "\n");
+  }
+  const std::string temporary_log = Env("FAKE_MAGICK_TEMPORARY_LOG");
+  if (!temporary_log.empty()) {
+    std::string line;
+    for (const char* name : {"MAGICK_TEMPORARY_PATH", "TMPDIR", "TMP", "TEMP"}) {
+      line += (line.empty() ? "" : "\t") + std::string(name) + "=" + Env(name);
+    }
+    AppendWhole(temporary_log, line + "\n");
   }
   const testing_support::FakeToolScript script = ScriptFromEnvironment();
   std::this_thread::sleep_for(testing_support::FakeRunDelay(script, args));
