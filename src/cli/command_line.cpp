@@ -52,6 +52,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options* options) {
   flags.String("inno", &options->inno, "");
   flags.String("dark", &options->dark, "");
   flags.String("ico-sizes", &options->ico_sizes, "");
+  flags.String("wizard-style", &options->wizard_style, "");
+  flags.String("wizard-size", &options->wizard_size, "");
+  flags.String("back", &options->back, "");
+  flags.String("back-dark", &options->back_dark, "");
   flags.Bool("verbose", &options->verbose, false);
   flags.Bool("v", &options->short_verbose, false);
   flags.SetUsage(printHelp);

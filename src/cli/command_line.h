@@ -26,6 +26,10 @@ struct Options {
   std::string inno;            // -inno: the Inno Setup version the wizard bitmaps are made for; empty: none
   std::string dark;            // -dark: the source of the dark pages' bitmaps; empty: none
   std::string ico_sizes;       // -ico-sizes: the application icon's sizes; empty: the default set
+  std::string wizard_style;    // -wizard-style: classic or modern; empty: Setup's default
+  std::string wizard_size;     // -wizard-size: PERCENT or PERCENT,PERCENT; empty: Setup's default
+  std::string back;            // -back: the source of the pages' background pictures; empty: none
+  std::string back_dark;       // -back-dark: that of the dark pages' background; empty: none
   bool verbose = false;        // -verbose
   bool short_verbose = false;  // -v
   std::vector<std::string> positional;

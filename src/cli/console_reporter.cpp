@@ -39,10 +39,22 @@ void ConsoleReporter::RunStopped(const pipeline::Stop& stop) { PrintLines(messag
 void ConsoleReporter::Summary(const std::vector<pipeline::StepFile>& made) {
   PrintLine(messages::SeparatorLine());
   PrintLine(messages::MadeCountLine(made.size()));
-  const std::string snippet = InnoSetupSnippet(made);
+  const std::optional<converter::InnoSetupVersion> target = selection_.inno_target;
+  const bool layout_given = target && converter::IsLayoutGiven(selection_.wizard_layout);
+  const std::string snippet =
+      InnoSetupSnippet(made,
+                       layout_given
+                           ? messages::SnippetLayoutComment(converter::LayoutDirectivesText(*target,
+                                                                                            selection_.wizard_layout))
+                           : "");
   if (snippet.empty()) return;
   PrintLine("");
   platform::WriteStdout(snippet);
+  if (target && converter::IsNewerThanKnown(*target)) {
+    PrintLine("");
+    PrintLine(messages::NewerThanKnownNote(converter::InnoSetupVersionText(*target),
+                                           converter::InnoSetupVersionText(converter::kNewestKnownInnoSetup)));
+  }
   const bool bitmaps =
       std::any_of(made.begin(), made.end(), [](const auto& file) { return pipeline::IsBitmap(file.step); });
   if (!bitmaps) return;
@@ -57,7 +69,7 @@ void ConsoleReporter::Summary(const std::vector<pipeline::StepFile>& made) {
     }
     return;
   }
-  // PNG images break an installer made with an Inno Setup before 6.5 only
+  // PNG images break an installer made with an Inno Setup before 6.5.2 only
   // when it starts: say so where the snippet is read.
   PrintLine("");
   if (selection_.bitmap_format == converter::BitmapFormat::kPng) {

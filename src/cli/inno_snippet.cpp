@@ -28,19 +28,22 @@ std::vector<std::string> NamesOf(const std::vector<pipeline::StepFile>& made, St
 
 }  // namespace
 
-std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made) {
+std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made, const std::string& comment) {
   std::vector<std::string> parts;
   const std::vector<std::string> icon = NamesOf(made, Step::kAppIcon);
   if (!icon.empty()) parts.push_back("  SetupIconFile=" + icon.front() + "\n");
   for (const auto& [step, directive] :
        {std::pair{Step::kWizardImages, "WizardImageFile"}, std::pair{Step::kWizardSmallImages, "WizardSmallImageFile"},
         std::pair{Step::kDarkWizardImages, "WizardImageFileDynamicDark"},
-        std::pair{Step::kDarkWizardSmallImages, "WizardSmallImageFileDynamicDark"}}) {
+        std::pair{Step::kDarkWizardSmallImages, "WizardSmallImageFileDynamicDark"},
+        std::pair{Step::kBackImages, "WizardBackImageFile"},
+        std::pair{Step::kDarkBackImages, "WizardBackImageFileDynamicDark"}}) {
     const std::vector<std::string> names = NamesOf(made, step);
     if (!names.empty()) parts.push_back(FileListDirective(directive, names));
   }
   if (parts.empty()) return "";
   std::string text = messages::SnippetHeading() + "\n  [Setup]\n";
+  if (!comment.empty()) text += "  ; " + comment + "\n";
   for (size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? "\n" : "") + parts[i];
   return text;
 }

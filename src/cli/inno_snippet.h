@@ -12,6 +12,7 @@ namespace cli {
 // file list for each directive whose bitmaps were made (WizardImageFile,
 // WizardSmallImageFile and their DynamicDark twins), in the order made.
 // An output that failed is not named; with nothing to name, it is empty.
-std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made);
+// A `comment` goes first, as an Inno Setup comment line ("; ...").
+std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made, const std::string& comment = "");
 
 }  // namespace cli

@@ -31,7 +31,10 @@ converter::OutputSelection SelectionFor(const Options& options, const OutputChoi
           .app_icon_sizes = target.icon_sizes,
           .bitmap_format = target.format,
           .inno_target = target.inno,
-          .dark_images = target.dark_images};
+          .wizard_layout = target.wizard,
+          .dark_images = target.dark_images,
+          .back_images = target.back_images,
+          .dark_back_images = target.dark_back_images};
 }
 
 // The conversion the command line asks for. ImageMagick is started as a
@@ -39,10 +42,13 @@ converter::OutputSelection SelectionFor(const Options& options, const OutputChoi
 // under -verbose; the -output text is used as typed, and only that folder
 // is created.
 pipeline::Request RequestFor(const Options& options, const converter::OutputSelection& selection,
-                             const std::string& source, const std::string& dark_source) {
+                             const std::string& source, const std::string& dark_source, const std::string& back_source,
+                             const std::string& dark_back_source) {
   pipeline::Request request;
   request.source = source;
   request.dark_source = dark_source;
+  request.back_source = back_source;
+  request.dark_back_source = dark_back_source;
   request.output_dir = options.output;
   request.margin = options.margin;
   request.margin_percent = options.margin_percent;
@@ -88,10 +94,16 @@ int RunMain(const std::vector<std::string>& args) {
   if (!ResolveSource(options.positional.front(), &source)) return 1;
   std::string dark_source;
   if (!options.dark.empty() && !ResolveSource(options.dark, &dark_source)) return 1;
+  std::string back_source;
+  if (!options.back.empty() && !ResolveSource(options.back, &back_source)) return 1;
+  std::string dark_back_source;
+  if (!options.back_dark.empty() && !ResolveSource(options.back_dark, &dark_back_source)) return 1;
 
   const converter::OutputSelection selection = SelectionFor(options, target);
   ConsoleReporter reporter(selection);
-  const bool completed = pipeline::RunRequest(RequestFor(options, selection, source, dark_source), reporter).completed;
+  const bool completed =
+      pipeline::RunRequest(RequestFor(options, selection, source, dark_source, back_source, dark_back_source), reporter)
+          .completed;
   // An interrupted run has cleaned up by now: it ends with the status of
   // its interruption (128 and the signal).
   const platform::Interruption interruption = platform::InterruptionSeen();

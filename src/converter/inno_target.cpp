@@ -64,6 +64,35 @@ std::string WizardSizeText(const WizardLayout& settled) {
   return text;
 }
 
+std::optional<WizardStyle> ParseWizardStyle(const std::string& text) {
+  if (text == "classic") return WizardStyle::kClassic;
+  if (text == "modern") return WizardStyle::kModern;
+  return std::nullopt;
+}
+
+std::string WizardStyleText(WizardStyle style) { return style == WizardStyle::kModern ? "modern" : "classic"; }
+
+std::optional<WizardLayout> ParseWizardSize(const std::string& text) {
+  const auto percent = [](const std::string& part) -> std::optional<int64_t> {
+    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    const int64_t value = std::stoll(part);
+    if (value < kLeastWizardSizePercent || value > kMostWizardSizePercent) return std::nullopt;
+    return value;
+  };
+  const size_t comma = text.find(',');
+  const std::optional<int64_t> across = percent(text.substr(0, comma));
+  const std::optional<int64_t> down = comma == std::string::npos ? across : percent(text.substr(comma + 1));
+  if (!across || !down) return std::nullopt;
+  return WizardLayout{.width_percent = *across, .height_percent = *down};
+}
+
+std::string LayoutDirectivesText(InnoSetupVersion version, const WizardLayout& layout) {
+  return "WizardStyle=" + WizardStyleText(layout.style) +
+         ", WizardSizePercent=" + WizardSizeText(SettledLayout(version, layout));
+}
+
 namespace {
 
 enum class Picture { kWizard, kSmall, kBack };

@@ -90,6 +90,16 @@ int64_t DefaultWizardSizePercent(InnoSetupVersion version, WizardStyle style);
 // The layout with its percentages settled (none left 0).
 WizardLayout SettledLayout(InnoSetupVersion version, const WizardLayout& layout);
 
+// "classic" or "modern", as WizardStyle names them; nothing for any other
+// text.
+std::optional<WizardStyle> ParseWizardStyle(const std::string& text);
+std::string WizardStyleText(WizardStyle style);
+
+// "120" (both ways) or "150,120" (across, down), as WizardSizePercent
+// takes it, each from kLeastWizardSizePercent to kMostWizardSizePercent, in
+// decimal digits; nothing for any other text. The style is left classic.
+std::optional<WizardLayout> ParseWizardSize(const std::string& text);
+
 // "150" for a size the same both ways, "150,120" for two.
 std::string WizardSizeText(const WizardLayout& settled);
 
@@ -104,6 +114,14 @@ struct ScaledArea {
 
 // The DPI of a scaling: 100 % is 96 DPI, 150 % 144.
 inline constexpr int64_t ScalingDpi(int64_t scaling) { return 96 * scaling / 100; }
+
+// Whether the layout names a style or size of its own (not all Setup's
+// defaults left as they are).
+inline bool IsLayoutGiven(const WizardLayout& layout) { return !(layout == WizardLayout{}); }
+
+// "WizardStyle=modern, WizardSizePercent=120": the [Setup] directives the
+// pictures of the layout are sized for, its percentages settled.
+std::string LayoutDirectivesText(InnoSetupVersion version, const WizardLayout& layout);
 
 // The areas of WizardImageFile, WizardSmallImageFile and (6.7 on)
 // WizardBackImageFile for the version, style and size on Windows at the

@@ -56,13 +56,18 @@ TEST(InnoTargetTest, WhatEachVersionReads) {
   };
   using enum BitmapFormat;
   const Case cases[] = {
-      {{5, 6}, false, kBmp, false, false, false, 164, "5.6"},  {{6, 0}, true, kBmp, false, false, false, 164, "6.0"},
-      {{6, 4}, true, kBmp, false, false, false, 164, "6.4"},   {{6, 5}, true, kBmp, false, false, false, 164, "6.5"},
+      {{5, 6}, false, kBmp, false, false, false, 164, "5.6"},
+      {{6, 0}, true, kBmp, false, false, false, 164, "6.0"},
+      {{6, 4}, true, kBmp, false, false, false, 164, "6.4"},
+      {{6, 5}, true, kBmp, false, false, false, 164, "6.5"},
       {{6, 5, 1}, true, kBmp, false, false, false, 164, "6.5.1"},
       {{6, 5, 2}, true, kPng, false, false, false, 164, "6.5.2"},
-      {{6, 6}, true, kPng, true, false, false, 202, "6.6"},    {{6, 7}, true, kPng, true, true, false, 202, "6.7"},
-      {{6, 7, 3}, true, kPng, true, true, false, 202, "6.7.3"}, {{6, 8}, true, kPng, true, true, true, 202, "6.8"},
-      {{7, 0}, true, kPng, true, true, true, 202, "7.0"},      {{7, 1}, true, kPng, true, true, true, 202, "7.1"},
+      {{6, 6}, true, kPng, true, false, false, 202, "6.6"},
+      {{6, 7}, true, kPng, true, true, false, 202, "6.7"},
+      {{6, 7, 3}, true, kPng, true, true, false, 202, "6.7.3"},
+      {{6, 8}, true, kPng, true, true, true, 202, "6.8"},
+      {{7, 0}, true, kPng, true, true, true, 202, "7.0"},
+      {{7, 1}, true, kPng, true, true, true, 202, "7.1"},
       {{9, 0}, true, kPng, true, true, true, 202, "9.0"},
   };
   for (const Case& c : cases) {
@@ -108,10 +113,41 @@ TEST(InnoTargetTest, AreasAreTheHelpsTables) {
   EXPECT_EQ(ScalingDpi(250), 240);
 }
 
+TEST(InnoTargetTest, StyleAndSizeAsTyped) {
+  EXPECT_EQ(ParseWizardStyle("classic"), WizardStyle::kClassic);
+  EXPECT_EQ(ParseWizardStyle("modern"), WizardStyle::kModern);
+  for (const char* text : {"", "Modern", "modern dynamic", "dark", " modern"}) {
+    EXPECT_EQ(ParseWizardStyle(text), std::nullopt) << text;
+  }
+  struct Case {
+    const char* text;
+    int64_t across, down;  // 0: refused
+  };
+  const Case cases[] = {
+      {"100", 100, 100}, {"150", 150, 150}, {"120,150", 120, 150}, {"150,100", 150, 100}, {"99", 0, 0},
+      {"151", 0, 0},     {"120,", 0, 0},    {",120", 0, 0},        {"120,130,140", 0, 0}, {"0120", 0, 0},
+      {"12a", 0, 0},     {"", 0, 0},        {"-120", 0, 0},        {"120 ,130", 0, 0},    {"1e2", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<WizardLayout> size = ParseWizardSize(c.text);
+    if (c.across == 0) {
+      EXPECT_EQ(size, std::nullopt) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(size.has_value()) << c.text;
+    EXPECT_EQ(size->width_percent, c.across) << c.text;
+    EXPECT_EQ(size->height_percent, c.down) << c.text;
+  }
+}
+
 TEST(InnoTargetTest, SizeDefaultsAndText) {
   EXPECT_EQ(DefaultWizardSizePercent({6, 4}, WizardStyle::kClassic), 100);
   EXPECT_EQ(DefaultWizardSizePercent({6, 4}, WizardStyle::kModern), 120);
   EXPECT_EQ(DefaultWizardSizePercent({6, 6}, WizardStyle::kClassic), 120);
+  EXPECT_EQ(LayoutDirectivesText({6, 4}, {.style = WizardStyle::kModern}), "WizardStyle=modern, WizardSizePercent=120");
+  EXPECT_EQ(LayoutDirectivesText({6, 6}, {.height_percent = 150}), "WizardStyle=classic, WizardSizePercent=120,150");
+  EXPECT_FALSE(IsLayoutGiven({}));
+  EXPECT_TRUE(IsLayoutGiven({.style = WizardStyle::kModern}));
   EXPECT_EQ(WizardSizeText(SettledLayout({6, 4}, {})), "100");
   EXPECT_EQ(WizardSizeText(SettledLayout({6, 6}, {})), "120");
   EXPECT_EQ(WizardSizeText(SettledLayout({6, 4}, {.width_percent = 150, .height_percent = 120})), "150,120");

@@ -24,7 +24,7 @@ namespace converter {
 
 // What the screen Setup runs on gives its layout at one scaling.
 struct ScreenScaling {
-  int64_t scaling = 100;     // percent: 100 is 96 DPI
+  int64_t scaling = 100;       // percent: 100 is 96 DPI
   int64_t base_unit_8pt = 13;  // the base unit height of an 8 pt dialog font (the tmHeight)
   int64_t base_unit_9pt = 15;  // of a 9 pt one
   // The client area's greatest height, as the screen allows it; 0: no limit.

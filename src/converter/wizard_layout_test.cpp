@@ -34,16 +34,17 @@ TEST(WizardLayoutTest, WindowsBaseUnitsGiveTheHelpsTables) {
     Area back_67;
   };
   const Row rows[] = {
-      {{164, 314}, 58, {202, 386}, 58, {596, 432}},     {{202, 386}, 71, {269, 515}, 77, {796, 576}},
-      {{240, 459}, 85, {336, 643}, 97, {994, 720}},     {{290, 556}, 103, {403, 772}, 116, {1193, 864}},
-      {{315, 604}, 112, {430, 824}, 124, {1272, 922}},  {{366, 700}, 129, {498, 953}, 143, {1471, 1066}},
+      {{164, 314}, 58, {202, 386}, 58, {596, 432}},      {{202, 386}, 71, {269, 515}, 77, {796, 576}},
+      {{240, 459}, 85, {336, 643}, 97, {994, 720}},      {{290, 556}, 103, {403, 772}, 116, {1193, 864}},
+      {{315, 604}, 112, {430, 824}, 124, {1272, 922}},   {{366, 700}, 129, {498, 953}, 143, {1471, 1066}},
       {{416, 797}, 147, {534, 1022}, 159, {1630, 1148}},
   };
   ASSERT_EQ(std::size(rows), windowsScreenScalings.size());
   for (size_t i = 0; i < std::size(rows); ++i) {
     const ScreenScaling& screen = windowsScreenScalings[i];
     const Row& row = rows[i];
-    for (const InnoSetupVersion version : {InnoSetupVersion{6, 0}, InnoSetupVersion{6, 4, 1}, InnoSetupVersion{6, 5, 2}}) {
+    for (const InnoSetupVersion version :
+         {InnoSetupVersion{6, 0}, InnoSetupVersion{6, 4, 1}, InnoSetupVersion{6, 5, 2}}) {
       const WizardAreas areas = LayOutWizard(version, {}, screen);
       EXPECT_EQ((Area{areas.image_width, areas.image_height}), row.image_60) << screen.scaling;
       EXPECT_EQ(areas.shown_image_height, row.image_60.height) << screen.scaling;
@@ -71,7 +72,7 @@ TEST(WizardLayoutTest, WinesBaseUnitsGiveWhatSetupShowedThere) {
     int64_t small;
   };
   const Row rows[] = {
-      {100, {151, 289}, {186, 355}, 54}, {125, {189, 361}, {232, 444}, 67}, {150, {215, 409}, {264, 503}, 76},
+      {100, {151, 289}, {186, 355}, 54}, {125, {189, 361}, {232, 444}, 67},  {150, {215, 409}, {264, 503}, 76},
       {175, {265, 506}, {325, 622}, 94}, {200, {290, 554}, {357, 681}, 103}, {225, {341, 650}, {0, 0}, 120},
       {250, {379, 722}, {0, 0}, 0},
   };

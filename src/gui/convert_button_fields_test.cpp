@@ -166,7 +166,7 @@ TEST(ConvertButtonFieldsTest, TargetAndDarkSource) {
       {"no target: the box's PNG, no dark source", std::nullopt, false, "C:\\d.png", BitmapFormat::kPng, ""},
       {"no target: the box's BMP", std::nullopt, true, "", BitmapFormat::kBmp, ""},
       {"6.4 reads BMP only", InnoSetupVersion{6, 4}, false, "C:\\d.png", BitmapFormat::kBmp, ""},
-      {"6.5 reads PNG, the box ticked", InnoSetupVersion{6, 5}, true, "C:\\d.png", BitmapFormat::kPng, ""},
+      {"6.5.2 reads PNG, the box ticked", InnoSetupVersion{6, 5, 2}, true, "C:\\d.png", BitmapFormat::kPng, ""},
       {"6.6 with a dark source", InnoSetupVersion{6, 6}, true, " \tC:\\d.svg \r\n", BitmapFormat::kPng, "C:\\d.svg"},
       {"6.6 without one", InnoSetupVersion{6, 6}, false, " \t ", BitmapFormat::kPng, ""},
   };

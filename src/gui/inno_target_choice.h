@@ -22,8 +22,8 @@ struct InnoTargetChoice {
 // four-size set of a run without a target.
 inline constexpr std::array<InnoTargetChoice, 4> kInnoTargetChoices = {{
     {"nincs megadva (négy méret, 96-192 DPI)", std::nullopt},
-    {"6.0-6.4 (BMP, minden nagyításra)", converter::InnoSetupVersion{6, 4}},
-    {"6.5 (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 5}},
+    {"6.0-6.5.1 (BMP, minden nagyításra)", converter::InnoSetupVersion{6, 4}},
+    {"6.5.2 (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 5, 2}},
     {"6.6 vagy újabb (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 6}},
 }};
 

@@ -17,7 +17,7 @@ TEST(InnoTargetChoiceTest, TheItemsAndWhatEachMeans) {
   } cases[] = {
       {0, std::nullopt, true, false, std::nullopt},
       {1, InnoSetupVersion{6, 4}, false, false, BitmapFormat::kBmp},
-      {2, InnoSetupVersion{6, 5}, false, false, BitmapFormat::kPng},
+      {2, InnoSetupVersion{6, 5, 2}, false, false, BitmapFormat::kPng},
       {3, InnoSetupVersion{6, 6}, false, true, BitmapFormat::kPng},
       {-1, std::nullopt, true, false, std::nullopt},  // nothing chosen: as the first item
       {4, std::nullopt, true, false, std::nullopt},   // past the list
@@ -33,8 +33,8 @@ TEST(InnoTargetChoiceTest, TheItemsAndWhatEachMeans) {
     }
   }
   EXPECT_EQ(InnoTargetChoiceTexts(),
-            (std::vector<std::string>{"nincs megadva (négy méret, 96-192 DPI)", "6.0-6.4 (BMP, minden nagyításra)",
-                                      "6.5 (PNG, minden nagyításra)", "6.6 vagy újabb (PNG, minden nagyításra)"}));
+            (std::vector<std::string>{"nincs megadva (négy méret, 96-192 DPI)", "6.0-6.5.1 (BMP, minden nagyításra)",
+                                      "6.5.2 (PNG, minden nagyításra)", "6.6 vagy újabb (PNG, minden nagyításra)"}));
 }
 
 }  // namespace

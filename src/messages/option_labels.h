@@ -23,6 +23,10 @@ enum class Option {
   kInno,
   kDark,
   kIcoSizes,
+  kWizardStyle,
+  kWizardSize,
+  kBack,
+  kBackDark,
   kVerbose,
 };
 

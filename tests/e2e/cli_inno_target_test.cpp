@@ -136,7 +136,9 @@ const char kDarkTargetTail[] =
     "    logo-dark-small-225.png, \\\n"
     "    logo-dark-small-250.png\n"
     "\n"
-    "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic (vagy dark) beállítással mutatja.\n";
+    "Megjegyzés: a DynamicDark képeket az Inno Setup csak dynamic módban mutatja (például WizardStyle=modern "
+    "dynamic), amikor a Windows sötét módban van; a kényszerített dark stílus a WizardImageFile képeit "
+    "használja, ahhoz a sötét képet add meg fő forrásként.\n";
 
 // The dark source is prepared like the source, quietly, under names of its
 // own; its pictures come from its own working image.
@@ -241,11 +243,24 @@ TEST_F(CliInnoTargetTest, RefusedCombinationsStartNothing) {
   };
   const Case cases[] = {
       {{"-inno", "6.6", "-bmp", "logo.png"},
-       "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el a "
+       "Hiba: A -bmp opció az Inno Setup 6.5.2 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el a "
        "-bmp opciót.\n"},
-      {{"-bmp", "-inno=6.5", "logo.png"},
-       "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.5 PNG képeket kap! Hagyd el a "
-       "-bmp opciót.\n"},
+      {{"-bmp", "-inno=6.5.2", "logo.png"},
+       "Hiba: A -bmp opció az Inno Setup 6.5.2 előtti verzióihoz való, az Inno Setup 6.5.2 PNG képeket kap! Hagyd el "
+       "a -bmp opciót.\n"},
+      {{"-inno", "6.4", "-wizard-style", "dark", "logo.png"},
+       "Hiba: A(z) 'dark' nem WizardStyle! Adj meg classic vagy modern értéket.\n"},
+      {{"-inno", "6.4", "-wizard-size", "160", "logo.png"},
+       "Hiba: Hibás -wizard-size érték: '160'! Adj meg egy 100 és 150 közötti százalékot, vagy kettőt vesszővel "
+       "(szélesség,magasság), például 120 vagy 150,120.\n"},
+      {{"-wizard-style", "modern", "logo.png"},
+       "Hiba: A -wizard-style és a -wizard-size opcióhoz -inno kell (a képek annak a verziónak a méreteihez "
+       "készülnek)!\n"},
+      {{"-inno", "6.6", "-back", "photo.png", "logo.png"},
+       "Hiba: A -back opcióhoz -inno 6.7 vagy újabb kell (a lapok háttérképét az Inno Setup 6.7-től olvassa)!\n"},
+      {{"-back", "photo.png", "logo.png"},
+       "Hiba: A -back opcióhoz -inno 6.7 vagy újabb kell (a lapok háttérképét az Inno Setup 6.7-től olvassa)!\n"},
+      {{"-inno", "6.7", "-back-dark", "night.png", "logo.png"}, "Hiba: A -back-dark opcióhoz -back is kell!\n"},
       {{"-inno", "5.6", "logo.png"},
        "Hiba: A(z) '5.6' nem támogatott Inno Setup verzió! Adj meg 6.0 vagy újabbat, például -inno 6.4 vagy -inno "
        "6.6.\n"},

@@ -122,8 +122,8 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
                                      "  80x80 @ 144 DPI: logo-80.png",
                                      "  110x110 @ 192 DPI: logo-110.png",
                                      "Összesen 10 fájl létrehozva.",
-                                     "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz "
-                                     "kapcsold be a 'Wizard képek BMP formátumban (Inno Setup 6.5 előtt)' "
+                                     "Megjegyzés: a PNG képekhez Inno Setup 6.5.2 vagy újabb kell; régebbi verzióhoz "
+                                     "kapcsold be a 'Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)' "
                                      "beállítást.",
                                      kTargetTip,
                                      "",
@@ -288,35 +288,38 @@ TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
   refs.innoTargetCombo.SetSelected(3);
   refs.darkSourceEdit.SetText("  " + dir.str("logo-dark.png") + "\t");
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
-  EXPECT_EQ(refs.logView.Text(), Lines({
-                                     "Forrásfájl: " + dir.str("logo.png"),
-                                     "Sötét forrásfájl: " + dir.str("logo-dark.png"),
-                                     "Kimeneti mappa: " + dir.str("ki"),
-                                     // The dark source is prepared without steps of its own in the log.
-                                     "Fehér háttér eltávolítása...",
-                                     "Margó módosítás: trim + 13 px keret",
-                                     "WizardSmallImageFile képek generálása...",
-                                     "  58x58 @ 100% (96 DPI): logo-small-100.png",
-                                     "  77x77 @ 125% (120 DPI): logo-small-125.png",
-                                     "  97x97 @ 150% (144 DPI): logo-small-150.png",
-                                     "  116x116 @ 175% (168 DPI): logo-small-175.png",
-                                     "  124x124 @ 200% (192 DPI): logo-small-200.png",
-                                     "  143x143 @ 225% (216 DPI): logo-small-225.png",
-                                     "  159x159 @ 250% (240 DPI): logo-small-250.png",
-                                     "WizardSmallImageFileDynamicDark képek generálása...",
-                                     "  58x58 @ 100% (96 DPI): logo-dark-small-100.png",
-                                     "  77x77 @ 125% (120 DPI): logo-dark-small-125.png",
-                                     "  97x97 @ 150% (144 DPI): logo-dark-small-150.png",
-                                     "  116x116 @ 175% (168 DPI): logo-dark-small-175.png",
-                                     "  124x124 @ 200% (192 DPI): logo-dark-small-200.png",
-                                     "  143x143 @ 225% (216 DPI): logo-dark-small-225.png",
-                                     "  159x159 @ 250% (240 DPI): logo-dark-small-250.png",
-                                     "Összesen 14 fájl létrehozva.",
-                                     "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic "
-                                     "(vagy dark) beállítással mutatja.",
-                                     "",
-                                     "Kész!",
-                                 }));
+  EXPECT_EQ(
+      refs.logView.Text(),
+      Lines({
+          "Forrásfájl: " + dir.str("logo.png"),
+          "Sötét forrásfájl: " + dir.str("logo-dark.png"),
+          "Kimeneti mappa: " + dir.str("ki"),
+          // The dark source is prepared without steps of its own in the log.
+          "Fehér háttér eltávolítása...",
+          "Margó módosítás: trim + 13 px keret",
+          "WizardSmallImageFile képek generálása...",
+          "  58x58 @ 100% (96 DPI): logo-small-100.png",
+          "  77x77 @ 125% (120 DPI): logo-small-125.png",
+          "  97x97 @ 150% (144 DPI): logo-small-150.png",
+          "  116x116 @ 175% (168 DPI): logo-small-175.png",
+          "  124x124 @ 200% (192 DPI): logo-small-200.png",
+          "  143x143 @ 225% (216 DPI): logo-small-225.png",
+          "  159x159 @ 250% (240 DPI): logo-small-250.png",
+          "WizardSmallImageFileDynamicDark képek generálása...",
+          "  58x58 @ 100% (96 DPI): logo-dark-small-100.png",
+          "  77x77 @ 125% (120 DPI): logo-dark-small-125.png",
+          "  97x97 @ 150% (144 DPI): logo-dark-small-150.png",
+          "  116x116 @ 175% (168 DPI): logo-dark-small-175.png",
+          "  124x124 @ 200% (192 DPI): logo-dark-small-200.png",
+          "  143x143 @ 225% (216 DPI): logo-dark-small-225.png",
+          "  159x159 @ 250% (240 DPI): logo-dark-small-250.png",
+          "Összesen 14 fájl létrehozva.",
+          "Megjegyzés: a DynamicDark képeket az Inno Setup csak dynamic módban mutatja (például WizardStyle=modern "
+          "dynamic), amikor a Windows sötét módban van; a kényszerített dark stílus a WizardImageFile képeit "
+          "használja, ahhoz a sötét képet add meg fő forrásként.",
+          "",
+          "Kész!",
+      }));
   // The dark pictures come from the dark source's own working image: the
   // white step reads the dark source as the run brought it into its folder.
   bool dark_source_read = false;

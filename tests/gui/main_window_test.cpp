@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, TitleAndChildren) {
       {"Button", "WizardSmallImage képek kihagyása"},
       {"Static", "Inno Setup:"},
       {"ComboBox", "nincs megadva (négy méret, 96-192 DPI)"},
-      {"Button", "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"},
+      {"Button", "Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)"},
       {"Button", "Konvertálás"},
       {"Button", "Napló"},
       {"Edit", ""},
