@@ -38,7 +38,8 @@ void runConversion(ConversionFields fields) {
   std::vector<std::string> made;
   const platform::Status error = Convert(fields, converter::ChildProcesses(), appendLog, &made);
   const converter::OutputSelection asked = SelectionFromFields(fields);
-  ConvertedFiles run{TrimSpace(fields.source_text), std::move(made), asked.inno_target, asked.bitmap_format};
+  ConvertedFiles run{TrimSpace(fields.source_text), std::move(made), asked.inno_target, asked.bitmap_format,
+                     asked.wizard_layout};
   ui::PostToUiThread([run = std::move(run), error] {
     recordConversionFiles(run);
     finishConversion(error);
@@ -75,6 +76,10 @@ void onConvert() {
   fields.bmp = refs.bmpCheck.Checked();
   fields.inno_target = InnoTargetAt(refs.innoTargetCombo.Selected());
   if (DarkSourceApplies(fields.inno_target)) fields.dark_source_text = refs.darkSourceEdit.Text();
+  if (fields.inno_target) {
+    fields.wizard_layout = WizardLayoutAt(refs.wizardStyleCombo.Selected(), refs.wizardSizeCombo.Selected());
+  }
+  if (BackSourceApplies(fields.inno_target)) fields.back_source_text = refs.backSourceEdit.Text();
   std::thread(runConversion, std::move(fields)).detach();
 }
 

@@ -187,5 +187,36 @@ TEST(ConvertButtonFieldsTest, TargetAndDarkSource) {
   }
 }
 
+// The style and size go with a target only; the background source only
+// with a target that shows it.
+TEST(ConvertButtonFieldsTest, StyleSizeAndBackgroundSource) {
+  const converter::WizardLayout modern{.style = converter::WizardStyle::kModern,
+                                       .width_percent = 150,
+                                       .height_percent = 150};
+  const struct {
+    const char* name;
+    std::optional<converter::InnoSetupVersion> target;
+    converter::WizardLayout layout;
+    std::string back_source;
+    bool back_images;
+  } cases[] = {
+      {"no target", std::nullopt, {}, "", false},
+      {"6.4, modern at 150 %", converter::InnoSetupVersion{6, 4}, modern, "", false},
+      {"6.6 shows no background", converter::InnoSetupVersion{6, 6}, {}, "", false},
+      {"6.7 with a background", converter::InnoSetupVersion{6, 7}, {}, "C:\\p.png", true},
+  };
+  for (const auto& c : cases) {
+    const ConversionFields fields{.source_text = "a.png",
+                                  .inno_target = c.target,
+                                  .wizard_layout = modern,
+                                  .back_source_text = " C:\\p.png \r\n"};
+    const converter::OutputSelection selection = SelectionFromFields(fields);
+    EXPECT_EQ(selection.wizard_layout, c.target ? modern : converter::WizardLayout{}) << c.name;
+    EXPECT_EQ(selection.back_images, c.back_images) << c.name;
+    const pipeline::Request request = RequestFromFields(fields);
+    EXPECT_EQ(request.back_source, c.back_images ? "C:\\p.png" : "") << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace gui

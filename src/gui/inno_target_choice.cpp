@@ -13,6 +13,28 @@ std::optional<converter::InnoSetupVersion> InnoTargetAt(int index) {
   return kInnoTargetChoices[static_cast<size_t>(index)].version;
 }
 
+std::vector<std::string> WizardStyleChoiceTexts() { return {kWizardStyleChoices.begin(), kWizardStyleChoices.end()}; }
+
+std::vector<std::string> WizardSizeChoiceTexts() { return {kWizardSizeChoices.begin(), kWizardSizeChoices.end()}; }
+
+converter::WizardLayout WizardLayoutAt(int style_index, int size_index) {
+  converter::WizardLayout layout;
+  if (style_index == 1) layout.style = converter::WizardStyle::kModern;
+  if (size_index > 0 && static_cast<size_t>(size_index) < kWizardSizeChoices.size()) {
+    const std::optional<converter::WizardLayout> size =
+        converter::ParseWizardSize(kWizardSizeChoices[static_cast<size_t>(size_index)]);
+    if (size) {
+      layout.width_percent = size->width_percent;
+      layout.height_percent = size->height_percent;
+    }
+  }
+  return layout;
+}
+
+bool BackSourceApplies(const std::optional<converter::InnoSetupVersion>& target) {
+  return target && converter::TargetReadsBackImages(*target);
+}
+
 bool BmpBoxApplies(const std::optional<converter::InnoSetupVersion>& target) { return !target; }
 
 bool DarkSourceApplies(const std::optional<converter::InnoSetupVersion>& target) {

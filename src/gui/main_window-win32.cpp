@@ -63,11 +63,12 @@ platform::Status CreateMainWindow() {
       .bind = &refs.mainWindow,
       .title = messages::ProductTitle(appVersion),
       .icon = AppIcon(),
-      // 100 taller than 500: the settings group's rows of the BMP box
-      // and the target choice, and the dark source's group, so that the
-      // log starts at its minimum height of 150 or more.
-      .size = {550, 600},
-      .min_size = {500, 530},
+      // 220 taller than 500: the settings group's rows of the BMP box,
+      // the target, style and size choices, and the dark and background
+      // sources' groups, so that the log starts at its minimum height of
+      // 150 or more.
+      .size = {550, 720},
+      .min_size = {500, 650},
       .layout = ui::VBox{.margins = ui::MarginsAll(10)},
       .menu = MainMenu(),
       .on_drop = onFilesDropped,
@@ -84,6 +85,14 @@ platform::Status CreateMainWindow() {
                                                    .text = "Tallózás...",
                                                    .max_width = 100,
                                                    .on_click = browseDarkSource}}},
+          ui::GroupBox{.bind = &refs.backSourceGroup,
+                       .title = WindowLabel(Option::kBack),
+                       .layout = ui::HBox{},
+                       .children = {ui::LineEdit{.bind = &refs.backSourceEdit},
+                                    ui::PushButton{.bind = &refs.backSourceBrowse,
+                                                   .text = "Tallózás...",
+                                                   .max_width = 100,
+                                                   .on_click = browseBackSource}}},
           ui::GroupBox{.title = WindowLabel(Option::kOutput),
                        .layout = ui::HBox{},
                        .children = {ui::LineEdit{.bind = &refs.outputEdit},
@@ -111,6 +120,13 @@ platform::Status CreateMainWindow() {
                                                  .items = InnoTargetChoiceTexts(),
                                                  .selected = 0,
                                                  .on_change = onInnoTargetChanged},
+                                    ui::Label{.text = WindowLabel(Option::kWizardStyle)},
+                                    ui::ComboBox{.bind = &refs.wizardStyleCombo,
+                                                 .items = WizardStyleChoiceTexts(),
+                                                 .selected = 0},
+                                    ui::Label{.text = WindowLabel(Option::kWizardSize)},
+                                    ui::ComboBox{
+                                        .bind = &refs.wizardSizeCombo, .items = WizardSizeChoiceTexts(), .selected = 0},
                                     ui::CheckBox{
                                         .bind = &refs.bmpCheck, .text = WindowLabel(Option::kBmp), .column_span = 2}}},
           ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35, .on_click = onConvert},
@@ -159,9 +175,24 @@ void browseDarkSource() {
   if (path) refs.darkSourceEdit.SetText(*path);
 }
 
+void browseBackSource() {
+  const std::optional<std::string> path = ui::OpenFileDialog({
+      .owner = refs.mainWindow.hwnd(),
+      .title = "Háttérkép forrásfájl kiválasztása",
+      .filter = kSourceFileFilter,
+  });
+  if (path) refs.backSourceEdit.SetText(*path);
+}
+
 void onInnoTargetChanged() {
   const std::optional<converter::InnoSetupVersion> target = InnoTargetAt(refs.innoTargetCombo.Selected());
   refs.bmpCheck.SetEnabled(BmpBoxApplies(target));
+  refs.wizardStyleCombo.SetEnabled(target.has_value());
+  refs.wizardSizeCombo.SetEnabled(target.has_value());
+  const bool back = BackSourceApplies(target);
+  refs.backSourceGroup.SetEnabled(back);
+  refs.backSourceEdit.SetEnabled(back);
+  refs.backSourceBrowse.SetEnabled(back);
   const bool dark = DarkSourceApplies(target);
   refs.darkSourceGroup.SetEnabled(dark);
   refs.darkSourceEdit.SetEnabled(dark);

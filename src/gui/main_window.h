@@ -21,8 +21,13 @@ struct MainWindowReferences {
   ui::CheckBoxControl noFaviconCheck;
   ui::CheckBoxControl noWizardCheck;
   ui::CheckBoxControl noSmallCheck;
-  ui::CheckBoxControl bmpCheck;         // the four-size set's bitmaps as BMP, for an Inno Setup before 6.5
-  ui::ComboBoxControl innoTargetCombo;  // "Inno Setup:": the target (gui/inno_target_choice.h)
+  ui::CheckBoxControl bmpCheck;          // the four-size set's bitmaps as BMP, for an Inno Setup before 6.5
+  ui::ComboBoxControl innoTargetCombo;   // "Inno Setup:": the target (gui/inno_target_choice.h)
+  ui::ComboBoxControl wizardStyleCombo;  // "Stílus:": the target's WizardStyle
+  ui::ComboBoxControl wizardSizeCombo;   // "Méret (%):": the target's WizardSizePercent
+  ui::GroupBoxControl backSourceGroup;
+  ui::LineEditControl backSourceEdit;
+  ui::PushButtonControl backSourceBrowse;
   ui::GroupBoxControl darkSourceGroup;
   ui::LineEditControl darkSourceEdit;
   ui::PushButtonControl darkSourceBrowse;
@@ -44,8 +49,11 @@ void onFilesDropped(const std::vector<std::string>& paths);
 void browseSource();
 // The dark source field's "Tallózás..." button: puts the file chosen there.
 void browseDarkSource();
-// The "Inno Setup:" choice has changed (or the window is new): the BMP box
-// and the dark source's group are enabled where they count for it.
+// The background source field's "Tallózás..." button.
+void browseBackSource();
+// The "Inno Setup:" choice has changed (or the window is new): the BMP box,
+// the style and size lists, the dark and the background source's groups are
+// enabled where they count for it.
 void onInnoTargetChanged();
 void browseOutput();
 void onExit();

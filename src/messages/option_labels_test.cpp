@@ -30,8 +30,11 @@ TEST(OptionLabelsTest, TheWindowsLabels) {
   EXPECT_EQ(WindowLabel(Option::kBmp), "Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)");
   EXPECT_EQ(WindowLabel(Option::kInno), "Inno Setup:");
   EXPECT_EQ(WindowLabel(Option::kDark), "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)");
-  for (const Option option : {Option::kHelp, Option::kMarginShare, Option::kIcoSizes, Option::kWizardStyle,
-                              Option::kWizardSize, Option::kBack, Option::kBackDark, Option::kVerbose}) {
+  EXPECT_EQ(WindowLabel(Option::kWizardStyle), "Stílus:");
+  EXPECT_EQ(WindowLabel(Option::kWizardSize), "Méret (%):");
+  EXPECT_EQ(WindowLabel(Option::kBack), "Háttérkép forrásfájl (Inno Setup 6.7+, nem kötelező)");
+  for (const Option option :
+       {Option::kHelp, Option::kMarginShare, Option::kIcoSizes, Option::kBackDark, Option::kVerbose}) {
     EXPECT_EQ(WindowLabel(option), "") << static_cast<int>(option);
   }
 }
