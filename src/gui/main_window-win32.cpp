@@ -63,12 +63,13 @@ platform::Status CreateMainWindow() {
       .bind = &refs.mainWindow,
       .title = messages::ProductTitle(appVersion),
       .icon = AppIcon(),
-      // 220 taller than 500: the settings group's rows of the BMP box,
-      // the target, style and size choices, and the dark and background
-      // sources' groups, so that the log starts at its minimum height of
-      // 150 or more.
-      .size = {550, 720},
-      .min_size = {500, 650},
+      // 160 taller than 500: the settings group's rows of the BMP box,
+      // the target, its style and size and its background source, and
+      // the dark source's group, so that the log starts at its minimum
+      // height of 150 or more (at 144 DPI the window still fits a screen
+      // 1024 high).
+      .size = {550, 660},
+      .min_size = {500, 600},
       .layout = ui::VBox{.margins = ui::MarginsAll(10)},
       .menu = MainMenu(),
       .on_drop = onFilesDropped,
@@ -85,14 +86,6 @@ platform::Status CreateMainWindow() {
                                                    .text = "Tallózás...",
                                                    .max_width = 100,
                                                    .on_click = browseDarkSource}}},
-          ui::GroupBox{.bind = &refs.backSourceGroup,
-                       .title = WindowLabel(Option::kBack),
-                       .layout = ui::HBox{},
-                       .children = {ui::LineEdit{.bind = &refs.backSourceEdit},
-                                    ui::PushButton{.bind = &refs.backSourceBrowse,
-                                                   .text = "Tallózás...",
-                                                   .max_width = 100,
-                                                   .on_click = browseBackSource}}},
           ui::GroupBox{.title = WindowLabel(Option::kOutput),
                        .layout = ui::HBox{},
                        .children = {ui::LineEdit{.bind = &refs.outputEdit},
@@ -121,12 +114,21 @@ platform::Status CreateMainWindow() {
                                                  .selected = 0,
                                                  .on_change = onInnoTargetChanged},
                                     ui::Label{.text = WindowLabel(Option::kWizardStyle)},
-                                    ui::ComboBox{.bind = &refs.wizardStyleCombo,
-                                                 .items = WizardStyleChoiceTexts(),
-                                                 .selected = 0},
-                                    ui::Label{.text = WindowLabel(Option::kWizardSize)},
-                                    ui::ComboBox{
-                                        .bind = &refs.wizardSizeCombo, .items = WizardSizeChoiceTexts(), .selected = 0},
+                                    ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
+                                                  .children = {ui::ComboBox{.bind = &refs.wizardStyleCombo,
+                                                                            .items = WizardStyleChoiceTexts(),
+                                                                            .selected = 0},
+                                                               ui::Label{.text = WindowLabel(Option::kWizardSize)},
+                                                               ui::ComboBox{.bind = &refs.wizardSizeCombo,
+                                                                            .items = WizardSizeChoiceTexts(),
+                                                                            .selected = 0}}},
+                                    ui::Label{.bind = &refs.backSourceLabel, .text = WindowLabel(Option::kBack)},
+                                    ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
+                                                  .children = {ui::LineEdit{.bind = &refs.backSourceEdit},
+                                                               ui::PushButton{.bind = &refs.backSourceBrowse,
+                                                                              .text = "Tallózás...",
+                                                                              .max_width = 100,
+                                                                              .on_click = browseBackSource}}},
                                     ui::CheckBox{
                                         .bind = &refs.bmpCheck, .text = WindowLabel(Option::kBmp), .column_span = 2}}},
           ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35, .on_click = onConvert},
@@ -190,7 +192,7 @@ void onInnoTargetChanged() {
   refs.wizardStyleCombo.SetEnabled(target.has_value());
   refs.wizardSizeCombo.SetEnabled(target.has_value());
   const bool back = BackSourceApplies(target);
-  refs.backSourceGroup.SetEnabled(back);
+  refs.backSourceLabel.SetEnabled(back);
   refs.backSourceEdit.SetEnabled(back);
   refs.backSourceBrowse.SetEnabled(back);
   const bool dark = DarkSourceApplies(target);

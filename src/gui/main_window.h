@@ -25,7 +25,7 @@ struct MainWindowReferences {
   ui::ComboBoxControl innoTargetCombo;   // "Inno Setup:": the target (gui/inno_target_choice.h)
   ui::ComboBoxControl wizardStyleCombo;  // "Stílus:": the target's WizardStyle
   ui::ComboBoxControl wizardSizeCombo;   // "Méret (%):": the target's WizardSizePercent
-  ui::GroupBoxControl backSourceGroup;
+  ui::LabelControl backSourceLabel;      // "Háttérkép (6.7+):", in the settings group
   ui::LineEditControl backSourceEdit;
   ui::PushButtonControl backSourceBrowse;
   ui::GroupBoxControl darkSourceGroup;

@@ -34,7 +34,7 @@ const std::vector<OptionLabel>& OptionLabels() {
       {Option::kWizardSize, "-wizard-size SZÁZALÉK",
        "A szkript WizardSizePercent-je: 100-150, vagy szélesség,magasság (pl. 120,150)", "Méret (%):"},
       {Option::kBack, "-back FÁJL", "A lapok háttérképének forrása (WizardBackImageFile, -inno 6.7+)",
-       "Háttérkép forrásfájl (Inno Setup 6.7+, nem kötelező)"},
+       "Háttérkép (6.7+):"},
       {Option::kBackDark, "-back-dark FÁJL", "A sötét lapok háttérképének forrása (-back mellé)", ""},
       {Option::kIcoSizes, "-ico-sizes LISTA", "Az alkalmazás ikon méretei (pl. 256,48,32,16 vagy windows11)", ""},
       {Option::kVerbose, "-verbose, -v", "Részletes kimenet (ImageMagick parancsok)", ""},

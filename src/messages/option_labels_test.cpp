@@ -32,7 +32,7 @@ TEST(OptionLabelsTest, TheWindowsLabels) {
   EXPECT_EQ(WindowLabel(Option::kDark), "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)");
   EXPECT_EQ(WindowLabel(Option::kWizardStyle), "Stílus:");
   EXPECT_EQ(WindowLabel(Option::kWizardSize), "Méret (%):");
-  EXPECT_EQ(WindowLabel(Option::kBack), "Háttérkép forrásfájl (Inno Setup 6.7+, nem kötelező)");
+  EXPECT_EQ(WindowLabel(Option::kBack), "Háttérkép (6.7+):");
   for (const Option option :
        {Option::kHelp, Option::kMarginShare, Option::kIcoSizes, Option::kBackDark, Option::kVerbose}) {
     EXPECT_EQ(WindowLabel(option), "") << static_cast<int>(option);

@@ -228,7 +228,7 @@ TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-96.png"));
 }
 
-// "6.0-6.4" chosen, the BMP box unticked: one BMP picture per scaling, of
+// "6.0-6.5.1" chosen, the BMP box unticked: one BMP picture per scaling, of
 // exactly the area of 6.0 to 6.5; no note on PNG and no tip. The dark source's
 // field, greyed out, is not read.
 TEST_F(ConversionTest, ATargetMakesItsPicturesInTheFormatItReads) {
@@ -271,7 +271,7 @@ TEST_F(ConversionTest, ATargetMakesItsPicturesInTheFormatItReads) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-wizard-100.png"));
 }
 
-// "6.6 vagy újabb" with a dark source typed in its field (blanks around it):
+// "6.6" with a dark source typed in its field (blanks around it):
 // the dark source is prepared like the source and the dark pages' pictures
 // follow the others; the log names the dark source and ends with the note on
 // the style that shows them.
