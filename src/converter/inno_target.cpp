@@ -95,7 +95,7 @@ std::string LayoutDirectivesText(InnoSetupVersion version, const WizardLayout& l
 
 namespace {
 
-enum class Picture { kWizard, kSmall, kBack };
+enum class Picture { kWizard, kWizardPick, kSmall, kBack };
 
 std::vector<ScaledArea> AreasOf(Picture picture, InnoSetupVersion version, const WizardLayout& layout) {
   if (IsNewerThanKnown(version)) version = kNewestKnownInnoSetup;
@@ -104,6 +104,7 @@ std::vector<ScaledArea> AreasOf(Picture picture, InnoSetupVersion version, const
     const WizardAreas laid = LayOutWizard(version, layout, screen);
     switch (picture) {
       case Picture::kWizard: areas.push_back({screen.scaling, laid.image_width, laid.image_height}); break;
+      case Picture::kWizardPick: areas.push_back({screen.scaling, laid.pick_width, laid.pick_height}); break;
       case Picture::kSmall: areas.push_back({screen.scaling, laid.small_image, laid.small_image}); break;
       case Picture::kBack: areas.push_back({screen.scaling, laid.client_width, laid.client_height}); break;
     }
@@ -119,6 +120,10 @@ std::vector<ScaledArea> WizardImageAreas(InnoSetupVersion version, const WizardL
 
 std::vector<ScaledArea> WizardSmallImageAreas(InnoSetupVersion version, const WizardLayout& layout) {
   return AreasOf(Picture::kSmall, version, layout);
+}
+
+std::vector<ScaledArea> WizardImagePickAreas(InnoSetupVersion version, const WizardLayout& layout) {
+  return AreasOf(Picture::kWizardPick, version, layout);
 }
 
 std::vector<ScaledArea> WizardBackImageAreas(InnoSetupVersion version, const WizardLayout& layout) {

@@ -133,6 +133,11 @@ std::vector<ScaledArea> WizardImageAreas(InnoSetupVersion version, const WizardL
 std::vector<ScaledArea> WizardSmallImageAreas(InnoSetupVersion version, const WizardLayout& layout = {});
 std::vector<ScaledArea> WizardBackImageAreas(InnoSetupVersion version, const WizardLayout& layout = {});
 
+// The areas Setup picks its WizardImageFile file for: before 6.6 those of
+// the wizard before WizardSizePercent grows it, from 6.6 on the areas it
+// fills (converter/wizard_layout.h).
+std::vector<ScaledArea> WizardImagePickAreas(InnoSetupVersion version, const WizardLayout& layout = {});
+
 // The area of the scaling nearest `dpi` (the lower of two as near): what
 // Setup fills on a screen of that DPI.
 ScaledArea AreaForDpi(std::span<const ScaledArea> areas, int64_t dpi);

@@ -106,6 +106,10 @@ TEST(InnoTargetTest, AreasAreTheHelpsTables) {
     // The modern style does not grow the small image.
     expect(WizardSmallImageAreas({6, 4}, {.style = WizardStyle::kModern})[i], row[3], row[3]);
   }
+  // Setup picks the file for the area before the percent grows it (6.0 to
+  // 6.5), for the area it fills from 6.6 on.
+  EXPECT_EQ(WizardImagePickAreas({6, 4}, {.style = WizardStyle::kModern}), WizardImageAreas({6, 4}));
+  EXPECT_EQ(WizardImagePickAreas({6, 6}, {.height_percent = 150}), WizardImageAreas({6, 6}, {.height_percent = 150}));
   // The modern style of 6.0 to 6.5 is at 120 %: at 100 % 6.6's first row.
   EXPECT_EQ(WizardImageAreas({6, 4}, {.style = WizardStyle::kModern}).front(), (ScaledArea{100, 202, 386}));
   EXPECT_EQ(ScalingDpi(100), 96);

@@ -39,6 +39,12 @@ WizardAreas LayOutWizard(InnoSetupVersion version, const WizardLayout& layout, c
   areas.image_height = scaled(kDesignImageHeight) + grown_height - client_height;
   areas.image_width = MulDiv(areas.image_height, kDesignImageWidth, kDesignImageHeight);
   areas.shown_image_height = areas.image_height - screen.client_height_shortfall;
+  areas.pick_width = areas.image_width;
+  areas.pick_height = areas.image_height;
+  if (version < kInnoSetupLayout66) {
+    areas.pick_height = scaled(kDesignImageHeight);
+    areas.pick_width = MulDiv(areas.pick_height, kDesignImageWidth, kDesignImageHeight);
+  }
   areas.small_image = scaled(kDesignSmallImage);
   areas.client_width = MulDiv(scaled(kDesignClientWidth), size.width_percent, 100);
   areas.client_height = grown_height;

@@ -12,6 +12,14 @@
 // Then WizardSizePercent sets the client area to MulDiv(size, percent, 100);
 // the image grows by the height added; its width is then set back to the
 // image's 164:314. The small image is not grown by the percent.
+//
+// Setup 6.0 to 6.5 picks its wizard image file (the listed file of nearest
+// pixel area) before the percent grows the window, and stretches that file
+// to the grown area: so seen with the real Setup 6.4.1 under Wine, where
+// with WizardStyle=modern at 120 DPI it took the 202x386 file for its
+// 189x362 area, not the 248x475 one nearer the 232x445 it then filled. 6.6
+// and later are taken to pick for the grown area, the one their help's
+// table lists (120 % by default).
 #pragma once
 
 #include <array>
@@ -75,6 +83,9 @@ struct WizardAreas {
   int64_t image_height = 0;
   // The image's area as the window shows it (lower by the shortfall).
   int64_t shown_image_height = 0;
+  // The area Setup picks the wizard image's file for.
+  int64_t pick_width = 0;
+  int64_t pick_height = 0;
   int64_t small_image = 0;  // the small image's side
   // The client area, which the background picture fills (6.7 on).
   int64_t client_width = 0;

@@ -99,6 +99,16 @@ TEST(WizardLayoutTest, WinesBaseUnitsGiveWhatSetupShowedThere) {
   // lowers it: at 192 DPI 290x556, nearer 328x628 than 246x471 (290x554,
   // the area shown, would be nearer the other).
   EXPECT_EQ(ImageOn({6, 4, 1}, {}, wineScreenScalings[4]), (Area{290, 556}));
+  const WizardAreas classic_192 = LayOutWizard({6, 4, 1}, {}, wineScreenScalings[4]);
+  EXPECT_EQ((Area{classic_192.pick_width, classic_192.pick_height}), (Area{290, 556}));
+  // And before the window grows by the percent: with the modern style at
+  // 120 DPI it took the 202x386 file for 189x362, and showed it at 232x444.
+  const WizardAreas modern_120 = LayOutWizard({6, 4, 1}, kModern, wineScreenScalings[1]);
+  EXPECT_EQ((Area{modern_120.pick_width, modern_120.pick_height}), (Area{189, 362}));
+  EXPECT_EQ((Area{modern_120.image_width, modern_120.shown_image_height}), (Area{232, 444}));
+  // 6.6 and later pick for the area they fill.
+  const WizardAreas later = LayOutWizard({6, 6}, kPercent150, windowsScreenScalings[0]);
+  EXPECT_EQ((Area{later.pick_width, later.pick_height}), (Area{later.image_width, later.image_height}));
 }
 
 // The modern style of 6.0 to 6.5 is WizardSizePercent=120: the window

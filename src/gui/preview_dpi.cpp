@@ -7,7 +7,11 @@ SetupShows WhatSetupShows(converter::InnoSetupVersion setup, converter::SetupPic
   const auto areas = picture == converter::SetupPicture::kWizardImage ? converter::WizardImageAreas(setup, layout)
                                                                       : converter::WizardSmallImageAreas(setup, layout);
   SetupShows shows{converter::AreaForDpi(areas, screen_dpi), std::nullopt};
-  shows.file = converter::PickSetupImage(files, shows.area.Width, shows.area.Height);
+  const converter::ScaledArea pick =
+      picture == converter::SetupPicture::kWizardImage
+          ? converter::AreaForDpi(converter::WizardImagePickAreas(setup, layout), screen_dpi)
+          : shows.area;
+  shows.file = converter::PickSetupImage(files, pick.Width, pick.Height);
   return shows;
 }
 

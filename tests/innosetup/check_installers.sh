@@ -48,7 +48,9 @@
 #     scalings, the unstretched welcome page: its area must be, to the pixel,
 #     the one Setup's layout predicts from Wine's base units (WINE-LAYOUT),
 #     and it must show, pixel for pixel, the file Setup's rule picks for the
-#     area the layout gives Setup before Wine's window lowers it;
+#     area the layout says Setup picks for: 6.4 picks before the percent
+#     grows the window (and before Wine's window lowers it), and stretches
+#     the file to the grown area;
 #   - inno6.5.1 starts and shows its pictures at 96 DPI, as bmp does.
 # The parts that need no 32-bit program (orvik's runs, its files, the
 # scripts) run on every machine; on one that starts no 32-bit programs the
@@ -599,12 +601,12 @@ check_pages() {
 # check_layout_page DPI CASE: the unstretched welcome page of a case laid out
 # by Setup's layout: the page's height is the one the layout predicts for
 # Wine (FOLDER/layout.txt), and it shows, pixel for pixel, the file Setup's
-# rule picks for the area the layout gives Setup.
+# rule picks for the area the layout says Setup picks for.
 check_layout_page() {
   local dpi=$1 case=$2
   local folder=$work/$case name="$case $dpi DPI" shot=$out/$case-$dpi-welcome-unstretched.png
-  local line w h shown small
-  read -r _ w h shown small < <(awk -v dpi="$dpi" '$1 == dpi' "$folder/layout.txt")
+  local w h shown small pick_w pick_h
+  read -r _ w h shown small pick_w pick_h < <(awk -v dpi="$dpi" '$1 == dpi' "$folder/layout.txt")
   if [[ -z $shown ]]; then
     fail "$name: the layout says nothing for $dpi DPI"; return
   fi
@@ -620,7 +622,7 @@ check_layout_page() {
   else
     fail "$name: the wizard image's area is $ph high, the layout predicts $shown"
   fi
-  pick_file "$name wizard image" "$folder" "$w" "$h" wizard.list
+  pick_file "$name wizard image" "$folder" "$pick_w" "$pick_h" wizard.list
   local background
   background=$(colour_at "$shot" $((px + pw - 6)) $((py + ph - 6)))
   check_unstretched "$name welcome page-unstretched" "$shot" "$px" "$py" "$w" "$ph" "$folder" wizard.list "$picked" \

@@ -4,9 +4,10 @@
 //   wine_layout VERSION STYLE PERCENT
 //
 // STYLE classic or modern, PERCENT the WizardSizePercent (0: Setup's
-// default). One line a scaling: "DPI W H SHOWN SMALL", the wizard image's
-// control as Setup sizes it and picks its file for (W x H), the height the
-// window shows of it, and the small image's side. Status 2 for arguments it
+// default). One line a scaling: "DPI W H SHOWN SMALL PICKW PICKH", the
+// wizard image's control as Setup sizes it (W x H), the height the window
+// shows of it, the small image's side, and the area Setup picks the wizard
+// image's file for. Status 2 for arguments it
 // cannot read.
 #include <cstdio>
 #include <optional>
@@ -27,9 +28,10 @@ int main(int argc, char** argv) {
   layout.style = *style;
   for (const converter::ScreenScaling& screen : converter::wineScreenScalings) {
     const converter::WizardAreas areas = converter::LayOutWizard(*version, layout, screen);
-    std::printf("%lld %lld %lld %lld %lld\n", static_cast<long long>(converter::ScalingDpi(screen.scaling)),
+    std::printf("%lld %lld %lld %lld %lld %lld %lld\n", static_cast<long long>(converter::ScalingDpi(screen.scaling)),
                 static_cast<long long>(areas.image_width), static_cast<long long>(areas.image_height),
-                static_cast<long long>(areas.shown_image_height), static_cast<long long>(areas.small_image));
+                static_cast<long long>(areas.shown_image_height), static_cast<long long>(areas.small_image),
+                static_cast<long long>(areas.pick_width), static_cast<long long>(areas.pick_height));
   }
   return 0;
 }
