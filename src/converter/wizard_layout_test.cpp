@@ -95,6 +95,8 @@ TEST(WizardLayoutTest, WinesBaseUnitsGiveWhatSetupShowedThere) {
   }
   const WizardAreas large = LayOutWizard({6, 4, 1}, kPercent150, wineScreenScalings[0]);
   EXPECT_EQ((Area{large.image_width, large.shown_image_height}), (Area{238, 455}));
+  // At 240 DPI the screen holds the window: 1055 high, not 1138.
+  EXPECT_EQ(LayOutWizard({6, 4, 1}, kPercent150, wineScreenScalings[6]).shown_image_height, 1055);
   // Setup picks its file for the area it laid out, before Wine's window
   // lowers it: at 192 DPI 290x556, nearer 328x628 than 246x471 (290x554,
   // the area shown, would be nearer the other).

@@ -762,8 +762,15 @@ TEST_F(PreviewTest, TheModernStylesPagesAndPictures) {
   refs.wizardStyleCombo.SetSelected(0);
   const converter::WizardLayout modern{.style = converter::WizardStyle::kModern};
   const int dpi = static_cast<int>(dpi_);
-  const converter::ScaledArea wizard =
-      gui::WhatSetupShows(k64, converter::SetupPicture::kWizardImage, dpi, {}, modern).area;
+  // Setup 6.4 fills the larger area with the file it picks for the area
+  // before the window grows.
+  const std::vector<converter::ScaledArea> made = converter::WizardImageAreas(k64, modern);
+  std::vector<converter::PictureSize> sizes;
+  for (const converter::ScaledArea& area : made) sizes.push_back({area.Width, area.Height});
+  const gui::SetupShows shows = gui::WhatSetupShows(k64, converter::SetupPicture::kWizardImage, dpi, sizes, modern);
+  const converter::ScaledArea wizard = shows.area;
+  ASSERT_TRUE(shows.file.has_value());
+  const converter::ScaledArea picked = made[*shows.file];
   EXPECT_GT(wizard.Height, AreaAtThisDpi(k64, converter::SetupPicture::kWizardImage).Height);
   const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
   std::filesystem::create_directories(shots);
@@ -776,9 +783,9 @@ TEST_F(PreviewTest, TheModernStylesPagesAndPictures) {
         "Képernyő: " + std::to_string(dpi) + " DPI, Inno Setup 6.4, terület: " + Size(wizard.Width, wizard.Height),
         "WizardStyle=modern, WizardSizePercent=120",
         "Kép: " +
-            converter::SetupPictureName("logo", converter::SetupPicture::kWizardImage, wizard.Scaling,
+            converter::SetupPictureName("logo", converter::SetupPicture::kWizardImage, picked.Scaling,
                                         converter::BitmapFormat::kBmp, false) +
-            " (" + Size(wizard.Width, wizard.Height) + ")",
+            " (" + Size(picked.Width, picked.Height) + ")",
     };
     ASSERT_GE(outline.size(), welcome.size());
     EXPECT_EQ(std::vector<std::string>(outline.begin(), outline.begin() + welcome.size()), welcome);
