@@ -273,8 +273,9 @@ void showPreviewWindow() {
       .title = "Előnézet",
       .owner = refs.mainWindow.hwnd(),
       .min_size = {420, 360},
-      // Wide enough at 96 and 144 DPI for the larger pages of 6.6.
-      .size = {800, 640},
+      // Wide enough at 96 and 144 DPI for the larger pages of 6.6, and a
+      // little taller than the main window.
+      .size = {800, 680},
       .layout = ui::VBox{},
       .default_button = &closeButton,
       .cancel_button = &closeButton,

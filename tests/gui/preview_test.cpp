@@ -299,6 +299,9 @@ TEST_F(PreviewTest, WindowIsOwnedCentredResizableAndEscClosesIt) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
   Convert(dir.str("logo.png"), dir.str("ki"));
+  // Near the screen's top, so that the taller preview centred on the main
+  // window fits the screen at 144 DPI too.
+  SetWindowPos(main_, nullptr, S(150), S(10), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   RECT main_rect{};
   GetWindowRect(main_, &main_rect);
   bool main_disabled = false, closed_by_esc = false;
