@@ -1,5 +1,7 @@
 #include "gui/inno_target_choice.h"
 
+#include <cstdlib>
+
 namespace gui {
 
 std::vector<std::string> InnoTargetChoiceTexts() {
@@ -11,6 +13,14 @@ std::vector<std::string> InnoTargetChoiceTexts() {
 std::optional<converter::InnoSetupVersion> InnoTargetAt(int index) {
   if (index < 0 || static_cast<size_t>(index) >= kInnoTargetChoices.size()) return std::nullopt;
   return kInnoTargetChoices[static_cast<size_t>(index)].version;
+}
+
+int InnoTargetIndexForInstalled(const std::string& version) {
+  const std::optional<converter::InnoSetupVersion> parsed = converter::ParseInnoSetupVersion(version);
+  if (!parsed || !converter::IsKnownInnoTarget(*parsed)) return 0;
+  if (*parsed >= converter::InnoSetupVersion{6, 7}) return 4;
+  if (*parsed >= converter::InnoSetupVersion{6, 6}) return 3;
+  return *parsed >= converter::kInnoSetupReadingPng ? 2 : 1;
 }
 
 std::vector<std::string> WizardStyleChoiceTexts() { return {kWizardStyleChoices.begin(), kWizardStyleChoices.end()}; }

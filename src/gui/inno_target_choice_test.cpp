@@ -57,5 +57,16 @@ TEST(InnoTargetChoiceTest, StyleAndSizeItems) {
   EXPECT_EQ(WizardLayoutAt(2, 8), WizardLayout{});  // past the lists
 }
 
+TEST(InnoTargetChoiceTest, TheInstalledVersionsItem) {
+  const struct {
+    const char* version;
+    int index;
+  } cases[] = {
+      {"6.4.1", 1}, {"6.0", 1},   {"6", 1},     {"6.5.0", 1}, {"6.5.1", 1}, {"6.5", 1}, {"6.5.2", 2}, {"6.5.10", 2},
+      {"6.6.0", 3}, {"6.6.9", 3}, {"6.7.0", 4}, {"7.0.1", 4}, {"5.6.1", 0}, {"", 0},    {"x", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InnoTargetIndexForInstalled(c.version), c.index) << c.version;
+}
+
 }  // namespace
 }  // namespace gui

@@ -25,8 +25,8 @@ const std::vector<OptionLabel>& OptionLabels() {
       {Option::kNoSmall, "-no-small", "WizardSmallImageFile képek kihagyása", "WizardSmallImage képek kihagyása"},
       {Option::kBmp, "-bmp", "Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)",
        "Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)"},
-      {Option::kInno, "-inno VERZIÓ", "Wizard képek az adott Inno Setuphoz (pl. 6.4, 6.6), minden nagyításra",
-       "Inno Setup:"},
+      {Option::kInno, "-inno VERZIÓ",
+       "Wizard képek az adott Inno Setuphoz (6.4, 6.6, auto vagy MAPPA), minden nagyításra", "Inno Setup:"},
       {Option::kDark, "-dark FÁJL", "Sötét oldalra szánt forráskép (DynamicDark képek, -inno 6.6+)",
        "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)"},
       {Option::kWizardStyle, "-wizard-style STÍLUS",
@@ -37,6 +37,12 @@ const std::vector<OptionLabel>& OptionLabels() {
        "Háttérkép (6.7+):"},
       {Option::kBackDark, "-back-dark FÁJL", "A sötét lapok háttérképének forrása (-back mellé)", ""},
       {Option::kIcoSizes, "-ico-sizes LISTA", "Az alkalmazás ikon méretei (pl. 256,48,32,16 vagy windows11)", ""},
+      {Option::kIss, "-iss FÁJL", "Inno Setup include fájl a [Setup] sorokkal (#include-dal beemelhető)", ""},
+      {Option::kScript, "-script FÁJL", "A saját .iss szkript varázsló-beállításai (WizardStyle, WizardSizePercent)",
+       ""},
+      {Option::kQuiet, "-quiet", "Csak a figyelmeztetések és a hibák kiírása", ""},
+      {Option::kJson, "-json", "Egyetlen JSON dokumentum a szabványos kimenetre", ""},
+      {Option::kStrict, "-strict", "Kilépési kód 1, ha egy kért kimenet nem készült el", ""},
       {Option::kVerbose, "-verbose, -v", "Részletes kimenet (ImageMagick parancsok)", ""},
   };
   return labels;

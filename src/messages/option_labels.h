@@ -27,6 +27,11 @@ enum class Option {
   kWizardSize,
   kBack,
   kBackDark,
+  kIss,
+  kScript,
+  kQuiet,
+  kJson,
+  kStrict,
   kVerbose,
 };
 

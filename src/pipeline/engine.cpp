@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -66,18 +67,19 @@ class Conversion {
     if (!CheckSourcesToolAndFolder() || !PlanAndGuardOutputs() || !MakeWorkFolder()) return {};
     reporter_.RunStarted({request_.source, request_.dark_source, folder_, base_, request_.margin,
                           request_.margin_percent});
-    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_files_, context_, reporter_, false);
+    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_files_, held_folder_, context_,
+                                             reporter_, false);
     if (!source_->Prepare(OutputSizes(false))) return StoppedAfterCleanUp(source_->stop());
     if (HasDarkSource()) {
-      dark_source_ =
-          std::make_unique<WorkingImage>(request_, request_.dark_source, dark_files_, context_, reporter_, true);
+      dark_source_ = std::make_unique<WorkingImage>(request_, request_.dark_source, dark_files_, held_folder_, context_,
+                                                    reporter_, true);
       if (!dark_source_->Prepare(OutputSizes(true))) return StoppedAfterCleanUp(dark_source_->stop());
     }
     for (const SourceRole role : {SourceRole::kBack, SourceRole::kDarkBack}) {
       if (!HasSource(role)) continue;
       std::unique_ptr<WorkingImage>& image = role == SourceRole::kBack ? back_source_ : dark_back_source_;
-      image =
-          std::make_unique<WorkingImage>(backdrop_request_, SourceOf(role), FilesOf(role), context_, reporter_, true);
+      image = std::make_unique<WorkingImage>(backdrop_request_, SourceOf(role), FilesOf(role), held_folder_, context_,
+                                             reporter_, true);
       if (!image->Prepare(BitmapSizes(PlannedFor(role)))) {
         Stop stop = image->stop();
         stop.dark_source = false;
@@ -88,7 +90,13 @@ class Conversion {
     for (const RunWarning& warning : source_->warnings()) reporter_.Warn(warning);
     WarnIfFadingOnDarkPage();
     MakeOutputs();
+    FolderStillOurs();   // a folder replaced after the last output is told of all the same
     RemoveWorkFolder();  // a failed removal is passed over: the outputs are what matters
+    if (folder_replaced_) {
+      Stop stop = StopFor(StopReason::kWorkFolderReplaced);
+      stop.path = held_path_;
+      return Stopped(stop), Outcome{false, MadePaths()};
+    }
     if (platform::InterruptionSeen() != platform::Interruption::kNone) {
       Stop stop = StopFor(StopReason::kInterrupted);
       stop.interruption = platform::InterruptionSeen();
@@ -226,15 +234,18 @@ class Conversion {
     return true;
   }
 
-  // The run's own folder, in the output folder, and the intermediate files
-  // planned in it.
+  // The run's own folder, in the output folder, held until the clean-up;
+  // the intermediate files planned in it; and its folder for every child's
+  // temporary files.
   bool MakeWorkFolder() {
-    if (platform::Status made = platform::MakeWorkFolder(folder_, &work_folder_); !made.ok()) {
+    if (platform::Status made = held_folder_.Make(folder_); !made.ok()) {
       Stop stop = StopFor(StopReason::kWorkFolderNotMade);
       stop.path = folder_;
       stop.error = converter::Fault::System(std::move(made));
       return Stopped(stop);
     }
+    work_folder_ = held_path_ = held_folder_.path();
+    context_.TemporaryFolder = held_folder_.TemporaryPath();
     source_files_ = converter::PlanWorkingFiles(work_folder_, "work", request_.source, StepsFor(request_.source));
     if (HasDarkSource()) {
       dark_files_ =
@@ -253,8 +264,17 @@ class Conversion {
 
   void RemoveWorkFolder() {
     if (work_folder_.empty()) return;
-    platform::RemoveWorkFolder(work_folder_);
+    held_folder_.Remove();
     work_folder_.clear();
+  }
+
+  // Whether the run's folder is still under its name; once it is not, the
+  // run writes nothing more and says so once.
+  bool FolderStillOurs() const {
+    if (folder_replaced_) return false;
+    if (held_folder_.StillOurs()) return true;
+    folder_replaced_ = true;
+    return false;
   }
 
   // A stop after the run's folder was made: the folder goes first.
@@ -367,19 +387,23 @@ class Conversion {
   // Renders an output into the run's folder under its own name, and when
   // that is there and whole, moves it to its place in one step: a file of
   // that name is replaced only by a whole one, a link there is replaced and
-  // not written through. Once the run is interrupted, nothing more starts.
+  // not written through. Once the run is interrupted, or its folder is
+  // found replaced (before the render, or before the move), nothing more
+  // starts.
   converter::Fault Render(const OutputStep& output) const {
-    if (platform::InterruptionSeen() != platform::Interruption::kNone) {
+    if (platform::InterruptionSeen() != platform::Interruption::kNone || !FolderStillOurs()) {
       return converter::Fault::Of(converter::FaultKind::kStopped);
     }
     const StepFile& file = output.file;
-    const std::string written = platform::paths::Join(work_folder_, platform::paths::Base(file.path));
+    const std::string name = platform::paths::Base(file.path);
+    const std::string written = platform::paths::Join(work_folder_, name);
     const converter::Fault fault = RenderInto(output, written);
+    if (!FolderStillOurs()) return converter::Fault::Of(converter::FaultKind::kStopped);
     if (!fault.ok()) {
       return ImageOf(output.source).WithSourceNamed(WithKnownPath(fault, written, file.path));
     }
-    if (platform::Status moved = platform::MoveIntoPlace(written, file.path); !moved.ok()) {
-      platform::RemoveFile(written);
+    if (platform::Status moved = held_folder_.MoveOut(name, file.path); !moved.ok()) {
+      held_folder_.RemoveFile(name);
       return {.kind = converter::FaultKind::kNotMovedIntoPlace, .path = file.path, .cause = std::move(moved)};
     }
     return fault;
@@ -428,11 +452,13 @@ class Conversion {
     converter::RunSteps(steps, echoes ? 1 : converter::ParallelStepLimit());
   }
 
-  // An output ended by the interruption is no failure of its own: the run
-  // says once that it was stopped.
+  // An output ended by the interruption, or by its folder replaced, is no
+  // failure of its own: the run says once that it was stopped.
   void Report(const StepFile& file, const converter::Fault& fault) {
     if (!fault.ok()) {
-      if (platform::InterruptionSeen() == platform::Interruption::kNone) reporter_.StepFailed(file, fault);
+      if (platform::InterruptionSeen() == platform::Interruption::kNone && !folder_replaced_) {
+        reporter_.StepFailed(file, fault);
+      }
       return;
     }
     made_.push_back(file);
@@ -464,6 +490,9 @@ class Conversion {
   converter::InvocationContext context_;
   std::string folder_;
   std::string work_folder_;  // the run's own, inside folder_; empty once removed
+  std::string held_path_;    // the run's own folder's path, kept for a stop after its removal
+  platform::WorkFolder held_folder_;
+  mutable std::atomic<bool> folder_replaced_ = false;  // set by whichever step found it replaced
   converter::PlannedOutputs outputs_;
   converter::WorkingFiles source_files_;
   converter::WorkingFiles dark_files_;

@@ -81,6 +81,7 @@ std::string Name(StopReason reason) {
     case StopReason::kSourceNotRegular: return "source-not-regular";
     case StopReason::kMarginOutOfRange: return "margin-out-of-range";
     case StopReason::kWorkFolderNotMade: return "work-folder-not-made";
+    case StopReason::kWorkFolderReplaced: return "work-folder-replaced";
     case StopReason::kNothingMade: return "nothing-made";
     case StopReason::kInterrupted: return "interrupted";
   }
