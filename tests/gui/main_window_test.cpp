@@ -855,7 +855,7 @@ TEST(MainWindowInstalledInnoSetupTest, TheListPreselectsItAndTheLogSaysSo) {
   EXPECT_EQ(refs.innoTargetCombo.Selected(), 1);  // 6.0-6.4: BMP
   EXPECT_FALSE(refs.bmpCheck.Enabled());          // the target decides the format
   EXPECT_EQ(refs.logView.Text(),
-            "Telepített Inno Setup: 6.4.1 (C:\\Inno Setup 6); az „Inno Setup:” lista ehhez igazodik: 6.0-6.4 (BMP, "
+            "Telepített Inno Setup: 6.4.1 (C:\\Inno Setup 6); az „Inno Setup:” lista ehhez igazodik: 6.0-6.5.1 (BMP, "
             "minden nagyításra)\r\n");
   // Saved into build/windows/gui-screenshots for a person to look at.
   const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);

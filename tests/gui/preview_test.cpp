@@ -761,9 +761,9 @@ TEST_F(PreviewTest, TheModernStylesPagesAndPictures) {
   config::SetMagickPath(ORVIK_WINDOWS_MAGICK);
   TempDir dir;
   std::filesystem::copy_file(testing_support::FromUtf8(ORVIK_LOGO_PNG), dir.path() / "logo.png");
-  refs.wizardStyleCombo.SetSelected(1);
+  refs_.wizardStyleCombo.SetSelected(1);
   Convert(dir.str("logo.png"), dir.str("ki"), /*no_ico=*/true, /*skip_all=*/false, /*bmp=*/false, /*target=*/1);
-  refs.wizardStyleCombo.SetSelected(0);
+  refs_.wizardStyleCombo.SetSelected(0);
   const converter::WizardLayout modern{.style = converter::WizardStyle::kModern};
   const int dpi = static_cast<int>(dpi_);
   // Setup 6.4 fills the larger area with the file it picks for the area

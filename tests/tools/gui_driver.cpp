@@ -356,12 +356,14 @@ MainControls FindControls(HWND main) {
     GetClassNameW(child, name, 64);
     if (std::wstring(name) == L"Edit") edits.push_back(child);
   }
-  if (edits.size() == 5) {
+  // The source, the dark source, the output folder, the margin, the
+  // background source (in the settings) and the log.
+  if (edits.size() == 6) {
     c.source = edits[0];
     c.dark_source = edits[1];
     c.output = edits[2];
     c.margin = edits[3];
-    c.log = edits[4];
+    c.log = edits[5];
   }
   c.target = FindWindowExW(main, nullptr, L"ComboBox", nullptr);
   c.convert = FindWindowExW(main, nullptr, L"Button", L"Konvertálás");
