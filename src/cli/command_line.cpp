@@ -67,6 +67,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options* options) {
   flags.Bool("quiet", &options->quiet, false);
   flags.Bool("json", &options->json, false);
   flags.Bool("strict", &options->strict, false);
+  flags.String("wizard-style", &options->wizard_style, "");
+  flags.String("wizard-size", &options->wizard_size, "");
+  flags.String("back", &options->back, "");
+  flags.String("back-dark", &options->back_dark, "");
   flags.Bool("verbose", &options->verbose, false);
   flags.Bool("v", &options->short_verbose, false);
   flags.SetUsage(printHelp);

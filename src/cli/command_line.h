@@ -33,6 +33,10 @@ struct Options {
   bool quiet = false;          // -quiet: warnings and errors alone
   bool json = false;           // -json: one JSON document on standard output
   bool strict = false;         // -strict: exit status 1 when a requested output failed
+  std::string wizard_style;    // -wizard-style: classic or modern; empty: Setup's default
+  std::string wizard_size;     // -wizard-size: PERCENT or PERCENT,PERCENT; empty: Setup's default
+  std::string back;            // -back: the source of the pages' background pictures; empty: none
+  std::string back_dark;       // -back-dark: that of the dark pages' background; empty: none
   bool verbose = false;        // -verbose
   bool short_verbose = false;  // -v
   std::vector<std::string> positional;

@@ -117,11 +117,23 @@ void ConsoleReporter::Summary(const std::vector<pipeline::StepFile>& made) {
   made_ = made;
   out_.Line(messages::SeparatorLine());
   out_.Line(messages::MadeCountLine(made.size()));
-  const std::string snippet = InnoSetupSnippet(made);
+  const std::optional<converter::InnoSetupVersion> target = selection_.inno_target;
+  const bool layout_given = target && converter::IsLayoutGiven(selection_.wizard_layout);
+  const std::string snippet =
+      InnoSetupSnippet(made,
+                       layout_given
+                           ? messages::SnippetLayoutComment(converter::LayoutDirectivesText(*target,
+                                                                                            selection_.wizard_layout))
+                           : "");
   if (snippet.empty()) return;
   record_.fragment = SplitLines(snippet);
   out_.Line("");
   out_.Lines(record_.fragment);
+  if (target && converter::IsNewerThanKnown(*target)) {
+    out_.Line("");
+    out_.Line(messages::NewerThanKnownNote(converter::InnoSetupVersionText(*target),
+                                           converter::InnoSetupVersionText(converter::kNewestKnownInnoSetup)));
+  }
   const bool bitmaps =
       std::any_of(made.begin(), made.end(), [](const auto& file) { return pipeline::IsBitmap(file.step); });
   if (!bitmaps) return;
@@ -136,7 +148,7 @@ void ConsoleReporter::Summary(const std::vector<pipeline::StepFile>& made) {
     }
     return;
   }
-  // PNG images break an installer made with an Inno Setup before 6.5 only
+  // PNG images break an installer made with an Inno Setup before 6.5.2 only
   // when it starts: say so where the snippet is read.
   out_.Line("");
   if (selection_.bitmap_format == converter::BitmapFormat::kPng) {

@@ -35,17 +35,20 @@ std::vector<SetupDirective> SetupDirectives(const std::vector<pipeline::StepFile
   for (const auto& [step, directive] :
        {std::pair{Step::kWizardImages, "WizardImageFile"}, std::pair{Step::kWizardSmallImages, "WizardSmallImageFile"},
         std::pair{Step::kDarkWizardImages, "WizardImageFileDynamicDark"},
-        std::pair{Step::kDarkWizardSmallImages, "WizardSmallImageFileDynamicDark"}}) {
+        std::pair{Step::kDarkWizardSmallImages, "WizardSmallImageFileDynamicDark"},
+        std::pair{Step::kBackImages, "WizardBackImageFile"},
+        std::pair{Step::kDarkBackImages, "WizardBackImageFileDynamicDark"}}) {
     std::vector<std::string> paths = PathsOf(made, step);
     if (!paths.empty()) directives.push_back({directive, std::move(paths)});
   }
   return directives;
 }
 
-std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made) {
+std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made, const std::string& comment) {
   const std::vector<SetupDirective> directives = SetupDirectives(made);
   if (directives.empty()) return "";
   std::string text = messages::SnippetHeading() + "\n  [Setup]\n";
+  if (!comment.empty()) text += "  ; " + comment + "\n";
   for (size_t i = 0; i < directives.size(); ++i) {
     const SetupDirective& directive = directives[i];
     std::vector<std::string> names;

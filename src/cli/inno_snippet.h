@@ -16,12 +16,13 @@ struct SetupDirective {
 
 // The directives naming the outputs a run made: SetupIconFile for the
 // application icon, and a file list for each directive whose bitmaps were
-// made (WizardImageFile, WizardSmallImageFile and their DynamicDark twins),
-// in the order made. An output that failed is not named.
+// made (WizardImageFile, WizardSmallImageFile, WizardBackImageFile and their
+// DynamicDark twins), in the order made. An output that failed is not named.
 std::vector<SetupDirective> SetupDirectives(const std::vector<pipeline::StepFile>& made);
 
 // The ready-to-paste Inno Setup [Setup] lines naming the outputs a run made
-// by their bare file names; with nothing to name, it is empty.
-std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made);
+// by their bare file names; with nothing to name, it is empty. A `comment`
+// goes first, as an Inno Setup comment line ("; ...").
+std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made, const std::string& comment = "");
 
 }  // namespace cli

@@ -42,6 +42,39 @@ bool SettleOutputChoice(const Options& options, OutputChoice* target, std::strin
     }
     target->dark_images = true;
   }
+  if (!options.wizard_style.empty()) {
+    const std::optional<converter::WizardStyle> style = converter::ParseWizardStyle(options.wizard_style);
+    if (!style) {
+      *error_line = messages::WizardStyleLine(options.wizard_style);
+      return false;
+    }
+    target->wizard.style = *style;
+  }
+  if (!options.wizard_size.empty()) {
+    const std::optional<converter::WizardLayout> size = converter::ParseWizardSize(options.wizard_size);
+    if (!size) {
+      *error_line = messages::WizardSizeLine(options.wizard_size);
+      return false;
+    }
+    target->wizard.width_percent = size->width_percent;
+    target->wizard.height_percent = size->height_percent;
+  }
+  if ((!options.wizard_style.empty() || !options.wizard_size.empty()) && !target->inno) {
+    *error_line = messages::WizardLayoutNeedsTargetLine();
+    return false;
+  }
+  if (!options.back.empty() || !options.back_dark.empty()) {
+    if (!target->inno || !converter::TargetReadsBackImages(*target->inno)) {
+      *error_line = messages::BackNeedsTargetLine();
+      return false;
+    }
+    if (options.back.empty()) {
+      *error_line = messages::BackDarkNeedsBackLine();
+      return false;
+    }
+    target->back_images = true;
+    target->dark_back_images = !options.back_dark.empty();
+  }
   if (options.margin_percent && *options.margin_percent > pipeline::kMaxMarginPercent) {
     pipeline::Stop stop;
     stop.margin_percent = options.margin_percent;

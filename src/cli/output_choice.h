@@ -18,6 +18,9 @@ struct OutputChoice {
   converter::BitmapFormat format = converter::BitmapFormat::kPng;
   bool dark_images = false;         // -dark given (and allowed)
   std::vector<int64_t> icon_sizes;  // -ico-sizes, largest first; empty: the default set
+  converter::WizardLayout wizard;   // -wizard-style, -wizard-size: the target's style and size
+  bool back_images = false;         // -back given (and allowed)
+  bool dark_back_images = false;    // -back-dark given (and allowed)
 };
 
 // Settles the target; on a refused combination returns false with the
@@ -25,8 +28,10 @@ struct OutputChoice {
 // with status 2:
 //   an -inno or -ico-sizes given empty or with blanks around its value;
 //   an -inno text that is no version, or one before 6.0;
-//   -bmp with an -inno of 6.5 or later, which reads PNG;
+//   -bmp with an -inno of 6.5.2 or later, which reads PNG;
 //   -dark without an -inno of 6.6 or later, the first to read dark pictures;
+//   a -wizard-style or -wizard-size that is none, or either without -inno;
+//   -back without an -inno of 6.7 or later, -back-dark without -back;
 //   an -ico-sizes that is no list of sizes (converter::ParseIconSizes);
 //   a -margin share beyond pipeline::kMaxMarginPercent.
 bool SettleOutputChoice(const Options& options, OutputChoice* target, std::string* error_line);

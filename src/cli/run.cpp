@@ -40,18 +40,32 @@ converter::OutputSelection SelectionFor(const Options& options, const OutputChoi
           .app_icon_sizes = target.icon_sizes,
           .bitmap_format = target.format,
           .inno_target = target.inno,
-          .dark_images = target.dark_images};
+          .wizard_layout = target.wizard,
+          .dark_images = target.dark_images,
+          .back_images = target.back_images,
+          .dark_back_images = target.dark_back_images};
 }
 
 // The conversion the command line asks for. ImageMagick is started as a
 // child process by its bare name, sharing the console, each command echoed
 // under -verbose; the -output text is used as typed, and only that folder
 // is created.
+// The sources of a run: the source, and the dark and background ones
+// (empty: none).
+struct Sources {
+  std::string source;
+  std::string dark;
+  std::string back;
+  std::string dark_back;
+};
+
 pipeline::Request RequestFor(const Options& options, const converter::OutputSelection& selection,
-                             const std::string& source, const std::string& dark_source, ConsoleOut& out) {
+                             const Sources& sources, ConsoleOut& out) {
   pipeline::Request request;
-  request.source = source;
-  request.dark_source = dark_source;
+  request.source = sources.source;
+  request.dark_source = sources.dark;
+  request.back_source = sources.back;
+  request.dark_back_source = sources.dark_back;
   request.output_dir = options.output;
   request.margin = options.margin;
   request.margin_percent = options.margin_percent;
@@ -88,17 +102,39 @@ std::vector<std::string> OptionsAfterSource(const std::vector<std::string>& posi
   return found;
 }
 
+// The wizard settings of -wizard-style and -wizard-size.
+WizardSettings CommandLineWizardSettings(const Options& options) {
+  WizardSettings settings;
+  if (!options.wizard_style.empty()) settings.style = options.wizard_style;
+  if (!options.wizard_size.empty()) settings.size_percent = options.wizard_size;
+  return settings;
+}
+
 // The wizard settings of -script (with the command line's, which win), or
 // false with the error line when the script cannot be read.
-bool ReadScriptSettings(const std::string& script, SettledWizardSettings* settled, std::string* error_line) {
+bool ReadScriptSettings(const std::string& script, const WizardSettings& command_line, SettledWizardSettings* settled,
+                        std::string* error_line) {
   std::string text;
   if (const platform::Status status = platform::ReadWholeFile(script, &text); !status.ok()) {
     *error_line = messages::ScriptNotReadLine(script, status);
     return false;
   }
-  // The wizard's own command-line options come in here once there are any.
-  *settled = SettleWizardSettings(converter::ReadScriptWizardSettings(text), WizardSettings{});
+  *settled = SettleWizardSettings(converter::ReadScriptWizardSettings(text), command_line);
   return true;
+}
+
+// The script's own style and size, where the command line gives none and
+// a target is there to size the pictures for: its WizardStyle's first word
+// ("modern dynamic" is modern) and its WizardSizePercent, each only when
+// Orvik reads it (others are left to Setup's defaults).
+void TakeScriptLayout(const WizardSettings& script, Options* settled) {
+  if (settled->wizard_style.empty() && script.style) {
+    const std::string word = script.style->substr(0, script.style->find(' '));
+    if (converter::ParseWizardStyle(word)) settled->wizard_style = word;
+  }
+  if (settled->wizard_size.empty() && script.size_percent && converter::ParseWizardSize(*script.size_percent)) {
+    settled->wizard_size = *script.size_percent;
+  }
 }
 
 class Run {
@@ -138,16 +174,17 @@ int Run::Main() {
     out_.Error(error_line);
     return Finish(1);
   }
-  SettledWizardSettings wizard;
-  if (!options_.script.empty() && !ReadScriptSettings(options_.script, &wizard, &error_line)) {
+  SettledWizardSettings wizard{.values = CommandLineWizardSettings(options_)};
+  if (!options_.script.empty() &&
+      !ReadScriptSettings(options_.script, CommandLineWizardSettings(options_), &wizard, &error_line)) {
     out_.Error(error_line);
     return Finish(1);
   }
-  // The options the pictures are made for: the Inno Setup found, and (once
-  // the wizard's own options are there) the script's settings where the
-  // command line gives none.
+  // The options the pictures are made for: the Inno Setup found, and the
+  // script's settings where the command line gives none.
   Options settled = options_;
   settled.inno = inno.version;
+  if (!inno.version.empty()) TakeScriptLayout(wizard.values, &settled);
   OutputChoice target;
   if (!SettleOutputChoice(settled, &target, &error_line)) {
     out_.Error(error_line);
@@ -172,13 +209,14 @@ int Run::Main() {
   std::string source;
   if (!ResolveSource(options_.positional.front(), out_, &source)) return Finish(1);
   record_.source = source;
-  std::string dark_source;
-  if (!options_.dark.empty() && !ResolveSource(options_.dark, out_, &dark_source)) return Finish(1);
+  Sources sources{.source = source};
+  if (!options_.dark.empty() && !ResolveSource(options_.dark, out_, &sources.dark)) return Finish(1);
+  if (!options_.back.empty() && !ResolveSource(options_.back, out_, &sources.back)) return Finish(1);
+  if (!options_.back_dark.empty() && !ResolveSource(options_.back_dark, out_, &sources.dark_back)) return Finish(1);
 
   const converter::OutputSelection selection = SelectionFor(options_, target);
   ConsoleReporter reporter(selection, out_, record_, settled_lines);
-  const bool completed =
-      pipeline::RunRequest(RequestFor(options_, selection, source, dark_source, out_), reporter).completed;
+  const bool completed = pipeline::RunRequest(RequestFor(options_, selection, sources, out_), reporter).completed;
   // An interrupted run has cleaned up by now: it ends with the status of
   // its interruption (128 and the signal).
   const platform::Interruption interruption = platform::InterruptionSeen();

@@ -7,11 +7,11 @@
 // exactly that area per scaling, so Setup never resamples them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "converter/catalogue.h"
 
@@ -20,6 +20,7 @@ namespace converter {
 struct InnoSetupVersion {
   int64_t major = 0;
   int64_t minor = 0;
+  int64_t patch = 0;
 
   friend bool operator==(const InnoSetupVersion&, const InnoSetupVersion&) = default;
   friend auto operator<=>(const InnoSetupVersion&, const InnoSetupVersion&) = default;
@@ -28,13 +29,19 @@ struct InnoSetupVersion {
 // The oldest Inno Setup a target may name.
 inline constexpr InnoSetupVersion kOldestInnoTarget{6, 0};
 // Setup reads PNG wizard pictures from this version on.
-inline constexpr InnoSetupVersion kInnoSetupReadingPng{6, 5};
+inline constexpr InnoSetupVersion kInnoSetupReadingPng{6, 5, 2};
 // The version whose larger areas every later one keeps, and which reads the
 // DynamicDark pictures of its dark styles.
 inline constexpr InnoSetupVersion kInnoSetupLayout66{6, 6};
+// The version that added the pages' background picture
+// (WizardBackImageFile and WizardBackImageFileDynamicDark).
+inline constexpr InnoSetupVersion kInnoSetupBackImage{6, 7};
+// The newest version whose layout Orvik knows (any patch level of it); a
+// later one gets its areas.
+inline constexpr InnoSetupVersion kNewestKnownInnoSetup{6, 7};
 
-// "6", "6.4", "6.4.1" (the patch level is read and passed over), "7.1":
-// decimal numbers separated by dots, at most three, nothing else. Nothing
+// "6", "6.4", "6.5.2", "7.1": decimal numbers separated by dots, at most
+// three (major, minor, patch; a missing one is 0), nothing else. Nothing
 // for any other text. Whether Orvik has pictures for it is
 // IsKnownInnoTarget's question.
 std::optional<InnoSetupVersion> ParseInnoSetupVersion(const std::string& text);
@@ -42,65 +49,94 @@ std::optional<InnoSetupVersion> ParseInnoSetupVersion(const std::string& text);
 // From kOldestInnoTarget on.
 bool IsKnownInnoTarget(InnoSetupVersion version);
 
-// "6.4", "7.0".
+// Whether the version is later than every one whose layout Orvik knows
+// (kNewestKnownInnoSetup): its pictures get the newest known areas.
+bool IsNewerThanKnown(InnoSetupVersion version);
+
+// "6.4", "7.0", "6.5.2": the patch level only when there is one.
 std::string InnoSetupVersionText(InnoSetupVersion version);
 
-// The format the target reads: PNG from 6.5 on, the 24-bit BMP before.
+// The format the target reads: PNG from 6.5.2 on, the 24-bit BMP before.
 BitmapFormat TargetBitmapFormat(InnoSetupVersion version);
 
 // Whether the target shows DynamicDark pictures on its dark pages (6.6 on).
 bool TargetReadsDarkImages(InnoSetupVersion version);
+
+// Whether the target shows a background picture behind its pages (6.7 on).
+bool TargetReadsBackImages(InnoSetupVersion version);
+
+// The wizard's style (WizardStyle), as far as it changes the layout.
+enum class WizardStyle { kClassic, kModern };
+
+// The wizard's style and size a target's pictures are made for.
+struct WizardLayout {
+  WizardStyle style = WizardStyle::kClassic;  // Setup's default
+  // WizardSizePercent, across and down (100 to 150); 0: Setup's default for
+  // the version and style (DefaultWizardSizePercent).
+  int64_t width_percent = 0;
+  int64_t height_percent = 0;
+
+  friend bool operator==(const WizardLayout&, const WizardLayout&) = default;
+};
+
+// The smallest and largest WizardSizePercent Setup takes.
+inline constexpr int64_t kLeastWizardSizePercent = 100;
+inline constexpr int64_t kMostWizardSizePercent = 150;
+
+// Setup's WizardSizePercent when a script sets none: 120 from 6.6 on and
+// with the modern style before, 100 otherwise.
+int64_t DefaultWizardSizePercent(InnoSetupVersion version, WizardStyle style);
+
+// The layout with its percentages settled (none left 0).
+WizardLayout SettledLayout(InnoSetupVersion version, const WizardLayout& layout);
+
+// "classic" or "modern", as WizardStyle names them; nothing for any other
+// text.
+std::optional<WizardStyle> ParseWizardStyle(const std::string& text);
+std::string WizardStyleText(WizardStyle style);
+
+// "120" (both ways) or "150,120" (across, down), as WizardSizePercent
+// takes it, each from kLeastWizardSizePercent to kMostWizardSizePercent, in
+// decimal digits; nothing for any other text. The style is left classic.
+std::optional<WizardLayout> ParseWizardSize(const std::string& text);
+
+// "150" for a size the same both ways, "150,120" for two.
+std::string WizardSizeText(const WizardLayout& settled);
 
 // One Windows scaling and the area Setup fills at it.
 struct ScaledArea {
   int64_t Scaling;  // percent: 100 is 96 DPI
   int64_t Width;
   int64_t Height;
+
+  friend bool operator==(const ScaledArea&, const ScaledArea&) = default;
 };
 
 // The DPI of a scaling: 100 % is 96 DPI, 150 % 144.
 inline constexpr int64_t ScalingDpi(int64_t scaling) { return 96 * scaling / 100; }
 
-inline constexpr std::array<ScaledArea, 7> innoSetup60WizardImageAreas = {{
-    {100, 164, 314},
-    {125, 202, 386},
-    {150, 240, 459},
-    {175, 290, 556},
-    {200, 315, 604},
-    {225, 366, 700},
-    {250, 416, 797},
-}};
-inline constexpr std::array<ScaledArea, 7> innoSetup66WizardImageAreas = {{
-    {100, 202, 386},
-    {125, 269, 515},
-    {150, 336, 643},
-    {175, 403, 772},
-    {200, 430, 824},
-    {225, 498, 953},
-    {250, 534, 1022},
-}};
-inline constexpr std::array<ScaledArea, 7> innoSetup60WizardSmallImageAreas = {{
-    {100, 58, 58},
-    {125, 71, 71},
-    {150, 85, 85},
-    {175, 103, 103},
-    {200, 112, 112},
-    {225, 129, 129},
-    {250, 147, 147},
-}};
-inline constexpr std::array<ScaledArea, 7> innoSetup66WizardSmallImageAreas = {{
-    {100, 58, 58},
-    {125, 77, 77},
-    {150, 97, 97},
-    {175, 116, 116},
-    {200, 124, 124},
-    {225, 143, 143},
-    {250, 159, 159},
-}};
+// Whether the layout names a style or size of its own (not all Setup's
+// defaults left as they are).
+inline bool IsLayoutGiven(const WizardLayout& layout) { return !(layout == WizardLayout{}); }
 
-// The areas of WizardImageFile and WizardSmallImageFile for the version.
-std::span<const ScaledArea> WizardImageAreas(InnoSetupVersion version);
-std::span<const ScaledArea> WizardSmallImageAreas(InnoSetupVersion version);
+// "WizardStyle=modern, WizardSizePercent=120": the [Setup] directives the
+// pictures of the layout are sized for, its percentages settled.
+std::string LayoutDirectivesText(InnoSetupVersion version, const WizardLayout& layout);
+
+// The areas of WizardImageFile, WizardSmallImageFile and (6.7 on)
+// WizardBackImageFile for the version, style and size on Windows at the
+// seven scalings 100 % to 250 %, from Setup's layout
+// (converter/wizard_layout.h); a version later than the newest known gets
+// that one's. At Setup's default style and size they are the tables of
+// Inno Setup's help.
+std::vector<ScaledArea> WizardImageAreas(InnoSetupVersion version, const WizardLayout& layout = {});
+std::vector<ScaledArea> WizardSmallImageAreas(InnoSetupVersion version, const WizardLayout& layout = {});
+std::vector<ScaledArea> WizardBackImageAreas(InnoSetupVersion version, const WizardLayout& layout = {});
+
+// The areas Setup picks its WizardImageFile file for: before 6.6 those of
+// the wizard before WizardSizePercent grows it, from 6.6 on the areas it
+// fills (converter/wizard_layout.h).
+std::vector<ScaledArea> WizardImagePickAreas(InnoSetupVersion version, const WizardLayout& layout = {});
 
 // The area of the scaling nearest `dpi` (the lower of two as near): what
 // Setup fills on a screen of that DPI.

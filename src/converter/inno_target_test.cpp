@@ -15,7 +15,13 @@ TEST(InnoTargetTest, VersionsAreReadAsTyped) {
   const Case cases[] = {
       {"6", InnoSetupVersion{6, 0}},
       {"6.4", InnoSetupVersion{6, 4}},
-      {"6.4.1", InnoSetupVersion{6, 4}},
+      {"6.4.1", InnoSetupVersion{6, 4, 1}},
+      {"6.5", InnoSetupVersion{6, 5}},
+      {"6.5.1", InnoSetupVersion{6, 5, 1}},
+      {"6.5.2", InnoSetupVersion{6, 5, 2}},
+      {"6.6", InnoSetupVersion{6, 6}},
+      {"7", InnoSetupVersion{7, 0}},
+      {"9.0", InnoSetupVersion{9, 0}},
       {"7.1", InnoSetupVersion{7, 1}},
       {"6.10", InnoSetupVersion{6, 10}},
       {"5.5", InnoSetupVersion{5, 5}},
@@ -34,34 +40,50 @@ TEST(InnoTargetTest, VersionsAreReadAsTyped) {
   for (const Case& c : cases) EXPECT_EQ(ParseInnoSetupVersion(c.text), c.version) << c.text;
 }
 
-// 6.0 is the oldest target; PNG from 6.5 on, the larger areas and the dark
-// pictures from 6.6 on, in every later version too.
+// 6.0 is the oldest target; PNG from 6.5.2 on, the larger areas and the dark
+// pictures from 6.6 on, the background from 6.7 on, in every later version
+// too; one after 6.7 gets 6.7's areas, and is told apart.
 TEST(InnoTargetTest, WhatEachVersionReads) {
   struct Case {
     InnoSetupVersion version;
     bool known;
     BitmapFormat format;
     bool dark;
+    bool back;
+    bool newer;
     int64_t wizard_at_100;
+    const char* text;
   };
+  using enum BitmapFormat;
   const Case cases[] = {
-      {{5, 6}, false, BitmapFormat::kBmp, false, 164}, {{6, 0}, true, BitmapFormat::kBmp, false, 164},
-      {{6, 4}, true, BitmapFormat::kBmp, false, 164},  {{6, 5}, true, BitmapFormat::kPng, false, 164},
-      {{6, 6}, true, BitmapFormat::kPng, true, 202},   {{6, 7}, true, BitmapFormat::kPng, true, 202},
-      {{7, 0}, true, BitmapFormat::kPng, true, 202},   {{7, 1}, true, BitmapFormat::kPng, true, 202},
+      {{5, 6}, false, kBmp, false, false, false, 164, "5.6"},
+      {{6, 0}, true, kBmp, false, false, false, 164, "6.0"},
+      {{6, 4}, true, kBmp, false, false, false, 164, "6.4"},
+      {{6, 5}, true, kBmp, false, false, false, 164, "6.5"},
+      {{6, 5, 1}, true, kBmp, false, false, false, 164, "6.5.1"},
+      {{6, 5, 2}, true, kPng, false, false, false, 164, "6.5.2"},
+      {{6, 6}, true, kPng, true, false, false, 202, "6.6"},
+      {{6, 7}, true, kPng, true, true, false, 202, "6.7"},
+      {{6, 7, 3}, true, kPng, true, true, false, 202, "6.7.3"},
+      {{6, 8}, true, kPng, true, true, true, 202, "6.8"},
+      {{7, 0}, true, kPng, true, true, true, 202, "7.0"},
+      {{7, 1}, true, kPng, true, true, true, 202, "7.1"},
+      {{9, 0}, true, kPng, true, true, true, 202, "9.0"},
   };
   for (const Case& c : cases) {
-    const std::string name = InnoSetupVersionText(c.version);
-    EXPECT_EQ(IsKnownInnoTarget(c.version), c.known) << name;
-    EXPECT_EQ(TargetBitmapFormat(c.version), c.format) << name;
-    EXPECT_EQ(TargetReadsDarkImages(c.version), c.dark) << name;
-    EXPECT_EQ(WizardImageAreas(c.version).front().Width, c.wizard_at_100) << name;
+    EXPECT_EQ(InnoSetupVersionText(c.version), c.text);
+    EXPECT_EQ(IsKnownInnoTarget(c.version), c.known) << c.text;
+    EXPECT_EQ(TargetBitmapFormat(c.version), c.format) << c.text;
+    EXPECT_EQ(TargetReadsDarkImages(c.version), c.dark) << c.text;
+    EXPECT_EQ(TargetReadsBackImages(c.version), c.back) << c.text;
+    EXPECT_EQ(IsNewerThanKnown(c.version), c.newer) << c.text;
+    EXPECT_EQ(WizardImageAreas(c.version).front().Width, c.wizard_at_100) << c.text;
   }
-  EXPECT_EQ(InnoSetupVersionText({7, 0}), "7.0");
+  EXPECT_EQ(WizardBackImageAreas({9, 0}), WizardBackImageAreas({6, 7}));
 }
 
 // The areas Inno Setup's help lists for each scaling, before 6.6 and from
-// 6.6 on.
+// 6.6 on, at Setup's default style and size.
 TEST(InnoTargetTest, AreasAreTheHelpsTables) {
   using Row = std::vector<int64_t>;  // scaling, wizard w, wizard h, small 6.0-6.5; then 6.6: wizard w, h, small
   const std::vector<Row> table = {
@@ -69,7 +91,7 @@ TEST(InnoTargetTest, AreasAreTheHelpsTables) {
       {175, 290, 556, 103, 403, 772, 116},  {200, 315, 604, 112, 430, 824, 124}, {225, 366, 700, 129, 498, 953, 143},
       {250, 416, 797, 147, 534, 1022, 159},
   };
-  ASSERT_EQ(innoSetup60WizardImageAreas.size(), table.size());
+  ASSERT_EQ(WizardImageAreas({6, 4}).size(), table.size());
   for (size_t i = 0; i < table.size(); ++i) {
     const Row& row = table[i];
     const auto expect = [&](const ScaledArea& area, int64_t width, int64_t height) {
@@ -81,10 +103,58 @@ TEST(InnoTargetTest, AreasAreTheHelpsTables) {
     expect(WizardSmallImageAreas({6, 4})[i], row[3], row[3]);
     expect(WizardImageAreas({6, 6})[i], row[4], row[5]);
     expect(WizardSmallImageAreas({6, 6})[i], row[6], row[6]);
+    // The modern style does not grow the small image.
+    expect(WizardSmallImageAreas({6, 4}, {.style = WizardStyle::kModern})[i], row[3], row[3]);
   }
+  // Setup picks the file for the area before the percent grows it (6.0 to
+  // 6.5), for the area it fills from 6.6 on.
+  EXPECT_EQ(WizardImagePickAreas({6, 4}, {.style = WizardStyle::kModern}), WizardImageAreas({6, 4}));
+  EXPECT_EQ(WizardImagePickAreas({6, 6}, {.height_percent = 150}), WizardImageAreas({6, 6}, {.height_percent = 150}));
+  // The modern style of 6.0 to 6.5 is at 120 %: at 100 % 6.6's first row.
+  EXPECT_EQ(WizardImageAreas({6, 4}, {.style = WizardStyle::kModern}).front(), (ScaledArea{100, 202, 386}));
   EXPECT_EQ(ScalingDpi(100), 96);
   EXPECT_EQ(ScalingDpi(175), 168);
   EXPECT_EQ(ScalingDpi(250), 240);
+}
+
+TEST(InnoTargetTest, StyleAndSizeAsTyped) {
+  EXPECT_EQ(ParseWizardStyle("classic"), WizardStyle::kClassic);
+  EXPECT_EQ(ParseWizardStyle("modern"), WizardStyle::kModern);
+  for (const char* text : {"", "Modern", "modern dynamic", "dark", " modern"}) {
+    EXPECT_EQ(ParseWizardStyle(text), std::nullopt) << text;
+  }
+  struct Case {
+    const char* text;
+    int64_t across, down;  // 0: refused
+  };
+  const Case cases[] = {
+      {"100", 100, 100}, {"150", 150, 150}, {"120,150", 120, 150}, {"150,100", 150, 100}, {"99", 0, 0},
+      {"151", 0, 0},     {"120,", 0, 0},    {",120", 0, 0},        {"120,130,140", 0, 0}, {"0120", 0, 0},
+      {"12a", 0, 0},     {"", 0, 0},        {"-120", 0, 0},        {"120 ,130", 0, 0},    {"1e2", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<WizardLayout> size = ParseWizardSize(c.text);
+    if (c.across == 0) {
+      EXPECT_EQ(size, std::nullopt) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(size.has_value()) << c.text;
+    EXPECT_EQ(size->width_percent, c.across) << c.text;
+    EXPECT_EQ(size->height_percent, c.down) << c.text;
+  }
+}
+
+TEST(InnoTargetTest, SizeDefaultsAndText) {
+  EXPECT_EQ(DefaultWizardSizePercent({6, 4}, WizardStyle::kClassic), 100);
+  EXPECT_EQ(DefaultWizardSizePercent({6, 4}, WizardStyle::kModern), 120);
+  EXPECT_EQ(DefaultWizardSizePercent({6, 6}, WizardStyle::kClassic), 120);
+  EXPECT_EQ(LayoutDirectivesText({6, 4}, {.style = WizardStyle::kModern}), "WizardStyle=modern, WizardSizePercent=120");
+  EXPECT_EQ(LayoutDirectivesText({6, 6}, {.height_percent = 150}), "WizardStyle=classic, WizardSizePercent=120,150");
+  EXPECT_FALSE(IsLayoutGiven({}));
+  EXPECT_TRUE(IsLayoutGiven({.style = WizardStyle::kModern}));
+  EXPECT_EQ(WizardSizeText(SettledLayout({6, 4}, {})), "100");
+  EXPECT_EQ(WizardSizeText(SettledLayout({6, 6}, {})), "120");
+  EXPECT_EQ(WizardSizeText(SettledLayout({6, 4}, {.width_percent = 150, .height_percent = 120})), "150,120");
 }
 
 std::vector<PictureSize> Sizes(std::span<const ScaledArea> areas) {
@@ -97,7 +167,7 @@ std::vector<PictureSize> Sizes(std::span<const ScaledArea> areas) {
 // exactly that area, in either version.
 TEST(InnoTargetTest, SetupPicksTheTargetsFileOfEachScaling) {
   for (const InnoSetupVersion version : {InnoSetupVersion{6, 4}, InnoSetupVersion{6, 6}}) {
-    for (const auto areas : {WizardImageAreas(version), WizardSmallImageAreas(version)}) {
+    for (const auto& areas : {WizardImageAreas(version), WizardSmallImageAreas(version)}) {
       const std::vector<PictureSize> files = Sizes(areas);
       for (size_t i = 0; i < areas.size(); ++i) {
         EXPECT_EQ(PickSetupImage(files, areas[i].Width, areas[i].Height), i)

@@ -46,8 +46,11 @@ std::string ScaledImageName(const std::string& base, int64_t number, BitmapForma
 }
 std::string SetupPictureName(const std::string& base, SetupPicture picture, int64_t scaling, BitmapFormat format,
                              bool dark) {
-  return base + (dark ? "-dark" : "") + (picture == SetupPicture::kWizardImage ? "-wizard-" : "-small-") +
-         std::to_string(scaling) + (format == BitmapFormat::kBmp ? ".bmp" : ".png");
+  const char* kind = picture == SetupPicture::kWizardImage ? "-wizard-"
+                     : picture == SetupPicture::kBackImage ? "-back-"
+                                                           : "-small-";
+  return base + (dark ? "-dark" : "") + kind + std::to_string(scaling) +
+         (format == BitmapFormat::kBmp ? ".bmp" : ".png");
 }
 std::string ExtractionName(const std::string& base) { return base + "-ico-temp.png"; }
 std::string DrawingName(const std::string& base) { return base + "-svg-temp.png"; }

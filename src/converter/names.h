@@ -29,8 +29,9 @@ std::string ScaledImageName(const std::string& base, int64_t number, BitmapForma
 // The pictures for a target Inno Setup, one per Windows scaling (percent),
 // named so that they cannot be taken for the four-size set:
 // logo-wizard-100.png, logo-small-250.bmp; the dark page's
-// logo-dark-wizard-100.png.
-enum class SetupPicture { kWizardImage, kWizardSmallImage };
+// logo-dark-wizard-100.png; the pages' background logo-back-100.png and
+// logo-dark-back-100.png.
+enum class SetupPicture { kWizardImage, kWizardSmallImage, kBackImage };
 std::string SetupPictureName(const std::string& base, SetupPicture picture, int64_t scaling, BitmapFormat format,
                              bool dark);
 std::string ExtractionName(const std::string& base);  // logo-ico-temp.png

@@ -215,6 +215,19 @@ Fault createPNG(const InvocationContext& context, const std::string& input, cons
                       output);
 }
 
+Fault createFilledPNG(const InvocationContext& context, const std::string& input, const std::string& output,
+                      int64_t width, int64_t height, int64_t density) {
+  const std::string geometry = SizeText(width, height);
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent"},
+                              Input(input, density),
+                              {"-resize", geometry + "^", "-gravity", "center", "-extent", geometry},
+                              kEightBitRgba,
+                              kSameBytesEveryRun,
+                              {OutputPathArgument(output)}}),
+                      output);
+}
+
 Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
                 int64_t height, int64_t density, FitBox fit) {
   const std::string geometry = SizeText(width, height);

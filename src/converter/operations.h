@@ -98,6 +98,12 @@ Fault createSingleICO(const InvocationContext& context, const std::string& input
 Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
                       int64_t size, bool trim, int64_t margin, int64_t density = 0);
 
+// Fills width x height with the image, as a backdrop: scaled to cover the
+// area and the overflow cut off evenly on both sides (a centre crop to the
+// area's aspect), no border.
+Fault createFilledPNG(const InvocationContext& context, const std::string& input, const std::string& output,
+                      int64_t width, int64_t height, int64_t density);
+
 // Fits the image into width x height (or `fit`) and centres it on a
 // transparent canvas of exactly width x height.
 Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,

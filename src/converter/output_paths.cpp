@@ -16,6 +16,8 @@ std::vector<std::string> PlannedOutputs::Paths() const {
   for (const PlannedBitmap& bitmap : wizard_small_images) paths.push_back(bitmap.path);
   for (const PlannedBitmap& bitmap : dark_wizard_images) paths.push_back(bitmap.path);
   for (const PlannedBitmap& bitmap : dark_wizard_small_images) paths.push_back(bitmap.path);
+  for (const PlannedBitmap& bitmap : back_images) paths.push_back(bitmap.path);
+  for (const PlannedBitmap& bitmap : dark_back_images) paths.push_back(bitmap.path);
   return paths;
 }
 
@@ -51,19 +53,29 @@ PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, c
     const BitmapFormat format = selection.bitmap_format;
     const bool dark = selection.dark_images && TargetReadsDarkImages(target);
     if (selection.wizard_images) {
-      outputs.wizard_images =
-          TargetPictures(folder, base, SetupPicture::kWizardImage, WizardImageAreas(target), format, false);
+      outputs.wizard_images = TargetPictures(folder, base, SetupPicture::kWizardImage,
+                                             WizardImageAreas(target, selection.wizard_layout), format, false);
       if (dark) {
-        outputs.dark_wizard_images =
-            TargetPictures(folder, base, SetupPicture::kWizardImage, WizardImageAreas(target), format, true);
+        outputs.dark_wizard_images = TargetPictures(folder, base, SetupPicture::kWizardImage,
+                                                    WizardImageAreas(target, selection.wizard_layout), format, true);
       }
     }
     if (selection.wizard_small_images) {
       outputs.wizard_small_images =
-          TargetPictures(folder, base, SetupPicture::kWizardSmallImage, WizardSmallImageAreas(target), format, false);
+          TargetPictures(folder, base, SetupPicture::kWizardSmallImage,
+                         WizardSmallImageAreas(target, selection.wizard_layout), format, false);
       if (dark) {
         outputs.dark_wizard_small_images =
-            TargetPictures(folder, base, SetupPicture::kWizardSmallImage, WizardSmallImageAreas(target), format, true);
+            TargetPictures(folder, base, SetupPicture::kWizardSmallImage,
+                           WizardSmallImageAreas(target, selection.wizard_layout), format, true);
+      }
+    }
+    if (selection.back_images && TargetReadsBackImages(target)) {
+      const std::vector<ScaledArea> areas = WizardBackImageAreas(target, selection.wizard_layout);
+      outputs.back_images = TargetPictures(folder, base, SetupPicture::kBackImage, areas, BitmapFormat::kPng, false);
+      if (selection.dark_back_images) {
+        outputs.dark_back_images =
+            TargetPictures(folder, base, SetupPicture::kBackImage, areas, BitmapFormat::kPng, true);
       }
     }
     return outputs;

@@ -29,9 +29,16 @@ struct OutputSelection {
   // of exactly the area that version fills (converter/inno_target.h), in
   // place of the four-size set. Nothing: the four-size set.
   std::optional<InnoSetupVersion> inno_target;
+  // The target's wizard style and size, which its areas follow.
+  WizardLayout wizard_layout;
   // With a target that reads them: the bitmaps of the dark pages too, made
   // from a second source.
   bool dark_images = false;
+  // With a target that shows them (6.7 on): the pages' background pictures
+  // (always PNG), from a source of their own, and those of the dark pages
+  // from another.
+  bool back_images = false;
+  bool dark_back_images = false;
 };
 
 // An ICO output: the edge lengths of its images and its full path.
@@ -58,6 +65,10 @@ struct PlannedOutputs {
   // The dark pages' pictures, from the dark source; empty unless asked for.
   std::vector<PlannedBitmap> dark_wizard_images;
   std::vector<PlannedBitmap> dark_wizard_small_images;
+  // The pages' background pictures, from the background sources; empty
+  // unless asked for.
+  std::vector<PlannedBitmap> back_images;
+  std::vector<PlannedBitmap> dark_back_images;
 
   // Every path above, in the order the outputs are made.
   std::vector<std::string> Paths() const;

@@ -33,7 +33,8 @@ void MainWindow::runConversion(ConversionFields fields) {
   const platform::Status error = Convert(
       fields, converter::ChildProcesses(), [this](const std::string& line) { appendLog(line); }, &made);
   const converter::OutputSelection asked = SelectionFromFields(fields);
-  ConvertedFiles run{TrimSpace(fields.source_text), std::move(made), asked.inno_target, asked.bitmap_format};
+  ConvertedFiles run{TrimSpace(fields.source_text), std::move(made), asked.inno_target, asked.bitmap_format,
+                     asked.wizard_layout};
   ui::PostToUiThread([this, run = std::move(run), error] {
     recordConversionFiles(run);
     finishConversion(error);
@@ -70,6 +71,11 @@ void MainWindow::onConvert() {
   fields.bmp = references_.bmpCheck.Checked();
   fields.inno_target = InnoTargetAt(references_.innoTargetCombo.Selected());
   if (DarkSourceApplies(fields.inno_target)) fields.dark_source_text = references_.darkSourceEdit.Text();
+  if (fields.inno_target) {
+    fields.wizard_layout =
+        WizardLayoutAt(references_.wizardStyleCombo.Selected(), references_.wizardSizeCombo.Selected());
+  }
+  if (BackSourceApplies(fields.inno_target)) fields.back_source_text = references_.backSourceEdit.Text();
   std::thread([this, fields = std::move(fields)]() mutable { runConversion(std::move(fields)); }).detach();
 }
 

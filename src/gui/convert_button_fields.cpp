@@ -82,6 +82,8 @@ converter::OutputSelection SelectionFromFields(const ConversionFields& fields) {
     selection.inno_target = fields.inno_target;
     selection.bitmap_format = converter::TargetBitmapFormat(*fields.inno_target);
     selection.dark_images = !DarkSourceOf(fields).empty();
+    selection.wizard_layout = fields.wizard_layout;
+    selection.back_images = BackSourceApplies(fields.inno_target) && !TrimSpace(fields.back_source_text).empty();
   }
   return selection;
 }
@@ -90,6 +92,7 @@ pipeline::Request RequestFromFields(const ConversionFields& fields, std::shared_
   pipeline::Request request;
   request.source = TrimSpace(fields.source_text);
   request.dark_source = DarkSourceOf(fields);
+  if (BackSourceApplies(fields.inno_target)) request.back_source = TrimSpace(fields.back_source_text);
   request.output_dir = TrimSpace(fields.output_text);
   request.margin = MarginFromValue(fields.margin_value);
   if (fields.margin_percent) request.margin_percent = MarginShareFromValue(*fields.margin_percent);

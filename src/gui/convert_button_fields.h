@@ -40,6 +40,9 @@ struct ConversionFields {
   // The "Inno Setup:" choice (gui/inno_target_choice.h); nothing: the four-size set.
   std::optional<converter::InnoSetupVersion> inno_target;
   std::string dark_source_text;  // read only for a target that shows dark pages
+  // The target's "Stílus:" and "Méret (%):" choices (gui/inno_target_choice.h).
+  converter::WizardLayout wizard_layout;
+  std::string back_source_text;  // read only for a target that shows the pages' background
 };
 
 // `text` without leading and trailing white space: ASCII blanks and control

@@ -166,7 +166,7 @@ TEST(ConvertButtonFieldsTest, TargetAndDarkSource) {
       {"no target: the box's PNG, no dark source", std::nullopt, false, "C:\\d.png", BitmapFormat::kPng, ""},
       {"no target: the box's BMP", std::nullopt, true, "", BitmapFormat::kBmp, ""},
       {"6.4 reads BMP only", InnoSetupVersion{6, 4}, false, "C:\\d.png", BitmapFormat::kBmp, ""},
-      {"6.5 reads PNG, the box ticked", InnoSetupVersion{6, 5}, true, "C:\\d.png", BitmapFormat::kPng, ""},
+      {"6.5.2 reads PNG, the box ticked", InnoSetupVersion{6, 5, 2}, true, "C:\\d.png", BitmapFormat::kPng, ""},
       {"6.6 with a dark source", InnoSetupVersion{6, 6}, true, " \tC:\\d.svg \r\n", BitmapFormat::kPng, "C:\\d.svg"},
       {"6.6 without one", InnoSetupVersion{6, 6}, false, " \t ", BitmapFormat::kPng, ""},
   };
@@ -184,6 +184,37 @@ TEST(ConvertButtonFieldsTest, TargetAndDarkSource) {
     EXPECT_EQ(selection.dark_images, request.outputs.dark_images) << c.name;
     EXPECT_TRUE(selection.app_icon && selection.favicon && selection.wizard_images && selection.wizard_small_images)
         << c.name;
+  }
+}
+
+// The style and size go with a target only; the background source only
+// with a target that shows it.
+TEST(ConvertButtonFieldsTest, StyleSizeAndBackgroundSource) {
+  const converter::WizardLayout modern{.style = converter::WizardStyle::kModern,
+                                       .width_percent = 150,
+                                       .height_percent = 150};
+  const struct {
+    const char* name;
+    std::optional<converter::InnoSetupVersion> target;
+    converter::WizardLayout layout;
+    std::string back_source;
+    bool back_images;
+  } cases[] = {
+      {"no target", std::nullopt, {}, "", false},
+      {"6.4, modern at 150 %", converter::InnoSetupVersion{6, 4}, modern, "", false},
+      {"6.6 shows no background", converter::InnoSetupVersion{6, 6}, {}, "", false},
+      {"6.7 with a background", converter::InnoSetupVersion{6, 7}, {}, "C:\\p.png", true},
+  };
+  for (const auto& c : cases) {
+    const ConversionFields fields{.source_text = "a.png",
+                                  .inno_target = c.target,
+                                  .wizard_layout = modern,
+                                  .back_source_text = " C:\\p.png \r\n"};
+    const converter::OutputSelection selection = SelectionFromFields(fields);
+    EXPECT_EQ(selection.wizard_layout, c.target ? modern : converter::WizardLayout{}) << c.name;
+    EXPECT_EQ(selection.back_images, c.back_images) << c.name;
+    const pipeline::Request request = RequestFromFields(fields);
+    EXPECT_EQ(request.back_source, c.back_images ? "C:\\p.png" : "") << c.name;
   }
 }
 

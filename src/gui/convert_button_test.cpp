@@ -36,14 +36,15 @@ struct RunOutcome {
 
 const std::string kFailed = "exit status 1: fake magick: failed\n";
 const std::string kPngNote =
-    "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
-    "formátumban (Inno Setup 6.5 előtt)' beállítást.";
+    "Megjegyzés: a PNG képekhez Inno Setup 6.5.2 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
+    "formátumban (Inno Setup 6.5.2 előtt)' beállítást.";
 const std::string kTargetTip =
     "Tipp: az 'Inno Setup:' választóban a cél verziót megadva minden Windows-nagyításhoz pontosan akkora kép "
     "készül, amekkorát az Inno Setup ott kirajzol.";
 const std::string kDarkStyleNote =
-    "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic (vagy dark) beállítással "
-    "mutatja.";
+    "Megjegyzés: a DynamicDark képeket az Inno Setup csak dynamic módban mutatja (például WizardStyle=modern "
+    "dynamic), amikor a Windows sötét módban van; a kényszerített dark stílus a WizardImageFile képeit "
+    "használja, ahhoz a sötét képet add meg fő forrásként.";
 
 // The program the settings name, which the fake answers to as ImageMagick.
 constexpr const char* kFakeProgram = "fake-magick";
@@ -384,7 +385,7 @@ TEST_F(ConvertButtonTest, ATargetsPicturesAndNoNotesOnTheFourSizeSet) {
   ConversionFields fields = FieldsFor(In("Logo.PNG"));
   fields.no_ico = fields.no_favicon = true;
   fields.bmp = true;  // the box does not count with a target
-  fields.inno_target = converter::InnoSetupVersion{6, 5};
+  fields.inno_target = converter::InnoSetupVersion{6, 5, 2};
   fields.dark_source_text = In("nincs.png");  // nor does the dark source before 6.6
   const RunOutcome result = RunFields(fields);
   EXPECT_TRUE(result.error.ok()) << result.error.message();

@@ -18,14 +18,31 @@ std::optional<converter::InnoSetupVersion> InnoTargetAt(int index) {
 int InnoTargetIndexForInstalled(const std::string& version) {
   const std::optional<converter::InnoSetupVersion> parsed = converter::ParseInnoSetupVersion(version);
   if (!parsed || !converter::IsKnownInnoTarget(*parsed)) return 0;
+  if (*parsed >= converter::InnoSetupVersion{6, 7}) return 4;
   if (*parsed >= converter::InnoSetupVersion{6, 6}) return 3;
-  if (*parsed == converter::InnoSetupVersion{6, 5}) {
-    // The patch level, which the target's version passes over.
-    const size_t second_dot = version.find('.', version.find('.') + 1);
-    const int patch = second_dot == std::string::npos ? 0 : std::atoi(version.c_str() + second_dot + 1);
-    return patch >= 2 ? 2 : 1;
+  return *parsed >= converter::kInnoSetupReadingPng ? 2 : 1;
+}
+
+std::vector<std::string> WizardStyleChoiceTexts() { return {kWizardStyleChoices.begin(), kWizardStyleChoices.end()}; }
+
+std::vector<std::string> WizardSizeChoiceTexts() { return {kWizardSizeChoices.begin(), kWizardSizeChoices.end()}; }
+
+converter::WizardLayout WizardLayoutAt(int style_index, int size_index) {
+  converter::WizardLayout layout;
+  if (style_index == 1) layout.style = converter::WizardStyle::kModern;
+  if (size_index > 0 && static_cast<size_t>(size_index) < kWizardSizeChoices.size()) {
+    const std::optional<converter::WizardLayout> size =
+        converter::ParseWizardSize(kWizardSizeChoices[static_cast<size_t>(size_index)]);
+    if (size) {
+      layout.width_percent = size->width_percent;
+      layout.height_percent = size->height_percent;
+    }
   }
-  return 1;
+  return layout;
+}
+
+bool BackSourceApplies(const std::optional<converter::InnoSetupVersion>& target) {
+  return target && converter::TargetReadsBackImages(*target);
 }
 
 bool BmpBoxApplies(const std::optional<converter::InnoSetupVersion>& target) { return !target; }

@@ -20,12 +20,33 @@ struct InnoTargetChoice {
 
 // The items in the order listed; the first, chosen at start, is the
 // four-size set of a run without a target.
-inline constexpr std::array<InnoTargetChoice, 4> kInnoTargetChoices = {{
+inline constexpr std::array<InnoTargetChoice, 5> kInnoTargetChoices = {{
     {"nincs megadva (négy méret, 96-192 DPI)", std::nullopt},
-    {"6.0-6.4 (BMP, minden nagyításra)", converter::InnoSetupVersion{6, 4}},
-    {"6.5 (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 5}},
-    {"6.6 vagy újabb (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 6}},
+    {"6.0-6.5.1 (BMP, minden nagyításra)", converter::InnoSetupVersion{6, 4}},
+    {"6.5.2 (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 5, 2}},
+    {"6.6 (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 6}},
+    {"6.7 vagy újabb (PNG, háttérképpel is)", converter::InnoSetupVersion{6, 7}},
 }};
+
+// The "Stílus:" list beside it: WizardStyle, Setup's own default first.
+inline constexpr std::array<const char*, 2> kWizardStyleChoices = {"classic", "modern"};
+
+// The "Méret (%):" list: WizardSizePercent, Setup's default for the version
+// and style first, then the percents a script may set.
+inline constexpr std::array<const char*, 8> kWizardSizeChoices = {
+    "alapértelmezett", "100", "110", "120", "125", "130", "140", "150"};
+
+// The lists' texts.
+std::vector<std::string> WizardStyleChoiceTexts();
+std::vector<std::string> WizardSizeChoiceTexts();
+
+// The style and size of the items at `style_index` and `size_index` (an
+// index past a list, or -1, as its first item).
+converter::WizardLayout WizardLayoutAt(int style_index, int size_index);
+
+// The background source field counts only for a target that shows the
+// pages' background (6.7 on).
+bool BackSourceApplies(const std::optional<converter::InnoSetupVersion>& target);
 
 // The items' texts, for the list.
 std::vector<std::string> InnoTargetChoiceTexts();

@@ -68,11 +68,13 @@ platform::Status MainWindow::Create() {
       .bind = &references_.mainWindow,
       .title = messages::ProductTitle(appVersion),
       .icon = AppIcon(),
-      // 100 taller than 500: the settings group's rows of the BMP box
-      // and the target choice, and the dark source's group, so that the
-      // log starts at its minimum height of 150 or more.
-      .size = {550, 600},
-      .min_size = {500, 530},
+      // 160 taller than 500: the settings group's rows of the BMP box,
+      // the target, its style and size and its background source, and
+      // the dark source's group, so that the log starts at its minimum
+      // height of 150 or more (at 144 DPI the window still fits a screen
+      // 1024 high).
+      .size = {550, 660},
+      .min_size = {500, 600},
       .layout = ui::VBox{.margins = ui::MarginsAll(10)},
       .menu = MainMenu(*this),
       .on_drop = [this](const std::vector<std::string>& paths) { onFilesDropped(paths); },
@@ -123,6 +125,23 @@ platform::Status MainWindow::Create() {
                                                  .items = InnoTargetChoiceTexts(),
                                                  .selected = 0,
                                                  .on_change = [this] { onInnoTargetChanged(); }},
+                                    ui::Label{.text = WindowLabel(Option::kWizardStyle)},
+                                    ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
+                                                  .children = {ui::ComboBox{.bind = &references_.wizardStyleCombo,
+                                                                            .items = WizardStyleChoiceTexts(),
+                                                                            .selected = 0},
+                                                               ui::Label{.text = WindowLabel(Option::kWizardSize)},
+                                                               ui::ComboBox{.bind = &references_.wizardSizeCombo,
+                                                                            .items = WizardSizeChoiceTexts(),
+                                                                            .selected = 0}}},
+                                    ui::Label{.bind = &references_.backSourceLabel, .text = WindowLabel(Option::kBack)},
+                                    ui::Composite{
+                                        .layout = ui::HBox{.margins = ui::MarginsAll(0)},
+                                        .children = {ui::LineEdit{.bind = &references_.backSourceEdit},
+                                                     ui::PushButton{.bind = &references_.backSourceBrowse,
+                                                                    .text = "Tallózás...",
+                                                                    .max_width = 100,
+                                                                    .on_click = [this] { browseBackSource(); }}}},
                                     ui::CheckBox{.bind = &references_.bmpCheck,
                                                  .text = WindowLabel(Option::kBmp),
                                                  .column_span = 2}}},
@@ -178,6 +197,15 @@ void MainWindow::browseDarkSource() {
   if (path) references_.darkSourceEdit.SetText(*path);
 }
 
+void MainWindow::browseBackSource() {
+  const std::optional<std::string> path = ui::OpenFileDialog({
+      .owner = references_.mainWindow.hwnd(),
+      .title = "Háttérkép forrásfájl kiválasztása",
+      .filter = kSourceFileFilter,
+  });
+  if (path) references_.backSourceEdit.SetText(*path);
+}
+
 void MainWindow::preselectInstalledInnoSetup() {
   const std::optional<converter::InstalledInnoSetup> found =
       tools::FindInstalledInnoSetup(tools::SystemInnoSetupPlaces());
@@ -191,6 +219,12 @@ void MainWindow::preselectInstalledInnoSetup() {
 void MainWindow::onInnoTargetChanged() {
   const std::optional<converter::InnoSetupVersion> target = InnoTargetAt(references_.innoTargetCombo.Selected());
   references_.bmpCheck.SetEnabled(BmpBoxApplies(target));
+  references_.wizardStyleCombo.SetEnabled(target.has_value());
+  references_.wizardSizeCombo.SetEnabled(target.has_value());
+  const bool back = BackSourceApplies(target);
+  references_.backSourceLabel.SetEnabled(back);
+  references_.backSourceEdit.SetEnabled(back);
+  references_.backSourceBrowse.SetEnabled(back);
   const bool dark = DarkSourceApplies(target);
   references_.darkSourceGroup.SetEnabled(dark);
   references_.darkSourceEdit.SetEnabled(dark);

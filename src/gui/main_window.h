@@ -24,8 +24,13 @@ struct MainWindowReferences {
   ui::CheckBoxControl noFaviconCheck;
   ui::CheckBoxControl noWizardCheck;
   ui::CheckBoxControl noSmallCheck;
-  ui::CheckBoxControl bmpCheck;         // the four-size set's bitmaps as BMP, for an Inno Setup before 6.5
-  ui::ComboBoxControl innoTargetCombo;  // "Inno Setup:": the target (gui/inno_target_choice.h)
+  ui::CheckBoxControl bmpCheck;          // the four-size set's bitmaps as BMP, for an Inno Setup before 6.5
+  ui::ComboBoxControl innoTargetCombo;   // "Inno Setup:": the target (gui/inno_target_choice.h)
+  ui::ComboBoxControl wizardStyleCombo;  // "Stílus:": the target's WizardStyle
+  ui::ComboBoxControl wizardSizeCombo;   // "Méret (%):": the target's WizardSizePercent
+  ui::LabelControl backSourceLabel;      // "Háttérkép (6.7+):", in the settings group
+  ui::LineEditControl backSourceEdit;
+  ui::PushButtonControl backSourceBrowse;
   ui::GroupBoxControl darkSourceGroup;
   ui::LineEditControl darkSourceEdit;
   ui::PushButtonControl darkSourceBrowse;
@@ -56,8 +61,11 @@ class MainWindow {
   void browseSource();
   // The dark source field's "Tallózás..." button: puts the file chosen there.
   void browseDarkSource();
+  // The background source field's "Tallózás..." button.
+  void browseBackSource();
   // The "Inno Setup:" choice has changed (or the window is new): the BMP
-  // box and the dark source's group are enabled where they count for it.
+  // box, the style and size lists, the dark source's group and the
+  // background source's field are enabled where they count for it.
   void onInnoTargetChanged();
   // The new window's "Inno Setup:" choice: the item of the Inno Setup
   // installed (tools::FindInstalledInnoSetup), said in the log; none found,

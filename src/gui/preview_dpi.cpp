@@ -3,11 +3,15 @@
 namespace gui {
 
 SetupShows WhatSetupShows(converter::InnoSetupVersion setup, converter::SetupPicture picture, int screen_dpi,
-                          const std::vector<converter::PictureSize>& files) {
-  const auto areas = picture == converter::SetupPicture::kWizardImage ? converter::WizardImageAreas(setup)
-                                                                      : converter::WizardSmallImageAreas(setup);
+                          const std::vector<converter::PictureSize>& files, const converter::WizardLayout& layout) {
+  const auto areas = picture == converter::SetupPicture::kWizardImage ? converter::WizardImageAreas(setup, layout)
+                                                                      : converter::WizardSmallImageAreas(setup, layout);
   SetupShows shows{converter::AreaForDpi(areas, screen_dpi), std::nullopt};
-  shows.file = converter::PickSetupImage(files, shows.area.Width, shows.area.Height);
+  const converter::ScaledArea pick =
+      picture == converter::SetupPicture::kWizardImage
+          ? converter::AreaForDpi(converter::WizardImagePickAreas(setup, layout), screen_dpi)
+          : shows.area;
+  shows.file = converter::PickSetupImage(files, pick.Width, pick.Height);
   return shows;
 }
 

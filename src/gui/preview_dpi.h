@@ -23,7 +23,10 @@ struct SetupShows {
 //
 //   6.6, 96 DPI: area 202x386; of 164x314 205x392 246x471 328x628 -> 205x392
 //   6.4, 96 DPI: area 164x314; of the same                         -> 164x314
+// With `layout`, the areas of that wizard style and size; the wizard image's
+// file is the one Setup picks for its pick area
+// (converter::WizardImagePickAreas), stretched to the area it fills.
 SetupShows WhatSetupShows(converter::InnoSetupVersion setup, converter::SetupPicture picture, int screen_dpi,
-                          const std::vector<converter::PictureSize>& files);
+                          const std::vector<converter::PictureSize>& files, const converter::WizardLayout& layout = {});
 
 }  // namespace gui

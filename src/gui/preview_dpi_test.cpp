@@ -94,5 +94,25 @@ TEST(PreviewDpiTest, TheAreaOfTheNearestScalingAndTheFileOfTheNearestPixelArea) 
   }
 }
 
+// With the modern style, 6.0 to 6.5 fill the larger areas but pick the file
+// for the area before the window grows: of the modern set at 120 DPI the
+// 202x386 file (its 100 % one), stretched to 248x475.
+TEST(PreviewDpiTest, TheModernStylePicksBeforeTheWindowGrows) {
+  const converter::WizardLayout modern{.style = converter::WizardStyle::kModern};
+  std::vector<converter::PictureSize> files;
+  for (const converter::ScaledArea& area : converter::WizardImageAreas({6, 4}, modern)) {
+    files.push_back({area.Width, area.Height});
+  }
+  const SetupShows at_120 = WhatSetupShows({6, 4}, converter::SetupPicture::kWizardImage, 120, files, modern);
+  EXPECT_EQ(at_120.area.Width, 248);
+  EXPECT_EQ(at_120.area.Height, 475);
+  EXPECT_EQ(at_120.file, 0u);
+  const SetupShows at_96 = WhatSetupShows({6, 4}, converter::SetupPicture::kWizardImage, 96, files, modern);
+  EXPECT_EQ(at_96.area.Height, 386);
+  EXPECT_EQ(at_96.file, 0u);
+  // 6.6 picks for the area it fills.
+  EXPECT_EQ(WhatSetupShows({6, 6}, converter::SetupPicture::kWizardImage, 120, files, modern).area.Height, 515);
+}
+
 }  // namespace
 }  // namespace gui

@@ -32,8 +32,9 @@ std::optional<std::string> FindBitmap(const std::vector<std::string>& files,
 std::vector<ScaledFile> FindTargetPictures(const ConvertedFiles& run, const std::string& base,
                                            converter::SetupPicture picture, bool dark) {
   const converter::InnoSetupVersion target = *run.inno_target;
-  const auto areas = picture == converter::SetupPicture::kWizardImage ? converter::WizardImageAreas(target)
-                                                                      : converter::WizardSmallImageAreas(target);
+  const auto areas = picture == converter::SetupPicture::kWizardImage
+                         ? converter::WizardImageAreas(target, run.layout)
+                         : converter::WizardSmallImageAreas(target, run.layout);
   std::vector<ScaledFile> found;
   for (const converter::ScaledArea& area : areas) {
     const auto path = FindBitmap(run.files, [&](BitmapFormat format) {
@@ -55,6 +56,7 @@ converter::InnoSetupVersion PreviewSetup(const std::optional<converter::InnoSetu
 PreviewFiles SortRunFiles(const ConvertedFiles& run) {
   PreviewFiles sorted;
   sorted.setup = PreviewSetup(run.inno_target, run.format);
+  if (run.inno_target) sorted.layout = run.layout;
   if (!run.files.empty()) sorted.folder = platform::paths::Dir(run.files.front());
   const std::string base = converter::BaseName(run.source);
   const std::string app_icon_name = converter::AppIconName(base);

@@ -19,6 +19,7 @@ struct ConvertedFiles {
   // The Inno Setup the run made its wizard pictures for; nothing: the four-size set.
   std::optional<converter::InnoSetupVersion> inno_target;
   converter::BitmapFormat format = converter::BitmapFormat::kPng;  // of the wizard pictures
+  converter::WizardLayout layout;                                  // the target's style and size
 };
 
 // A WizardImageFile or WizardSmallImageFile bitmap of a run.
@@ -41,8 +42,10 @@ struct PreviewFiles {
   // A target's pictures for its dark pages, likewise; empty for the others.
   std::vector<ScaledFile> dark_wizard_images;
   std::vector<ScaledFile> dark_small_images;
-  // The Inno Setup whose pages show them (PreviewSetup).
+  // The Inno Setup whose pages show them (PreviewSetup), and the style and
+  // size of its wizard (a target's).
   converter::InnoSetupVersion setup;
+  converter::WizardLayout layout;
 };
 
 // The Inno Setup whose pages the preview draws for a run: its target; for

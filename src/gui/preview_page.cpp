@@ -44,9 +44,9 @@ class PageScale {
 
 }  // namespace
 
-WizardPageGeometry PageGeometry(converter::InnoSetupVersion setup, int dpi) {
-  const converter::ScaledArea image = converter::AreaForDpi(converter::WizardImageAreas(setup), dpi);
-  const converter::ScaledArea small = converter::AreaForDpi(converter::WizardSmallImageAreas(setup), dpi);
+WizardPageGeometry PageGeometry(converter::InnoSetupVersion setup, int dpi, const converter::WizardLayout& layout) {
+  const converter::ScaledArea image = converter::AreaForDpi(converter::WizardImageAreas(setup, layout), dpi);
+  const converter::ScaledArea small = converter::AreaForDpi(converter::WizardSmallImageAreas(setup, layout), dpi);
   const PageScale at(image.Height);
   WizardPageGeometry g;
   g.page = at(kPage);

@@ -33,6 +33,7 @@ struct WizardPageGeometry {
   ui::Rect inner_body;   // the page's own controls
 };
 
-WizardPageGeometry PageGeometry(converter::InnoSetupVersion setup, int dpi);
+// With `layout`, the style and size of the wizard: its areas grow with it.
+WizardPageGeometry PageGeometry(converter::InnoSetupVersion setup, int dpi, const converter::WizardLayout& layout = {});
 
 }  // namespace gui

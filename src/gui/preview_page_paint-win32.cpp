@@ -85,12 +85,13 @@ void Button(HDC dc, const ui::Rect& r, const std::string& text, const PageColour
   Text(dc, text, r, font, enabled ? colours.text : colours.line, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-void ButtonBar(HDC dc, const WizardPageGeometry& g, const PageColours& colours, const PageFonts& fonts,
-               bool back_enabled, int dpi) {
+// The buttons under the page; Setup hides "< Vissza" on its first page.
+void ButtonBar(HDC dc, const WizardPageGeometry& g, const PageColours& colours, const PageFonts& fonts, bool back_shown,
+               int dpi) {
   const ui::Rect& bar = g.button_bar;
   Fill(dc, bar, colours.page);
   HorizontalLine(dc, bar.left, bar.right, bar.top, std::max(1, MulDiv(1, dpi, 96)), colours.line);
-  Button(dc, g.back_button, "< Vissza", colours, fonts.normal(), back_enabled);
+  if (back_shown) Button(dc, g.back_button, "< Vissza", colours, fonts.normal(), true);
   Button(dc, g.next_button, "Tovább >", colours, fonts.normal(), true);
   Button(dc, g.cancel_button, "Mégse", colours, fonts.normal(), true);
 }

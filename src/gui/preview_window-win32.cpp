@@ -45,6 +45,7 @@ struct ReadSet {
 struct ReadFiles {
   std::string folder;
   converter::InnoSetupVersion setup;
+  converter::WizardLayout layout;
   std::optional<PictureFile> app_icon;
   std::optional<PictureFile> favicon;
   ReadSet wizard_images;
@@ -66,6 +67,7 @@ ReadFiles ReadRunFiles(const PreviewFiles& sorted) {
   ReadFiles read;
   read.folder = sorted.folder;
   read.setup = sorted.setup;
+  read.layout = sorted.layout;
   if (sorted.app_icon) read.app_icon = ReadPictureFile(*sorted.app_icon);
   if (sorted.favicon) read.favicon = ReadPictureFile(*sorted.favicon);
   read.wizard_images = ReadScaledFiles(sorted.wizard_images);
@@ -157,8 +159,8 @@ enum class PageKind { kWelcome, kInner };
 
 // The file Setup shows of `set` at `dpi`; nullptr when there are none.
 const PictureFile* FileSetupShows(const ReadSet& set, converter::InnoSetupVersion setup,
-                                  converter::SetupPicture picture, int dpi) {
-  const std::optional<size_t> index = WhatSetupShows(setup, picture, dpi, set.sizes).file;
+                                  const converter::WizardLayout& layout, converter::SetupPicture picture, int dpi) {
+  const std::optional<size_t> index = WhatSetupShows(setup, picture, dpi, set.sizes, layout).file;
   return index ? &set.files[*index] : nullptr;
 }
 
@@ -169,32 +171,38 @@ std::string FileCaption(const PictureFile& file) {
 // An installer page of `setup` at the screen's DPI with the picture Setup
 // shows there, stretched to its area, and under it the area and which file
 // that is; on the dark background the dark pages' picture, when the run made
-// them.
+// them. Each caption on a line of its own, so that none is cut off beside a
+// narrow page.
 ui::Widget PageGroup(PageKind kind, const ReadSet& pictures, const ReadSet& dark_pictures,
-                     converter::InnoSetupVersion setup, int screen_dpi, PreviewState& state) {
+                     converter::InnoSetupVersion setup, const converter::WizardLayout& layout, int screen_dpi,
+                     PreviewState& state) {
   const converter::SetupPicture picture =
       kind == PageKind::kWelcome ? converter::SetupPicture::kWizardImage : converter::SetupPicture::kWizardSmallImage;
-  const SetupShows shows = WhatSetupShows(setup, picture, screen_dpi, pictures.sizes);
-  const std::string where = "Képernyő: " + std::to_string(screen_dpi) + " DPI, Inno Setup " +
-                            converter::InnoSetupVersionText(setup) +
-                            ", terület: " + converter::SizeText(shows.area.Width, shows.area.Height);
-  std::string shown = "Kép: " + FileCaption(pictures.files[*shows.file]);
-  if (const PictureFile* dark = FileSetupShows(dark_pictures, setup, picture, screen_dpi)) {
-    shown += ", sötét oldalon: " + FileCaption(*dark);
+  const SetupShows shows = WhatSetupShows(setup, picture, screen_dpi, pictures.sizes, layout);
+  ui::Children captions;
+  captions.push_back(ui::Label{.text = "Képernyő: " + std::to_string(screen_dpi) + " DPI, Inno Setup " +
+                                       converter::InnoSetupVersionText(setup) +
+                                       ", terület: " + converter::SizeText(shows.area.Width, shows.area.Height)});
+  if (converter::IsLayoutGiven(layout)) {
+    captions.push_back(ui::Label{.text = converter::LayoutDirectivesText(setup, layout)});
+  }
+  captions.push_back(ui::Label{.text = "Kép: " + FileCaption(pictures.files[*shows.file])});
+  if (const PictureFile* dark = FileSetupShows(dark_pictures, setup, layout, picture, screen_dpi)) {
+    captions.push_back(ui::Label{.text = "Sötét oldalon: " + FileCaption(*dark)});
   }
   ui::Canvas page{
       .bind = state.NewCanvas(),
       .size =
-          [setup](int dpi) {
-            const WizardPageGeometry g = PageGeometry(setup, dpi);
+          [setup, layout](int dpi) {
+            const WizardPageGeometry g = PageGeometry(setup, dpi, layout);
             return ui::Extent{g.page.Width(), g.page.Height()};
           },
       .on_paint =
-          [kind, picture, setup, &pictures, &dark_pictures, &state](HDC dc, const ui::Rect&, int dpi) {
+          [kind, picture, setup, layout, &pictures, &dark_pictures, &state](HDC dc, const ui::Rect&, int dpi) {
             const bool dark = state.background() == Background::kDark && !dark_pictures.files.empty();
-            const PagePicture shown{FileSetupShows(dark ? dark_pictures : pictures, setup, picture, dpi)};
+            const PagePicture shown{FileSetupShows(dark ? dark_pictures : pictures, setup, layout, picture, dpi)};
             const PageColours colours = ColoursFor(state.background());
-            const WizardPageGeometry g = PageGeometry(setup, dpi);
+            const WizardPageGeometry g = PageGeometry(setup, dpi, layout);
             if (kind == PageKind::kWelcome) {
               DrawWelcomePage(dc, g, dpi, colours, shown);
             } else {
@@ -202,8 +210,11 @@ ui::Widget PageGroup(PageKind kind, const ReadSet& pictures, const ReadSet& dark
             }
           },
   };
+  ui::Children column;
+  column.push_back(std::move(page));
+  for (ui::Widget& caption : captions) column.push_back(std::move(caption));
   return Group(kind == PageKind::kWelcome ? "Telepítő: üdvözlő oldal" : "Telepítő: belső oldal",
-               {Column({std::move(page), ui::Label{.text = where}, ui::Label{.text = shown}})});
+               {Column(std::move(column))});
 }
 
 // How wide a row of bitmaps may grow, at 96 DPI: a picture as wide goes alone.
@@ -213,11 +224,11 @@ ui::Children Sections(const ReadFiles& read, int screen_dpi, PreviewState& state
   ui::Children sections;
   if (!read.wizard_images.files.empty()) {
     sections.push_back(PageGroup(PageKind::kWelcome, read.wizard_images, read.dark_wizard_images, read.setup,
-                                 screen_dpi, state));
+                                 read.layout, screen_dpi, state));
   }
   if (!read.small_images.files.empty()) {
-    sections.push_back(PageGroup(PageKind::kInner, read.small_images, read.dark_small_images, read.setup, screen_dpi,
-                                 state));
+    sections.push_back(PageGroup(PageKind::kInner, read.small_images, read.dark_small_images, read.setup, read.layout,
+                                 screen_dpi, state));
   }
   if (read.app_icon) {
     sections.push_back(IconGroup("Alkalmazás ikon (" + read.app_icon->name + ")", *read.app_icon, state));
@@ -253,8 +264,9 @@ void showPreviewWindow(const ConvertedFiles& run, HWND owner) {
       .title = "Előnézet",
       .owner = owner,
       .min_size = {420, 360},
-      // Wide enough at 96 and 144 DPI for the larger pages of 6.6.
-      .size = {800, 640},
+      // Wide enough at 96 and 144 DPI for the larger pages of 6.6, and a
+      // little taller than the main window.
+      .size = {800, 680},
       .layout = ui::VBox{},
       .default_button = &closeButton,
       .cancel_button = &closeButton,

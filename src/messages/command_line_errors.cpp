@@ -16,7 +16,7 @@ std::string UnsupportedInnoVersionLine(const std::string& version) {
 }
 
 std::string BmpForPngTargetLine(const std::string& version) {
-  return ErrorLine("a -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup " + version +
+  return ErrorLine("a -bmp opció az Inno Setup 6.5.2 előtti verzióihoz való, az Inno Setup " + version +
                        " PNG képeket kap",
                    "hagyd el a -bmp opciót");
 }
@@ -24,6 +24,28 @@ std::string BmpForPngTargetLine(const std::string& version) {
 std::string DarkNeedsTargetLine() {
   return ErrorLine("a -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)");
 }
+
+std::string WizardStyleLine(const std::string& text) {
+  return ErrorLine("a(z) '" + text + "' nem WizardStyle", "adj meg classic vagy modern értéket");
+}
+
+std::string WizardSizeLine(const std::string& text) {
+  return ErrorLine("hibás -wizard-size érték: '" + text + "'",
+                   "adj meg egy 100 és 150 közötti százalékot, vagy kettőt vesszővel (szélesség,magasság), például "
+                   "120 vagy 150,120");
+}
+
+std::string WizardLayoutNeedsTargetLine() {
+  return ErrorLine(
+      "a -wizard-style és a -wizard-size opcióhoz -inno kell (a képek annak a verziónak a méreteihez "
+      "készülnek)");
+}
+
+std::string BackNeedsTargetLine() {
+  return ErrorLine("a -back opcióhoz -inno 6.7 vagy újabb kell (a lapok háttérképét az Inno Setup 6.7-től olvassa)");
+}
+
+std::string BackDarkNeedsBackLine() { return ErrorLine("a -back-dark opcióhoz -back is kell"); }
 
 std::string IconSizesLine(const converter::IconSizesFault& fault) {
   return ErrorLine("hibás -ico-sizes érték: " + IconSizesReason(fault));

@@ -25,6 +25,23 @@ std::string BmpForPngTargetLine(const std::string& version);
 // -dark without an -inno that reads the dark pages' pictures.
 std::string DarkNeedsTargetLine();
 
+// "Hiba: A(z) '<text>' nem WizardStyle! Adj meg classic vagy modern
+// értéket."
+std::string WizardStyleLine(const std::string& text);
+
+// "Hiba: Hibás -wizard-size érték: '<text>'! Adj meg egy 100 és 150 közötti
+// százalékot, vagy kettőt vesszővel (szélesség,magasság), például 120 vagy
+// 150,120."
+std::string WizardSizeLine(const std::string& text);
+
+// -wizard-style or -wizard-size without an -inno target.
+std::string WizardLayoutNeedsTargetLine();
+
+// -back without an -inno that shows the pages' background, and -back-dark
+// without -back.
+std::string BackNeedsTargetLine();
+std::string BackDarkNeedsBackLine();
+
 // "Hiba: Hibás -ico-sizes érték: " and the reason: "a(z) '300' nem
 // ikonméret: 1 és 256 közötti egész szám kell", "a(z) 48 px-es méret
 // kétszer szerepel", "nincs megadva méret".

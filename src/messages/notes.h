@@ -8,7 +8,7 @@
 
 namespace messages {
 
-// "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi
+// "Megjegyzés: a PNG képekhez Inno Setup 6.5.2 vagy újabb kell; régebbi
 // verzióhoz " + `how_to_choose_bmp` + ".", where `how_to_choose_bmp` tells
 // the program's own way to BMP (HowToChooseBmp).
 std::string PngNeedsInnoSetupNote(const std::string& how_to_choose_bmp);
@@ -19,7 +19,12 @@ std::string PngNeedsInnoSetupNote(const std::string& how_to_choose_bmp);
 std::string InnoTargetTip(const std::string& how_to_choose_target);
 
 // The note after a run that made the dark pages' pictures: Setup shows them
-// only in a style that follows Windows' dark mode.
+// only in the dynamic mode while Windows is dark; a forced dark style reads
+// WizardImageFile, for which the dark picture is the main source.
 std::string DarkImagesNeedStyleNote();
+
+// "Megjegyzés: az Inno Setup <version> újabb, mint amit az Orvik ismer; a
+// képek az Inno Setup <newest> méreteivel készültek."
+std::string NewerThanKnownNote(const std::string& version, const std::string& newest);
 
 }  // namespace messages

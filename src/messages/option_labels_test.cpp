@@ -27,10 +27,14 @@ TEST(OptionLabelsTest, TheWindowsLabels) {
   EXPECT_EQ(WindowLabel(Option::kNoFavicon), "Favicon kihagyása");
   EXPECT_EQ(WindowLabel(Option::kNoWizard), "WizardImage képek kihagyása");
   EXPECT_EQ(WindowLabel(Option::kNoSmall), "WizardSmallImage képek kihagyása");
-  EXPECT_EQ(WindowLabel(Option::kBmp), "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)");
+  EXPECT_EQ(WindowLabel(Option::kBmp), "Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)");
   EXPECT_EQ(WindowLabel(Option::kInno), "Inno Setup:");
   EXPECT_EQ(WindowLabel(Option::kDark), "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)");
-  for (const Option option : {Option::kHelp, Option::kMarginShare, Option::kIcoSizes, Option::kVerbose}) {
+  EXPECT_EQ(WindowLabel(Option::kWizardStyle), "Stílus:");
+  EXPECT_EQ(WindowLabel(Option::kWizardSize), "Méret (%):");
+  EXPECT_EQ(WindowLabel(Option::kBack), "Háttérkép (6.7+):");
+  for (const Option option :
+       {Option::kHelp, Option::kMarginShare, Option::kIcoSizes, Option::kBackDark, Option::kVerbose}) {
     EXPECT_EQ(WindowLabel(option), "") << static_cast<int>(option);
   }
 }

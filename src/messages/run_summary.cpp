@@ -6,6 +6,10 @@ std::string MadeCountLine(size_t made) { return "Összesen " + std::to_string(ma
 
 std::string SnippetHeading() { return "Inno Setup használat:"; }
 
+std::string SnippetLayoutComment(const std::string& directives) {
+  return "a képek ehhez a beállításhoz készültek: " + directives;
+}
+
 std::string ClosingLine(const platform::Status& error) {
   return error.ok() ? "\r\nKész!" : "\r\nHiba: " + error.message();
 }

@@ -15,6 +15,11 @@ std::string MadeCountLine(size_t made);
 // that use the outputs.
 std::string SnippetHeading();
 
+// The fragment's comment on the wizard style and size its pictures are
+// sized for: "a képek ehhez a beállításhoz készültek: " + `directives`
+// ("WizardStyle=modern, WizardSizePercent=120").
+std::string SnippetLayoutComment(const std::string& directives);
+
 // The window log's closing line, after an empty one: "Kész!", or "Hiba: "
 // and the message of the error that stopped the run.
 std::string ClosingLine(const platform::Status& error);

@@ -20,7 +20,11 @@ std::string SizesLine(std::span<const int64_t> sizes) {
 // A target's pictures: which Inno Setup they are sized for.
 void AddTargetLine(const converter::OutputSelection& selection, std::vector<std::string>* lines) {
   if (!selection.inno_target) return;
-  lines->push_back("  Cél: Inno Setup " + converter::InnoSetupVersionText(*selection.inno_target) +
+  const converter::InnoSetupVersion version = *selection.inno_target;
+  const std::string layout = converter::IsLayoutGiven(selection.wizard_layout)
+                                 ? " (" + converter::LayoutDirectivesText(version, selection.wizard_layout) + ")"
+                                 : "";
+  lines->push_back("  Cél: Inno Setup " + converter::InnoSetupVersionText(version) + layout +
                    ", egy kép minden Windows-nagyításhoz (100%-250%)");
 }
 
@@ -59,6 +63,12 @@ std::vector<std::string> SectionGuidance(pipeline::Step step, const converter::O
       break;
     case Step::kDarkWizardImages:
     case Step::kDarkWizardSmallImages: lines = {"  Forrás: " + dark_source}; break;
+    case Step::kBackImages:
+      lines = {"  A telepítő lapjai mögötti háttérkép: kitölti a lapot, a széleiből vág, ha kell.",
+               "  Méret arány: ~497:360 (szélesség:magasság)"};
+      AddTargetLine(selection, &lines);
+      break;
+    case Step::kDarkBackImages: break;
   }
   return lines;
 }

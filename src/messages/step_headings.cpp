@@ -32,6 +32,9 @@ std::optional<std::string> StepHeading(pipeline::Step step, Voice voice) {
       return OutputHeading("WizardImageFileDynamicDark képek generálása", "sötét oldal, bal oldali nagy kép", voice);
     case Step::kDarkWizardSmallImages:
       return OutputHeading("WizardSmallImageFileDynamicDark képek generálása", "sötét oldal, jobb felső sarok", voice);
+    case Step::kBackImages: return OutputHeading("WizardBackImageFile képek generálása", "a lapok háttere", voice);
+    case Step::kDarkBackImages:
+      return OutputHeading("WizardBackImageFileDynamicDark képek generálása", "sötét oldal, a lapok háttere", voice);
   }
   return std::nullopt;
 }

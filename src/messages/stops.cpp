@@ -24,7 +24,9 @@ const char* StepWords(pipeline::Step step) {
     case Step::kWizardImages:
     case Step::kWizardSmallImages:
     case Step::kDarkWizardImages:
-    case Step::kDarkWizardSmallImages: break;
+    case Step::kDarkWizardSmallImages:
+    case Step::kBackImages:
+    case Step::kDarkBackImages: break;
   }
   return nullptr;
 }
@@ -126,6 +128,9 @@ std::string StepError(pipeline::Step step, const converter::Fault& error) {
 
 std::string StopStepError(const pipeline::Stop& stop) {
   const std::string message = StepError(stop.step, stop.error);
+  if (stop.back_source && StepErrorHasWords(stop.step)) {
+    return "hiba a háttérkép forrásának ('" + stop.source + "') feldolgozása során: " + message;
+  }
   if (!stop.dark_source || !StepErrorHasWords(stop.step)) return message;
   return "hiba a sötét forráskép ('" + stop.source + "') feldolgozása során: " + message;
 }

@@ -66,6 +66,14 @@ TEST(StopsTest, StopSentences) {
             "hiba a sötét forráskép ('logo-dark.svg') feldolgozása során: hiba a margó módosítás során: exit status "
             "1: rossz");
   EXPECT_EQ(StopSentence(stop), StopStepError(stop));
+  // And a step of a background picture's source.
+  stop.dark_source = false;
+  stop.back_source = true;
+  stop.source = "photo.png";
+  stop.step = Step::kShrink;
+  EXPECT_EQ(StopStepError(stop),
+            "hiba a háttérkép forrásának ('photo.png') feldolgozása során: hiba a kép kicsinyítése során: exit status "
+            "1: rossz");
   EXPECT_EQ(SourceMissing("C:\\img\\x.png"), "a 'C:\\img\\x.png' fájl nem található");
   EXPECT_EQ(ImageMagickNotFound(), "az ImageMagick (magick) nem található");
   EXPECT_EQ(FolderNotMade(converter::Fault::System(platform::Status::Error("Access is denied."))),

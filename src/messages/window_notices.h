@@ -42,7 +42,7 @@ std::string MainWindowNotMade(const platform::Status& error);
 
 // The log's first line when the window found Inno Setup installed and
 // chose its item in the "Inno Setup:" list: "Telepített Inno Setup: 6.4.1
-// (C:\...); az „Inno Setup:” lista ehhez igazodik: 6.0-6.4 (BMP, minden
+// (C:\...); az „Inno Setup:” lista ehhez igazodik: 6.0-6.5.1 (BMP, minden
 // nagyításra)".
 std::string InstalledInnoSetupNotice(const converter::InstalledInnoSetup& found, const std::string& item);
 

@@ -29,12 +29,27 @@
 namespace pipeline {
 namespace {
 
+// The sources a run reads, the first one always.
+enum class SourceRole { kMain, kDark, kBack, kDarkBack };
+constexpr std::array<SourceRole, 4> kSourceRoles = {SourceRole::kMain, SourceRole::kDark, SourceRole::kBack,
+                                                    SourceRole::kDarkBack};
+
 // One output of the catalogue, and for an icon the edge lengths it holds.
 struct OutputStep {
   StepFile file;
   std::span<const int64_t> icon_sizes;  // empty for a bitmap
-  bool from_dark_source = false;
+  SourceRole source = SourceRole::kMain;
 };
+
+// A background source is taken whole: neither trimmed nor made transparent.
+Request BackdropRequest(const Request& request) {
+  Request backdrop = request;
+  backdrop.trim = false;
+  backdrop.make_transparent = false;
+  backdrop.margin = 0;
+  backdrop.margin_percent.reset();
+  return backdrop;
+}
 
 // A share of the picture below this, in percent, standing out on the dark
 // page is too little to be seen there.
@@ -44,7 +59,10 @@ constexpr double kLeastStandingOutShare = 25;
 class Conversion {
  public:
   Conversion(const Request& request, Reporter& reporter)
-      : request_(request), reporter_(reporter), base_(converter::BaseName(request.source)) {}
+      : request_(request),
+        backdrop_request_(BackdropRequest(request)),
+        reporter_(reporter),
+        base_(converter::BaseName(request.source)) {}
 
   Outcome Run() {
     if (!CheckSourcesToolAndFolder() || !PlanAndGuardOutputs() || !MakeWorkFolder()) return {};
@@ -58,6 +76,18 @@ class Conversion {
       dark_source_ = std::make_unique<WorkingImage>(request_, request_.dark_source, dark_format_, dark_files_,
                                                     held_folder_, context_, reporter_, true);
       if (!dark_source_->Prepare(OutputSizes(true))) return StoppedAfterCleanUp(dark_source_->stop());
+    }
+    for (const SourceRole role : {SourceRole::kBack, SourceRole::kDarkBack}) {
+      if (!HasSource(role)) continue;
+      std::unique_ptr<WorkingImage>& image = role == SourceRole::kBack ? back_source_ : dark_back_source_;
+      image = std::make_unique<WorkingImage>(backdrop_request_, SourceOf(role), FilesOf(role), held_folder_, context_,
+                                             reporter_, true);
+      if (!image->Prepare(BitmapSizes(PlannedFor(role)))) {
+        Stop stop = image->stop();
+        stop.dark_source = false;
+        stop.back_source = true;
+        return StoppedAfterCleanUp(stop);
+      }
     }
     for (const RunWarning& warning : source_->warnings()) reporter_.Warn(warning);
     WarnIfFadingOnDarkPage();
@@ -81,6 +111,50 @@ class Conversion {
   }
 
  private:
+  const std::string& SourceOf(SourceRole role) const {
+    switch (role) {
+      case SourceRole::kMain: break;
+      case SourceRole::kDark: return request_.dark_source;
+      case SourceRole::kBack: return request_.back_source;
+      case SourceRole::kDarkBack: return request_.dark_back_source;
+    }
+    return request_.source;
+  }
+
+  const converter::WorkingFiles& FilesOf(SourceRole role) const {
+    switch (role) {
+      case SourceRole::kMain: break;
+      case SourceRole::kDark: return dark_files_;
+      case SourceRole::kBack: return back_files_;
+      case SourceRole::kDarkBack: return dark_back_files_;
+    }
+    return source_files_;
+  }
+
+  const WorkingImage& ImageOf(SourceRole role) const {
+    switch (role) {
+      case SourceRole::kMain: break;
+      case SourceRole::kDark: return *dark_source_;
+      case SourceRole::kBack: return *back_source_;
+      case SourceRole::kDarkBack: return *dark_back_source_;
+    }
+    return *source_;
+  }
+
+  // The background pictures planned from a background source.
+  const std::vector<converter::PlannedBitmap>& PlannedFor(SourceRole role) const {
+    return role == SourceRole::kDarkBack ? outputs_.dark_back_images : outputs_.back_images;
+  }
+
+  // Whether a background source is given and has pictures to make.
+  bool HasSource(SourceRole role) const { return !SourceOf(role).empty() && !PlannedFor(role).empty(); }
+
+  static std::vector<PixelSize> BitmapSizes(const std::vector<converter::PlannedBitmap>& bitmaps) {
+    std::vector<PixelSize> sizes;
+    for (const converter::PlannedBitmap& bitmap : bitmaps) sizes.push_back({bitmap.width, bitmap.height});
+    return sizes;
+  }
+
   bool HasDarkSource() const {
     return !request_.dark_source.empty() &&
            (!outputs_.dark_wizard_images.empty() || !outputs_.dark_wizard_small_images.empty());
@@ -89,8 +163,9 @@ class Conversion {
   // Everything before the first image step: the sources, the margin, the
   // tool and the folder. False when the run stops.
   bool CheckSourcesToolAndFolder() {
-    for (const std::string* source : {&request_.source, &request_.dark_source}) {
-      if (source != &request_.source && source->empty()) continue;
+    for (const SourceRole role : kSourceRoles) {
+      const std::string* source = &SourceOf(role);
+      if (role != SourceRole::kMain && source->empty()) continue;
       const platform::FileStatus status = platform::StatPath(*source);
       // A pipe or a device would keep its reader waiting, a folder has no
       // picture: the first is refused before anything reads it. A source
@@ -102,7 +177,8 @@ class Conversion {
       if (missing || (status.exists && !status.is_regular)) {
         Stop stop = StopFor(reason);
         stop.source = *source;
-        stop.dark_source = source != &request_.source;
+        stop.dark_source = role == SourceRole::kDark;
+        stop.back_source = role == SourceRole::kBack || role == SourceRole::kDarkBack;
         return Stopped(stop);
       }
     }
@@ -159,14 +235,18 @@ class Conversion {
   bool PlanAndGuardOutputs() {
     converter::OutputSelection outputs = request_.outputs;
     outputs.dark_images = outputs.dark_images && !request_.dark_source.empty();
+    outputs.back_images = outputs.back_images && !request_.back_source.empty();
+    outputs.dark_back_images = outputs.back_images && outputs.dark_back_images && !request_.dark_back_source.empty();
     outputs_ = converter::PlanOutputs(folder_, base_, outputs);
     const std::vector<std::string> paths = outputs_.Paths();
-    for (const std::string* source : {&request_.source, &request_.dark_source}) {
+    for (const SourceRole role : kSourceRoles) {
+      const std::string* source = &SourceOf(role);
       if (source->empty()) continue;
       if (const auto collision = converter::FindSourceCollision(*source, paths)) {
         Stop stop = StopFor(StopReason::kSourceOverwritten);
         stop.source = *source;
-        stop.dark_source = source != &request_.source;
+        stop.dark_source = role == SourceRole::kDark;
+        stop.back_source = role == SourceRole::kBack || role == SourceRole::kDarkBack;
         stop.path = *collision;
         return Stopped(stop);
       }
@@ -200,6 +280,14 @@ class Conversion {
     source_files_ = converter::PlanWorkingFiles(work_folder_, "work", source_format_, StepsFor(source_format_));
     if (HasDarkSource()) {
       dark_files_ = converter::PlanWorkingFiles(work_folder_, "dark", dark_format_, StepsFor(dark_format_));
+    }
+    if (HasSource(SourceRole::kBack)) {
+      back_files_ =
+          converter::PlanWorkingFiles(work_folder_, "back", request_.back_source, BackdropSteps(request_.back_source));
+    }
+    if (HasSource(SourceRole::kDarkBack)) {
+      dark_back_files_ = converter::PlanWorkingFiles(work_folder_, "dark-back", request_.dark_back_source,
+                                                     BackdropSteps(request_.dark_back_source));
     }
     return true;
   }
@@ -238,6 +326,14 @@ class Conversion {
             .make_transparent = request_.make_transparent,
             .trim = request_.trim,
             .may_shrink = !is_vector};
+  }
+
+  // Those of a background source, which is taken whole.
+  converter::IntermediateSteps BackdropSteps(const std::string& source) const {
+    converter::IntermediateSteps steps = StepsFor(source);
+    steps.make_transparent = false;
+    steps.trim = false;
+    return steps;
   }
 
   // Without a dark source, a target that shows dark pages gets a word when
@@ -295,8 +391,14 @@ class Conversion {
     for (const auto& [step, bitmaps] : {std::pair{Step::kWizardImages, &planned.wizard_images},
                                         std::pair{Step::kWizardSmallImages, &planned.wizard_small_images},
                                         std::pair{Step::kDarkWizardImages, &planned.dark_wizard_images},
-                                        std::pair{Step::kDarkWizardSmallImages, &planned.dark_wizard_small_images}}) {
-      const bool dark = step == Step::kDarkWizardImages || step == Step::kDarkWizardSmallImages;
+                                        std::pair{Step::kDarkWizardSmallImages, &planned.dark_wizard_small_images},
+                                        std::pair{Step::kBackImages, &planned.back_images},
+                                        std::pair{Step::kDarkBackImages, &planned.dark_back_images}}) {
+      const SourceRole source = step == Step::kDarkWizardImages || step == Step::kDarkWizardSmallImages
+                                    ? SourceRole::kDark
+                                : step == Step::kBackImages     ? SourceRole::kBack
+                                : step == Step::kDarkBackImages ? SourceRole::kDarkBack
+                                                                : SourceRole::kMain;
       for (size_t i = 0; i < bitmaps->size(); ++i) {
         const converter::PlannedBitmap& bitmap = (*bitmaps)[i];
         outputs.push_back({{.step = step,
@@ -307,7 +409,7 @@ class Conversion {
                             .scaling = bitmap.scaling,
                             .last_of_step = i + 1 == bitmaps->size()},
                            {},
-                           dark});
+                           source});
       }
     }
     return outputs;
@@ -329,8 +431,7 @@ class Conversion {
     const converter::Fault fault = RenderInto(output, written);
     if (!FolderStillOurs()) return converter::Fault::Of(converter::FaultKind::kStopped);
     if (!fault.ok()) {
-      const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
-      return image.WithSourceNamed(WithKnownPath(fault, written, file.path));
+      return ImageOf(output.source).WithSourceNamed(WithKnownPath(fault, written, file.path));
     }
     if (platform::Status moved = held_folder_.MoveOut(name, file.path); !moved.ok()) {
       held_folder_.RemoveFile(name);
@@ -341,9 +442,12 @@ class Conversion {
 
   converter::Fault RenderInto(const OutputStep& output, const std::string& written) const {
     const StepFile& file = output.file;
-    const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
+    const WorkingImage& image = ImageOf(output.source);
     const std::string& working = image.path();
     const int64_t density = image.RenderDensity();
+    if (output.source == SourceRole::kBack || output.source == SourceRole::kDarkBack) {
+      return converter::createFilledPNG(context_, working, written, file.width, file.height, density);
+    }
     if (!output.icon_sizes.empty()) {
       return RenderIcon({.context = context_,
                          .image = image,
@@ -411,6 +515,7 @@ class Conversion {
   }
 
   const Request& request_;
+  const Request backdrop_request_;  // the request as the background sources are prepared for
   Reporter& reporter_;
   const std::string base_;
   converter::InvocationContext context_;
@@ -424,8 +529,12 @@ class Conversion {
   converter::PictureFormat dark_format_ = converter::PictureFormat::kUnknown;
   converter::WorkingFiles source_files_;
   converter::WorkingFiles dark_files_;
+  converter::WorkingFiles back_files_;
+  converter::WorkingFiles dark_back_files_;
   std::unique_ptr<WorkingImage> source_;
   std::unique_ptr<WorkingImage> dark_source_;
+  std::unique_ptr<WorkingImage> back_source_;
+  std::unique_ptr<WorkingImage> dark_back_source_;
   std::vector<StepFile> made_;
 };
 

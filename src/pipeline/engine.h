@@ -55,6 +55,11 @@ struct Request {
   // The picture made for dark pages, prepared like the source, from which
   // the dark pages' bitmaps are made (outputs.dark_images); empty: none.
   std::string dark_source;
+  // The pictures behind the wizard's pages (outputs.back_images) and behind
+  // its dark pages (outputs.dark_back_images), each filling its area
+  // whole: neither trimmed nor made transparent; empty: none.
+  std::string back_source;
+  std::string dark_back_source;
   std::string output_dir;                      // empty: the source's folder
   int64_t margin = converter::kDefaultMargin;  // grown with a vector source's density
   // The margin as a share of the trimmed picture's long side, in percent,

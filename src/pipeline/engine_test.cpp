@@ -78,6 +78,8 @@ std::string Name(Step step) {
     case Step::kWizardSmallImages: return "wizard-small-images";
     case Step::kDarkWizardImages: return "dark-wizard-images";
     case Step::kDarkWizardSmallImages: return "dark-wizard-small-images";
+    case Step::kBackImages: return "back-images";
+    case Step::kDarkBackImages: return "dark-back-images";
   }
   return "?";
 }

@@ -33,13 +33,16 @@ enum class Step {
   // The dark pages' pictures of a target Inno Setup, from the dark source.
   kDarkWizardImages,
   kDarkWizardSmallImages,
+  // The pages' background pictures (6.7 on), from the background sources.
+  kBackImages,
+  kDarkBackImages,
 };
 
 // The output steps that make an ICO file, and those that make bitmaps.
 inline bool IsIcon(Step step) { return step == Step::kAppIcon || step == Step::kFavicon; }
 inline bool IsBitmap(Step step) {
   return step == Step::kWizardImages || step == Step::kWizardSmallImages || step == Step::kDarkWizardImages ||
-         step == Step::kDarkWizardSmallImages;
+         step == Step::kDarkWizardSmallImages || step == Step::kBackImages || step == Step::kDarkBackImages;
 }
 
 // What a run has settled once nothing can stop it before its first image step.
@@ -87,6 +90,7 @@ struct Stop {
   StopReason reason = StopReason::kSourceMissing;
   std::string source;  // the source, or the dark source when that is what stopped the run
   bool dark_source = false;
+  bool back_source = false;  // the source is a background picture's
   std::string path;
   std::string other_path;
   Step step = Step::kStageSource;

@@ -202,5 +202,35 @@ TEST_F(CliBuildTest, ScriptSettingsAndWhereTheyCameFrom) {
   EXPECT_EQ(missing.out.rfind("Hiba: Nem sikerült beolvasni a(z) 'none.iss' Inno Setup szkriptet: ", 0), 0u);
 }
 
+// With a target the script's style and size size the pictures ("modern
+// dynamic" is the modern style); -wizard-style and -wizard-size win over
+// them; a value Orvik does not read is left to Setup's default.
+TEST_F(CliBuildTest, ScriptStyleAndSizeSizeTheTargetsPictures) {
+  WriteFile(work_.path() / "setup.iss", "[Setup]\nWizardStyle=modern dynamic\nWizardSizePercent=150\n");
+  const auto target_line = [&](const Vector& args) {
+    const OrvikRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const size_t at = run.out.find("  Cél: ");
+    return at == std::string::npos ? std::string() : run.out.substr(at, run.out.find('\n', at) - at);
+  };
+  const Vector common = {"-no-ico", "-no-favicon", "-no-small", "-inno", "6.4", "-script", "setup.iss"};
+  const auto with = [&](Vector more) {
+    Vector args = common;
+    args.insert(args.end(), more.begin(), more.end());
+    args.push_back("logo.png");
+    return args;
+  };
+  EXPECT_EQ(target_line(with({})),
+            "  Cél: Inno Setup 6.4 (WizardStyle=modern, WizardSizePercent=150), egy kép minden "
+            "Windows-nagyításhoz (100%-250%)");
+  EXPECT_EQ(target_line(with({"-wizard-style", "classic", "-wizard-size", "110"})),
+            "  Cél: Inno Setup 6.4 (WizardStyle=classic, WizardSizePercent=110), egy kép minden "
+            "Windows-nagyításhoz (100%-250%)");
+  WriteFile(work_.path() / "setup.iss", "[Setup]\nWizardStyle=dark\nWizardSizePercent=200\n");
+  EXPECT_EQ(target_line(with({})), "  Cél: Inno Setup 6.4, egy kép minden Windows-nagyításhoz (100%-250%)");
+  // Without a target the script's style asks for nothing.
+  EXPECT_EQ(Run({"-script", "setup.iss", "logo.png"}).status, 0);
+}
+
 }  // namespace
 }  // namespace e2e

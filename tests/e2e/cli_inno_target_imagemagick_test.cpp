@@ -125,5 +125,38 @@ TEST_F(CliInnoTargetImageMagickTest, DarkPageWordAndTheDarkSet) {
             (std::pair<int, int>{159, 159}));
 }
 
+// A background source fills each of 6.7's areas whole: a tall opaque picture
+// (a figure of valgrind's manual) is scaled to the area's width and cut
+// evenly at the top and bottom, never squeezed, never given a border.
+TEST_F(CliInnoTargetImageMagickTest, BackgroundPicturesFillTheirAreas) {
+  Install(kColourful, "logo.svg");
+  Install("/usr/share/doc/valgrind/html/images/dh-tree.png", "photo.png");
+  const OrvikRun run =
+      RunOrvik({"-inno", "6.7", "-back", "photo.png", "-no-ico", "-no-favicon", "-output", "back", "logo.svg"},
+               work_.str());
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::pair<int, int> areas[] = {{596, 432},  {796, 576},   {994, 720},  {1193, 864},
+                                       {1272, 922}, {1471, 1066}, {1630, 1148}};
+  const int scalings[] = {100, 125, 150, 175, 200, 225, 250};
+  for (size_t i = 0; i < std::size(areas); ++i) {
+    const std::string name = "logo-back-" + std::to_string(scalings[i]) + ".png";
+    const std::filesystem::path file = work_.path() / "back" / name;
+    EXPECT_EQ(testing_support::PngSize(file), areas[i]) << name;
+    EXPECT_EQ(testing_support::PngDepthAndColourType(file), "8/6") << name;
+    EXPECT_EQ(testing_support::CornerAlphas(file), "1,1,1,1") << name;
+  }
+  EXPECT_EQ(testing_support::ListFolder(work_.path() / "back").size(), 14u + 7u);
+  // The 1175x1370 figure at 596 wide is 695 high: the middle 432 rows.
+  const auto difference = [&](const std::vector<std::string>& expected) {
+    std::vector<std::string> args = {At("back", "logo-back-100.png"), "("};
+    args.insert(args.end(), expected.begin(), expected.end());
+    args.insert(args.end(), {")", "-compose", "difference", "-composite", "-format", "%[fx:mean]", "info:"});
+    return std::stod(testing_support::RunImageMagick(args));
+  };
+  const std::string source = work_.str("photo.png");
+  EXPECT_LT(difference({source, "-resize", "596x", "-crop", "596x432+0+131", "+repage"}), 0.01);
+  EXPECT_GT(difference({source, "-resize", "596x432!"}), 0.03);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -137,7 +137,9 @@ const char kDarkTargetTail[] =
     "    logo-dark-small-225.png, \\\n"
     "    logo-dark-small-250.png\n"
     "\n"
-    "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic (vagy dark) beállítással mutatja.\n";
+    "Megjegyzés: a DynamicDark képeket az Inno Setup csak dynamic módban mutatja (például WizardStyle=modern "
+    "dynamic), amikor a Windows sötét módban van; a kényszerített dark stílus a WizardImageFile képeit "
+    "használja, ahhoz a sötét képet add meg fő forrásként.\n";
 
 // The dark source is prepared like the source, quietly, under names of its
 // own; its pictures come from its own working image.
@@ -233,6 +235,119 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
   EXPECT_EQ(ListFolder(work_.path() / "old").size(), 14u);
 }
 
+// The modern style of 6.0 to 6.5 widens the window to 120 %: the wizard
+// image of every scaling grows (the small one does not); the target line and
+// the fragment say which style and size the pictures are for.
+TEST_F(CliInnoTargetTest, StyleAndSizeGiveTheirOwnAreasAndAreNamed) {
+  const OrvikRun run = Run({"-inno", "6.4", "-wizard-style", "modern", "-no-ico", "-no-favicon", "logo.png"});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string target =
+      "  Cél: Inno Setup 6.4 (WizardStyle=modern, WizardSizePercent=120), egy kép minden Windows-nagyításhoz "
+      "(100%-250%)\n";
+  EXPECT_NE(run.out.find(target + "  202x386 @ 100% (96 DPI): logo-wizard-100.bmp\n"
+                                  "  248x475 @ 125% (120 DPI): logo-wizard-125.bmp\n"
+                                  "  295x564 @ 150% (144 DPI): logo-wizard-150.bmp\n"
+                                  "  357x683 @ 175% (168 DPI): logo-wizard-175.bmp\n"
+                                  "  388x742 @ 200% (192 DPI): logo-wizard-200.bmp\n"
+                                  "  450x861 @ 225% (216 DPI): logo-wizard-225.bmp\n"
+                                  "  512x980 @ 250% (240 DPI): logo-wizard-250.bmp\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(target + "  58x58 @ 100% (96 DPI): logo-small-100.bmp\n"
+                                  "  71x71 @ 125% (120 DPI): logo-small-125.bmp\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Inno Setup használat:\n"
+                         "  [Setup]\n"
+                         "  ; a képek ehhez a beállításhoz készültek: WizardStyle=modern, WizardSizePercent=120\n"
+                         "  WizardImageFile= \\\n"
+                         "    logo-wizard-100.bmp, \\\n"),
+            std::string::npos)
+      << run.out;
+
+  const OrvikRun wide = Run({"-inno", "6.6", "-wizard-size", "150,100", "-no-ico", "-no-favicon", "-no-small",
+                             "-output", "wide", "logo.png"});
+  ASSERT_EQ(wide.status, 0) << wide.out;
+  EXPECT_NE(wide.out.find("  Cél: Inno Setup 6.6 (WizardStyle=classic, WizardSizePercent=150,100), egy kép"),
+            std::string::npos)
+      << wide.out;
+  EXPECT_NE(wide.out.find("  164x314 @ 100% (96 DPI): logo-wizard-100.png\n"), std::string::npos) << wide.out;
+
+  // Setup's own defaults named: the pictures and the report of a run
+  // without the options.
+  const OrvikRun plain = Run({"-inno", "6.4", "-no-ico", "-no-favicon", "-output", "plain", "logo.png"});
+  const OrvikRun classic =
+      Run({"-inno", "6.4", "-wizard-style", "classic", "-no-ico", "-no-favicon", "-output", "plain", "logo.png"});
+  EXPECT_EQ(classic.out, plain.out);
+  EXPECT_EQ(plain.out.find("WizardStyle"), std::string::npos) << plain.out;
+}
+
+// The patch level counts: PNG from 6.5.2 on. A version after the newest
+// Orvik knows gets that one's areas, and the report says so once.
+TEST_F(CliInnoTargetTest, PatchLevelsAndVersionsNewerThanKnown) {
+  const struct {
+    const char* version;
+    const char* first_picture;
+  } cases[] = {
+      {"6.5", "logo-wizard-100.bmp"},
+      {"6.5.1", "logo-wizard-100.bmp"},
+      {"6.5.2", "logo-wizard-100.png"},
+  };
+  for (const auto& c : cases) {
+    const OrvikRun run =
+        Run({"-inno", c.version, "-no-ico", "-no-favicon", "-output", std::string("v") + c.version, "logo.png"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("  Cél: Inno Setup " + std::string(c.version) + ", egy kép"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  164x314 @ 100% (96 DPI): " + std::string(c.first_picture) + "\n"), std::string::npos)
+        << run.out;
+  }
+  const std::string note =
+      "Megjegyzés: az Inno Setup 9.0 újabb, mint amit az Orvik ismer; a képek az Inno Setup 6.7 méreteivel "
+      "készültek.\n";
+  const OrvikRun newer = Run({"-inno", "9.0", "-no-ico", "-no-favicon", "-output", "newer", "logo.png"});
+  ASSERT_EQ(newer.status, 0) << newer.out;
+  ASSERT_NE(newer.out.find(note), std::string::npos) << newer.out;
+  EXPECT_EQ(newer.out.find(note), newer.out.rfind(note));
+  EXPECT_NE(newer.out.find("  202x386 @ 100% (96 DPI): logo-wizard-100.png\n"), std::string::npos);
+  EXPECT_EQ(Run({"-inno", "6.7", "-no-ico", "-no-favicon", "-output", "known", "logo.png"}).out.find("Orvik ismer"),
+            std::string::npos);
+}
+
+// The background pictures fill their areas from their own sources, taken
+// whole (no trim), each named in its directive.
+TEST_F(CliInnoTargetTest, BackgroundSourcesGiveTheBackgroundSets) {
+  WriteFile(work_.path() / "photo.png", "background");
+  const OrvikRun run = Run({"-inno", "6.7", "-back", "photo.png", "-back-dark", "night.png", "-no-ico", "-no-favicon",
+                            "-no-wizard", "-no-small", "logo.png"});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string areas[] = {"596x432", "796x576", "994x720", "1193x864", "1272x922", "1471x1066", "1630x1148"};
+  const int scalings[] = {100, 125, 150, 175, 200, 225, 250};
+  for (size_t i = 0; i < std::size(areas); ++i) {
+    for (const std::string kind : {"back", "dark-back"}) {
+      const std::string name = "logo-" + kind + "-" + std::to_string(scalings[i]) + ".png";
+      EXPECT_NE(run.out.find("  " + areas[i] + " @ " + std::to_string(scalings[i]) + "% "), std::string::npos);
+      const Vector step = StepWriting(name);
+      ASSERT_GE(step.size(), 3u) << name;
+      EXPECT_EQ(step[2], In(kind + "-source.png")) << name;
+      EXPECT_EQ(Vector(step.begin() + 3, step.end()),
+                (Vector{"-resize", areas[i] + "^", "-gravity", "center", "-extent", areas[i], "-depth", "8", "-define",
+                        "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", In(name)}))
+          << name;
+    }
+  }
+  for (const Vector& args : Runs()) {
+    const bool backdrop = std::find(args.begin(), args.end(), In("back-source.png")) != args.end();
+    if (backdrop) {
+      EXPECT_TRUE(std::find(args.begin(), args.end(), "-trim") == args.end());
+    }
+  }
+  EXPECT_NE(run.out.find("WizardBackImageFile képek generálása (a lapok háttere)...\n"), std::string::npos);
+  EXPECT_NE(run.out.find("  WizardBackImageFile= \\\n    logo-back-100.png, \\\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  WizardBackImageFileDynamicDark= \\\n    logo-dark-back-100.png, \\\n"), std::string::npos);
+  EXPECT_NE(run.out.find("    logo-dark-back-250.png\n"), std::string::npos);
+  EXPECT_EQ(ListFolder(work_.path()).size(), 3u + 14u);  // the sources and the pictures, nothing else
+}
+
 // A command line that asks for what no Setup reads ends with status 2 before
 // anything runs.
 TEST_F(CliInnoTargetTest, RefusedCombinationsStartNothing) {
@@ -242,11 +357,24 @@ TEST_F(CliInnoTargetTest, RefusedCombinationsStartNothing) {
   };
   const Case cases[] = {
       {{"-inno", "6.6", "-bmp", "logo.png"},
-       "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el a "
+       "Hiba: A -bmp opció az Inno Setup 6.5.2 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el a "
        "-bmp opciót.\n"},
-      {{"-bmp", "-inno=6.5", "logo.png"},
-       "Hiba: A -bmp opció az Inno Setup 6.5 előtti verzióihoz való, az Inno Setup 6.5 PNG képeket kap! Hagyd el a "
-       "-bmp opciót.\n"},
+      {{"-bmp", "-inno=6.5.2", "logo.png"},
+       "Hiba: A -bmp opció az Inno Setup 6.5.2 előtti verzióihoz való, az Inno Setup 6.5.2 PNG képeket kap! Hagyd el "
+       "a -bmp opciót.\n"},
+      {{"-inno", "6.4", "-wizard-style", "dark", "logo.png"},
+       "Hiba: A(z) 'dark' nem WizardStyle! Adj meg classic vagy modern értéket.\n"},
+      {{"-inno", "6.4", "-wizard-size", "160", "logo.png"},
+       "Hiba: Hibás -wizard-size érték: '160'! Adj meg egy 100 és 150 közötti százalékot, vagy kettőt vesszővel "
+       "(szélesség,magasság), például 120 vagy 150,120.\n"},
+      {{"-wizard-style", "modern", "logo.png"},
+       "Hiba: A -wizard-style és a -wizard-size opcióhoz -inno kell (a képek annak a verziónak a méreteihez "
+       "készülnek)!\n"},
+      {{"-inno", "6.6", "-back", "photo.png", "logo.png"},
+       "Hiba: A -back opcióhoz -inno 6.7 vagy újabb kell (a lapok háttérképét az Inno Setup 6.7-től olvassa)!\n"},
+      {{"-back", "photo.png", "logo.png"},
+       "Hiba: A -back opcióhoz -inno 6.7 vagy újabb kell (a lapok háttérképét az Inno Setup 6.7-től olvassa)!\n"},
+      {{"-inno", "6.7", "-back-dark", "night.png", "logo.png"}, "Hiba: A -back-dark opcióhoz -back is kell!\n"},
       {{"-inno", "5.6", "logo.png"},
        "Hiba: A(z) '5.6' nem támogatott Inno Setup verzió! Adj meg 6.0 vagy újabbat, például -inno 6.4 vagy -inno "
        "6.6.\n"},

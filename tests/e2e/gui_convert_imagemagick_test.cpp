@@ -114,8 +114,8 @@ TEST_F(GuiConvertImageMagickTest, LogInCatalogueOrderWithAFailedOutputInTheMiddl
       "  80x80 @ 144 DPI: logo-80.png",
       "  110x110 @ 192 DPI: logo-110.png",
       "Összesen 9 fájl létrehozva.",
-      "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
-      "formátumban (Inno Setup 6.5 előtt)' beállítást.",
+      "Megjegyzés: a PNG képekhez Inno Setup 6.5.2 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
+      "formátumban (Inno Setup 6.5.2 előtt)' beállítást.",
       "Tipp: az 'Inno Setup:' választóban a cél verziót megadva minden Windows-nagyításhoz pontosan akkora kép "
       "készül, amekkorát az Inno Setup ott kirajzol.",
   };

@@ -59,9 +59,13 @@ std::string HelpText() {
          "  -no-favicon      Favicon kihagyása\n"
          "  -no-wizard       WizardImageFile képek kihagyása\n"
          "  -no-small        WizardSmallImageFile képek kihagyása\n"
-         "  -bmp             Wizard képek BMP formátumban (Inno Setup 6.5 előtt)\n"
+         "  -bmp             Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)\n"
          "  -inno VERZIÓ     Wizard képek az adott Inno Setuphoz (6.4, 6.6, auto vagy MAPPA), minden nagyításra\n"
          "  -dark FÁJL       Sötét oldalra szánt forráskép (DynamicDark képek, -inno 6.6+)\n"
+         "  -wizard-style STÍLUS A szkript WizardStyle-ja: classic vagy modern (6.0-6.5; alapértelmezett: classic)\n"
+         "  -wizard-size SZÁZALÉK A szkript WizardSizePercent-je: 100-150, vagy szélesség,magasság (pl. 120,150)\n"
+         "  -back FÁJL       A lapok háttérképének forrása (WizardBackImageFile, -inno 6.7+)\n"
+         "  -back-dark FÁJL  A sötét lapok háttérképének forrása (-back mellé)\n"
          "  -ico-sizes LISTA Az alkalmazás ikon méretei (pl. 256,48,32,16 vagy windows11)\n"
          "  -iss FÁJL        Inno Setup include fájl a [Setup] sorokkal (#include-dal beemelhető)\n"
          "  -script FÁJL     A saját .iss szkript varázsló-beállításai (WizardStyle, WizardSizePercent)\n"
@@ -162,7 +166,7 @@ std::string SampleReport(const std::string& source, const std::string& folder) {
          "    logo-80.png, \\\n"
          "    logo-110.png\n"
          "\n"
-         "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz használd a -bmp opciót.\n"
+         "Megjegyzés: a PNG képekhez Inno Setup 6.5.2 vagy újabb kell; régebbi verzióhoz használd a -bmp opciót.\n"
          "Tipp: a -inno VERZIÓ opcióval (például -inno 6.6) minden Windows-nagyításhoz pontosan akkora kép készül, "
          "amekkorát az Inno Setup ott kirajzol.\n";
 }

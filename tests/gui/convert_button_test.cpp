@@ -124,8 +124,8 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
                                       "  80x80 @ 144 DPI: logo-80.png",
                                       "  110x110 @ 192 DPI: logo-110.png",
                                       "Összesen 10 fájl létrehozva.",
-                                      "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz "
-                                      "kapcsold be a 'Wizard képek BMP formátumban (Inno Setup 6.5 előtt)' "
+                                      "Megjegyzés: a PNG képekhez Inno Setup 6.5.2 vagy újabb kell; régebbi verzióhoz "
+                                      "kapcsold be a 'Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)' "
                                       "beállítást.",
                                       kTargetTip,
                                       "",
@@ -230,7 +230,7 @@ TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-96.png"));
 }
 
-// "6.0-6.4" chosen, the BMP box unticked: one BMP picture per scaling, of
+// "6.0-6.5.1" chosen, the BMP box unticked: one BMP picture per scaling, of
 // exactly the area of 6.0 to 6.5; no note on PNG and no tip. The dark source's
 // field, greyed out, is not read.
 TEST_F(ConversionTest, ATargetMakesItsPicturesInTheFormatItReads) {
@@ -273,7 +273,7 @@ TEST_F(ConversionTest, ATargetMakesItsPicturesInTheFormatItReads) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-wizard-100.png"));
 }
 
-// "6.6 vagy újabb" with a dark source typed in its field (blanks around it):
+// "6.6" with a dark source typed in its field (blanks around it):
 // the dark source is prepared like the source and the dark pages' pictures
 // follow the others; the log names the dark source and ends with the note on
 // the style that shows them.
@@ -314,8 +314,10 @@ TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
                                       "  143x143 @ 225% (216 DPI): logo-dark-small-225.png",
                                       "  159x159 @ 250% (240 DPI): logo-dark-small-250.png",
                                       "Összesen 14 fájl létrehozva.",
-                                      "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic "
-                                      "(vagy dark) beállítással mutatja.",
+                                      "Megjegyzés: a DynamicDark képeket az Inno Setup csak dynamic módban mutatja "
+                                      "(például WizardStyle=modern dynamic), amikor a Windows sötét módban van; a "
+                                      "kényszerített dark stílus a WizardImageFile képeit használja, ahhoz a sötét "
+                                      "képet add meg fő forrásként.",
                                       "",
                                       "Kész!",
                                   }));

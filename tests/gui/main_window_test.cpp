@@ -77,7 +77,7 @@ class MainWindowTest : public testing::Test {
     RECT client{};
     GetClientRect(main_, &client);
     const auto controls = ControlsAndGroups();
-    ASSERT_EQ(controls.size(), 18u) << when;
+    ASSERT_EQ(controls.size(), 25u) << when;
     for (size_t i = 0; i < controls.size(); ++i) {
       const RECT r = WindowRectIn(controls[i].first, main_);
       const std::string name = ClassOf(controls[i].first) + " \"" + TextOf(controls[i].first) + "\"";
@@ -149,7 +149,14 @@ TEST_F(MainWindowTest, TitleAndChildren) {
       {"Button", "WizardSmallImage képek kihagyása"},
       {"Static", "Inno Setup:"},
       {"ComboBox", "nincs megadva (négy méret, 96-192 DPI)"},
-      {"Button", "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"},
+      {"Static", "Stílus:"},
+      {"ComboBox", "classic"},
+      {"Static", "Méret (%):"},
+      {"ComboBox", "alapértelmezett"},
+      {"Static", "Háttérkép (6.7+):"},
+      {"Edit", ""},
+      {"Button", "Tallózás..."},
+      {"Button", "Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)"},
       {"Button", "Konvertálás"},
       {"Button", "Napló"},
       {"Edit", ""},
@@ -170,17 +177,23 @@ TEST_F(MainWindowTest, TitleAndChildren) {
   EXPECT_EQ(refs_.marginEdit.hwnd(), children[11]);
   const std::pair<const ui::CheckBoxControl*, size_t> checks[] = {
       {&refs_.noTrimCheck, 12},   {&refs_.noIcoCheck, 13},   {&refs_.noFaviconCheck, 14},
-      {&refs_.noWizardCheck, 15}, {&refs_.noSmallCheck, 16}, {&refs_.bmpCheck, 19}};
+      {&refs_.noWizardCheck, 15}, {&refs_.noSmallCheck, 16}, {&refs_.bmpCheck, 26}};
   for (const auto& [check, i] : checks) {
     EXPECT_EQ(check->hwnd(), children[i]);
     EXPECT_EQ(GetWindowLongW(children[i], GWL_STYLE) & BS_TYPEMASK, BS_AUTOCHECKBOX);
     EXPECT_EQ(SendMessageW(children[i], BM_GETCHECK, 0, 0), BST_UNCHECKED);
   }
   EXPECT_EQ(refs_.innoTargetCombo.hwnd(), children[18]);
-  EXPECT_EQ(refs_.convertButton.hwnd(), children[20]);
-  EXPECT_TRUE(IsWindowEnabled(children[20]));
-  EXPECT_EQ(refs_.logView.hwnd(), children[22]);
-  const LONG log_style = GetWindowLongW(children[22], GWL_STYLE);
+  EXPECT_EQ(refs_.wizardStyleCombo.hwnd(), children[20]);
+  EXPECT_EQ(refs_.wizardSizeCombo.hwnd(), children[22]);
+  EXPECT_EQ(refs_.backSourceLabel.hwnd(), children[23]);
+  EXPECT_EQ(refs_.backSourceEdit.hwnd(), children[24]);
+  EXPECT_EQ(refs_.backSourceBrowse.hwnd(), children[25]);
+  EXPECT_FALSE(GetWindowLongW(children[24], GWL_STYLE) & ES_READONLY);
+  EXPECT_EQ(refs_.convertButton.hwnd(), children[27]);
+  EXPECT_TRUE(IsWindowEnabled(children[27]));
+  EXPECT_EQ(refs_.logView.hwnd(), children[29]);
+  const LONG log_style = GetWindowLongW(children[29], GWL_STYLE);
   EXPECT_TRUE(log_style & ES_MULTILINE);
   EXPECT_TRUE(log_style & ES_READONLY);
   EXPECT_TRUE(log_style & WS_VSCROLL);
@@ -252,7 +265,7 @@ TEST_F(MainWindowTest, InitialAndMinimumSize) {
   RECT r{};
   GetWindowRect(main_, &r);
   EXPECT_EQ(r.right - r.left, S(550));
-  EXPECT_EQ(r.bottom - r.top, S(600));
+  EXPECT_EQ(r.bottom - r.top, S(660));
   MINMAXINFO info{};
   info.ptMaxTrackSize = {12345, 6789};
   SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
@@ -260,8 +273,8 @@ TEST_F(MainWindowTest, InitialAndMinimumSize) {
   // With the log's minimum height of 150 the layout may take more than 530
   // in height: the window keeps every control whole rather than let them
   // overlap. The initial height leaves room to spare.
-  EXPECT_GE(info.ptMinTrackSize.y, S(530));
-  EXPECT_LE(info.ptMinTrackSize.y, S(600));
+  EXPECT_GE(info.ptMinTrackSize.y, S(600));
+  EXPECT_LE(info.ptMinTrackSize.y, S(660));
   EXPECT_EQ(info.ptMaxTrackSize.x, 12345);  // no maximum of its own
   EXPECT_EQ(info.ptMaxTrackSize.y, 6789);
   EXPECT_TRUE(GetWindowLongW(main_, GWL_STYLE) & WS_THICKFRAME);
@@ -287,11 +300,11 @@ TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
 
   // Extra height goes to the log alone (the screen is 1024 high: at 144 DPI
   // the window has less than 150 to grow by at 96 DPI).
-  SetWindowPos(main_, nullptr, 0, 0, S(800), info.ptMinTrackSize.y + S(90), SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowPos(main_, nullptr, 0, 0, S(800), info.ptMinTrackSize.y + S(40), SWP_NOMOVE | SWP_NOZORDER);
   Pump();
   ExpectTidyLayout("larger size");
   const RECT big_log = WindowRectIn(refs_.logView.hwnd(), main_);
-  EXPECT_EQ(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(90));
+  EXPECT_EQ(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(40));
 }
 
 TEST_F(MainWindowTest, MarginFieldIsAsWideAsANumber) {
@@ -640,7 +653,7 @@ TEST_F(MainWindowTest, AboutPictureFillsItsBoxCrisply) {
   EXPECT_EQ(off, 0) << "pixels of the " << S(110) << "-pixel box unlike the logo scaled to it";
 }
 
-// "Inno Setup:" is one drop-down list of four targets, the four-size set
+// "Inno Setup:" is one drop-down list of five targets, the four-size set
 // first and chosen; the BMP box counts for the four-size set only, the dark
 // source's group for 6.6 and later only.
 TEST_F(MainWindowTest, TheTargetChoiceAndWhatItEnables) {
@@ -648,10 +661,11 @@ TEST_F(MainWindowTest, TheTargetChoiceAndWhatItEnables) {
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(GetWindowLongW(combo, GWL_STYLE) & 3, CBS_DROPDOWNLIST) << "a list to choose from, no typing";
   EXPECT_TRUE(GetWindowLongW(combo, GWL_STYLE) & WS_TABSTOP);
-  const std::vector<std::string> items = {"nincs megadva (négy méret, 96-192 DPI)", "6.0-6.4 (BMP, minden nagyításra)",
-                                          "6.5 (PNG, minden nagyításra)", "6.6 vagy újabb (PNG, minden nagyításra)"};
-  ASSERT_EQ(refs_.innoTargetCombo.Count(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(refs_.innoTargetCombo.ItemText(i), items[static_cast<size_t>(i)]) << i;
+  const std::vector<std::string> items = {"nincs megadva (négy méret, 96-192 DPI)",
+                                          "6.0-6.5.1 (BMP, minden nagyításra)", "6.5.2 (PNG, minden nagyításra)",
+                                          "6.6 (PNG, minden nagyításra)", "6.7 vagy újabb (PNG, háttérképpel is)"};
+  ASSERT_EQ(refs_.innoTargetCombo.Count(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(refs_.innoTargetCombo.ItemText(i), items[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(refs_.innoTargetCombo.Selected(), 0);
   // The label of the row stands left of the list, in the settings group.
   const RECT label = WindowRectIn(GetWindow(combo, GW_HWNDPREV), main_);
@@ -667,15 +681,21 @@ TEST_F(MainWindowTest, TheTargetChoiceAndWhatItEnables) {
     EXPECT_EQ(refs_.darkSourceGroup.Enabled(), dark) << what;
     EXPECT_EQ(refs_.darkSourceEdit.Enabled(), dark) << what;
     EXPECT_EQ(refs_.darkSourceBrowse.Enabled(), dark) << what;
+    // The style and size count with any target, the background from 6.7.
+    EXPECT_EQ(refs_.wizardStyleCombo.Enabled(), chosen != 0) << what;
+    EXPECT_EQ(refs_.wizardSizeCombo.Enabled(), chosen != 0) << what;
+    EXPECT_EQ(refs_.backSourceLabel.Enabled(), chosen == 4) << what;
+    EXPECT_EQ(refs_.backSourceEdit.Enabled(), chosen == 4) << what;
+    EXPECT_EQ(refs_.backSourceBrowse.Enabled(), chosen == 4) << what;
   };
   expect_state(0, true, false);
   // The keyboard, as the user chooses: Down on the closed list takes the next item.
   SetFocus(combo);
-  for (const int next : {1, 2, 3}) {
+  for (const int next : {1, 2, 3, 4}) {
     SendMessageW(combo, WM_KEYDOWN, VK_DOWN, 0);
     SendMessageW(combo, WM_KEYUP, VK_DOWN, 0);
     Pump();
-    expect_state(next, false, next == 3);
+    expect_state(next, false, next >= 3);
   }
   SendMessageW(combo, WM_KEYDOWN, VK_HOME, 0);
   Pump();
@@ -693,7 +713,7 @@ TEST_F(MainWindowTest, TheTargetChoiceAndWhatItEnables) {
 }
 
 // The closed list is as tall as the line edits and shows its longest item
-// whole; open, it shows all four items without a scroll bar.
+// whole; open, it shows all five items without a scroll bar.
 TEST_F(MainWindowTest, TheTargetListIsAsTallAsAFieldAndOpensOnAllItems) {
   const HWND combo = refs_.innoTargetCombo.hwnd();
   const RECT closed = WindowRectIn(combo, main_);
@@ -723,7 +743,7 @@ TEST_F(MainWindowTest, TheTargetListIsAsTallAsAFieldAndOpensOnAllItems) {
   RECT list{};
   GetClientRect(info.hwndList, &list);
   const auto item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
-  EXPECT_GE(list.bottom, 4 * item) << "every item in view";
+  EXPECT_GE(list.bottom, 5 * item) << "every item in view";
   SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
   Pump();
   EXPECT_FALSE(IsWindowVisible(info.hwndList));
@@ -772,6 +792,13 @@ TEST_F(MainWindowTest, ScreenshotsWithAndWithoutATarget) {
   const ScreenShot target = save("target-6.6");
   // What changed shows: the shots differ.
   EXPECT_NE(plain.pixels, target.pixels);
+  refs_.innoTargetCombo.SetSelected(4);
+  refs_.wizardStyleCombo.SetSelected(1);
+  refs_.wizardSizeCombo.SetSelected(7);
+  refs_.backSourceEdit.SetText("C:\\képek\\háttér.png");
+  const ScreenShot back = save("target-6.7-modern-150-back");
+  EXPECT_NE(back.pixels, target.pixels);
+  ExpectTidyLayout("6.7 with a style, a size and a background");
 }
 
 // The main window with a share typed into the margin field, as a user types
@@ -828,7 +855,7 @@ TEST(MainWindowInstalledInnoSetupTest, TheListPreselectsItAndTheLogSaysSo) {
   EXPECT_EQ(refs.innoTargetCombo.Selected(), 1);  // 6.0-6.4: BMP
   EXPECT_FALSE(refs.bmpCheck.Enabled());          // the target decides the format
   EXPECT_EQ(refs.logView.Text(),
-            "Telepített Inno Setup: 6.4.1 (C:\\Inno Setup 6); az „Inno Setup:” lista ehhez igazodik: 6.0-6.4 (BMP, "
+            "Telepített Inno Setup: 6.4.1 (C:\\Inno Setup 6); az „Inno Setup:” lista ehhez igazodik: 6.0-6.5.1 (BMP, "
             "minden nagyításra)\r\n");
   // Saved into build/windows/gui-screenshots for a person to look at.
   const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);

@@ -301,6 +301,9 @@ TEST_F(PreviewTest, WindowIsOwnedCentredResizableAndEscClosesIt) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   Convert(dir.str("logo.png"), dir.str("ki"));
+  // Near the screen's top, so that the taller preview centred on the main
+  // window fits the screen at 144 DPI too.
+  SetWindowPos(main_, nullptr, S(150), S(10), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   RECT main_rect{};
   GetWindowRect(main_, &main_rect);
   bool main_disabled = false, closed_by_esc = false;
@@ -660,15 +663,15 @@ TEST_F(PreviewTest, ADarkTargetShowsTheDarkPicturesOnTheDarkPages) {
         Size(g.page.Width(), g.page.Height()),
         WhereCaption(k66, converter::SetupPicture::kWizardImage),
         "Kép: " + name(converter::SetupPicture::kWizardImage, wizard.Scaling, false) + " (" +
-            Size(wizard.Width, wizard.Height) +
-            "), sötét oldalon: " + name(converter::SetupPicture::kWizardImage, wizard.Scaling, true) + " (" +
+            Size(wizard.Width, wizard.Height) + ")",
+        "Sötét oldalon: " + name(converter::SetupPicture::kWizardImage, wizard.Scaling, true) + " (" +
             Size(wizard.Width, wizard.Height) + ")",
         "[Telepítő: belső oldal]",
         Size(g.page.Width(), g.page.Height()),
         WhereCaption(k66, converter::SetupPicture::kWizardSmallImage),
         "Kép: " + name(converter::SetupPicture::kWizardSmallImage, small.Scaling, false) + " (" +
-            Size(small.Width, small.Height) +
-            "), sötét oldalon: " + name(converter::SetupPicture::kWizardSmallImage, small.Scaling, true) + " (" +
+            Size(small.Width, small.Height) + ")",
+        "Sötét oldalon: " + name(converter::SetupPicture::kWizardSmallImage, small.Scaling, true) + " (" +
             Size(small.Width, small.Height) + ")",
         "[Favicon (favicon.ico)]"};
     ASSERT_GE(outline.size(), pages.size());
@@ -712,6 +715,30 @@ TEST_F(PreviewTest, ADarkTargetShowsTheDarkPicturesOnTheDarkPages) {
       // The picture's transparent corner shows the page; its middle is the
       // dark source's light blue only where the dark pages' picture is shown.
       EXPECT_EQ(at(shot, welcome, S(2), S(2)), Hex(page)) << b.radio;
+      // Setup hides "< Vissza" on the welcome page: its place is the page's
+      // colour; the inner page has the button there.
+      const ui::Rect& back = g.back_button;
+      if (preview.Shows(welcome, back.left + back.Width() / 2, back.top + back.Height() / 2)) {
+        for (const auto& [x, y] : {std::pair{back.left + 2, back.top + 2}, std::pair{back.right - 3, back.bottom - 3},
+                                   std::pair{back.left + back.Width() / 2, back.top + back.Height() / 2}}) {
+          EXPECT_EQ(at(shot, welcome, x, y), Hex(page)) << b.radio << ": no Back button at " << x << "," << y;
+        }
+      }
+      // Each caption under the pages whole: its label as wide as its text.
+      for (HWND label : Children(preview.area)) {
+        const std::string text = TextOf(label);
+        if (ClassOf(label) != "Static" || !(text.starts_with("Kép") || text.starts_with("Sötét oldalon"))) continue;
+        RECT r{};
+        GetClientRect(label, &r);
+        HDC dc = GetDC(label);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        const std::wstring wide = platform::win32::Widen(text);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        EXPECT_GE(r.right, extent.cx) << text << " is cut off";
+      }
       EXPECT_EQ(at(shot, welcome, wizard_x, wizard_y) == "#90CAF9", b.dark_pictures) << b.radio;
       if (preview.Shows(inner, small_x, small_y)) {
         EXPECT_EQ(at(shot, inner, small_x, small_y) == "#90CAF9", b.dark_pictures) << b.radio << ": small image";
@@ -725,6 +752,56 @@ TEST_F(PreviewTest, ADarkTargetShowsTheDarkPicturesOnTheDarkPages) {
                           &err))
           << err;
     }
+  }));
+}
+
+// The modern style chosen with 6.0-6.5: the real ImageMagick makes the
+// pictures of its larger areas, and the pages grow with them, the caption
+// naming the style and size; screenshots of the pages are saved.
+TEST_F(PreviewTest, TheModernStylesPagesAndPictures) {
+  config::SetMagickPath(ORVIK_WINDOWS_MAGICK);
+  TempDir dir;
+  std::filesystem::copy_file(testing_support::FromUtf8(ORVIK_LOGO_PNG), dir.path() / "logo.png");
+  refs_.wizardStyleCombo.SetSelected(1);
+  Convert(dir.str("logo.png"), dir.str("ki"), /*no_ico=*/true, /*skip_all=*/false, /*bmp=*/false, /*target=*/1);
+  refs_.wizardStyleCombo.SetSelected(0);
+  const converter::WizardLayout modern{.style = converter::WizardStyle::kModern};
+  const int dpi = static_cast<int>(dpi_);
+  // Setup 6.4 fills the larger area with the file it picks for the area
+  // before the window grows.
+  const std::vector<converter::ScaledArea> made = converter::WizardImageAreas(k64, modern);
+  std::vector<converter::PictureSize> sizes;
+  for (const converter::ScaledArea& area : made) sizes.push_back({area.Width, area.Height});
+  const gui::SetupShows shows = gui::WhatSetupShows(k64, converter::SetupPicture::kWizardImage, dpi, sizes, modern);
+  const converter::ScaledArea wizard = shows.area;
+  ASSERT_TRUE(shows.file.has_value());
+  const converter::ScaledArea picked = made[*shows.file];
+  EXPECT_GT(wizard.Height, AreaAtThisDpi(k64, converter::SetupPicture::kWizardImage).Height);
+  const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
+    const std::vector<std::string> outline = preview.Outline();
+    const gui::WizardPageGeometry g = gui::PageGeometry(k64, dpi, modern);
+    const std::vector<std::string> welcome = {
+        "[Telepítő: üdvözlő oldal]",
+        Size(g.page.Width(), g.page.Height()),
+        "Képernyő: " + std::to_string(dpi) + " DPI, Inno Setup 6.4, terület: " + Size(wizard.Width, wizard.Height),
+        "WizardStyle=modern, WizardSizePercent=120",
+        "Kép: " +
+            converter::SetupPictureName("logo", converter::SetupPicture::kWizardImage, picked.Scaling,
+                                        converter::BitmapFormat::kBmp, false) +
+            " (" + Size(picked.Width, picked.Height) + ")",
+    };
+    ASSERT_GE(outline.size(), welcome.size());
+    EXPECT_EQ(std::vector<std::string>(outline.begin(), outline.begin() + welcome.size()), welcome);
+    preview.Reveal(preview.GroupBox("Telepítő: üdvözlő oldal"));
+    const ScreenShot shot = CaptureWindow(preview.dialog);
+    std::string err;
+    EXPECT_TRUE(SavePng(shot,
+                        testing_support::ToUtf8(shots /
+                                                ("preview-" + std::to_string(dpi) + "dpi-target-6.4-modern.png")),
+                        &err))
+        << err;
   }));
 }
 

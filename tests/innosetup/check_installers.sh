@@ -2,14 +2,15 @@
 # Builds real installers from what orvik makes, with the real Inno Setup
 # 6.4.1 under Wine, starts them at several DPIs and checks their pixels.
 #
-#   check_installers.sh WINE-RUN ORVIK WINDOW-PROBE.EXE INNO-DIR OUT PREFIXES RASTER VECTOR
+#   check_installers.sh WINE-RUN ORVIK WINDOW-PROBE.EXE INNO-DIR OUT PREFIXES RASTER VECTOR WINE-LAYOUT
 #
 # ORVIK is the native console program, INNO-DIR Inno Setup's bin folder
 # (scripts/fetch-innosetup.sh), OUT the folder that keeps the screenshots
 # (OUT/<source>-<case>-<dpi>-<page>.png, the page one of start, welcome,
 # inner, welcome-unstretched, inner-unstretched) and PREFIXES the folder of
 # the test's Wine prefixes, one per DPI, kept for later runs. RASTER and
-# VECTOR are the two sources.
+# VECTOR are the two sources. WINE-LAYOUT is the native program that prints
+# what Setup's layout (converter/wizard_layout.h) predicts under Wine.
 #
 # For each source orvik runs four times, each a case:
 #   png      orvik SOURCE               the four PNG files of each kind
@@ -17,6 +18,13 @@
 #   inno6.4  orvik -inno 6.4 SOURCE     one 24-bit BMP per Windows scaling
 #                                       (100 % to 250 %) and kind
 #   inno6.6  orvik -inno 6.6 SOURCE     the same as PNG, for 6.6's areas
+# and for RASTER three more:
+#   inno6.4modern   orvik -inno 6.4 -wizard-style modern   the BMP set for
+#                   the modern style (WizardStyle=modern in its scripts)
+#   inno6.4size150  orvik -inno 6.4 -wizard-size 150       the BMP set for
+#                   WizardSizePercent=150 (in its scripts)
+#   inno6.5.1       orvik -inno 6.5.1                      BMP: PNG comes
+#                   with 6.5.2
 # The fragment each run prints must be the one for its files, and goes
 # unchanged into minimal scripts: the fragment, then a few [Setup] lines of
 # ours (DisableWelcomePage=no, or yes for the script that opens on an inner
@@ -35,15 +43,23 @@
 #     area is nearest the area's. The areas are measured on the screen (Wine's
 #     Tahoma makes them smaller than on Windows); for RASTER's inno6.4 the
 #     unstretched scripts then show that very file at its own size, pixel
-#     for pixel (the pick depends on the sizes alone, the same for VECTOR).
+#     for pixel (the pick depends on the sizes alone, the same for VECTOR);
+#   - for inno6.4modern and inno6.4size150, at the DPIs of all seven
+#     scalings, the unstretched welcome page: its area must be, to the pixel,
+#     the one Setup's layout predicts from Wine's base units (WINE-LAYOUT),
+#     and it must show, pixel for pixel, the file Setup's rule picks for the
+#     area the layout says Setup picks for: 6.4 picks before the percent
+#     grows the window (and before Wine's window lowers it), and stretches
+#     the file to the grown area;
+#   - inno6.5.1 starts and shows its pictures at 96 DPI, as bmp does.
 # The parts that need no 32-bit program (orvik's runs, its files, the
 # scripts) run on every machine; on one that starts no 32-bit programs the
 # rest is skipped with exit status 77. An orvik without -inno gets the
 # inno cases reported as not run.
 set -u
-wine_run=$1 orvik=$2 probe=$3 inno=$4 out=$5 prefixes=$6 raster=$7 vector=$8
+wine_run=$1 orvik=$2 probe=$3 inno=$4 out=$5 prefixes=$6 raster=$7 vector=$8 wine_layout=$9
 # The runs below work in folders of their own: every path absolute.
-for name in wine_run orvik probe inno out prefixes raster vector; do
+for name in wine_run orvik probe inno out prefixes raster vector wine_layout; do
   printf -v "$name" '%s' "$(readlink -m "${!name}")"
 done
 here=$(cd "$(dirname "$0")" && pwd)
@@ -81,15 +97,45 @@ wizard_areas_6_0=(164x314 202x386 240x459 290x556 315x604 366x700 416x797)
 small_areas_6_0=(58 71 85 103 112 129 147)
 wizard_areas_6_6=(202x386 269x515 336x643 403x772 430x824 498x953 534x1022)
 small_areas_6_6=(58 77 97 116 124 143 159)
+# 6.0-6.5 with WizardStyle=modern (WizardSizePercent=120) and with
+# WizardSizePercent=150 on Windows: the window grows by the percent, the
+# band of buttons under the picture does not, the picture keeps 164:314 (at
+# 250 % with 150 the screen of the help's tables holds the window to 1148).
+wizard_areas_modern=(202x386 248x475 295x564 357x683 388x742 450x861 512x980)
+wizard_areas_size150=(258x494 318x608 377x722 457x875 496x950 576x1102 538x1031)
 
 case_options() {  # CASE -> orvik's options, one a line
   case $1 in
     bmp) echo -bmp ;;
     inno6.4) printf '%s\n' -inno 6.4 ;;
     inno6.6) printf '%s\n' -inno 6.6 ;;
+    inno6.4modern) printf '%s\n' -inno 6.4 -wizard-style modern ;;
+    inno6.4size150) printf '%s\n' -inno 6.4 -wizard-size 150 ;;
+    inno6.5.1) printf '%s\n' -inno 6.5.1 ;;
   esac
 }
-case_extension() { case $1 in bmp | inno6.4) echo bmp ;; *) echo png ;; esac; }
+case_extension() { case $1 in bmp | inno6.4* | inno6.5.1) echo bmp ;; *) echo png ;; esac; }
+# The [Setup] lines of ours a case's scripts add, and the comment orvik's
+# fragment opens with for them.
+case_directives() {
+  case $1 in
+    inno6.4modern) echo "  WizardStyle=modern" ;;
+    inno6.4size150) echo "  WizardSizePercent=150" ;;
+  esac
+}
+case_comment() {
+  case $1 in
+    inno6.4modern) echo "  ; a képek ehhez a beállításhoz készültek: WizardStyle=modern, WizardSizePercent=120" ;;
+    inno6.4size150) echo "  ; a képek ehhez a beállításhoz készültek: WizardStyle=classic, WizardSizePercent=150" ;;
+  esac
+}
+# The layout's arguments for a case (wine_layout VERSION STYLE PERCENT).
+case_layout() {
+  case $1 in
+    inno6.4modern) echo "6.4 modern 0" ;;
+    inno6.4size150) echo "6.4 classic 150" ;;
+  esac
+}
 
 # list_files FOLDER STEM CASE: FOLDER/wizard.list and FOLDER/small.list, the
 # names the fragment must give, in its order, and for the inno cases
@@ -106,9 +152,11 @@ list_files() {
     inno*)
       printf "$stem-wizard-%s.$extension\n" "${scalings[@]}" >"$folder/wizard.list"
       printf "$stem-small-%s.$extension\n" "${scalings[@]}" >"$folder/small.list"
-      local table=6_0
-      [[ $form == inno6.6 ]] && table=6_6
-      local -n wizard_areas=wizard_areas_$table small_areas=small_areas_$table
+      local table=6_0 small_table=6_0
+      [[ $form == inno6.6 ]] && table=6_6 small_table=6_6
+      [[ $form == inno6.4modern ]] && table=modern
+      [[ $form == inno6.4size150 ]] && table=size150
+      local -n wizard_areas=wizard_areas_$table small_areas=small_areas_$small_table
       for i in "${!scalings[@]}"; do
         echo "$stem-wizard-${scalings[i]}.$extension ${wizard_areas[i]}"
         echo "$stem-small-${scalings[i]}.$extension ${small_areas[i]}x${small_areas[i]}"
@@ -118,9 +166,11 @@ list_files() {
 }
 
 # The fragment orvik must print for the files of FOLDER's lists.
-expected_fragment() {  # FOLDER STEM
+expected_fragment() {  # FOLDER STEM CASE
   local kind directive
-  printf '  [Setup]\n  SetupIconFile=%s.ico\n' "$2"
+  printf '  [Setup]\n'
+  case_comment "$3"
+  printf '  SetupIconFile=%s.ico\n' "$2"
   for kind in wizard small; do
     directive=WizardImageFile
     [[ $kind == small ]] && directive=WizardSmallImageFile
@@ -189,6 +239,7 @@ write_script() {
   DisableWelcomePage=$welcome
 ISS
     [[ -n $stretch ]] && echo "  WizardImageStretch=$stretch"
+    case_directives "$form"
     cat <<ISS
 
 [Languages]
@@ -205,7 +256,9 @@ inno_option=yes
 unstretched_stem=$(basename "${raster%.*}")
 for source in "$raster" "$vector"; do
   stem=$(basename "${source%.*}")
-  for form in png bmp inno6.4 inno6.6; do
+  forms=(png bmp inno6.4 inno6.6)
+  [[ $source == "$raster" ]] && forms+=(inno6.4modern inno6.4size150 inno6.5.1)
+  for form in "${forms[@]}"; do
     [[ $form == inno* && $inno_option == no ]] && continue
     folder=$work/$stem-$form
     mkdir -p "$folder"
@@ -224,12 +277,21 @@ for source in "$raster" "$vector"; do
     fi
     list_files "$folder" "$stem" "$form"
     fragment_of "$folder/report.txt" >"$folder/fragment.txt"
-    if diff <(expected_fragment "$folder" "$stem") "$folder/fragment.txt" >"$folder/fragment.diff"; then
+    if diff <(expected_fragment "$folder" "$stem" "$form") "$folder/fragment.txt" >"$folder/fragment.diff"; then
       pass "$stem-$form: the fragment names the .$(case_extension "$form") files"
     else
       fail "$stem-$form: the fragment is not the one for its files (expected <, printed >):"; cat "$folder/fragment.diff"
     fi
     [[ $form == inno* ]] && check_inno_files "$folder" "$stem-$form" "$(case_extension "$form")"
+    if [[ -n $(case_layout "$form") ]]; then
+      # The welcome page alone, unstretched: the file Setup picks, its area.
+      "$wine_layout" $(case_layout "$form") >"$folder/layout.txt" ||
+        fail "$stem-$form: $wine_layout $(case_layout "$form") failed"
+      write_script "$folder" welcome-unstretched no no
+      scripts+=("$folder welcome-unstretched")
+      cases+=("$stem-$form")
+      continue
+    fi
     write_script "$folder" welcome no
     scripts+=("$folder welcome")
     if [[ $(case_extension "$form") == bmp ]]; then
@@ -536,6 +598,37 @@ check_pages() {
   fi
 }
 
+# check_layout_page DPI CASE: the unstretched welcome page of a case laid out
+# by Setup's layout: the page's height is the one the layout predicts for
+# Wine (FOLDER/layout.txt), and it shows, pixel for pixel, the file Setup's
+# rule picks for the area the layout says Setup picks for.
+check_layout_page() {
+  local dpi=$1 case=$2
+  local folder=$work/$case name="$case $dpi DPI" shot=$out/$case-$dpi-welcome-unstretched.png
+  local w h shown small pick_w pick_h
+  read -r _ w h shown small pick_w pick_h < <(awk -v dpi="$dpi" '$1 == dpi' "$folder/layout.txt")
+  if [[ -z $shown ]]; then
+    fail "$name: the layout says nothing for $dpi DPI"; return
+  fi
+  show_page "$dpi" "$folder" welcome-unstretched "$welcome_title" "$shot"
+  local page px py pw ph
+  page=$(child_place "$work/page.txt" TNewNotebookPage 1)
+  if [[ -z $page ]]; then
+    fail "$name: no welcome page; the probe saw:"; cat "$work/page.txt"; return
+  fi
+  read -r px py pw ph <<<"$page"
+  if ((ph == shown)); then
+    pass "$name: the wizard image's area is ${w}x$shown, as the layout predicts"
+  else
+    fail "$name: the wizard image's area is $ph high, the layout predicts $shown"
+  fi
+  pick_file "$name wizard image" "$folder" "$pick_w" "$pick_h" wizard.list
+  local background
+  background=$(colour_at "$shot" $((px + pw - 6)) $((py + ph - 6)))
+  check_unstretched "$name welcome page-unstretched" "$shot" "$px" "$py" "$w" "$ph" "$folder" wizard.list "$picked" \
+    "$background"
+}
+
 # check_refused DPI CASE: Setup 6.4.1 stops at start on PNG images.
 check_refused() {
   local dpi=$1 case=$2
@@ -556,8 +649,8 @@ check_refused() {
 case_dpis() {
   case ${1##*-} in
     png | bmp) echo 96 144 ;;
-    inno6.4) echo "${all_dpis[@]}" ;;
-    inno6.6) echo 96 ;;
+    inno6.4 | inno6.4modern | inno6.4size150) echo "${all_dpis[@]}" ;;
+    inno6.6 | inno6.5.1) echo 96 ;;
   esac
 }
 
@@ -581,6 +674,9 @@ for dpi in "${all_dpis[@]}"; do
     case ${case##*-} in
       png | inno6.6)
         is_compiled "$folder/welcome" && check_refused "$dpi" "$case"
+        ;;
+      inno6.4modern | inno6.4size150)
+        is_compiled "$folder/welcome-unstretched" && check_layout_page "$dpi" "$case"
         ;;
       *)
         is_compiled "$folder/welcome" && is_compiled "$folder/inner" && check_pages "$dpi" "$case" ""

@@ -60,8 +60,8 @@ int g_failures = 0;
 // The lines a run of the four-size set with PNG wizard images ends its log
 // with: the Inno Setup they need, and the tip on the target choice.
 const std::wstring kClosingNotes =
-    L"Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
-    L"formátumban (Inno Setup 6.5 előtt)' beállítást.\r\n"
+    L"Megjegyzés: a PNG képekhez Inno Setup 6.5.2 vagy újabb kell; régebbi verzióhoz kapcsold be a 'Wizard képek BMP "
+    L"formátumban (Inno Setup 6.5.2 előtt)' beállítást.\r\n"
     L"Tipp: az 'Inno Setup:' választóban a cél verziót megadva minden Windows-nagyításhoz pontosan akkora kép "
     L"készül, amekkorát az Inno Setup ott kirajzol.";
 
@@ -356,12 +356,14 @@ MainControls FindControls(HWND main) {
     GetClassNameW(child, name, 64);
     if (std::wstring(name) == L"Edit") edits.push_back(child);
   }
-  if (edits.size() == 5) {
+  // The source, the dark source, the output folder, the margin, the
+  // background source (in the settings) and the log.
+  if (edits.size() == 6) {
     c.source = edits[0];
     c.dark_source = edits[1];
     c.output = edits[2];
     c.margin = edits[3];
-    c.log = edits[4];
+    c.log = edits[5];
   }
   c.target = FindWindowExW(main, nullptr, L"ComboBox", nullptr);
   c.convert = FindWindowExW(main, nullptr, L"Button", L"Konvertálás");
@@ -550,7 +552,7 @@ void KeysOfTheMainWindow(const Program& program, HWND main, const MainControls& 
       {check(L"WizardImage képek kihagyása"), "\"WizardImage képek kihagyása\""},
       {check(L"WizardSmallImage képek kihagyása"), "\"WizardSmallImage képek kihagyása\""},
       {c.target, "the \"Inno Setup:\" choice"},
-      {check(L"Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"), "\"Wizard képek BMP formátumban\""},
+      {check(L"Wizard képek BMP formátumban (Inno Setup 6.5.2 előtt)"), "\"Wizard képek BMP formátumban\""},
       {c.convert, "\"Konvertálás\""},
       {c.log, "the log"},
   };
