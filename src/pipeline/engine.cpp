@@ -69,19 +69,19 @@ class Conversion {
     reporter_.RunStarted({request_.source, request_.dark_source, folder_, base_, request_.margin,
                           request_.margin_percent});
     WarnIfNamedOtherwise();
-    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_format_, source_files_, held_folder_,
-                                             context_, reporter_, false);
+    source_ = std::make_unique<WorkingImage>(request_, request_.source, FormatOf(SourceRole::kMain), source_files_,
+                                             held_folder_, context_, reporter_, false);
     if (!source_->Prepare(OutputSizes(false))) return StoppedAfterCleanUp(source_->stop());
     if (HasDarkSource()) {
-      dark_source_ = std::make_unique<WorkingImage>(request_, request_.dark_source, dark_format_, dark_files_,
-                                                    held_folder_, context_, reporter_, true);
+      dark_source_ = std::make_unique<WorkingImage>(request_, request_.dark_source, FormatOf(SourceRole::kDark),
+                                                    dark_files_, held_folder_, context_, reporter_, true);
       if (!dark_source_->Prepare(OutputSizes(true))) return StoppedAfterCleanUp(dark_source_->stop());
     }
     for (const SourceRole role : {SourceRole::kBack, SourceRole::kDarkBack}) {
       if (!HasSource(role)) continue;
       std::unique_ptr<WorkingImage>& image = role == SourceRole::kBack ? back_source_ : dark_back_source_;
-      image = std::make_unique<WorkingImage>(backdrop_request_, SourceOf(role), FilesOf(role), held_folder_, context_,
-                                             reporter_, true);
+      image = std::make_unique<WorkingImage>(backdrop_request_, SourceOf(role), FormatOf(role), FilesOf(role),
+                                             held_folder_, context_, reporter_, true);
       if (!image->Prepare(BitmapSizes(PlannedFor(role)))) {
         Stop stop = image->stop();
         stop.dark_source = false;
@@ -208,25 +208,34 @@ class Conversion {
 
   // What the source is, by its bytes: a file of no format a run reads
   // stops it, and so does one that cannot be read.
-  bool SniffSource(const std::string& source, bool dark, converter::PictureFormat* format) {
-    const converter::Fault sniffed = converter::SniffImageFile(source, format);
-    if (sniffed.ok() && *format != converter::PictureFormat::kUnknown) return true;
-    Stop stop = StopFor(sniffed.ok() ? StopReason::kSourceNotAPicture : StopReason::kStepFailed);
-    stop.source = source;
-    stop.dark_source = dark;
-    stop.step = Step::kStageSource;
-    stop.error = sniffed;
-    return Stopped(stop);
+  bool SniffSources() {
+    for (const SourceRole role : kSourceRoles) {
+      const std::string& source = SourceOf(role);
+      if (role != SourceRole::kMain && source.empty()) continue;
+      converter::PictureFormat& format = formats_[static_cast<size_t>(role)];
+      const converter::Fault sniffed = converter::SniffImageFile(source, &format);
+      if (sniffed.ok() && format != converter::PictureFormat::kUnknown) continue;
+      Stop stop = StopFor(sniffed.ok() ? StopReason::kSourceNotAPicture : StopReason::kStepFailed);
+      stop.source = source;
+      stop.dark_source = role == SourceRole::kDark;
+      stop.back_source = role == SourceRole::kBack || role == SourceRole::kDarkBack;
+      stop.step = Step::kStageSource;
+      stop.error = sniffed;
+      return Stopped(stop);
+    }
+    return true;
   }
+
+  converter::PictureFormat FormatOf(SourceRole role) const { return formats_[static_cast<size_t>(role)]; }
 
   // A source whose name says another kind of file than its bytes is read
   // as the bytes say; the user hears of it.
   void WarnIfNamedOtherwise() {
-    for (const auto& [source, format] :
-         {std::pair{&request_.source, source_format_}, std::pair{&request_.dark_source, dark_format_}}) {
-      if (source->empty() || (source == &request_.dark_source && !HasDarkSource())) continue;
-      if (converter::KindOf(format) == converter::KindOfSource(*source)) continue;
-      reporter_.Warn({.kind = WarningKind::kNameSaysOtherwise, .source = *source, .format = format});
+    for (const SourceRole role : kSourceRoles) {
+      if (role == SourceRole::kDark ? !HasDarkSource() : role != SourceRole::kMain && !HasSource(role)) continue;
+      const std::string& source = SourceOf(role);
+      if (converter::KindOf(FormatOf(role)) == converter::KindOfSource(source)) continue;
+      reporter_.Warn({.kind = WarningKind::kNameSaysOtherwise, .source = source, .format = FormatOf(role)});
     }
   }
 
@@ -272,22 +281,20 @@ class Conversion {
     }
     work_folder_ = held_path_ = held_folder_.path();
     context_.TemporaryFolder = held_folder_.TemporaryPath();
-    if (!SniffSource(request_.source, false, &source_format_) ||
-        (!request_.dark_source.empty() && !SniffSource(request_.dark_source, true, &dark_format_))) {
+    if (!SniffSources()) {
       RemoveWorkFolder();
       return false;
     }
-    source_files_ = converter::PlanWorkingFiles(work_folder_, "work", source_format_, StepsFor(source_format_));
-    if (HasDarkSource()) {
-      dark_files_ = converter::PlanWorkingFiles(work_folder_, "dark", dark_format_, StepsFor(dark_format_));
-    }
+    const auto plan = [&](const char* prefix, SourceRole role, converter::IntermediateSteps steps) {
+      return converter::PlanWorkingFiles(work_folder_, prefix, FormatOf(role), steps);
+    };
+    source_files_ = plan("work", SourceRole::kMain, StepsFor(FormatOf(SourceRole::kMain)));
+    if (HasDarkSource()) dark_files_ = plan("dark", SourceRole::kDark, StepsFor(FormatOf(SourceRole::kDark)));
     if (HasSource(SourceRole::kBack)) {
-      back_files_ =
-          converter::PlanWorkingFiles(work_folder_, "back", request_.back_source, BackdropSteps(request_.back_source));
+      back_files_ = plan("back", SourceRole::kBack, BackdropSteps(FormatOf(SourceRole::kBack)));
     }
     if (HasSource(SourceRole::kDarkBack)) {
-      dark_back_files_ = converter::PlanWorkingFiles(work_folder_, "dark-back", request_.dark_back_source,
-                                                     BackdropSteps(request_.dark_back_source));
+      dark_back_files_ = plan("dark-back", SourceRole::kDarkBack, BackdropSteps(FormatOf(SourceRole::kDarkBack)));
     }
     return true;
   }
@@ -329,8 +336,8 @@ class Conversion {
   }
 
   // Those of a background source, which is taken whole.
-  converter::IntermediateSteps BackdropSteps(const std::string& source) const {
-    converter::IntermediateSteps steps = StepsFor(source);
+  converter::IntermediateSteps BackdropSteps(converter::PictureFormat format) const {
+    converter::IntermediateSteps steps = StepsFor(format);
     steps.make_transparent = false;
     steps.trim = false;
     return steps;
@@ -525,8 +532,8 @@ class Conversion {
   platform::WorkFolder held_folder_;
   mutable std::atomic<bool> folder_replaced_ = false;  // set by whichever step found it replaced
   converter::PlannedOutputs outputs_;
-  converter::PictureFormat source_format_ = converter::PictureFormat::kUnknown;  // by the source's bytes
-  converter::PictureFormat dark_format_ = converter::PictureFormat::kUnknown;
+  // What each source is, by its bytes, in the order of kSourceRoles.
+  std::array<converter::PictureFormat, kSourceRoles.size()> formats_{};
   converter::WorkingFiles source_files_;
   converter::WorkingFiles dark_files_;
   converter::WorkingFiles back_files_;

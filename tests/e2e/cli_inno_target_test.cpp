@@ -316,7 +316,7 @@ TEST_F(CliInnoTargetTest, PatchLevelsAndVersionsNewerThanKnown) {
 // The background pictures fill their areas from their own sources, taken
 // whole (no trim), each named in its directive.
 TEST_F(CliInnoTargetTest, BackgroundSourcesGiveTheBackgroundSets) {
-  WriteFile(work_.path() / "photo.png", "background");
+  WriteFile(work_.path() / "photo.png", testing_support::FakeSourceFor("photo.png", "background"));
   const OrvikRun run = Run({"-inno", "6.7", "-back", "photo.png", "-back-dark", "night.png", "-no-ico", "-no-favicon",
                             "-no-wizard", "-no-small", "logo.png"});
   ASSERT_EQ(run.status, 0) << run.out;
@@ -328,7 +328,7 @@ TEST_F(CliInnoTargetTest, BackgroundSourcesGiveTheBackgroundSets) {
       EXPECT_NE(run.out.find("  " + areas[i] + " @ " + std::to_string(scalings[i]) + "% "), std::string::npos);
       const Vector step = StepWriting(name);
       ASSERT_GE(step.size(), 3u) << name;
-      EXPECT_EQ(step[2], In(kind + "-source.png")) << name;
+      EXPECT_EQ(step[2], "png:" + In(kind + "-source.png")) << name;
       EXPECT_EQ(Vector(step.begin() + 3, step.end()),
                 (Vector{"-resize", areas[i] + "^", "-gravity", "center", "-extent", areas[i], "-depth", "8", "-define",
                         "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", In(name)}))
