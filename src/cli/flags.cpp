@@ -1,5 +1,6 @@
 #include "cli/flags.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "cli/go_strconv.h"
@@ -31,13 +32,14 @@ const std::vector<std::string>& FlagSet::Args() const { return args_; }
 
 bool FlagSet::Parse(const std::vector<std::string>& args) {
   args_ = args;
-  for (;;) {
-    switch (ParseOne()) {
-      case Step::kParsedFlag: continue;
-      case Step::kDone: return true;
-      case Step::kFailed: return false;
-    }
-  }
+  next_ = 0;
+  Step step = Step::kParsedFlag;
+  while (step == Step::kParsedFlag) step = ParseOne();
+  // The options taken go in one erase, not one at a time from the front:
+  // the parse stays linear in the number of arguments.
+  args_.erase(args_.begin(), args_.begin() + static_cast<std::ptrdiff_t>(next_));
+  next_ = 0;
+  return step == Step::kDone;
 }
 
 void FlagSet::Fail(const std::string& line) {
@@ -45,16 +47,16 @@ void FlagSet::Fail(const std::string& line) {
   if (usage_) usage_();
 }
 
-// Takes one option off the front of args_, or reports that the options are over.
+// Takes the option at next_, or reports that the options are over.
 FlagSet::Step FlagSet::ParseOne() {
-  if (args_.empty()) return Step::kDone;
-  const std::string arg = args_.front();
+  if (next_ == args_.size()) return Step::kDone;
+  const std::string& arg = args_[next_];
   if (arg.size() < 2 || arg[0] != '-') return Step::kDone;  // positional, or a lone "-"
   size_t dashes = 1;
   if (arg[1] == '-') {
     dashes = 2;
     if (arg.size() == 2) {  // "--" ends the options and is dropped
-      args_.erase(args_.begin());
+      ++next_;
       return Step::kDone;
     }
   }
@@ -63,7 +65,7 @@ FlagSet::Step FlagSet::ParseOne() {
     Fail("bad flag syntax: " + arg);
     return Step::kFailed;
   }
-  args_.erase(args_.begin());
+  ++next_;
 
   bool has_value = false;
   std::string value;
@@ -92,12 +94,11 @@ FlagSet::Step FlagSet::ParseOne() {
   }
 
   if (!has_value) {
-    if (args_.empty()) {
+    if (next_ == args_.size()) {
       Fail("flag needs an argument: -" + name);
       return Step::kFailed;
     }
-    value = args_.front();  // taken even when it begins with a dash
-    args_.erase(args_.begin());
+    value = args_[next_++];  // taken even when it begins with a dash
   }
   return SetValue(name, flag, value) ? Step::kParsedFlag : Step::kFailed;
 }

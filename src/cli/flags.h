@@ -4,6 +4,7 @@
 // error line plus a call of the usage hook on a rejected command line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,6 +56,7 @@ class FlagSet {
   std::function<void()> usage_;
   std::map<std::string, Target, std::less<>> flags_;
   std::vector<std::string> args_;
+  size_t next_ = 0;  // the first argument not yet parsed, while Parse() runs
 };
 
 }  // namespace cli

@@ -63,7 +63,7 @@ enum class FaultKind {
   kToolFailed,       // any other failed run: kExitStatus ("exit status 1"), kInterrupted, kIoError, ...
   kToolNotFound,     // program: the bare name the search did not find (kNotFound)
   kToolOutOfMemory,  // program, number: the bound in bytes; the run its memory bound ended (kMemoryLimit)
-  kToolTimedOut,     // tool: its name ("ImageMagick"), ended at kImageStepTimeLimit (kTimedOut)
+  kToolTimedOut,     // tool: its name ("ImageMagick"), number: the bound in seconds (0: kImageStepTimeLimit)
   // Steps.
   kNoIconSizes,        // an icon asked for without a size
   kNotMovedIntoPlace,  // path: an output's place, cause

@@ -42,7 +42,7 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   command.args = std::move(args);
   command.options.hidden_window = context.HiddenWindow;
   command.options.capture_output = true;
-  command.options.timeout = kImageStepTimeLimit;
+  command.options.timeout = context.TimeLimit;
   command.options.environment_defaults = context.Environment;
   if (!context.TemporaryFolder.empty()) {
     for (platform::EnvironmentDefault& variable : platform::TemporaryFolderVariables(context.TemporaryFolder)) {
@@ -78,7 +78,10 @@ platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<
       fault->kind = FaultKind::kToolOutOfMemory;
       fault->number = static_cast<int64_t>(context.MemoryLimit);
       break;
-    case platform::ErrorKind::kTimedOut: fault->kind = FaultKind::kToolTimedOut; break;
+    case platform::ErrorKind::kTimedOut:
+      fault->kind = FaultKind::kToolTimedOut;
+      fault->number = context.TimeLimit.count();
+      break;
     default: break;
   }
   return result;

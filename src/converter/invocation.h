@@ -22,6 +22,9 @@ inline constexpr const char* kImageMagickDownloadPage = "https://imagemagick.org
 // bench/README.md, "Where the bounds come from").
 inline constexpr uint64_t kImageMagickMemoryLimit = 4ULL << 30;
 
+// How long one image step may run before it is ended and reported failed.
+inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
+
 // Shows a command before it runs: its program (as DefaultProgram names it)
 // and arguments.
 using CommandEcho = std::function<void(const std::string& program, const std::vector<std::string>& args)>;
@@ -56,6 +59,8 @@ struct InvocationContext {
   // The address space (POSIX) or committed memory (Windows) each run may
   // take; 0: no bound.
   uint64_t MemoryLimit = kImageMagickMemoryLimit;
+  // How long each run may take before it is ended and reported failed.
+  std::chrono::seconds TimeLimit = kImageStepTimeLimit;
 };
 
 // The windowed program's context: runs through `tool`, the given resolver,
@@ -67,9 +72,6 @@ InvocationContext WindowedContext(std::shared_ptr<ImageTool> tool, std::function
 InvocationContext ConsoleContext(std::shared_ptr<ImageTool> tool, const std::string& program,
                                  CommandEcho echo = nullptr);
 
-// How long one image step may run before it is ended and reported failed.
-inline constexpr std::chrono::minutes kImageStepTimeLimit{10};
-
 // Builds one ImageMagick command: the program named through the context's
 // resolver, output captured, the window hidden when the context says so.
 MagickCommand magickCmd(const InvocationContext& context, std::vector<std::string> args);
@@ -78,7 +80,8 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
 // command shown first when the context echoes. A failure tells how the run failed,
 // from the kind of platform::ProcessResult::status: kToolNotFound for a
 // program the search did not find, kToolOutOfMemory for a run its memory
-// bound ended, kToolTimedOut for one ended at kImageStepTimeLimit, else
+// bound ended, kToolTimedOut for one ended at the context's TimeLimit (its seconds as the
+// fault's number), else
 // kToolFailed; each carries the run's status as its cause and the tool's
 // captured output.
 Fault RunMagick(const InvocationContext& context, std::vector<std::string> args);

@@ -100,7 +100,11 @@ TEST(InvocationTest, FailuresOfTheToolKeepTheirKinds) {
     EXPECT_EQ(fault.program, "magick") << c.name;
     EXPECT_EQ(fault.tool, "ImageMagick") << c.name;
     EXPECT_EQ(fault.output, "fake magick: failed\n") << c.name;
-    EXPECT_EQ(fault.number, c.kind == FaultKind::kToolOutOfMemory ? int64_t{kImageMagickMemoryLimit} : 0) << c.name;
+    // The bound it passed: bytes of memory, or seconds.
+    const int64_t bound = c.kind == FaultKind::kToolOutOfMemory ? int64_t{kImageMagickMemoryLimit}
+                          : c.kind == FaultKind::kToolTimedOut  ? int64_t{600}
+                                                                : 0;
+    EXPECT_EQ(fault.number, bound) << c.name;
   }
   const auto fake = std::make_shared<FakeImageTool>();
   const Fault missing = createPNG(ConsoleContext(fake, "orvik-no-such-magick"), "p.png", dir.str("o.png"), 55, 55);

@@ -46,8 +46,8 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
 // The input path, with "-density" and its value in front when a vector is
 // rendered at one.
 std::vector<std::string> Input(const std::string& path, int64_t density) {
-  if (density <= 0) return {PathArgument(path)};
-  return {"-density", std::to_string(density), PathArgument(path)};
+  if (density <= 0) return {ImageInputArgument(path)};
+  return {"-density", std::to_string(density), ImageInputArgument(path)};
 }
 
 // Runs one image step that writes `output`. A run that ended well counts
@@ -63,13 +63,14 @@ Fault RunImageStep(const InvocationContext& context, std::vector<std::string> ar
 
 Fault extractLargestFromICO(const InvocationContext& context, const std::string& input, const std::string& output) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
-  return RunImageStep(context, {PathArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)},
+  return RunImageStep(context,
+                      {ImageInputArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)},
                       output);
 }
 
 Fault readSource(const InvocationContext& context, const std::string& input, const std::string& output,
                  const std::string& profile) {
-  std::vector<std::string> args = {PathArgument(input) + "[0]"};
+  std::vector<std::string> args = {ImageInputArgument(input) + "[0]"};
   if (!profile.empty()) args.insert(args.end(), {"-profile", PathArgument(profile)});
   args.insert(args.end(), {"-strip", OutputPathArgument(output)});
   return RunImageStep(context, std::move(args), output);
@@ -128,7 +129,7 @@ Fault trimAndAddMargin(const InvocationContext& context, const std::string& inpu
 Fault shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
                    int64_t long_side) {
   return RunImageStep(context,
-                      Concat({{"-background", "transparent", PathArgument(input)},
+                      Concat({{"-background", "transparent", ImageInputArgument(input)},
                               ShrinkTo(long_side),
                               {OutputPathArgument(output)}}),
                       output);
@@ -158,6 +159,24 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
                               Input(input, density),
                               {"-resize", FitGeometry(fit, largest, largest), "-gravity", "center", "-extent", geometry,
                                "-define", "icon:auto-resize=" + size_list},
+                              kEightBitRgba,
+                              kSameBytesEveryRun,
+                              {OutputPathArgument(output)}}),
+                      output);
+}
+
+bool OneIcoRunWrites(std::span<const int64_t> sizes) {
+  return sizes.size() <= kMostAutoResizeSizes &&
+         std::all_of(sizes.begin(), sizes.end(), [](int64_t size) { return size >= kLeastAutoResizeSize; });
+}
+
+Fault createSingleICO(const InvocationContext& context, const std::string& input, const std::string& output,
+                      int64_t size, int64_t density, FitBox fit) {
+  const std::string geometry = SizeText(size, size);
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent"},
+                              Input(input, density),
+                              {"-resize", FitGeometry(fit, size, size), "-gravity", "center", "-extent", geometry},
                               kEightBitRgba,
                               kSameBytesEveryRun,
                               {OutputPathArgument(output)}}),
@@ -276,7 +295,7 @@ Fault ListResources(const InvocationContext& context, std::string* answer) {
 Fault QueryImageSize(const InvocationContext& context, const std::string& input, std::string* answer) {
   InvocationContext header_only = context;
   header_only.Environment = HeaderReadingEnvironment(context.Environment);
-  return QueryMagick(header_only, {"-ping", PathArgument(input), "-format", "%w,%h,%n\\n", "info:"}, answer);
+  return QueryMagick(header_only, {"-ping", ImageInputArgument(input), "-format", "%w,%h,%n\\n", "info:"}, answer);
 }
 
 }  // namespace converter

@@ -1,5 +1,7 @@
 // The five image operations and the probe. Each is one run of ImageMagick
-// with a fixed argument vector; the paths enter the vector exactly as given.
+// with a fixed argument vector; an input path enters it after the coder of
+// its format (ImageInputArgument: "png:work-source.png"), an output path as
+// given.
 // A run that ends well is followed by a check of the file it wrote
 // (CheckWrittenImage): a missing, empty or cut-off file fails the operation,
 // and a broken one is removed.
@@ -66,9 +68,27 @@ struct FitBox {
 
 // Writes an ICO holding one image per size; the image is fitted into the
 // largest size (or `fit` within it) and centred on a transparent square
-// first. `sizes` must not be empty.
+// first. `sizes` must not be empty, and must be a list one run writes
+// whole (OneIcoRunWrites()).
 Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
                 std::span<const int64_t> sizes, int64_t density = 0, FitBox fit = {});
+
+// ImageMagick's ICO writer takes the sizes of "icon:auto-resize" from 16 px
+// only (below, it fails with InvalidDimensions), and writes no more than 11
+// of a longer list, dropping the rest without a word (Debian's ImageMagick
+// 6.9.11).
+inline constexpr int64_t kLeastAutoResizeSize = 16;
+inline constexpr size_t kMostAutoResizeSizes = 10;
+
+// Whether createICO() writes every one of `sizes` in one run: at most
+// kMostAutoResizeSizes of them, none below kLeastAutoResizeSize.
+bool OneIcoRunWrites(std::span<const int64_t> sizes);
+
+// Writes an ICO of one image of `size` pixels (any size from 1): the image
+// fitted into the square (or `fit` within it) and centred on it, stored as
+// it is, without "icon:auto-resize".
+Fault createSingleICO(const InvocationContext& context, const std::string& input, const std::string& output,
+                      int64_t size, int64_t density = 0, FitBox fit = {});
 
 // Writes an ICO of one image of `size` pixels from a drawing made for it: the
 // drawing (read at `density` when above 0) trimmed and given `margin`

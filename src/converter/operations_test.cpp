@@ -60,32 +60,32 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
   ASSERT_TRUE(createBMP(context_, "logo.svg", dir_.str("logo-55.bmp"), 55, 55, 996).ok());
 
   const std::vector<Vector> want = {
-      {"in.ico[0]", dir_.str("x.png")},
-      {"in put.png", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill", "none",
+      {"ico:in.ico[0]", dir_.str("x.png")},
+      {"png:in put.png", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill", "none",
        "-draw", "color 0,0 floodfill", "-shave", "1x1", dir_.str("t.png")},
-      {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "13",
+      {"-background", "transparent", "png:t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "13",
        dir_.str("p.png")},
-      {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "0",
+      {"-background", "transparent", "png:t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "0",
        dir_.str("p.png")},
-      {"-background", "transparent", "t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "-5",
+      {"-background", "transparent", "png:t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "-5",
        dir_.str("p.png")},
-      {"-background", "transparent", "p.png", "-resize", "256x256", "-gravity", "center", "-extent", "256x256",
+      {"-background", "transparent", "png:p.png", "-resize", "256x256", "-gravity", "center", "-extent", "256x256",
        "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip",
        "-define", "png:exclude-chunks=date,time", dir_.str("a.ico")},
-      {"-background", "transparent", "p.png", "-resize", "48x48", "-gravity", "center", "-extent", "48x48", "-define",
-       "icon:auto-resize=48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+      {"-background", "transparent", "png:p.png", "-resize", "48x48", "-gravity", "center", "-extent", "48x48",
+       "-define", "icon:auto-resize=48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
        "png:exclude-chunks=date,time", dir_.str("favicon.ico")},
-      {"-background", "transparent", "p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
+      {"-background", "transparent", "png:p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
        "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
        dir_.str("logo-96.png")},
-      {"-background", "transparent", "p.png", "-resize", "55x55", "-gravity", "center", "-extent", "55x55", "-depth",
-       "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
+      {"-background", "transparent", "png:p.png", "-resize", "55x55", "-gravity", "center", "-extent", "55x55",
+       "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
        dir_.str("logo-55.png")},
       {"-background",
        "transparent",
        "-density",
        "579",
-       "logo.svg",
+       "svg:logo.svg",
        "-fuzz",
        "20%",
        "-compose",
@@ -101,15 +101,15 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
        "-shave",
        "1x1",
        dir_.str("t.png")},
-      {"-background", "transparent", "logo.svg", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border",
-       "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", dir_.str("t.png")},
-      {"-background", "transparent", "-density", "579", "logo.svg", "-trim", "+repage", "-bordercolor", "transparent",
-       "-border", "78", dir_.str("p.png")},
+      {"-background", "transparent", "svg:logo.svg", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white",
+       "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", dir_.str("t.png")},
+      {"-background", "transparent", "-density", "579", "svg:logo.svg", "-trim", "+repage", "-bordercolor",
+       "transparent", "-border", "78", dir_.str("p.png")},
       {"-background",
        "transparent",
        "-density",
        "996",
-       "logo.svg",
+       "svg:logo.svg",
        "-resize",
        "48x48",
        "-gravity",
@@ -126,22 +126,22 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
        "-define",
        "png:exclude-chunks=date,time",
        dir_.str("a.ico")},
-      {"-background", "transparent", "-density", "996", "logo.svg", "-resize", "55x55", "-gravity", "center", "-extent",
-       "55x55", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
-       dir_.str("logo-55.png")},
-      {"-background", "transparent", "big.png", "-trim", "+repage", "-bordercolor", "transparent", "-compose", "copy",
-       "-border", "13", "-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1",
+      {"-background", "transparent", "-density", "996", "svg:logo.svg", "-resize", "55x55", "-gravity", "center",
+       "-extent", "55x55", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+       "png:exclude-chunks=date,time", dir_.str("logo-55.png")},
+      {"-background", "transparent", "png:big.png", "-trim", "+repage", "-bordercolor", "transparent", "-compose",
+       "copy", "-border", "13", "-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1",
        dir_.str("p.png")},
-      {"-background", "transparent", "big.png", "-resize", "1256x1256>", "-depth", "8", "-define",
+      {"-background", "transparent", "png:big.png", "-resize", "1256x1256>", "-depth", "8", "-define",
        "png:compression-level=1", dir_.str("p.png")},
-      {"-background", "transparent", "p.png",       "-resize", "164x314",         "-gravity", "center",
+      {"-background", "transparent", "png:p.png",   "-resize", "164x314",         "-gravity", "center",
        "-extent",     "164x314",     "-background", "white",   "-alpha",          "remove",   "-alpha",
        "off",         "-type",       "TrueColor",   "-define", "bmp:format=bmp3", "-strip",   dir_.str("logo-96.bmp")},
       {"-background",
        "transparent",
        "-density",
        "996",
-       "logo.svg",
+       "svg:logo.svg",
        "-resize",
        "55x55",
        "-gravity",
@@ -179,9 +179,9 @@ TEST_F(OperationsTest, ProbesAnswerWithoutWritingAFile) {
   EXPECT_EQ(answer, "4096,4096\n");
   EXPECT_EQ(Runs(),
             (std::vector<Vector>{
-                {"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"},
-                {"-background", "transparent", "-density", "563", "./-logo.svg", "-format", "%w,%h,%@", "info:"},
-                {"-ping", "./-big.png", "-format", "%w,%h,%n\\n", "info:"},
+                {"-background", "transparent", "svg:logo.svg", "-format", "%w,%h,%@", "info:"},
+                {"-background", "transparent", "-density", "563", "svg:./-logo.svg", "-format", "%w,%h,%@", "info:"},
+                {"-ping", "png:./-big.png", "-format", "%w,%h,%n\\n", "info:"},
             }));
   EXPECT_EQ(testing_support::ListFolder(dir_.path()), (std::vector<std::string>{"runs.log"}));
 
@@ -196,9 +196,9 @@ TEST_F(OperationsTest, PathsThatLookLikeOptionsStillNameFiles) {
   (void)createPNG(context_, "-logo.png", "-out/logo-55.png", 55, 55);
   (void)extractLargestFromICO(context_, "-app.ico", dir_.str("x.png"));
   const std::vector<Vector> runs = Runs();
-  EXPECT_EQ(runs[0][2], "./-logo.png");
+  EXPECT_EQ(runs[0][2], "png:./-logo.png");
   EXPECT_EQ(runs[0].back(), "./-out/logo-55.png");
-  EXPECT_EQ(runs[1][0], "./-app.ico[0]");
+  EXPECT_EQ(runs[1][0], "ico:./-app.ico[0]");
 }
 
 TEST_F(OperationsTest, PathsImageMagickWouldReadOtherwiseNameTheirFiles) {
@@ -212,12 +212,14 @@ TEST_F(OperationsTest, PathsImageMagickWouldReadOtherwiseNameTheirFiles) {
     std::string want_input, want_output;
   };
   const std::vector<Case> cases = {
-      {"@list.png", "@out.png", "./@list.png", "./@out.png"},              // a list of files to read
-      {"png:in.png", "png:out/a.ico", "./png:in.png", "./png:out/a.ico"},  // a format prefix
-      {"sub/png:in.png", "R:a.png", "./sub/png:in.png", kOneLetterPrefix},
-      {"100%.png", "100%-55.png", "100%.png", "100%%-55.png"},  // "%" escapes in written names
-      {"in.png", "a%d%%.png", "in.png", "a%%d%%%%.png"},
-      {"plain.png", "out/plain-55.png", "plain.png", "out/plain-55.png"},  // the rest as given
+      {"@list.png", "@out.png", "png:./@list.png", "./@out.png"},              // a list of files to read
+      {"png:in.png", "png:out/a.ico", "png:./png:in.png", "./png:out/a.ico"},  // a format prefix
+      {"sub/png:in.png", "R:a.png", "png:./sub/png:in.png", kOneLetterPrefix},
+      {"100%.png", "100%-55.png", "png:100%.png", "100%%-55.png"},  // "%" escapes in written names
+      {"in.png", "a%d%%.png", "png:in.png", "a%%d%%%%.png"},
+      {"plain.png", "out/plain-55.png", "png:plain.png", "out/plain-55.png"},  // the rest as given
+      // An input of no format read here gets no coder.
+      {"notes.txt", "out/n-55.png", "notes.txt", "out/n-55.png"},
   };
   for (const Case& c : cases) (void)createPNG(context_, c.input, c.output, 55, 55);
   const std::vector<Vector> runs = Runs();
@@ -228,7 +230,7 @@ TEST_F(OperationsTest, PathsImageMagickWouldReadOtherwiseNameTheirFiles) {
   }
   const std::string absolute = dir_.str("png:x.png");
   (void)createPNG(context_, absolute, absolute, 55, 55);
-  EXPECT_EQ(Runs().back()[2], absolute);
+  EXPECT_EQ(Runs().back()[2], "png:" + absolute);  // ImageMagick takes the first prefix alone
 }
 
 TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {

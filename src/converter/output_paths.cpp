@@ -95,12 +95,12 @@ PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, c
   return outputs;
 }
 
-WorkingFiles PlanWorkingFiles(const std::string& work_folder, const std::string& prefix, const std::string& source,
+WorkingFiles PlanWorkingFiles(const std::string& work_folder, const std::string& prefix, PictureFormat format,
                               const IntermediateSteps& steps) {
   const auto in_folder = [&](const std::string& name) { return platform::paths::Join(work_folder, name); };
   WorkingFiles files;
   if (steps.stage_source) {
-    files.staged = in_folder(prefix + "-source" + platform::ToLowerAscii(Extension(source)));
+    files.staged = in_folder(prefix + "-source" + std::string(ExtensionOf(format)));
     files.read_source = in_folder(prefix + "-read.png");
     files.profile = in_folder(std::string(kSrgbProfileName));
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "converter/catalogue.h"
+#include "converter/image_signature.h"
 #include "converter/inno_target.h"
 
 namespace converter {
@@ -77,7 +78,7 @@ PlannedOutputs PlanOutputs(const std::string& folder, const std::string& base, c
 
 // The steps before the outputs that write a file of their own.
 struct IntermediateSteps {
-  bool stage_source = false;      // a raster source linked into the run's folder under a name of ours
+  bool stage_source = false;      // the source linked into the run's folder under a name of ours
   bool extract_icon = false;      // the first image of an ICO source
   bool draw_vector = false;       // a vector source drawn into pixels by the SVG renderer
   bool make_transparent = false;  // white made transparent (the windowed program)
@@ -89,7 +90,7 @@ struct IntermediateSteps {
 // all in the run's own folder (platform/work_folder.h) under names of ours;
 // a path is empty when its step does not run.
 struct WorkingFiles {
-  std::string staged;       // the source itself, linked: "work-source.png"
+  std::string staged;       // the source itself, linked (or filtered): "work-source.png"
   std::string read_source;  // the source read once: its first image, in sRGB, without metadata
   std::string profile;      // the sRGB profile a source's own is converted to
   std::string extraction;
@@ -100,9 +101,10 @@ struct WorkingFiles {
 
 // The files of one source in `work_folder`, named with `prefix` ("work" for
 // the source, "dark" for the dark source): prefix-source.ext (ext the
-// source's extension in lower case), prefix-read.png, prefix-ico-temp.png,
+// extension of the source's `format`, found from its bytes: never anything
+// of the source's own name), prefix-read.png, prefix-ico-temp.png,
 // prefix-svg-temp.png, prefix-transparent.png, prefix-processed.png.
-WorkingFiles PlanWorkingFiles(const std::string& work_folder, const std::string& prefix, const std::string& source,
+WorkingFiles PlanWorkingFiles(const std::string& work_folder, const std::string& prefix, PictureFormat format,
                               const IntermediateSteps& steps);
 
 }  // namespace converter

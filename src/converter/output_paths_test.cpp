@@ -20,7 +20,7 @@ std::vector<std::string> InFolder(const std::string& folder, const std::vector<s
 // source's name, in the run's folder.
 TEST(RunFilesTest, IntermediatesInTheRunsFolderUnderNamesOfOurs) {
   struct Case {
-    std::string source;
+    PictureFormat format;  // of the source's bytes, whatever its name
     IntermediateSteps steps;
     WorkingFiles files;
   };
@@ -28,31 +28,41 @@ TEST(RunFilesTest, IntermediatesInTheRunsFolderUnderNamesOfOurs) {
   const auto in = [&](const std::string& name) { return platform::paths::Join(w, name); };
   const Case cases[] = {
       // The console program on an ICO source, and untrimmed on a PNG one.
-      {"Logo[1].ICO",
+      {PictureFormat::kIco,
        {.stage_source = true, .extract_icon = true, .trim = true},
        {.staged = in("work-source.ico"),
         .read_source = in("work-read.png"),
         .extraction = in("work-ico-temp.png"),
         .processed = in("work-processed.png")}},
-      {"logo.png",
+      {PictureFormat::kPng,
        {.stage_source = true, .trim = false},
        {.staged = in("work-source.png"), .read_source = in("work-read.png")}},
       // The windowed program on a vector drawn by the SVG renderer.
-      {"%d.svg",
-       {.draw_vector = true, .make_transparent = true, .trim = true},
-       {.drawing = in("work-svg-temp.png"),
+      {PictureFormat::kSvg,
+       {.stage_source = true, .draw_vector = true, .make_transparent = true, .trim = true},
+       {.staged = in("work-source.svg"),
+        .read_source = in("work-read.png"),
+        .drawing = in("work-svg-temp.png"),
         .transparent = in("work-transparent.png"),
         .processed = in("work-processed.png")}},
   };
   for (const Case& c : cases) {
-    const WorkingFiles got = PlanWorkingFiles(w, "work", c.source, c.steps);
+    const WorkingFiles got = PlanWorkingFiles(w, "work", c.format, c.steps);
     EXPECT_EQ((std::vector<std::string>{got.staged, got.read_source, got.extraction, got.drawing, got.transparent,
                                         got.processed}),
               (std::vector<std::string>{c.files.staged, c.files.read_source, c.files.extraction, c.files.drawing,
                                         c.files.transparent, c.files.processed}))
-        << c.source;
+        << got.staged;
   }
-  EXPECT_EQ(PlanWorkingFiles(w, "dark", "night.jpg", {.stage_source = true}).staged, in("dark-source.jpg"));
+  const struct {
+    PictureFormat format;
+    std::string staged;
+  } formats[] = {{PictureFormat::kGif, "dark-source.gif"},   {PictureFormat::kJpeg, "dark-source.jpg"},
+                 {PictureFormat::kBmp, "dark-source.bmp"},   {PictureFormat::kTiff, "dark-source.tif"},
+                 {PictureFormat::kWebp, "dark-source.webp"}, {PictureFormat::kSvgz, "dark-source.svgz"}};
+  for (const auto& f : formats) {
+    EXPECT_EQ(PlanWorkingFiles(w, "dark", f.format, {.stage_source = true}).staged, in(f.staged));
+  }
 }
 
 TEST(RunFilesTest, UnselectedOutputsAreNotPlanned) {

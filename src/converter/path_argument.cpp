@@ -1,5 +1,7 @@
 #include "converter/path_argument.h"
 
+#include "converter/image_signature.h"
+#include "converter/names.h"
 #include "platform/paths.h"
 
 namespace converter {
@@ -10,6 +12,12 @@ std::string PathArgument(const std::string& path) {
       !path.empty() && (path[0] == '-' || path[0] == '@' || path.find(':') != std::string::npos);
   if (relative && read_otherwise) return "./" + path;
   return path;
+}
+
+std::string ImageInputArgument(const std::string& path) {
+  const std::string_view coder = CoderOf(FormatOfExtension(Extension(path)));
+  if (coder.empty()) return PathArgument(path);
+  return std::string(coder) + ":" + PathArgument(path);
 }
 
 }  // namespace converter

@@ -15,4 +15,12 @@ namespace converter {
 // it was given.
 std::string PathArgument(const std::string& path);
 
+// A file of the run's own as an ImageMagick input: PathArgument() after the
+// coder of the format its extension names (image_signature.h), so that
+// ImageMagick reads it with that coder and no other, whatever its bytes
+// say: "png:/out/.orvik-x/work-source.png", "ico:work-source.ico". Every
+// file a run hands ImageMagick to read is named so; a path with an
+// extension of no format read here gets no coder (PathArgument() alone).
+std::string ImageInputArgument(const std::string& path);
+
 }  // namespace converter

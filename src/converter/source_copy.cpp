@@ -20,16 +20,19 @@ Fault Link(const std::string& source, const std::string& path) {
 
 }  // namespace
 
-Fault BringSourceIn(const std::string& source, SourceKind kind, const std::string& path) {
-  if (kind == SourceKind::kIcon) {
+Fault BringSourceIn(const std::string& source, PictureFormat format, const std::string& path) {
+  if (format == PictureFormat::kIco) {
     if (const std::optional<size_t> largest = LargestIcoImageInFile(source)) {
       if (CopyIcoEntryFile(source, *largest, path).ok()) return Fault::None();
     }
     return Link(source, path);
   }
-  bool needs_filtering = false;
-  if (PngFileNeedsFiltering(source, &needs_filtering).ok() && needs_filtering && FilterPngFile(source, path).ok()) {
-    return Fault::None();
+  if (format == PictureFormat::kPng) {
+    // A PNG the walk cannot follow to its end is refused whole: handed on
+    // unfiltered, its lying lengths would reach ImageMagick's decoder.
+    bool needs_filtering = false;
+    if (Fault scanned = PngFileNeedsFiltering(source, &needs_filtering); !scanned.ok()) return scanned;
+    if (needs_filtering) return FilterPngFile(source, path);
   }
   return Link(source, path);
 }

@@ -1,7 +1,8 @@
 // The source files the programs name by their extension: which are vectors,
 // which are ICO files, which a bare source name is looked for with, which
-// the window takes dropped. Any other file ImageMagick reads converts too,
-// as a raster source.
+// the window takes dropped. A run reads a source as what its bytes are
+// (converter/image_signature.h), whatever its name; the kind a name says
+// only tells the user when the two differ.
 #pragma once
 
 #include <string>
@@ -15,7 +16,8 @@ enum class SourceKind {
   kIcon,    // ICO: its largest image is extracted first
 };
 
-// The kind of `source` by its extension (Extension()), in any letter case.
+// The kind of `source` by its extension (Extension()), in any letter case:
+// what its name says, not what it is.
 SourceKind KindOfSource(const std::string& source);
 
 // Whether `extension` (".png", ".SVG", ...; any letter case) is one of the

@@ -15,6 +15,7 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
   context.Environment = platform::HugePageMemory();  // rsvg-convert reads no ImageMagick limit
   context.ToolName = "rsvg-convert";                 // as its time-out names it, whatever path `program` is
   context.MemoryLimit = kSvgRendererMemoryLimit;
+  context.TimeLimit = kSvgRendererTimeLimit;
   return context;
 }
 

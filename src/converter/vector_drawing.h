@@ -6,6 +6,7 @@
 // the outputs need and goes on from that PNG as from a raster source.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -19,8 +20,16 @@ namespace converter {
 // (the figures: bench/README.md, "Where the bounds come from").
 inline constexpr uint64_t kSvgRendererMemoryLimit = 1ULL << 30;
 
-// How a run starts the SVG renderer `program`: with the window, echo and
-// time bound of the run's ImageMagick context, named as given.
+// The time bound of an rsvg-convert run: the slowest icon of Debian's icon
+// themes draws at the largest working image in under 5 s (bench/README.md,
+// "Where the bounds come from"), while a document made to be slow (a blur
+// filter over thousands of shapes) would run for minutes; ended at 45 s,
+// such a run stays within a minute as a whole.
+inline constexpr std::chrono::seconds kSvgRendererTimeLimit{45};
+
+// How a run starts the SVG renderer `program`: with the window and echo of
+// the run's ImageMagick context, its own memory and time bounds, named as
+// given.
 InvocationContext SvgRendererContext(const InvocationContext& magick_context, const std::string& program);
 
 // Draws `input` into the PNG `output` on a transparent background, as large

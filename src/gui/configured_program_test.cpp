@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "fake_images.h"
 #include "gui/convert_button.h"
 #include "test_support.h"
 #include "tools/imagemagick_check.h"
@@ -44,7 +45,7 @@ TEST_F(ConfiguredProgramTest, PathWithoutExtensionServesTheCheckAndEveryImageSte
   config::SetMagickPath(FakeMagickWithoutExtension());
   ASSERT_TRUE(tools::window::CheckImageMagick());
 
-  testing_support::WriteFile(work_.path() / "logo.png", "source");
+  testing_support::WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   std::vector<std::string> made;
   const platform::Status error =
       Convert({.source_text = work_.str("logo.png")}, converter::ChildProcesses(), nullptr, &made);
@@ -63,7 +64,7 @@ TEST_F(ConfiguredProgramTest, PathThatNamesNoProgramFailsTheCheckAndTheConversio
   config::SetMagickPath(missing);
   EXPECT_FALSE(tools::window::CheckImageMagick());
 
-  testing_support::WriteFile(work_.path() / "logo.png", "source");
+  testing_support::WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   std::vector<std::string> made;
   const platform::Status error =
       Convert({.source_text = work_.str("logo.png")}, converter::ChildProcesses(), nullptr, &made);

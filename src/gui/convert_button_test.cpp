@@ -14,6 +14,7 @@
 #include "config/config.h"
 #include "converter/invocation.h"
 #include "fake_image_tool.h"
+#include "fake_images.h"
 #include "platform/paths.h"
 #include "test_support.h"
 #include "tools/version_query.h"
@@ -67,7 +68,9 @@ class ConvertButtonTest : public ::testing::Test {
     return outcome;
   }
   std::string In(const std::string& name) const { return work_.str(name); }
-  void Touch(const std::string& name) { testing_support::WriteFile(work_.path() / name, "source"); }
+  void Touch(const std::string& name) {
+    testing_support::WriteFile(work_.path() / name, testing_support::FakeSourceFor(name));
+  }
   // The log of a complete run from Logo.PNG in the work folder.
   Lines CompleteLog() const {
     return {
@@ -119,13 +122,13 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   ASSERT_EQ(runs.size(), 14u);  // version query, size query, white, trim, ten outputs
   EXPECT_EQ(runs[0], Lines{"-version"});
   // The source is read under the name the run's own folder gives it.
-  EXPECT_EQ(runs[1], (Lines{"-ping", In("work-source.png"), "-format", "%w,%h,%n\\n", "info:"}));
-  EXPECT_EQ(runs[2],
-            (Lines{In("work-source.png"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1",
-                   "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", In("work-transparent.png")}));
-  EXPECT_EQ(runs[3][2], In("work-transparent.png"));
+  EXPECT_EQ(runs[1], (Lines{"-ping", "png:" + In("work-source.png"), "-format", "%w,%h,%n\\n", "info:"}));
+  EXPECT_EQ(runs[2], (Lines{"png:" + In("work-source.png"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white",
+                            "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
+                            In("work-transparent.png")}));
+  EXPECT_EQ(runs[3][2], "png:" + In("work-transparent.png"));
   EXPECT_EQ(runs[3].back(), In("work-processed.png"));
-  EXPECT_EQ(runs[4][2], In("work-processed.png"));
+  EXPECT_EQ(runs[4][2], "png:" + In("work-processed.png"));
   // Every run starts the settings' program with the window's limits: the
   // version query's time bound, then the image steps' time and memory bounds.
   const std::vector<FakeImageTool::Call> calls = fake_->Calls();
@@ -340,7 +343,7 @@ TEST_F(ConvertButtonTest, BmpBitmapsAndTheNoteOnPng) {
   const auto bmp_step =
       std::find_if(runs.begin(), runs.end(), [&](const Lines& run) { return run.back() == In("Logo-55.bmp"); });
   ASSERT_NE(bmp_step, runs.end());
-  EXPECT_EQ(*bmp_step, (Lines{"-background",     "transparent", In("work-processed.png"),
+  EXPECT_EQ(*bmp_step, (Lines{"-background",     "transparent", "png:" + In("work-processed.png"),
                               "-resize",         "55x55",       "-gravity",
                               "center",          "-extent",     "55x55",
                               "-background",     "white",       "-alpha",
@@ -489,9 +492,10 @@ TEST_F(ConvertButtonTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   EXPECT_EQ(log_[2], "ICO fájl detektálva, legnagyobb kép kinyerése...");
   const auto runs = fake_->Runs();
   const std::string extraction = platform::paths::Join(fields.output_text, "work-ico-temp.png");
-  EXPECT_EQ(runs[1], (Lines{platform::paths::Join(fields.output_text, "work-source.ico") + "[0]", extraction}));
+  EXPECT_EQ(runs[1],
+            (Lines{"ico:" + platform::paths::Join(fields.output_text, "work-source.ico") + "[0]", extraction}));
   // The extracted PNG is measured from its header: the white step reads it next.
-  EXPECT_EQ(runs[2][0], extraction);
+  EXPECT_EQ(runs[2][0], "png:" + extraction);
   EXPECT_EQ(runs[3].back(), platform::paths::Join(fields.output_text, "work-processed.png"));
   EXPECT_EQ(ListFolder(fields.output_text).size(), 10u);  // outputs only: both intermediates removed
 }

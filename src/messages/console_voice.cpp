@@ -31,6 +31,7 @@ std::vector<std::string> ConsoleStopLines(const pipeline::Stop& stop) {
     case StopReason::kNothingMade: return {SeparatorLine(), ErrorLine(sentence)};
     case StopReason::kSourceMissing:
     case StopReason::kSourceNotRegular:
+    case StopReason::kSourceNotAPicture:
     case StopReason::kMarginOutOfRange:
     case StopReason::kSourceTooLarge:
     case StopReason::kWorkFolderReplaced:

@@ -1,5 +1,6 @@
 #include "messages/faults.h"
 
+#include <chrono>
 #include <cstdint>
 
 #include "converter/invocation.h"
@@ -21,10 +22,13 @@ std::string Inner(const converter::Fault& fault) { return fault.inner ? FaultTex
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
-// "az ImageMagick 10 perc után sem végzett, ezért leállítottuk"
-std::string TimedOut(const std::string& tool) {
-  return "az " + tool + " " + std::to_string(converter::kImageStepTimeLimit.count()) +
-         " perc után sem végzett, ezért leállítottuk";
+// "az ImageMagick 10 perc után sem végzett, ezért leállítottuk", with the
+// bound in whole minutes, or else in seconds; 0 seconds: the image steps'.
+std::string TimedOut(const std::string& tool, int64_t seconds) {
+  if (seconds <= 0) seconds = std::chrono::seconds(converter::kImageStepTimeLimit).count();
+  const std::string bound =
+      seconds % 60 == 0 ? std::to_string(seconds / 60) + " perc" : std::to_string(seconds) + " másodperc";
+  return "az " + tool + " " + bound + " után sem végzett, ezért leállítottuk";
 }
 
 }  // namespace
@@ -81,7 +85,7 @@ std::string FaultText(const converter::Fault& fault) {
     case FaultKind::kToolOutOfMemory:
       return "a(z) \"" + fault.program + "\" elérte a futásonként engedett " + MemoryText(fault.number) +
              " memóriát (" + cause + "): " + fault.output;
-    case FaultKind::kToolTimedOut: return TimedOut(fault.tool) + ": " + fault.output;
+    case FaultKind::kToolTimedOut: return TimedOut(fault.tool, fault.number) + ": " + fault.output;
     case FaultKind::kNoIconSizes: return "az ICO fájlhoz legalább egy méret kell";
     case FaultKind::kNotMovedIntoPlace: return "a(z) " + Quoted(fault.path) + " nem tehető a helyére: " + cause;
   }

@@ -78,6 +78,11 @@ TEST(FaultsTest, TheFactsEachKindNames) {
        "a(z) \"rsvg-convert\" elérte a futásonként engedett 512 MiB memóriát (exit status 1): "},
       {{.kind = FaultKind::kToolTimedOut, .tool = "rsvg-convert", .output = "x"},
        "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk: x"},
+      // The bound the run had: whole minutes, or seconds.
+      {{.kind = FaultKind::kToolTimedOut, .tool = "rsvg-convert", .number = 60, .output = "x"},
+       "az rsvg-convert 1 perc után sem végzett, ezért leállítottuk: x"},
+      {{.kind = FaultKind::kToolTimedOut, .tool = "rsvg-convert", .number = 90, .output = ""},
+       "az rsvg-convert 90 másodperc után sem végzett, ezért leállítottuk: "},
       {{.kind = FaultKind::kNotMovedIntoPlace, .path = "out/logo.ico", .cause = denied},
        "a(z) 'out/logo.ico' nem tehető a helyére: open x: permission denied"},
   };

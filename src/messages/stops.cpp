@@ -38,6 +38,7 @@ std::string StopSentence(const pipeline::Stop& stop) {
   switch (stop.reason) {
     case StopReason::kSourceMissing: return SourceMissing(stop.source);
     case StopReason::kSourceNotRegular: return SourceNotRegular(stop.source);
+    case StopReason::kSourceNotAPicture: return SourceNotAPicture(stop.source);
     case StopReason::kMarginOutOfRange: return MarginOutOfRange(stop);
     case StopReason::kNoImageMagick: return ImageMagickNotFound();
     case StopReason::kFolderNotMade: return FolderNotMade(stop.error);
@@ -59,7 +60,7 @@ std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem találha
 
 std::string MarginOutOfRange(const pipeline::Stop& stop) {
   if (stop.margin_percent) {
-    return "a(z) " + PercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
+    return "a(z) " + ExactPercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
            PercentText(pipeline::kMaxMarginPercent) + "% lehet";
   }
   return "a(z) " + std::to_string(stop.margin) + " px margó túl nagy: legfeljebb " +
@@ -68,6 +69,11 @@ std::string MarginOutOfRange(const pipeline::Stop& stop) {
 
 std::string SourceNotRegular(const std::string& source) {
   return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";
+}
+
+std::string SourceNotAPicture(const std::string& source) {
+  return "a(z) '" + source +
+         "' nem ismert formátumú kép: a tartalma nem PNG, GIF, JPEG, BMP, TIFF, WebP, ICO, SVG vagy SVGZ";
 }
 
 std::string WorkFolderNotMade(const std::string& folder, const converter::Fault& error) {

@@ -24,13 +24,15 @@ std::string SourceMissing(const std::string& source);
 std::string ImageMagickNotFound();
 
 // The sentence of a margin out of range (stop.margin, or the share
-// stop.margin_percent): "a(z) 9223372036854775807 px margó túl nagy:
-// legfeljebb 16384 px lehet", "a(z) 50% margó túl nagy: legfeljebb 45%
-// lehet".
+// stop.margin_percent, shown as given): "a(z) 9223372036854775807 px margó
+// túl nagy: legfeljebb 7999 px lehet", "a(z) 45.0001% margó túl nagy:
+// legfeljebb 45% lehet".
 std::string MarginOutOfRange(const pipeline::Stop& stop);
 
 // "a(z) '<source>' nem fájl, hanem mappa, cső vagy eszköz"
 std::string SourceNotRegular(const std::string& source);
+// The source's bytes are of no format a run reads.
+std::string SourceNotAPicture(const std::string& source);
 
 // "nem sikerült létrehozni a munkamappát a(z) '<folder>' mappában: " and the
 // file system's text.

@@ -1,5 +1,6 @@
 #include "messages/warnings.h"
 
+#include "converter/image_signature.h"
 #include "converter/names.h"
 
 namespace messages {
@@ -17,6 +18,10 @@ std::string Warning(const pipeline::RunWarning& warning, const std::string& how_
       return "Figyelem: a forráskép (" + converter::SizeText(warning.source_width, warning.source_height) +
              ") kisebb a legnagyobb kimenetnél (" + converter::SizeText(warning.output_width, warning.output_height) +
              "); a nagy képek elmosódottak lesznek.";
+    case pipeline::WarningKind::kNameSaysOtherwise:
+      return "Figyelem: a(z) '" + warning.source +
+             "' neve mást mond, mint a tartalma: " + std::string(converter::DisplayNameOf(warning.format)) +
+             " fájlként olvasom.";
     case pipeline::WarningKind::kSvgWithoutLibrsvg:
       return "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem "
              "található; Debianon telepítsd a librsvg2-bin csomagot, máshol tedd az rsvg-convert programot a PATH-ba.";

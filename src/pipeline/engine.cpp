@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 
+#include "converter/image_signature.h"
 #include "converter/names.h"
 #include "converter/operations.h"
 #include "converter/output_clash.h"
@@ -67,19 +68,20 @@ class Conversion {
     if (!CheckSourcesToolAndFolder() || !PlanAndGuardOutputs() || !MakeWorkFolder()) return {};
     reporter_.RunStarted({request_.source, request_.dark_source, folder_, base_, request_.margin,
                           request_.margin_percent});
-    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_files_, held_folder_, context_,
-                                             reporter_, false);
+    WarnIfNamedOtherwise();
+    source_ = std::make_unique<WorkingImage>(request_, request_.source, FormatOf(SourceRole::kMain), source_files_,
+                                             held_folder_, context_, reporter_, false);
     if (!source_->Prepare(OutputSizes(false))) return StoppedAfterCleanUp(source_->stop());
     if (HasDarkSource()) {
-      dark_source_ = std::make_unique<WorkingImage>(request_, request_.dark_source, dark_files_, held_folder_, context_,
-                                                    reporter_, true);
+      dark_source_ = std::make_unique<WorkingImage>(request_, request_.dark_source, FormatOf(SourceRole::kDark),
+                                                    dark_files_, held_folder_, context_, reporter_, true);
       if (!dark_source_->Prepare(OutputSizes(true))) return StoppedAfterCleanUp(dark_source_->stop());
     }
     for (const SourceRole role : {SourceRole::kBack, SourceRole::kDarkBack}) {
       if (!HasSource(role)) continue;
       std::unique_ptr<WorkingImage>& image = role == SourceRole::kBack ? back_source_ : dark_back_source_;
-      image = std::make_unique<WorkingImage>(backdrop_request_, SourceOf(role), FilesOf(role), held_folder_, context_,
-                                             reporter_, true);
+      image = std::make_unique<WorkingImage>(backdrop_request_, SourceOf(role), FormatOf(role), FilesOf(role),
+                                             held_folder_, context_, reporter_, true);
       if (!image->Prepare(BitmapSizes(PlannedFor(role)))) {
         Stop stop = image->stop();
         stop.dark_source = false;
@@ -204,6 +206,39 @@ class Conversion {
     return true;
   }
 
+  // What the source is, by its bytes: a file of no format a run reads
+  // stops it, and so does one that cannot be read.
+  bool SniffSources() {
+    for (const SourceRole role : kSourceRoles) {
+      const std::string& source = SourceOf(role);
+      if (role != SourceRole::kMain && source.empty()) continue;
+      converter::PictureFormat& format = formats_[static_cast<size_t>(role)];
+      const converter::Fault sniffed = converter::SniffImageFile(source, &format);
+      if (sniffed.ok() && format != converter::PictureFormat::kUnknown) continue;
+      Stop stop = StopFor(sniffed.ok() ? StopReason::kSourceNotAPicture : StopReason::kStepFailed);
+      stop.source = source;
+      stop.dark_source = role == SourceRole::kDark;
+      stop.back_source = role == SourceRole::kBack || role == SourceRole::kDarkBack;
+      stop.step = Step::kStageSource;
+      stop.error = sniffed;
+      return Stopped(stop);
+    }
+    return true;
+  }
+
+  converter::PictureFormat FormatOf(SourceRole role) const { return formats_[static_cast<size_t>(role)]; }
+
+  // A source whose name says another kind of file than its bytes is read
+  // as the bytes say; the user hears of it.
+  void WarnIfNamedOtherwise() {
+    for (const SourceRole role : kSourceRoles) {
+      if (role == SourceRole::kDark ? !HasDarkSource() : role != SourceRole::kMain && !HasSource(role)) continue;
+      const std::string& source = SourceOf(role);
+      if (converter::KindOf(FormatOf(role)) == converter::KindOfSource(source)) continue;
+      reporter_.Warn({.kind = WarningKind::kNameSaysOtherwise, .source = source, .format = FormatOf(role)});
+    }
+  }
+
   // The outputs, and the guards over them: none may be a source, no two
   // may be one file.
   bool PlanAndGuardOutputs() {
@@ -235,8 +270,8 @@ class Conversion {
   }
 
   // The run's own folder, in the output folder, held until the clean-up;
-  // the intermediate files planned in it; and its folder for every child's
-  // temporary files.
+  // what the sources are (by their bytes); the intermediate files planned
+  // in the folder; and its folder for every child's temporary files.
   bool MakeWorkFolder() {
     if (platform::Status made = held_folder_.Make(folder_); !made.ok()) {
       Stop stop = StopFor(StopReason::kWorkFolderNotMade);
@@ -246,18 +281,20 @@ class Conversion {
     }
     work_folder_ = held_path_ = held_folder_.path();
     context_.TemporaryFolder = held_folder_.TemporaryPath();
-    source_files_ = converter::PlanWorkingFiles(work_folder_, "work", request_.source, StepsFor(request_.source));
-    if (HasDarkSource()) {
-      dark_files_ =
-          converter::PlanWorkingFiles(work_folder_, "dark", request_.dark_source, StepsFor(request_.dark_source));
+    if (!SniffSources()) {
+      RemoveWorkFolder();
+      return false;
     }
+    const auto plan = [&](const char* prefix, SourceRole role, converter::IntermediateSteps steps) {
+      return converter::PlanWorkingFiles(work_folder_, prefix, FormatOf(role), steps);
+    };
+    source_files_ = plan("work", SourceRole::kMain, StepsFor(FormatOf(SourceRole::kMain)));
+    if (HasDarkSource()) dark_files_ = plan("dark", SourceRole::kDark, StepsFor(FormatOf(SourceRole::kDark)));
     if (HasSource(SourceRole::kBack)) {
-      back_files_ =
-          converter::PlanWorkingFiles(work_folder_, "back", request_.back_source, BackdropSteps(request_.back_source));
+      back_files_ = plan("back", SourceRole::kBack, BackdropSteps(FormatOf(SourceRole::kBack)));
     }
     if (HasSource(SourceRole::kDarkBack)) {
-      dark_back_files_ = converter::PlanWorkingFiles(work_folder_, "dark-back", request_.dark_back_source,
-                                                     BackdropSteps(request_.dark_back_source));
+      dark_back_files_ = plan("dark-back", SourceRole::kDarkBack, BackdropSteps(FormatOf(SourceRole::kDarkBack)));
     }
     return true;
   }
@@ -285,11 +322,12 @@ class Conversion {
   }
 
   // The steps before the outputs that write a file of their own, for one
-  // source.
-  converter::IntermediateSteps StepsFor(const std::string& source) const {
-    const converter::SourceKind kind = converter::KindOfSource(source);
+  // source of `format`. Every source comes in under a name of ours, which
+  // is all ImageMagick ever reads of it.
+  converter::IntermediateSteps StepsFor(converter::PictureFormat format) const {
+    const converter::SourceKind kind = converter::KindOf(format);
     const bool is_vector = kind == converter::SourceKind::kVector;
-    return {.stage_source = !is_vector,
+    return {.stage_source = true,
             .extract_icon = kind == converter::SourceKind::kIcon,
             .draw_vector = is_vector && !request_.svg_renderer.empty(),
             .make_transparent = request_.make_transparent,
@@ -298,8 +336,8 @@ class Conversion {
   }
 
   // Those of a background source, which is taken whole.
-  converter::IntermediateSteps BackdropSteps(const std::string& source) const {
-    converter::IntermediateSteps steps = StepsFor(source);
+  converter::IntermediateSteps BackdropSteps(converter::PictureFormat format) const {
+    converter::IntermediateSteps steps = StepsFor(format);
     steps.make_transparent = false;
     steps.trim = false;
     return steps;
@@ -494,6 +532,8 @@ class Conversion {
   platform::WorkFolder held_folder_;
   mutable std::atomic<bool> folder_replaced_ = false;  // set by whichever step found it replaced
   converter::PlannedOutputs outputs_;
+  // What each source is, by its bytes, in the order of kSourceRoles.
+  std::array<converter::PictureFormat, kSourceRoles.size()> formats_{};
   converter::WorkingFiles source_files_;
   converter::WorkingFiles dark_files_;
   converter::WorkingFiles back_files_;

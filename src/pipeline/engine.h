@@ -14,8 +14,10 @@
 // raster source whose working image could pass twice the largest output is
 // shrunk to that by the step that makes the working image; a source beyond
 // the size limits stops the run; a source an output would enlarge more than
-// 1.5 times brings a warning before the outputs. A question that fails or is
-// answered with nonsense changes nothing.
+// 1.5 times brings a warning before the outputs. A raster source whose
+// header ImageMagick cannot read stops the run (read whole, it could cost
+// without bound); any other question that fails or is answered with
+// nonsense changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -36,16 +38,20 @@ namespace pipeline {
 // none answers its version query.
 using ImageMagickFinder = std::function<std::optional<converter::InvocationContext>()>;
 
-// The largest margin a run takes, either way: twice it is still within what
-// a picture may be across (converter::kMaxSourceSide).
-inline constexpr int64_t kMaxMargin = 16384;
+// The largest margin a run takes, either way: a 1 px picture with the
+// margin on both sides is 1 + 2 x 7999 = 15999 px across, within the
+// smallest side ImageMagick allows among the limits known (Debian's policy:
+// 16000 px; orvik's own, converter::kMaxSourceSide: 16384). A wider margin
+// fits no picture at all; the trim step would fail with "width or height
+// exceeds limit".
+inline constexpr int64_t kMaxMargin = 7999;
 
 // The largest share of the picture a margin may be, in percent: wider, the
 // picture would be a speck in the middle of its canvas.
 inline constexpr double kMaxMarginPercent = 45;
 
 struct Request {
-  std::string source;  // the source image; its extension ".ico" (any case) marks an ICO source
+  std::string source;  // the source image, read as what its bytes are (an ICO source by its header)
   // The picture made for dark pages, prepared like the source, from which
   // the dark pages' bitmaps are made (outputs.dark_images); empty: none.
   std::string dark_source;

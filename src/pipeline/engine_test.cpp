@@ -16,10 +16,13 @@
 
 #include "converter/names.h"
 #include "converter/step_runner.h"
+#include "converter/vector_drawing.h"
 #include "fake_image_tool.h"
+#include "fake_images.h"
 #include "image_probe.h"
 #include "messages/faults.h"
 #include "platform/paths.h"
+#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace pipeline {
@@ -45,8 +48,20 @@ const Lines kFormatQuery = {"-list", "format"};
 
 bool IsSizeQuery(const Lines& run) { return !run.empty() && run[0] == "-ping"; }
 
+// A file of the run as ImageMagick is given it to read: after the coder of
+// the format its name says.
+std::string Read(const std::string& path) {
+  static const std::pair<const char*, const char*> kCoders[] = {{".png", "png:"}, {".ico", "ico:"},
+                                                                {".svg", "svg:"}, {".svgz", "svgz:"},
+                                                                {".gif", "gif:"}, {".jpg", "jpeg:"}};
+  for (const auto& [extension, coder] : kCoders) {
+    if (path.ends_with(extension)) return coder + path;
+  }
+  return path;
+}
+
 // The size query of an image, read for its header only.
-Lines SizeQuery(const std::string& input) { return {"-ping", input, "-format", "%w,%h,%n\\n", "info:"}; }
+Lines SizeQuery(const std::string& input) { return {"-ping", Read(input), "-format", "%w,%h,%n\\n", "info:"}; }
 
 std::string Name(Step step) {
   switch (step) {
@@ -79,6 +94,7 @@ std::string Name(StopReason reason) {
     case StopReason::kStepFailed: return "step-failed";
     case StopReason::kSourceTooLarge: return "source-too-large";
     case StopReason::kSourceNotRegular: return "source-not-regular";
+    case StopReason::kSourceNotAPicture: return "source-not-a-picture";
     case StopReason::kMarginOutOfRange: return "margin-out-of-range";
     case StopReason::kWorkFolderNotMade: return "work-folder-not-made";
     case StopReason::kWorkFolderReplaced: return "work-folder-replaced";
@@ -120,6 +136,9 @@ class RecordingReporter : public Reporter {
   void Summary(const std::vector<StepFile>& made) override { Record("summary " + std::to_string(made.size())); }
   void Warn(const RunWarning& warning) override {
     if (warning.kind == WarningKind::kSvgWithoutLibrsvg) return Record("warn svg without librsvg");
+    if (warning.kind == WarningKind::kNameSaysOtherwise) {
+      return Record("warn " + warning.source + " is " + std::string(converter::DisplayNameOf(warning.format)));
+    }
     if (warning.kind != WarningKind::kSmallSource) return Record("warn ?");
     Record("warn small source " + converter::SizeText(warning.source_width, warning.source_height) + " for " +
            converter::SizeText(warning.output_width, warning.output_height));
@@ -171,7 +190,12 @@ class EngineTest : public ::testing::Test {
   }
 
   std::string In(const std::string& name) const { return work_.str(name); }
-  void Touch(const std::string& name, const std::string& content = "source") {
+  // A source file of the format its name says (testing_support::FakeSourceFor),
+  // or a file of exactly `content`.
+  void Touch(const std::string& name) {
+    testing_support::WriteFile(work_.path() / name, testing_support::FakeSourceFor(name));
+  }
+  void Touch(const std::string& name, const std::string& content) {
     testing_support::WriteFile(work_.path() / name, content);
   }
   void EmptyWorkFolder() {
@@ -258,15 +282,15 @@ class EngineTest : public ::testing::Test {
 
 // The probe of the image the first pixel step reads, without a density or at one.
 Lines Probe(const std::string& input, const std::string& density = "") {
-  if (density.empty()) return {"-background", "transparent", input, "-format", "%w,%h,%@", "info:"};
-  return {"-background", "transparent", "-density", density, input, "-format", "%w,%h,%@", "info:"};
+  if (density.empty()) return {"-background", "transparent", Read(input), "-format", "%w,%h,%@", "info:"};
+  return {"-background", "transparent", "-density", density, Read(input), "-format", "%w,%h,%@", "info:"};
 }
 
 // The white step's vector, from a raster input.
 Lines White(const std::string& input, const std::string& output) {
-  return {input,     "-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",
-          "-border", "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave",
-          "1x1",     output};
+  return {Read(input), "-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",
+          "-border",   "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave",
+          "1x1",       output};
 }
 
 const Lines kOutputNames = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
@@ -296,9 +320,9 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
       EXPECT_EQ(runs[0], White(In("work-source.png"), In("work-transparent.png")));
     }
     const Lines& trim = runs[preparing - 1];
-    EXPECT_EQ(trim[2], front_end == FrontEnd::kWindow ? In("work-transparent.png") : In("work-source.png"));
+    EXPECT_EQ(trim[2], Read(front_end == FrontEnd::kWindow ? In("work-transparent.png") : In("work-source.png")));
     EXPECT_EQ(trim.back(), In("work-processed.png"));
-    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], In("work-processed.png")) << i;
+    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(In("work-processed.png"))) << i;
   }
 }
 
@@ -561,7 +585,7 @@ TEST_F(EngineTest, StoppedRunsAndWhatTheyLeave) {
     EXPECT_EQ(ListFolder(work_.path()), c.left) << name;
   }
   // The user's files came through untouched.
-  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.png"), "source");
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.png"), testing_support::FakeSourceFor("logo.png"));
 }
 
 // Outputs that fail or come out broken from a run that ended well are
@@ -707,7 +731,7 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
     EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
     const std::string working = platform::paths::Join(out, c.working);
-    for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name;
+    for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
     EXPECT_EQ(ListFolder(out), (Lines{base + "-110.png", base + "-55.png", base + "-68.png", base + "-80.png"}))
         << name;
@@ -717,14 +741,15 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
 TEST_F(EngineTest, WithoutTheFaviconASourceNamedFaviconGoesOn) {
   for (const FrontEnd front_end : {FrontEnd::kConsole, FrontEnd::kWindow}) {
     EmptyWorkFolder();
-    Touch("favicon.png", "the user's picture");
+    const std::string picture = testing_support::FakeSourceFor("favicon.png", "the user's picture");
+    Touch("favicon.png", picture);
     Request request = RequestFor(front_end, In("favicon.png"));
     request.outputs.favicon = false;
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << Name(front_end);
     ASSERT_EQ(outcome.made.size(), 9u) << Name(front_end);
     EXPECT_EQ(outcome.made.front(), In("favicon.ico"));
-    EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), "the user's picture");
+    EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), picture);
   }
 }
 
@@ -811,13 +836,14 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     std::vector<Lines> preparing;  // the runs before the outputs
     Lines output_input;            // how every output reads its input
   };
-  const std::string svg = In("logo.svg");
+  // ImageMagick reads the source under the name it came in with.
+  const std::string svg = In("work-source.svg");
   const std::string processed = In("work-processed.png");
   const std::string transparent = In("work-transparent.png");
   const Lines fill = {"-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",  "-border",
                       "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave", "1x1"};
   const auto white = [&](const std::string& density) {
-    Lines run = {"-background", "transparent", "-density", density, svg};
+    Lines run = {"-background", "transparent", "-density", density, Read(svg)};
     run.insert(run.end(), fill.begin(), fill.end());
     run.push_back(transparent);
     return run;
@@ -836,29 +862,29 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
        "logo.svg",
        true,
        dense_trimmed,
-       {Probe(svg), Probe(svg, "563"), trim({"-density", "572", svg}, "79")},
-       {"-background", "transparent", processed}},
+       {Probe(svg), Probe(svg, "563"), trim({"-density", "572", Read(svg)}, "79")},
+       {"-background", "transparent", Read(processed)}},
       {"window",
        FrontEnd::kWindow,
        "logo.svg",
        true,
        dense_trimmed,
-       {Probe(svg), Probe(svg, "563"), white("572"), trim({transparent}, "79")},
-       {"-background", "transparent", processed}},
+       {Probe(svg), Probe(svg, "563"), white("572"), trim({Read(transparent)}, "79")},
+       {"-background", "transparent", Read(processed)}},
       {"console untrimmed",
        FrontEnd::kConsole,
        "logo.svg",
        false,
        dense_whole,
        {Probe(svg), Probe(svg, "984")},
-       {"-background", "transparent", "-density", "996", svg}},
+       {"-background", "transparent", "-density", "996", Read(svg)}},
       {"window untrimmed",
        FrontEnd::kWindow,
        "logo.svg",
        false,
        dense_whole,
        {Probe(svg), Probe(svg, "984"), white("996")},
-       {"-background", "transparent", transparent}},
+       {"-background", "transparent", Read(transparent)}},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
@@ -884,9 +910,17 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     }
     EXPECT_EQ(DrawnEntryRuns().size(), 6u) << c.name;           // 48, 32 and 16 px of each icon
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
+    // The renderer runs under its own bounds, ImageMagick under its own.
+    for (const auto& call : fake_->Calls()) {
+      const bool renderer = call.program == kFakeRenderer;
+      EXPECT_EQ(call.options.timeout, renderer ? std::chrono::milliseconds(converter::kSvgRendererTimeLimit)
+                                               : std::chrono::milliseconds(converter::kImageStepTimeLimit))
+          << c.name << " " << call.program;
+    }
   }
 
-  // The extension in any letter case, and the compressed form.
+  // The extension in any letter case, and the compressed form (which comes
+  // in under a name of its own format).
   for (const std::string source : {"LOGO.SVG", "logo.svgz"}) {
     EmptyWorkFolder();
     ForgetRuns();
@@ -895,7 +929,7 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     ASSERT_TRUE(Run(RequestFor(FrontEnd::kConsole, In(source))).completed) << source;
     const std::vector<Lines> runs = ImageRuns();
     ASSERT_GE(runs.size(), 3u) << source;
-    EXPECT_EQ(runs[1], Probe(In(source), "563")) << source;
+    EXPECT_EQ(runs[1], Probe(In(source == "LOGO.SVG" ? "work-source.svg" : "work-source.svgz"), "563")) << source;
     EXPECT_EQ(runs[2][3], "572") << source;
   }
 }
@@ -910,7 +944,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     std::vector<Lines> probes;  // the runs before the trim
     std::string warning;        // empty: none
   };
-  const std::string svg = In("logo.svg");
+  const std::string svg = In("work-source.svg");  // as ImageMagick reads the source
   const std::string small = "32,32,30x29+2+2";
   const Case cases[] = {
       {"first probe fails", {.fail_on = "info:"}, {Probe(svg)}, ""},
@@ -931,7 +965,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     ForgetRuns();
     Touch("logo.svg");
     Steer() = c.script;
-    const Outcome outcome = Run(RequestFor(FrontEnd::kConsole, svg));
+    const Outcome outcome = Run(RequestFor(FrontEnd::kConsole, In("logo.svg")));
     EXPECT_TRUE(outcome.completed) << c.name;
     Lines want = CompleteRun(FrontEnd::kConsole);
     for (std::string& event : want) event = Replace(event, "logo.png", "logo.svg");
@@ -944,7 +978,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     const std::vector<Lines> runs = WorkingImageRuns();
     ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 10 : 11)) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
-    EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", svg, "-trim", "+repage", "-bordercolor",
+    EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", Read(svg), "-trim", "+repage", "-bordercolor",
                                             "transparent", "-border", "13", In("work-processed.png")}))
         << c.name;
   }
@@ -1036,7 +1070,7 @@ TEST_F(EngineTest, NoOutputsNoProbe) {
   ASSERT_TRUE(Run(request).completed);
   const std::vector<Lines> runs = ImageRuns();
   ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0][2], In("logo.svg"));  // the trim, as before
+  EXPECT_EQ(runs[0][2], Read(In("work-source.svg")));  // the trim, as before
   EXPECT_EQ(reporter_.events.back(), "summary 0");
 }
 
@@ -1066,8 +1100,8 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     return Lines{"-w", side, "-h", side, "--keep-aspect-ratio", "--output", drawing, svg};
   };
   const auto trim = [&](const std::string& input, const std::string& margin) {
-    return Lines{"-background",  "transparent", input,     "-trim", "+repage",
-                 "-bordercolor", "transparent", "-border", margin,  processed};
+    return Lines{"-background",  "transparent", Read(input), "-trim", "+repage",
+                 "-bordercolor", "transparent", "-border",   margin,  processed};
   };
   const std::string small = "32,32,30x29+2+2";
   const std::string large = "1000,1000,640x560+180+220";
@@ -1103,7 +1137,7 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     ASSERT_EQ(runs.size(), c.preparing.size() + 9) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
-      EXPECT_EQ(runs[i][2], c.output_input) << c.name << i;
+      EXPECT_EQ(runs[i][2], Read(c.output_input)) << c.name << i;
       EXPECT_EQ(std::count(runs[i].begin(), runs[i].end(), "-density"), 0) << c.name << i;
     }
     EXPECT_EQ(FormatQueries(), 0u) << c.name;
@@ -1205,7 +1239,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
   const std::string processed = In("work-processed.png");
   const std::string transparent = In("work-transparent.png");
   const auto trim = [&](const std::string& input, bool shrinks) {
-    Lines run = {"-background", "transparent", input, "-trim", "+repage", "-bordercolor", "transparent"};
+    Lines run = {"-background", "transparent", Read(input), "-trim", "+repage", "-bordercolor", "transparent"};
     if (shrinks) run.insert(run.end(), {"-compose", "copy"});
     run.insert(run.end(), {"-border", "13"});
     if (shrinks) run.insert(run.end(), {"-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1"});
@@ -1213,9 +1247,9 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     return run;
   };
   const Lines shrunk_args = {"-resize", "1256x1256>", "-depth", "8", "-define", "png:compression-level=1", processed};
-  Lines shrink = {"-background", "transparent", png};
+  Lines shrink = {"-background", "transparent", Read(png)};
   shrink.insert(shrink.end(), shrunk_args.begin(), shrunk_args.end());
-  Lines shrink_white = {"-background", "transparent", transparent};
+  Lines shrink_white = {"-background", "transparent", Read(transparent)};
   shrink_white.insert(shrink_white.end(), shrunk_args.begin(), shrunk_args.end());
   const Lines trimmed = {"step trim", "made trim work-processed.png (last)"};
   const Lines shrunk = {"step shrink", "made shrink work-processed.png (last)"};
@@ -1255,7 +1289,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     ASSERT_EQ(runs.size(), c.preparing.size() + 10) << name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << name;
     const std::string working = c.preparing.empty() ? png : processed;
-    for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name << i;
+    for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name << i;
     EXPECT_EQ(Lines(reporter_.events.begin() + 1, reporter_.events.begin() + 1 + c.events.size()), c.events) << name;
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << name;  // the outputs and the source
   }
@@ -1322,6 +1356,7 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
 // outputs need, the margin shrunk alike: never drawn at its own size.
 TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
   const std::string svg = In("logo.svg");
+  const std::string staged = In("work-source.svg");  // the source as ImageMagick reads it
   const std::string drawing = In("work-svg-temp.png");
   for (const bool renderer : {true, false}) {
     EmptyWorkFolder();
@@ -1335,7 +1370,7 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     Request request = RequestFor(FrontEnd::kConsole, svg);
     if (renderer) request.svg_renderer = kFakeRenderer;
     ASSERT_TRUE(Run(request).completed) << renderer;
-    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(svg)}) << renderer;
+    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(staged)}) << renderer;
     const std::vector<Lines> runs = WorkingImageRuns();
     // The working image: 374 x 327 at density 7 is 5129 x 4485 at the
     // document's own size, 5155 x 4511 with the margin. The wizard image's
@@ -1346,17 +1381,112 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     if (renderer) {
       want = {{"-w", "584", "-h", "584", "--keep-aspect-ratio", "--output", drawing, svg},
               Probe(drawing),
-              {"-background", "transparent", drawing, "-trim", "+repage", "-bordercolor", "transparent", "-border", "1",
-               In("work-processed.png")}};
-    } else {
-      want = {Probe(svg, "7"),
-              {"-background", "transparent", "-density", "7", svg, "-trim", "+repage", "-bordercolor", "transparent",
+              {"-background", "transparent", Read(drawing), "-trim", "+repage", "-bordercolor", "transparent",
                "-border", "1", In("work-processed.png")}};
+    } else {
+      want = {Probe(staged, "7"),
+              {"-background", "transparent", "-density", "7", Read(staged), "-trim", "+repage", "-bordercolor",
+               "transparent", "-border", "1", In("work-processed.png")}};
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
     EXPECT_EQ(runs.size(), want.size() + 9) << renderer;  // the favicon is drawn entry by entry
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << renderer;
+  }
+}
+
+// Every source is read as its bytes say, whatever its name: SVG content
+// goes the SVG way (the renderer draws it, ImageMagick reads only the copy
+// named as SVG) with a word about its name; a file of no picture format,
+// a PNG whose chunks cannot be walked and a header ImageMagick cannot read
+// stop the run before any pixel step, the folder as it was.
+TEST_F(EngineTest, SourcesAreReadAsTheirBytesSay) {
+  const std::string lying_png = testing_support::kPngSignatureBytes +
+                                testing_support::PngChunkBytes("IHDR", std::string(13, '\1')) +
+                                testing_support::PngChunkHeader("tEXt", 0x7fffffff) + std::string(64, 'x');
+  struct Case {
+    std::string name;
+    std::string source;
+    std::string content;
+    Script script;
+    Lines events;  // up to the first output section, or all of a stopped run
+    Lines read;    // every input ImageMagick reads before the trim
+  };
+  const std::string started = "started " + In("logo.png") + " -> " + work_.str() + " as logo, margin 13";
+  const Case cases[] = {
+      {"svg named .png",
+       "logo.png",
+       testing_support::FakeSourceFor("x.svg"),
+       {.probe_answer = "1000,1000,640x560+180+220", .size_answer = "1000,1000"},
+       {started, "warn " + In("logo.png") + " is SVG", "step draw-vector", "made draw-vector work-svg-temp.png (last)"},
+       {"svg:" + In("work-source.svg"), "png:" + In("work-svg-temp.png")}},
+      {"png named .ico",
+       "logo.ico",
+       testing_support::FakeSourceFor("x.png"),
+       {.size_answer = "1000,1000"},
+       {"started " + In("logo.ico") + " -> " + work_.str() + " as logo, margin 13",
+        "warn " + In("logo.ico") + " is PNG", "step trim", "made trim work-processed.png (last)"},
+       {"png:" + In("work-source.png")}},
+      {"mvg named .gif",
+       "logo.gif",
+       "push graphic-context\nviewbox 0 0 10 10\nimage over 0,0 10,10 'secret.png'\n",
+       {},
+       {"stopped source-not-a-picture " + In("logo.gif")},
+       {}},
+      {"text named .png", "logo.png", "label:@/etc/passwd", {}, {"stopped source-not-a-picture " + In("logo.png")}, {}},
+      {"a chunk longer than the file",
+       "logo.png",
+       lying_png,
+       {},
+       {started, "stopped step-failed " + In("logo.png") + " stage-source: a PNG fájl csonka"},
+       {}},
+      {"a header ImageMagick cannot read",
+       "logo.jpg",
+       testing_support::FakeSourceFor("x.jpg"),
+       {.fail_on = "-ping"},
+       {"started " + In("logo.jpg") + " -> " + work_.str() + " as logo, margin 13",
+        "stopped step-failed " + In("logo.jpg") + " stage-source: exit status 1: fake magick: failed\n"},
+       {"jpeg:" + In("work-source.jpg")}},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch(c.source, c.content);
+    Steer() = c.script;
+    Request request = RequestFor(FrontEnd::kConsole, In(c.source));
+    request.svg_renderer = kFakeRenderer;
+    request.outputs.app_icon = c.source != "logo.ico";  // its icon would be the source
+    const Outcome outcome = Run(request);
+    const bool stops = c.events.back().starts_with("stopped");
+    EXPECT_EQ(outcome.completed, !stops) << c.name;
+    const size_t shown = std::min(reporter_.events.size(), c.events.size());
+    EXPECT_EQ(Lines(reporter_.events.begin(), reporter_.events.begin() + shown), c.events) << c.name;
+    if (stops) {
+      EXPECT_EQ(reporter_.events.size(), c.events.size()) << c.name;
+      EXPECT_EQ(ListFolder(work_.path()), Lines{c.source}) << c.name;
+    }
+    // What ImageMagick reads before the trim, each with its coder.
+    Lines read;
+    for (const auto& call : fake_->Calls()) {
+      if (call.program != kFakeProgram || call.args == Lines{"-version"}) continue;
+      const Lines& args = call.args;
+      if (std::find_if(args.begin(), args.end(), [](const std::string& arg) {
+            return arg.find("work-processed") != std::string::npos && !arg.starts_with("png:");
+          }) != args.end()) {
+        break;  // the trim, which writes the working image: what follows are outputs
+      }
+      for (const std::string& arg : args) {
+        const std::string named = testing_support::WithoutWorkFolder(arg);
+        if (named.find("work-") != std::string::npos && named.find(':') != std::string::npos) read.push_back(named);
+      }
+    }
+    EXPECT_EQ(read, c.read) << c.name;
+    // The renderer draws the user's file, never ImageMagick its own way.
+    for (const auto& call : fake_->Calls()) {
+      for (const std::string& arg : call.args) {
+        EXPECT_FALSE(arg == In(c.source) && call.program == kFakeProgram) << c.name;
+      }
+    }
   }
 }
 
@@ -1385,7 +1515,7 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   const auto entry = [&](const std::string& side, const std::string& margin) {
     return Lines{"-background",
                  "transparent",
-                 In("icon-" + side + ".png"),
+                 Read(In("icon-" + side + ".png")),
                  "-trim",
                  "+repage",
                  "-bordercolor",

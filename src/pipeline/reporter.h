@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "converter/fault.h"
+#include "converter/image_signature.h"
 #include "platform/interruption.h"
 
 namespace pipeline {
@@ -18,7 +19,7 @@ namespace pipeline {
 // The steps of a run in the order they can run: the steps that prepare the
 // working image from the source, then one step per output section.
 enum class Step {
-  kStageSource,      // a raster source linked into the run's folder under a name of ours
+  kStageSource,      // the source linked (a PNG filtered) into the run's folder under a name of ours
   kReadSource,       // the source read once: its first image, in sRGB, without metadata
   kExtractIcon,      // the largest image of an ICO source
   kDrawVector,       // a vector source drawn into pixels by the SVG renderer
@@ -70,6 +71,7 @@ struct StepFile {
 enum class StopReason {
   kSourceMissing,       // the source does not exist
   kSourceNotRegular,    // the source is a folder, a pipe, a socket or a device: nothing reads it
+  kSourceNotAPicture,   // the source's bytes are of no format a run reads (converter/image_signature.h)
   kMarginOutOfRange,    // the margin (margin) is beyond what any picture can hold
   kNoImageMagick,       // no ImageMagick answered its version query
   kFolderNotMade,       // the output folder (path) cannot be created; error: the file system's failure
@@ -117,6 +119,10 @@ enum class WarningKind {
   // The source holds several images (an animation, a multi-page file): only
   // the first is read.
   kFirstFrameOnly,
+  // The source's (or dark source's) name says another kind of file than its
+  // bytes (an SVG named .png, a PNG named .ico): it is read as its bytes
+  // say. It comes right after the run starts.
+  kNameSaysOtherwise,
 };
 
 // Something the user should hear about that does not stop the run. Each
@@ -133,6 +139,10 @@ struct RunWarning {
   int64_t standing_out_percent = 0;
   // kFirstFrameOnly: how many images the source holds.
   int64_t frames = 0;
+  // kNameSaysOtherwise: the source as the program handed it over, and the
+  // format of its bytes.
+  std::string source;
+  converter::PictureFormat format = converter::PictureFormat::kUnknown;
 };
 
 // Every call comes on the thread that runs the conversion, one at a time, in

@@ -34,9 +34,9 @@ struct WorkingImage::PreparingStep {
   std::function<converter::Fault(const std::string& input, const std::string& output)> run;
 };
 
-WorkingImage::WorkingImage(const Request& request, const std::string& source, const converter::WorkingFiles& files,
-                           const platform::WorkFolder& folder, const converter::InvocationContext& context,
-                           Reporter& reporter, bool dark)
+WorkingImage::WorkingImage(const Request& request, const std::string& source, converter::PictureFormat format,
+                           const converter::WorkingFiles& files, const platform::WorkFolder& folder,
+                           const converter::InvocationContext& context, Reporter& reporter, bool dark)
     : request_(request),
       source_(source),
       files_(files),
@@ -44,8 +44,9 @@ WorkingImage::WorkingImage(const Request& request, const std::string& source, co
       context_(context),
       reporter_(reporter),
       dark_(dark),
-      is_ico_(converter::KindOfSource(source) == converter::SourceKind::kIcon),
-      is_vector_(converter::KindOfSource(source) == converter::SourceKind::kVector),
+      format_(format),
+      is_ico_(converter::KindOf(format) == converter::SourceKind::kIcon),
+      is_vector_(converter::KindOf(format) == converter::SourceKind::kVector),
       draws_vector_(is_vector_ && !request.svg_renderer.empty()),
       margin_(request.margin),
       source_margin_(request.margin) {}
@@ -94,13 +95,13 @@ WorkingImage::PreparingStep WorkingImage::DrawingStep(int64_t density, int64_t b
           }};
 }
 
-// A raster source under a name of ours (ImageMagick reads "[...]", "%d",
-// wildcards and more in a file name, and a name of ours holds none), without
-// what no picture needs (converter/source_copy.h).
+// The source under a name of ours, its extension that of the format of its
+// bytes (ImageMagick reads "[...]", "%d", wildcards and more in a file
+// name, and a name of ours holds none), without what no picture needs
+// (converter/source_copy.h).
 WorkingImage::PreparingStep WorkingImage::StagingStep() const {
-  return {Step::kStageSource, files_.staged, [this](const auto& input, const auto& output) {
-            return converter::BringSourceIn(input, converter::KindOfSource(source_), output);
-          }};
+  return {Step::kStageSource, files_.staged,
+          [this](const auto& input, const auto& output) { return converter::BringSourceIn(input, format_, output); }};
 }
 
 // The source read once into a PNG of its first image, in sRGB, without
@@ -127,8 +128,8 @@ WorkingImage::PreparingStep WorkingImage::ShrinkingStep() const {
           }};
 }
 
-// A raster source is linked in under a name of ours, an ICO source's
-// largest image extracted; then the working image is sized
+// The source is linked in under a name of ours (a PNG filtered, an ICO
+// source's largest image copied), an ICO source's largest image extracted; then the working image is sized
 // (SizeVectorSource, SizeRasterSource) from what ImageMagick tells of the
 // image the next step reads, and the steps after it make it at that size.
 bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
@@ -209,7 +210,8 @@ bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
 bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   if (!draws_vector_ && !dark_) WarnIfImageMagickDrawsSvgItself();
   if (outputs.empty() && !draws_vector_) return true;
-  const std::optional<HeaderAnswer> header = QuerySize();
+  std::optional<HeaderAnswer> header;
+  QuerySize(&header);  // a vector the query cannot read is drawn within the bound
   if (outputs.empty()) {
     if (header) natural_size_ = header->size;
     return RunPreparingStep(DrawingStep(0, header ? 0 : kBoxWithoutOutputs));
@@ -269,11 +271,22 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
 // pass the bound is shrunk to it by the step that makes the working image,
 // and the warning of a small source waits for the working image's own
 // header, so that no pixel step decodes the source but the one that makes
-// the working image. A size that cannot be had leaves the run as it would
-// be without it.
+// the working image. A header ImageMagick cannot read stops the run; an
+// answer that makes no sense leaves the run as it would be without it.
 bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
   if (outputs.empty()) return true;
-  const std::optional<HeaderAnswer> header = QuerySize();
+  // A header ImageMagick cannot read stops the run: read whole instead,
+  // the file might cost without bound what its header would have told.
+  std::optional<HeaderAnswer> header;
+  if (converter::Fault queried = QuerySize(&header); !queried.ok()) {
+    Stop stop;
+    stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
+                                                                                : StopReason::kStepFailed;
+    stop.interruption = platform::InterruptionSeen();
+    stop.step = Step::kStageSource;
+    stop.error = WithSourceNamed(std::move(queried));
+    return Stopped(stop);
+  }
   if (!header) return true;
   const PixelSize* size = &header->size;
   std::optional<std::string> limit = converter::SizeLimitPassed(size->width, size->height);
@@ -289,7 +302,7 @@ bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
   frames_ = header->frames;
   if (!files_.read_source.empty()) {
     const bool profile = converter::HoldsColourProfile(working_);
-    const bool png = is_ico_ || platform::ToLowerAscii(converter::Extension(source_)) == ".png";
+    const bool png = is_ico_ || format_ == converter::PictureFormat::kPng;
     if (frames_ > 1 || profile || !png) {
       if (!RunPreparingStep(ReadSourceStep(profile))) return false;
     }
@@ -350,12 +363,18 @@ void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
 }
 
 // The size of the image the next step reads, from its header: read here
-// for a PNG, asked of ImageMagick for any other format.
-std::optional<HeaderAnswer> WorkingImage::QuerySize() const {
-  if (const std::optional<PixelSize> png = converter::ReadPngSize(working_)) return HeaderAnswer{*png, 1};
+// for a PNG, asked of ImageMagick for any other format. Fails when
+// ImageMagick does; an answer that makes no sense leaves `header` empty.
+converter::Fault WorkingImage::QuerySize(std::optional<HeaderAnswer>* header) const {
+  header->reset();
+  if (const std::optional<PixelSize> png = converter::ReadPngSize(working_)) {
+    *header = HeaderAnswer{*png, 1};
+    return converter::Fault::None();
+  }
   std::string answer;
-  if (!converter::QueryImageSize(context_, working_, &answer).ok()) return std::nullopt;
-  return ParseSizeAnswer(answer);
+  converter::Fault queried = converter::QueryImageSize(context_, working_, &answer);
+  if (queried.ok()) *header = ParseSizeAnswer(answer);
+  return queried;
 }
 
 // A large source against the limits ImageMagick lists, its policy's among
@@ -379,7 +398,7 @@ std::optional<ProbedImage> WorkingImage::Probe(int64_t density) const {
 
 // Whether a step reading `input` has ImageMagick draw the vector source.
 bool WorkingImage::ImageMagickDraws(const std::string& input) const {
-  return is_vector_ && !draws_vector_ && input == source_;
+  return is_vector_ && !draws_vector_ && input == MagickSource();
 }
 
 int64_t WorkingImage::DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }

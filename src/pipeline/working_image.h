@@ -10,8 +10,10 @@
 // raster source whose working image could pass twice the largest output is
 // shrunk to that by the step that makes the working image; a source beyond
 // the size limits stops the run; a source an output would enlarge more than
-// 1.5 times brings a warning. A question that fails or is answered with
-// nonsense changes nothing.
+// 1.5 times brings a warning. A raster source whose header ImageMagick
+// cannot read stops the run (read whole, it could cost without bound);
+// any other question that fails or is answered with nonsense changes
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -32,14 +34,15 @@ namespace pipeline {
 
 class WorkingImage {
  public:
-  // `source` is the request's source or its dark source; `files` the
-  // intermediates planned for it in the run's `folder`, which every step
-  // checks is still under its name before and after it runs. The steps of
-  // the dark source go unannounced: the run tells only of its outputs, and
-  // of a failure. All of them outlive this object.
-  WorkingImage(const Request& request, const std::string& source, const converter::WorkingFiles& files,
-               const platform::WorkFolder& folder, const converter::InvocationContext& context, Reporter& reporter,
-               bool dark);
+  // `source` is the request's source or its dark source, `format` what its
+  // bytes are; `files` the intermediates planned for it in the run's
+  // `folder`, which every step checks is still under its name before and
+  // after it runs. The steps of the dark source go unannounced: the run
+  // tells only of its outputs, and of a failure. All of them outlive this
+  // object.
+  WorkingImage(const Request& request, const std::string& source, converter::PictureFormat format,
+               const converter::WorkingFiles& files, const platform::WorkFolder& folder,
+               const converter::InvocationContext& context, Reporter& reporter, bool dark);
 
   // Runs the steps, sized for outputs of `outputs` (their canvases). False
   // when the run stops here: stop() tells why, and the reporter is left to
@@ -52,6 +55,9 @@ class WorkingImage {
   // ImageMagick draws it, 0 for every other file.
   const std::string& path() const { return working_; }
   const std::string& source() const { return source_; }
+  // The source as ImageMagick reads it: under the name of ours it came in
+  // with (the source itself only where it did not come in).
+  const std::string& MagickSource() const { return files_.staged.empty() ? source_ : files_.staged; }
   int64_t RenderDensity() const { return DensityFor(working_); }
 
   // How a vector source is drawn for an icon entry of `size` pixels drawn
@@ -108,7 +114,7 @@ class WorkingImage {
   std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& natural,
                                                     std::span<const PixelSize> outputs) const;
   void WarnIfImageMagickDrawsSvgItself();
-  std::optional<HeaderAnswer> QuerySize() const;
+  converter::Fault QuerySize(std::optional<HeaderAnswer>* header) const;
   std::optional<std::string> ListedLimitPassed(PixelSize size) const;
   std::optional<ProbedImage> Probe(int64_t density) const;
   bool ImageMagickDraws(const std::string& input) const;
@@ -125,6 +131,7 @@ class WorkingImage {
   const converter::InvocationContext& context_;
   Reporter& reporter_;
   const bool dark_;
+  const converter::PictureFormat format_;
   const bool is_ico_;
   const bool is_vector_;     // an SVG source
   const bool draws_vector_;  // the SVG renderer draws it; otherwise ImageMagick does

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "fake_images.h"
 #include "orvik_runner.h"
 #include "test_support.h"
 
@@ -24,7 +25,7 @@ class CliBuildTest : public ::testing::Test {
   CliBuildTest()
       : path_env_("PATH", testing_support::ToUtf8(std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path())),
         log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {
-    WriteFile(work_.path() / "logo.png", "source");
+    WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   }
 
   OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "fake_images.h"
 #include "orvik_runner.h"
 #include "test_support.h"
 
@@ -60,7 +61,7 @@ class FakeMagickRun : public ::testing::Test {
   FakeMagickRun()
       : path_("PATH", std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path().string()),
         log_("FAKE_MAGICK_LOG", logs.str("runs.log")) {
-    testing_support::WriteFile(work.path() / "logo.svg", "source");
+    testing_support::WriteFile(work.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg"));
   }
 
   TempDir work;

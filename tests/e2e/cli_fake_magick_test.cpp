@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "fake_images.h"
 #include "orvik/version.h"
 #include "orvik_runner.h"
 #include "test_support.h"
@@ -42,7 +43,12 @@ class CliFakeMagickTest : public ::testing::Test {
   OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }
   std::vector<Vector> Runs() const { return testing_support::ReadFakeMagickLog(logs_.path() / "runs.log"); }
   std::string In(const std::string& name) const { return work_.str(name); }
-  void Touch(const std::string& name, const std::string& content = "source") {
+  // A source file of the format its name says (testing_support::FakeSourceFor),
+  // or a file of exactly `content`.
+  void Touch(const std::string& name) {
+    WriteFile(work_.path() / testing_support::FromUtf8(name), testing_support::FakeSourceFor(name));
+  }
+  void Touch(const std::string& name, const std::string& content) {
     WriteFile(work_.path() / testing_support::FromUtf8(name), content);
   }
   std::vector<std::string> Files() const { return ListFolder(work_.path()); }
@@ -79,15 +85,17 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   ASSERT_EQ(runs.size(), 15u);
   EXPECT_EQ(runs[0], Vector{"-version"});
   EXPECT_EQ(runs[1], (Vector{"-list", "format"}));
-  EXPECT_EQ(runs[2], (Vector{"-ping", "logo.svg", "-format", "%w,%h,%n\\n", "info:"}));
-  EXPECT_EQ(runs[3], (Vector{"-background", "transparent", "logo.svg", "-format", "%w,%h,%@", "info:"}));
-  EXPECT_EQ(runs[4], (Vector{"-background", "transparent", "logo.svg", "-trim", "+repage", "-bordercolor",
-                             "transparent", "-border", "13", In("work-processed.png")}));
+  // ImageMagick reads the source under the name it came in with, as SVG.
+  const std::string source = "svg:" + In("work-source.svg");
+  EXPECT_EQ(runs[2], (Vector{"-ping", source, "-format", "%w,%h,%n\\n", "info:"}));
+  EXPECT_EQ(runs[3], (Vector{"-background", "transparent", source, "-format", "%w,%h,%@", "info:"}));
+  EXPECT_EQ(runs[4], (Vector{"-background", "transparent", source, "-trim", "+repage", "-bordercolor", "transparent",
+                             "-border", "13", In("work-processed.png")}));
   // The ten outputs, after the trim, each rendered from the processed file
   // (side by side, so in no fixed order).
   std::vector<std::string> written;
   for (size_t i = 5; i < runs.size(); ++i) {
-    EXPECT_EQ(runs[i][2], In("work-processed.png")) << i;
+    EXPECT_EQ(runs[i][2], "png:" + In("work-processed.png")) << i;
     written.push_back(runs[i].back());
   }
   std::sort(written.begin(), written.end());
@@ -126,7 +134,8 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   Touch("logo.svg");
   OrvikRun run = Run({"-v", "logo.svg"});
   run.out = testing_support::WithoutWorkFolder(run.out);
-  const std::string processed = In("work-processed.png");
+  const std::string processed = "png:" + In("work-processed.png");
+  const std::string source = "svg:" + In("work-source.svg");
   auto echo = [](const std::string& args) { return "  Parancs: magick " + args + "\n"; };
   auto png = [&](const std::string& geometry, const std::string& name) {
     return echo("-background transparent " + processed + " -resize " + geometry + " -gravity center -extent " +
@@ -136,12 +145,12 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
                  "Kimeneti mappa: " + work_.str() + "\n\n" + echo("-list format") +
-                     echo("-ping logo.svg -format %w,%h,%n\\n info:") +
-                     echo("-background transparent logo.svg -format %w,%h,%@ info:"));
+                     echo("-ping " + source + " -format %w,%h,%n\\n info:") +
+                     echo("-background transparent " + source + " -format %w,%h,%@ info:"));
   want = Replace(want, "a széleknél\n\n",
-                 "a széleknél\n\n" + echo("-background transparent logo.svg -trim +repage -bordercolor "
-                                          "transparent -border 13 " +
-                                          processed));
+                 "a széleknél\n\n" +
+                     echo("-background transparent " + source + " -trim +repage -bordercolor transparent -border 13 " +
+                          In("work-processed.png")));
   want = Replace(want, "alkalmazás ikon\n",
                  "alkalmazás ikon\n" + echo("-background transparent " + processed +
                                             " -resize 256x256 -gravity center -extent 256x256 -define "
@@ -245,9 +254,10 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   OrvikRun verbose = Run({"-v", "logo.svg"});
   verbose.out = testing_support::WithoutWorkFolder(verbose.out);
   EXPECT_EQ(verbose.status, 0) << verbose.out;
-  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:\n" +
+  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping svg:" + In("work-source.svg") +
+                             " -format %w,%h,%n\\n info:\n" +
                              "  Parancs: rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing +
-                             " logo.svg\n" + "  Parancs: magick -background transparent " + drawing +
+                             " logo.svg\n" + "  Parancs: magick -background transparent png:" + drawing +
                              " -format %w,%h,%@ info:\n"),
             std::string::npos)
       << verbose.out;
@@ -547,7 +557,7 @@ TEST_F(CliFakeMagickTest, SourceWithoutExtensionPrefersSvgThenPngThenIco) {
   ASSERT_GE(Runs().size(), 3u);
   // The trim, after the version query and the size query, reads the
   // source under the name the run's own folder gives it.
-  EXPECT_EQ(Runs()[2][2], In("work-source.png"));
+  EXPECT_EQ(Runs()[2][2], "png:" + In("work-source.png"));
 }
 
 TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
@@ -562,9 +572,9 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
       << run.out;
   const std::vector<Vector> runs = Runs();
   ASSERT_EQ(runs.size(), 13u);
-  EXPECT_EQ(runs[1], (Vector{Join("out", "work-source.ico") + "[0]", Join("out", "work-ico-temp.png")}));
+  EXPECT_EQ(runs[1], (Vector{"ico:" + Join("out", "work-source.ico") + "[0]", Join("out", "work-ico-temp.png")}));
   // The extracted PNG is measured from its header; the trim reads it.
-  EXPECT_EQ(runs[2][2], Join("out", "work-ico-temp.png"));
+  EXPECT_EQ(runs[2][2], "png:" + Join("out", "work-ico-temp.png"));
   EXPECT_EQ(runs[2].back(), Join("out", "work-processed.png"));
   size_t icons = 0;
   for (size_t i = 3; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
@@ -580,7 +590,8 @@ TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
   const OrvikRun png = Run({"-no-trim", "logo.png"});
   EXPECT_EQ(png.status, 0);
   EXPECT_EQ(png.out.find("Margó módosítás"), std::string::npos);
-  EXPECT_EQ(Runs()[2][2], In("work-source.png"));  // the first output, after the version query and the size query
+  EXPECT_EQ(Runs()[2][2],
+            "png:" + In("work-source.png"));  // the first output, after the version query and the size query
   EXPECT_TRUE(std::filesystem::exists(work_.path() / "logo.png"));
 
   Touch("app.ico");
@@ -588,7 +599,7 @@ TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
   EXPECT_EQ(ico.status, 0);
   EXPECT_NE(ico.out.find("  Kinyerve: "), std::string::npos);
   EXPECT_EQ(ico.out.find("Margó módosítás"), std::string::npos);
-  EXPECT_EQ(Runs().back()[2], Join("out", "work-ico-temp.png"));
+  EXPECT_EQ(Runs().back()[2], "png:" + Join("out", "work-ico-temp.png"));
   EXPECT_EQ(ListFolder(work_.path() / "out").size(), 10u);  // the outputs alone
   EXPECT_TRUE(std::filesystem::exists(work_.path() / "app.ico"));
 }
@@ -637,14 +648,14 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
     const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == In(name); });
     return found == runs.end() ? Vector{} : *found;
   };
-  EXPECT_EQ(step_writing("logo-96.bmp"), (Vector{"-background",     "transparent", In("work-processed.png"),
+  EXPECT_EQ(step_writing("logo-96.bmp"), (Vector{"-background",     "transparent", "png:" + In("work-processed.png"),
                                                  "-resize",         "164x314",     "-gravity",
                                                  "center",          "-extent",     "164x314",
                                                  "-background",     "white",       "-alpha",
                                                  "remove",          "-alpha",      "off",
                                                  "-type",           "TrueColor",   "-define",
                                                  "bmp:format=bmp3", "-strip",      In("logo-96.bmp")}));
-  EXPECT_EQ(step_writing("logo-110.bmp"), (Vector{"-background",     "transparent", In("work-processed.png"),
+  EXPECT_EQ(step_writing("logo-110.bmp"), (Vector{"-background",     "transparent", "png:" + In("work-processed.png"),
                                                   "-resize",         "110x110",     "-gravity",
                                                   "center",          "-extent",     "110x110",
                                                   "-background",     "white",       "-alpha",
@@ -652,9 +663,10 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
                                                   "-type",           "TrueColor",   "-define",
                                                   "bmp:format=bmp3", "-strip",      In("logo-110.bmp")}));
   EXPECT_EQ(step_writing("logo.ico"),
-            (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "256x256", "-gravity", "center",
-                    "-extent", "256x256", "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define",
-                    "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", In("logo.ico")}));
+            (Vector{"-background", "transparent", "png:" + In("work-processed.png"), "-resize", "256x256", "-gravity",
+                    "center", "-extent", "256x256", "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8",
+                    "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
+                    In("logo.ico")}));
 
   // -bmp=false is the default run; after the source it is no option, and
   // the report says so first.
@@ -669,7 +681,7 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
 
 TEST_F(CliFakeMagickTest, OutputFolders) {
   std::filesystem::create_directory(work_.path() / "sub");
-  WriteFile(work_.path() / "sub" / "logo.svg", "svg");
+  WriteFile(work_.path() / "sub" / "logo.svg", testing_support::FakeSourceFor("logo.svg"));
   const std::string sub_source = Join("sub", "logo.svg");
   const OrvikRun relative = Run({sub_source});
   EXPECT_NE(relative.out.find("Kimeneti mappa: sub\n"), std::string::npos);
@@ -698,7 +710,8 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
       EXPECT_EQ(runs[i].size(), 17u) << runs[i].back();
     }
     EXPECT_EQ(bitmaps, 8u);
-    EXPECT_EQ(runs[runs.size() - 11][2], name);
+    // The trim reads the source under the name of ours it came in with.
+    EXPECT_EQ(runs[runs.size() - 11][2], "svg:" + In("work-source.svg")) << name;
   }
   Touch("-dash.svg");
   const OrvikRun dash = Run({"--", "-dash.svg"});
@@ -708,34 +721,38 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
 }
 
 TEST_F(CliFakeMagickTest, NeverWritesOverTheSource) {
-  Touch("logo.ico", "the user's icon");
-  Touch("favicon.ico", "the user's favicon");
+  const std::string icon = testing_support::FakeSourceFor("logo.ico", "the user's icon");
+  const std::string favicon = testing_support::FakeSourceFor("favicon.ico", "the user's favicon");
+  Touch("logo.ico", icon);
+  Touch("favicon.ico", favicon);
   for (const std::string source : {"logo.ico", "favicon.ico"}) {
     const OrvikRun run = Run({source});
     EXPECT_EQ(run.status, 1) << source;
     EXPECT_EQ(run.out, "Hiba: A(z) '" + source + "' forrásfájlt felülírná a(z) '" + In(source) +
                            "' kimeneti fájl! Adj meg másik kimeneti mappát a -output opcióval.\n");
   }
-  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), "the user's icon");
-  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.ico"), "the user's favicon");
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), icon);
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.ico"), favicon);
   for (const Vector& run : Runs()) EXPECT_EQ(run, Vector{"-version"});  // no image step ran
 
   // The icon of CASE.ICO is CASE.ico: the same file where names ignore letter
   // case (Windows), another file elsewhere.
-  Touch("CASE.ICO", "the user's other icon");
+  const std::string other = testing_support::FakeSourceFor("CASE.ICO", "the user's other icon");
+  Touch("CASE.ICO", other);
   const bool folds_case = std::filesystem::exists(work_.path() / "case.ico");
   const OrvikRun upper = Run({"CASE.ICO"});
   EXPECT_EQ(upper.status, folds_case ? 1 : 0) << upper.out;
-  EXPECT_EQ(testing_support::ReadFile(work_.path() / "CASE.ICO"), "the user's other icon");
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "CASE.ICO"), other);
   EXPECT_EQ(upper.out.find("forrásfájlt felülírná") != std::string::npos, folds_case) << upper.out;
 
   // Without the application icon the ICO source is safe in its own folder.
   EXPECT_EQ(Run({"-no-ico", "logo.ico"}).status, 0);
-  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), "the user's icon");
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "logo.ico"), icon);
 }
 
 TEST_F(CliFakeMagickTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
-  Touch("favicon.png", "the user's picture");
+  const std::string picture = testing_support::FakeSourceFor("favicon.png", "the user's picture");
+  Touch("favicon.png", picture);
   Touch("favicon.ico", "an older favicon");
   const OrvikRun run = Run({"favicon.png"});
   EXPECT_EQ(run.status, 1);
@@ -757,7 +774,7 @@ TEST_F(CliFakeMagickTest, TwoOutputsWithOneNameStopBeforeAnyImageStep) {
   EXPECT_EQ(without_favicon.status, 0);
   EXPECT_NE(without_favicon.out.find("  Létrehozva: " + In("favicon.ico") + "\n"), std::string::npos);
   EXPECT_NE(without_favicon.out.find("Összesen 9 fájl létrehozva."), std::string::npos);
-  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), "the user's picture");
+  EXPECT_EQ(testing_support::ReadFile(work_.path() / "favicon.png"), picture);
 }
 
 // A source too small for the outputs brings one paragraph before the first
@@ -816,23 +833,24 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   // own density by ImageMagick: three for each icon, which leaves the
   // favicon no run from the working image.
   ASSERT_EQ(echoes.size(), 20u);
+  const std::string source = "svg:" + In("work-source.svg");  // as ImageMagick reads the source
   EXPECT_NE(std::find(echoes.begin(), echoes.end(),
-                      "  Parancs: magick -background transparent -density 82 logo.svg -trim +repage -bordercolor "
-                      "transparent -border 11 -gravity center -extent 48x48 -define icon:auto-resize=48 -depth 8 "
-                      "-define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
+                      "  Parancs: magick -background transparent -density 82 " + source +
+                          " -trim +repage -bordercolor transparent -border 11 -gravity center -extent 48x48 -define "
+                          "icon:auto-resize=48 -depth 8 "
+                          "-define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
                           In("favicon-48.ico")),
             echoes.end());
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
-  EXPECT_EQ(echoes[1], "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:");
-  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent logo.svg -format %w,%h,%@ info:");
-  EXPECT_EQ(echoes[3], "  Parancs: magick -background transparent -density 563 logo.svg -format %w,%h,%@ info:");
-  EXPECT_EQ(echoes[4],
-            "  Parancs: magick -background transparent -density 572 logo.svg -trim +repage -bordercolor "
-            "transparent -border 79 " +
-                In("work-processed.png"));
+  EXPECT_EQ(echoes[1], "  Parancs: magick -ping " + source + " -format %w,%h,%n\\n info:");
+  EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent " + source + " -format %w,%h,%@ info:");
+  EXPECT_EQ(echoes[3], "  Parancs: magick -background transparent -density 563 " + source + " -format %w,%h,%@ info:");
+  EXPECT_EQ(echoes[4], "  Parancs: magick -background transparent -density 572 " + source +
+                           " -trim +repage -bordercolor transparent -border 79 " + In("work-processed.png"));
   // The probes come before the margin section, the trim inside it.
-  EXPECT_LT(run.out.find(echoes[3]), run.out.find("Margó módosítás"));
-  EXPECT_GT(run.out.find(echoes[4]), run.out.find("Margó módosítás"));
+  const std::string out = testing_support::WithoutWorkFolder(run.out);
+  EXPECT_LT(out.find(echoes[3]), out.find("Margó módosítás"));
+  EXPECT_GT(out.find(echoes[4]), out.find("Margó módosítás"));
   // The report's margin is the one asked for.
   EXPECT_NE(run.out.find("Margó módosítás: trim + 13 px keret\n"), std::string::npos);
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "fake_images.h"
 #include "orvik_runner.h"
 #include "test_support.h"
 
@@ -36,7 +37,7 @@ class CliFaultsPosixTest : public ::testing::Test {
 };
 
 TEST_F(CliFaultsPosixTest, PlantedLinksAreReplacedNotWrittenThrough) {
-  WriteFile(work_.path() / "logo.gif", "the source");
+  WriteFile(work_.path() / "logo.gif", testing_support::FakeSourceFor("logo.gif", "the source"));
   WriteFile(elsewhere_.path() / "victim", "someone else's file");
   // At an output's name, at the names intermediates once had, and at one of
   // a frame file pointing back at the source.
@@ -46,7 +47,7 @@ TEST_F(CliFaultsPosixTest, PlantedLinksAreReplacedNotWrittenThrough) {
   const OrvikRun run = RunOrvik({"logo.gif"}, work_.str());
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(ReadFile(elsewhere_.path() / "victim"), "someone else's file");
-  EXPECT_EQ(ReadFile(work_.path() / "logo.gif"), "the source");
+  EXPECT_EQ(ReadFile(work_.path() / "logo.gif"), testing_support::FakeSourceFor("logo.gif", "the source"));
   EXPECT_FALSE(std::filesystem::is_symlink(work_.path() / "logo-96.png"));
   EXPECT_TRUE(ReadFile(work_.path() / "logo-96.png").starts_with("\x89PNG"));
   EXPECT_TRUE(std::filesystem::is_symlink(work_.path() / "logo-processed.png"));
@@ -72,7 +73,7 @@ TEST_F(CliFaultsPosixTest, APipeOrADeviceIsNoSource) {
 // Two links under two output names, both to one file elsewhere: each
 // output replaces its own link, and the file stays as it was.
 TEST_F(CliFaultsPosixTest, TwoLinksToOneFileUnderTwoOutputNamesAreBothReplaced) {
-  WriteFile(work_.path() / "logo.png", "the source");
+  WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png", "the source"));
   WriteFile(elsewhere_.path() / "victim", "someone else's file");
   std::filesystem::create_symlink(elsewhere_.path() / "victim", work_.path() / "logo-96.png");
   std::filesystem::create_symlink(elsewhere_.path() / "victim", work_.path() / "logo-110.png");
@@ -133,7 +134,7 @@ class FolderSwapper {
 // Then the race run after run, the swap wherever it lands: the run ends
 // whole or stops with its line, and the link's folder keeps its file.
 TEST_F(CliFaultsPosixTest, ARunsFolderReplacedByALinkStopsTheRunAndTouchesNothingThere) {
-  WriteFile(work_.path() / "logo.png", "the source");
+  WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png", "the source"));
   WriteFile(elsewhere_.path() / "keep.txt", "someone else's file");
   const std::string line_start = "Hiba: A futás munkamappáját ('" + work_.str() + "/";
   const std::string line_end =
@@ -151,7 +152,7 @@ TEST_F(CliFaultsPosixTest, ARunsFolderReplacedByALinkStopsTheRunAndTouchesNothin
       swapped = swapper.Swapped();
     }
     EXPECT_EQ(ReadFile(elsewhere_.path() / "keep.txt"), "someone else's file") << round;
-    EXPECT_EQ(ReadFile(work_.path() / "logo.png"), "the source") << round;
+    EXPECT_EQ(ReadFile(work_.path() / "logo.png"), testing_support::FakeSourceFor("logo.png", "the source")) << round;
     if (slow) {
       ASSERT_FALSE(swapped.empty()) << round;
       EXPECT_EQ(ListFolder(elsewhere_.path()), std::vector<std::string>{"keep.txt"}) << round;

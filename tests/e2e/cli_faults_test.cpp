@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "fake_images.h"
 #include "orvik_runner.h"
 #include "test_support.h"
 
@@ -45,7 +46,7 @@ class CliFaultsTest : public ::testing::Test {
 // An output whose run fails or leaves a broken file keeps the earlier file
 // of its name as it was; the others replace theirs whole.
 TEST_F(CliFaultsTest, AnEarlierOutputStaysUnlessAWholeOneReplacesIt) {
-  WriteFile(work_.path() / "logo.svg", "source");
+  WriteFile(work_.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg"));
   struct Case {
     std::string break_as;
     std::string error;  // the start of the failed row's error
@@ -74,7 +75,7 @@ TEST_F(CliFaultsTest, AnEarlierOutputStaysUnlessAWholeOneReplacesIt) {
 // Every output failed: status 1, a line that says so, no fragment, and the
 // folder as it was.
 TEST_F(CliFaultsTest, ARunThatMadeNothingEndsWithStatusOne) {
-  WriteFile(work_.path() / "logo.svg", "source");
+  WriteFile(work_.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg"));
   ScopedEnv fail("FAKE_MAGICK_FAIL_ON", "-extent");
   const OrvikRun run = Run({"logo.svg"});
   EXPECT_EQ(run.status, 1);
@@ -90,7 +91,7 @@ TEST_F(CliFaultsTest, ARunThatMadeNothingEndsWithStatusOne) {
 // Files of the user's under names the intermediate files once had are
 // neither read, written nor removed.
 TEST_F(CliFaultsTest, UserFilesNamedLikeIntermediatesStay) {
-  WriteFile(work_.path() / "logo.ico", "an icon");
+  WriteFile(work_.path() / "logo.ico", testing_support::FakeSourceFor("logo.ico", "an icon"));
   const std::vector<std::string> names = {"logo-processed.png",   "logo-ico-temp.png",  "logo-svg-temp.png",
                                           "logo-transparent.png", "work-processed.png", "work-source.ico"};
   for (const std::string& name : names) WriteFile(work_.path() / name, "the user's " + name);
@@ -103,8 +104,8 @@ TEST_F(CliFaultsTest, UserFilesNamedLikeIntermediatesStay) {
 // Two runs at once into one folder, from sources of one base name (a
 // parallel build): each works in its own folder, and both make every output.
 TEST_F(CliFaultsTest, TwoRunsAtOnceInOneFolder) {
-  WriteFile(work_.path() / "logo.svg", "vector");
-  WriteFile(work_.path() / "logo.png", "raster");
+  WriteFile(work_.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg", "vector"));
+  WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png", "raster"));
   ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "-trim=300,logo.ico=200");
   OrvikRun first, second;
   std::thread other([&] { second = Run({"logo.png"}); });
@@ -127,15 +128,23 @@ TEST_F(CliFaultsTest, TwoRunsAtOnceInOneFolder) {
 
 // A margin no picture can hold is refused before anything runs.
 TEST_F(CliFaultsTest, AMarginBeyondAnyPictureIsRefused) {
-  WriteFile(work_.path() / "logo.svg", "source");
-  for (const char* margin : {"9223372036854775807", "-9223372036854775808", "16385"}) {
+  WriteFile(work_.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg"));
+  // 8000 px on each side of even a 1 px picture passes ImageMagick's side
+  // limit (Debian's policy: 16000 px).
+  for (const char* margin : {"9223372036854775807", "-9223372036854775808", "16385", "8000", "-8000"}) {
     const OrvikRun run = Run({"-margin", margin, "logo.svg"});
     EXPECT_EQ(run.status, 1) << margin;
     EXPECT_TRUE(run.out.ends_with("Hiba: A(z) " + std::string(margin) +
-                                  " px margó túl nagy: legfeljebb 16384 px lehet!\n"))
+                                  " px margó túl nagy: legfeljebb 7999 px lehet!\n"))
         << run.out;
   }
-  EXPECT_EQ(Run({"-margin", "16384", "-no-ico", "-no-favicon", "-no-wizard", "logo.svg"}).status, 0);
+  // A share is named as it was given, not rounded.
+  for (const char* share : {"45.0001%", "45.004%", "100%"}) {
+    const OrvikRun run = Run({"-margin", share, "logo.svg"});
+    EXPECT_EQ(run.status, 2) << share;
+    EXPECT_EQ(run.out, "Hiba: A(z) " + std::string(share) + " margó túl nagy: legfeljebb 45% lehet!\n") << share;
+  }
+  EXPECT_EQ(Run({"-margin", "7999", "-no-ico", "-no-favicon", "-no-wizard", "logo.svg"}).status, 0);
   EXPECT_EQ(ListFolder(work_.path()).size(), 5u);  // the source and four small images
 }
 

@@ -12,6 +12,7 @@
 #include "inno_setup_reader.h"
 #include "orvik_runner.h"
 #include "platform/lookpath.h"
+#include "png_fixtures.h"
 #include "test_support.h"
 
 namespace e2e {
@@ -284,21 +285,25 @@ TEST_F(CliImageMagickTest, IcoSourceRendersFromItsLargestImage) {
 // ImageMagick's words reach the report, naming the source as the user gave
 // it; a folder is no source and is refused before anything reads it.
 TEST_F(CliImageMagickTest, ImageMagicksOwnErrorReachesTheReport) {
-  testing_support::WriteFile(work_.path() / "notes.png", "this is not a picture\n");
-  const OrvikRun run = RunOrvik({"notes.png"}, work_.str());
+  // A JPEG by its first bytes, and nothing of one after them: ImageMagick
+  // cannot read its header, and the run stops there, before any pixel step.
+  testing_support::WriteFile(work_.path() / "notes.jpg", "\xff\xd8\xffthis is not a picture\n");
+  const OrvikRun run = RunOrvik({"notes.jpg"}, work_.str());
   EXPECT_EQ(run.status, 1);
-  const size_t at = run.out.find("Hiba a margó módosítás során: exit status 1: ");
+  const size_t at = run.out.find("Hiba a forrásfájl előkészítése során: exit status 1: ");
   ASSERT_NE(at, std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("notes.png", at), std::string::npos) << "the tool's message names the file: " << run.out;
+  EXPECT_NE(run.out.find("notes.jpg", at), std::string::npos) << "the tool's message names the file: " << run.out;
+  EXPECT_EQ(run.out.find("Margó módosítás"), std::string::npos) << run.out;
 
   std::filesystem::create_directory(work_.path() / "folder.png");
   const OrvikRun folder = RunOrvik({"folder.png"}, work_.str());
   EXPECT_EQ(folder.status, 1);
   EXPECT_TRUE(folder.out.ends_with("Hiba: A(z) 'folder.png' nem fájl, hanem mappa, cső vagy eszköz!\n")) << folder.out;
-  EXPECT_EQ(testing_support::ListFolder(work_.path()), (std::vector<std::string>{"folder.png", "notes.png"}));
+  EXPECT_EQ(testing_support::ListFolder(work_.path()), (std::vector<std::string>{"folder.png", "notes.jpg"}));
 }
 
-TEST_F(CliImageMagickTest, UnreadableSourceFailsInTheTool) {
+// A source the run cannot read is named before any tool runs.
+TEST_F(CliImageMagickTest, UnreadableSourceIsNamedBeforeAnyStep) {
   MakeSource("logo.png");
   const auto source = work_.path() / "logo.png";
   std::filesystem::permissions(source, std::filesystem::perms::none);
@@ -315,8 +320,10 @@ TEST_F(CliImageMagickTest, UnreadableSourceFailsInTheTool) {
   }
   const OrvikRun run = RunOrvik({"logo.png"}, work_.str(), launcher, program);
   EXPECT_EQ(run.status, 1) << run.out << run.err;
-  EXPECT_NE(run.out.find("Hiba a margó módosítás során: exit status 1: "), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("logo.png"), std::string::npos) << run.out;
+  EXPECT_TRUE(run.out
+                  .ends_with("Hiba a forrásfájl előkészítése során: a(z) 'logo.png' fájl nem olvasható: open "
+                             "logo.png: Permission denied\n"))
+      << run.out;
 }
 
 TEST_F(CliImageMagickTest, NamesImageMagickWouldReadOtherwiseMeanTheirFiles) {
@@ -377,7 +384,8 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
 #ifdef _WIN32
   // The Windows ImageMagick draws SVG with librsvg: it renders the source.
   EXPECT_EQ(commands[0].substr(commands[0].find(' ')), " -list format");
-  EXPECT_EQ(commands[1].substr(commands[1].find(' ')), " -ping logo.svg -format %w,%h,%n\\n info:");
+  EXPECT_EQ(commands[1].substr(commands[1].find(' ')),
+            " -ping svg:" + Join("sharp", "work-source.svg") + " -format %w,%h,%n\\n info:");
   EXPECT_NE(commands[3].find(" -density "), std::string::npos) << commands[3];
   EXPECT_NE(commands[4].find(" -density "), std::string::npos) << commands[4];
 #else
@@ -386,7 +394,7 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   const std::string drawing = Join("sharp", "work-svg-temp.png");
   EXPECT_EQ(commands[1], "rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing + " logo.svg");
   EXPECT_TRUE(commands[3].starts_with("rsvg-convert -w ")) << commands[3];
-  EXPECT_NE(commands[4].find(" " + drawing + " -trim "), std::string::npos) << commands[4];
+  EXPECT_NE(commands[4].find(" png:" + drawing + " -trim "), std::string::npos) << commands[4];
 #endif
 
   // The same picture the way it was made before: the drawing at its own
@@ -443,9 +451,9 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   const std::string processed = Join(work_.str(), "work-processed.png");
   // The source is read under the name the run's own folder gives it.
-  EXPECT_EQ(commands[0], program + " -background transparent " + Join(work_.str(), "work-source.png") +
+  EXPECT_EQ(commands[0], program + " -background transparent png:" + Join(work_.str(), "work-source.png") +
                              " -trim +repage -bordercolor transparent -border 13 " + processed);
-  EXPECT_EQ(commands[1], program + " -background transparent " + processed +
+  EXPECT_EQ(commands[1], program + " -background transparent png:" + processed +
                              " -resize 256x256 -gravity center -extent 256x256 -define "
                              "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 -strip -define "
                              "png:exclude-chunks=date,time " +

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "fake_images.h"
 #include "orvik_runner.h"
 #include "test_support.h"
 
@@ -23,8 +24,8 @@ class CliInnoTargetTest : public ::testing::Test {
   CliInnoTargetTest()
       : path_env_("PATH", testing_support::ToUtf8(std::filesystem::path(ORVIK_FAKE_MAGICK).parent_path())),
         log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")) {
-    WriteFile(work_.path() / "logo.png", "source");
-    WriteFile(work_.path() / "night.png", "dark source");
+    WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
+    WriteFile(work_.path() / "night.png", testing_support::FakeSourceFor("night.png", "dark source"));
   }
 
   OrvikRun Run(const Vector& args) { return RunOrvik(args, work_.str()); }
@@ -162,13 +163,13 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
   EXPECT_EQ(files.size(), 30u);  // the two sources and 28 pictures; no intermediate file is left
   EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.starts_with("."); }), 0);
   EXPECT_EQ(StepWriting("dark-processed.png"),
-            (Vector{"-background", "transparent", In("dark-source.png"), "-trim", "+repage", "-bordercolor",
+            (Vector{"-background", "transparent", "png:" + In("dark-source.png"), "-trim", "+repage", "-bordercolor",
                     "transparent", "-border", "13", In("dark-processed.png")}));
   EXPECT_EQ(StepWriting("logo-dark-wizard-250.png"),
-            (Vector{"-background", "transparent", In("dark-processed.png"), "-resize", "534x1022", "-gravity", "center",
-                    "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+            (Vector{"-background", "transparent", "png:" + In("dark-processed.png"), "-resize", "534x1022", "-gravity",
+                    "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
                     "png:exclude-chunks=date,time", In("logo-dark-wizard-250.png")}));
-  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], In("work-processed.png"));
+  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], "png:" + In("work-processed.png"));
   // With a dark source nothing is measured against the dark page.
   for (const Vector& args : Runs()) EXPECT_TRUE(std::find(args.begin(), args.end(), "-fx") == args.end());
 }
@@ -193,7 +194,7 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
   EXPECT_EQ(*measure,
             (Vector{"-background",
                     "transparent",
-                    In("work-processed.png"),
+                    "png:" + In("work-processed.png"),
                     "-resize",
                     "128x128>",
                     "-colorspace",
@@ -315,7 +316,7 @@ TEST_F(CliInnoTargetTest, PatchLevelsAndVersionsNewerThanKnown) {
 // The background pictures fill their areas from their own sources, taken
 // whole (no trim), each named in its directive.
 TEST_F(CliInnoTargetTest, BackgroundSourcesGiveTheBackgroundSets) {
-  WriteFile(work_.path() / "photo.png", "background");
+  WriteFile(work_.path() / "photo.png", testing_support::FakeSourceFor("photo.png", "background"));
   const OrvikRun run = Run({"-inno", "6.7", "-back", "photo.png", "-back-dark", "night.png", "-no-ico", "-no-favicon",
                             "-no-wizard", "-no-small", "logo.png"});
   ASSERT_EQ(run.status, 0) << run.out;
@@ -327,7 +328,7 @@ TEST_F(CliInnoTargetTest, BackgroundSourcesGiveTheBackgroundSets) {
       EXPECT_NE(run.out.find("  " + areas[i] + " @ " + std::to_string(scalings[i]) + "% "), std::string::npos);
       const Vector step = StepWriting(name);
       ASSERT_GE(step.size(), 3u) << name;
-      EXPECT_EQ(step[2], In(kind + "-source.png")) << name;
+      EXPECT_EQ(step[2], "png:" + In(kind + "-source.png")) << name;
       EXPECT_EQ(Vector(step.begin() + 3, step.end()),
                 (Vector{"-resize", areas[i] + "^", "-gravity", "center", "-extent", areas[i], "-depth", "8", "-define",
                         "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", In(name)}))

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "fake_images.h"
 #include "test_support.h"
 
 extern char** environ;
@@ -79,7 +80,7 @@ class CliInterruptionTest : public ::testing::Test {
         log_env_("FAKE_MAGICK_LOG", logs_.str("runs.log")),
         // The 120 DPI wizard image takes a minute: the run is caught in it.
         slow_env_("FAKE_MAGICK_SLOW_ON", "logo-120.png=60000") {
-    testing_support::WriteFile(work_.path() / "logo.svg", "source");
+    testing_support::WriteFile(work_.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg"));
   }
 
   bool SlowStepRuns() const {

@@ -99,7 +99,7 @@ TEST(CliLargeSourceTest, SourceWithinTheBoundKeepsItsCommands) {
   const std::vector<std::string> commands = EchoedCommands(run.out);
   ASSERT_EQ(commands.size(), 11u) << run.out;  // the trim, ten outputs: the header is read without a run
   const std::string program = commands[0].substr(0, commands[0].find(' '));
-  EXPECT_EQ(commands[0], program + " -background transparent " + Join(work.str(), "work-source.png") +
+  EXPECT_EQ(commands[0], program + " -background transparent png:" + Join(work.str(), "work-source.png") +
                              " -trim +repage -bordercolor transparent -border 13 " +
                              Join(work.str(), "work-processed.png"));
 }
@@ -109,9 +109,11 @@ TEST(CliLargeSourceTest, SourceWithinTheBoundKeepsItsCommands) {
 // status 1, and the folder is left as it was.
 TEST(CliLargeSourceTest, SourceBeyondTheLimitsStopsAndLeavesTheFolderAsItWas) {
   TempDir work;
-  // Only the header is ever read: signature, IHDR (20000 x 20, 8-bit RGBA), IEND.
+  // Only the header is ever read: signature, IHDR (20000 x 20, 8-bit RGBA),
+  // an empty IDAT, IEND.
   const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8) +
                           std::string("\0\0\x4e\x20\0\0\0\x14\x08\x06\0\0\0", 13) + std::string("\0\0\0\0", 4) +
+                          std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12) +
                           std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
   testing_support::WriteFile(work.path() / "wide.png", png);
   const OrvikRun run = RunOrvik({"wide.png"}, work.str());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "fake_images.h"
 #include "gui/convert_button.h"
 #include "gui/main_window.h"
 #include "gui_test_support.h"
@@ -97,7 +98,7 @@ TEST_F(ConversionTest, MissingSourceClearsTheLogAndReportsTheError) {
 
 TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
   refs_.sourceEdit.SetText(" " + dir.str("logo.png") + " ");
   refs_.outputEdit.SetText("\t" + dir.str("ki") + "  ");
@@ -154,7 +155,7 @@ TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
 // a run with pixels.
 TEST_F(ConversionTest, ATypedShareOfThePictureIsTheRunsMargin) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
   ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "1000,1000\n");
   ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "1000,1000,900x800+50+100\n");
@@ -197,7 +198,7 @@ TEST_F(ConversionTest, ATypedShareOfThePictureIsTheRunsMargin) {
 // ends without the note on PNG, with the tip on targets.
 TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   refs_.sourceEdit.SetText(dir.str("logo.png"));
   refs_.outputEdit.SetText("");
   SendMessageW(refs_.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
@@ -234,7 +235,7 @@ TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
 // field, greyed out, is not read.
 TEST_F(ConversionTest, ATargetMakesItsPicturesInTheFormatItReads) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   refs_.sourceEdit.SetText(dir.str("logo.png"));
   refs_.outputEdit.SetText("");
   refs_.darkSourceEdit.SetText(dir.str("nincs.png"));
@@ -278,8 +279,8 @@ TEST_F(ConversionTest, ATargetMakesItsPicturesInTheFormatItReads) {
 // the style that shows them.
 TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
-  testing_support::WriteFile(dir.path() / "logo-dark.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
+  testing_support::WriteFile(dir.path() / "logo-dark.png", testing_support::FakeSourceFor("logo-dark.png"));
   ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
   refs_.sourceEdit.SetText(dir.str("logo.png"));
   refs_.outputEdit.SetText(dir.str("ki"));
@@ -340,7 +341,7 @@ TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
 
 TEST_F(ConversionTest, AllFiveSwitchesStillRun) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   refs_.sourceEdit.SetText(dir.str("logo.png"));
   refs_.outputEdit.SetText("   ");  // blanks only: beside the source
   for (ui::CheckBoxControl* box :
@@ -364,7 +365,7 @@ bool StepStarted(const std::filesystem::path& log, const std::string& name) {
 
 TEST_F(ConversionTest, WindowAnswersWhileASlowStepRuns) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
   // The favicon step waits 5 s after it has recorded itself, then writes
   // favicon.ico: while that file is missing, the step is still running.
@@ -428,7 +429,7 @@ bool WhiteStepStarted(const std::filesystem::path& log) {
 
 TEST_F(ConversionTest, PathReplacedDuringARunCountsFromTheNextToolRun) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
   // The white step takes 2 s; it records itself as it starts.
   ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "-transparent=2000");

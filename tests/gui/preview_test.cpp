@@ -25,6 +25,7 @@
 #include "config/config.h"
 #include "converter/catalogue.h"
 #include "converter/names.h"
+#include "fake_images.h"
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
 #include "gui/preview_background.h"
@@ -260,7 +261,7 @@ TEST_F(PreviewTest, MenuEntryComesWithTheFirstRunThatMadeFilesAndShowsTheLast) {
   EXPECT_FALSE(WithPreview([](const PreviewWindow&) {})) << "the command alone opens nothing before a run";
 
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   Convert(dir.str("logo.png"), dir.str("a"), false, /*skip_all=*/true);
   EXPECT_NE(refs_.logView.Text().find("Összesen 0 fájl létrehozva."), std::string::npos);
   EXPECT_FALSE(refs_.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << "after a run that made no file";
@@ -298,7 +299,7 @@ TEST_F(PreviewTest, MenuEntryComesWithTheFirstRunThatMadeFilesAndShowsTheLast) {
 
 TEST_F(PreviewTest, WindowIsOwnedCentredResizableAndEscClosesIt) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   Convert(dir.str("logo.png"), dir.str("ki"));
   // Near the screen's top, so that the taller preview centred on the main
   // window fits the screen at 144 DPI too.
@@ -337,7 +338,7 @@ TEST_F(PreviewTest, WindowIsOwnedCentredResizableAndEscClosesIt) {
 
 TEST_F(PreviewTest, KeptOnTheScreenWhenCentringWouldPushItOff) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   Convert(dir.str("logo.png"), dir.str("ki"));
   // The main window in the screen's top left corner: the larger preview
   // centred on it would start above and left of the screen.
@@ -357,7 +358,7 @@ TEST_F(PreviewTest, KeptOnTheScreenWhenCentringWouldPushItOff) {
 
 TEST_F(PreviewTest, ScrollsWithTheBarAndTheWheelAndFollowsItsSize) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   Convert(dir.str("logo.png"), dir.str("ki"));
   EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
     ASSERT_NE(preview.area, nullptr);
@@ -404,7 +405,7 @@ TEST_F(PreviewTest, ScrollsWithTheBarAndTheWheelAndFollowsItsSize) {
 
 TEST_F(PreviewTest, FilesThatCannotBeReadShowTheirNameAndNothingIsWritten) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   Convert(dir.str("logo.png"), dir.str("ki"));
   const std::filesystem::path out = dir.path() / "ki";
   // The small bitmap Setup picks at this DPI, a wizard bitmap and the favicon
@@ -450,7 +451,7 @@ TEST_F(PreviewTest, FilesThatCannotBeReadShowTheirNameAndNothingIsWritten) {
 // the fake makes them).
 TEST_F(PreviewTest, BmpBitmapsAreShownUnderTheirNames) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   Convert(dir.str("logo.png"), dir.str("ki"), /*no_ico=*/false, /*skip_all=*/false, /*bmp=*/true);
   EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
     const std::vector<std::string> outline = preview.Outline();
@@ -581,7 +582,7 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
 // pages of 6.0 to 6.5 that show the picture of exactly the area of this DPI.
 TEST_F(PreviewTest, ATargetsPicturesInItsOwnPages) {
   TempDir dir;
-  testing_support::WriteFile(dir.path() / "logo.png", "png");
+  testing_support::WriteFile(dir.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   Convert(dir.str("logo.png"), dir.str("ki"), /*no_ico=*/true, /*skip_all=*/false, /*bmp=*/false, /*target=*/1);
   const converter::ScaledArea wizard = AreaAtThisDpi(k64, converter::SetupPicture::kWizardImage);
   const converter::ScaledArea small = AreaAtThisDpi(k64, converter::SetupPicture::kWizardSmallImage);

@@ -45,4 +45,22 @@ std::string FakeImageFor(const std::string& path, const std::string& stated_size
   return "fake image\n";
 }
 
+std::string FakeSourceFor(const std::string& name, const std::string& tail) {
+  if (EndsWithLower(name, ".png")) {
+    const std::string no_size = BigEndian32(0) + BigEndian32(0) + std::string("\x08\x06\0\0\0", 5);
+    return kPngSignatureBytes + PngChunkBytes("IHDR", no_size) + PngChunkBytes("IDAT", tail) +
+           PngChunkBytes("IEND", "");
+  }
+  if (EndsWithLower(name, ".ico")) return std::string("\0\0\1\0\1\0", 6) + tail;
+  if (EndsWithLower(name, ".svg")) return "<svg xmlns=\"http://www.w3.org/2000/svg\">" + tail + "</svg>";
+  if (EndsWithLower(name, ".svgz")) return "\x1f\x8b\x08" + tail;
+  if (EndsWithLower(name, ".gif")) return "GIF89a" + tail;
+  if (EndsWithLower(name, ".jpg") || EndsWithLower(name, ".jpeg")) return "\xff\xd8\xff" + tail;
+  if (EndsWithLower(name, ".bmp")) return FakeBmp() + tail;
+  if (EndsWithLower(name, ".tif") || EndsWithLower(name, ".tiff")) return std::string("II*\0", 4) + tail;
+  if (EndsWithLower(name, ".webp"))
+    return "RIFF" + LittleEndian(4 + static_cast<uint32_t>(tail.size()), 4) + "WEBP" + tail;
+  return tail;
+}
+
 }  // namespace testing_support

@@ -21,4 +21,14 @@ std::string FakeBmp();
 // `stated_size` ("WxH") when one is given.
 std::string FakeImageFor(const std::string& path, const std::string& stated_size = "");
 
+// A source file for runs against a stand-in for ImageMagick: bytes that
+// begin as a file of the format `name`'s extension says (PNG, ICO, SVG,
+// SVGZ, GIF, JPEG, BMP, TIFF, WebP; any letter case) and hold `tail`, so
+// that a run takes it in as that format; `tail` alone for any other name.
+// The PNG is whole in its chunks, but its header states no size (0x0), so
+// that its size comes from the stand-in's answer as any other format's
+// does; the ICO lists one image it does not hold, so that the run cannot
+// read its directory and extracts its first image.
+std::string FakeSourceFor(const std::string& name, const std::string& tail = "source");
+
 }  // namespace testing_support
