@@ -1171,7 +1171,10 @@ TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.svg");
-    Steer() = {.fail_on = c.fail_on, .probe_answer = "32,32,30x29+2+2", .size_answer = "32,32"};
+    Steer() = {.fail_on = c.fail_on,
+               .fail_on_whole_argument = true,
+               .probe_answer = "32,32,30x29+2+2",
+               .size_answer = "32,32"};
     Request request = RequestFor(FrontEnd::kWindow, In("logo.svg"));
     request.svg_renderer = kFakeRenderer;
     EXPECT_FALSE(Run(request).completed) << c.name;

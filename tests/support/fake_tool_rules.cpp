@@ -80,7 +80,9 @@ FakeRunEnd RunFakeTool(const FakeToolScript& script, const std::vector<std::stri
                  "      SVG  rw+   Scalable Vector Graphics " +
                      script.svg_coder + "\n");
   }
-  if (AnyHolds(args, script.fail_on)) {
+  const bool fails = script.fail_on_whole_argument ? !script.fail_on.empty() && AnyIs(args, script.fail_on)
+                                                   : AnyHolds(args, script.fail_on);
+  if (fails) {
     FakeRunEnd end = Ended(script.fail_status, "", script.fail_output);
     end.failed_by_script = true;
     end.failed_as = script.fail_as;

@@ -56,6 +56,9 @@ struct FakeToolScript {
   std::string resource_list;
   std::string svg_coder = "(RSVG 2.40.20)";
   std::string fail_on;
+  // fail_on must be a whole argument, not a part of one: a number that a
+  // random folder name could hold too.
+  bool fail_on_whole_argument = false;
   FakeFailAs fail_as = FakeFailAs::kExitStatus;
   int fail_status = 1;
   std::string fail_output = "fake magick: failed\n";
