@@ -1,6 +1,7 @@
 #include "converter/operations.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,10 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
 }
 
 // The input path, with "-density" and its value in front when a vector is
-// rendered at one.
-std::vector<std::string> Input(const std::string& path, int64_t density) {
+// rendered at one (DensityText).
+std::vector<std::string> Input(const std::string& path, double density) {
   if (density <= 0) return {PathArgument(path)};
-  return {"-density", std::to_string(density), PathArgument(path)};
+  return {"-density", DensityText(density), PathArgument(path)};
 }
 
 // Runs one image step that writes `output`. A run that ended well counts
@@ -60,6 +61,15 @@ Fault RunImageStep(const InvocationContext& context, std::vector<std::string> ar
 }
 
 }  // namespace
+
+std::string DensityText(double density) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", density);
+  std::string digits = text;
+  while (digits.back() == '0') digits.pop_back();
+  if (digits.back() == '.') digits.pop_back();
+  return digits;
+}
 
 Fault extractLargestFromICO(const InvocationContext& context, const std::string& input, const std::string& output) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
@@ -76,7 +86,7 @@ Fault readSource(const InvocationContext& context, const std::string& input, con
 }
 
 Fault makeTransparent(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t density, bool input_is_vector) {
+                      double density, bool input_is_vector) {
   // ImageMagick draws a vector on white unless told otherwise; its own
   // transparent parts (the hole of a ring) stay transparent only on a
   // transparent background. A raster input needs no background.
@@ -113,7 +123,7 @@ std::vector<std::string> BorderCompose(int64_t shrink_to) {
 }  // namespace
 
 Fault trimAndAddMargin(const InvocationContext& context, const std::string& input, const std::string& output,
-                       int64_t margin, int64_t density, int64_t shrink_to) {
+                       int64_t margin, double density, int64_t shrink_to) {
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
@@ -144,7 +154,7 @@ std::string FitGeometry(FitBox fit, int64_t width, int64_t height) {
 }  // namespace
 
 Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                std::span<const int64_t> sizes, int64_t density, FitBox fit) {
+                std::span<const int64_t> sizes, double density, FitBox fit) {
   if (sizes.empty()) return Fault::Of(FaultKind::kNoIconSizes);
   const int64_t largest = *std::max_element(sizes.begin(), sizes.end());
   std::string size_list;
@@ -165,7 +175,7 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
 }
 
 Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, bool trim, int64_t margin, int64_t density) {
+                      int64_t size, bool trim, int64_t margin, double density) {
   const std::string geometry = SizeText(size, size);
   const std::vector<std::string> trimmed =
       trim ? std::vector<std::string>{"-trim",       "+repage", "-bordercolor",
@@ -184,7 +194,7 @@ Fault createIconEntry(const InvocationContext& context, const std::string& input
 }
 
 Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
-                int64_t height, int64_t density, FitBox fit) {
+                int64_t height, double density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -197,7 +207,7 @@ Fault createPNG(const InvocationContext& context, const std::string& input, cons
 }
 
 Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
-                int64_t height, int64_t density, FitBox fit) {
+                int64_t height, double density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -208,7 +218,7 @@ Fault createBMP(const InvocationContext& context, const std::string& input, cons
                       output);
 }
 
-Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, int64_t density) {
+Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, double density) {
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
                              Input(input, density),
@@ -217,7 +227,7 @@ Fault ProbeImage(const InvocationContext& context, const std::string& input, std
 }
 
 Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
-                              int64_t density) {
+                              double density) {
   // "-colorspace RGB" makes the values linear, so that the luminance is a
   // plain weighted sum (Rec. 709); 0.0144 is the dark page's luminance
   // (0x20 in sRGB). The second image is the pixels that stand out, each as

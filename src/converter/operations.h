@@ -6,9 +6,9 @@
 //
 // An operation that reads a vector source can render it at a `density`
 // (dots per inch; ImageMagick draws density / 96 pixels per unit of the
-// drawing): above 0, "-density" and its value stand right before the input
-// path. 0 leaves the density to ImageMagick, and the vector is the one of a
-// raster input.
+// drawing, and takes a fraction): above 0, "-density" and its value
+// (DensityText) stand right before the input path. 0 leaves the density to
+// ImageMagick, and the vector is the one of a raster input.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,12 @@
 #include "converter/invocation.h"
 
 namespace converter {
+
+// A density as it stands in an argument vector: at most three decimals,
+// without trailing zeros ("96", "1.857"), the same on every run. A 16 px
+// entry of an 800-unit drawing needs a density near 1.9, which a whole
+// number would draw at half that size.
+std::string DensityText(double density);
 
 // Writes the image of an ICO file that has the most pixels (the first of
 // equals), found from the file's directory; when that cannot be read, the
@@ -41,13 +47,13 @@ Fault readSource(const InvocationContext& context, const std::string& input, con
 // (`input_is_vector`: ImageMagick draws it) is drawn on a transparent
 // background first, at `density` when that is above 0.
 Fault makeTransparent(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t density = 0, bool input_is_vector = false);
+                      double density = 0, bool input_is_vector = false);
 
 // Trims the uniform border and adds a transparent one `margin` pixels wide.
 // With `shrink_to` above 0, a result whose long side is longer is shrunk to
 // that long side in the same run ("-resize NxN>"), never enlarged.
 Fault trimAndAddMargin(const InvocationContext& context, const std::string& input, const std::string& output,
-                       int64_t margin, int64_t density = 0, int64_t shrink_to = 0);
+                       int64_t margin, double density = 0, int64_t shrink_to = 0);
 
 // Writes the image shrunk so that its long side is `long_side` at most
 // ("-resize NxN>"), never enlarged: the working image of a large source
@@ -68,7 +74,7 @@ struct FitBox {
 // largest size (or `fit` within it) and centred on a transparent square
 // first. `sizes` must not be empty.
 Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                std::span<const int64_t> sizes, int64_t density = 0, FitBox fit = {});
+                std::span<const int64_t> sizes, double density = 0, FitBox fit = {});
 
 // Writes an ICO of one image of `size` pixels from a drawing made for it: the
 // drawing (read at `density` when above 0) trimmed and given `margin`
@@ -76,12 +82,12 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
 // square of `size`, never resampled: a drawing a pixel larger (the faint
 // edge the trim keeps) loses that pixel instead of being shrunk soft.
 Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, bool trim, int64_t margin, int64_t density = 0);
+                      int64_t size, bool trim, int64_t margin, double density = 0);
 
 // Fits the image into width x height (or `fit`) and centres it on a
 // transparent canvas of exactly width x height.
 Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
-                int64_t height, int64_t density = 0, FitBox fit = {});
+                int64_t height, double density = 0, FitBox fit = {});
 
 // Fits the image into width x height and centres it on a canvas of exactly
 // that size, like createPNG, then lays it onto kWizardWindowColour and
@@ -89,7 +95,7 @@ Fault createPNG(const InvocationContext& context, const std::string& input, cons
 // form every Inno Setup reads and draws as it is, whatever it does with an
 // alpha channel.
 Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
-                int64_t height, int64_t density = 0, FitBox fit = {});
+                int64_t height, double density = 0, FitBox fit = {});
 
 // The colour an installer's wizard shows around and behind its pictures: the
 // standard window colour, white. The BMP images carry it where the picture
@@ -104,7 +110,7 @@ inline constexpr const char* kProbeFormat = "%w,%h,%@";
 // Asks ImageMagick, without writing a file, for kProbeFormat of the image
 // it reads from `input` on a transparent background; `answer` gets what it
 // printed.
-Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, int64_t density = 0);
+Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, double density = 0);
 
 // The page colour of Inno Setup's dark wizard styles, around and behind the
 // DynamicDark pictures.
@@ -120,7 +126,7 @@ inline constexpr const char* kDarkPageColour = "#202020";
 // stands out. It reads a copy shrunk to at most 128 px a side: the share
 // does not need more.
 Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
-                              int64_t density = 0);
+                              double density = 0);
 
 // Asks ImageMagick for the resource limits it works under ("-list
 // resource"), its policy's and the environment's together.

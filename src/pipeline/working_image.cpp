@@ -392,7 +392,10 @@ std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t 
   SmallEntryDrawing drawing;
   drawing.box_width = std::max<int64_t>(1, static_cast<int64_t>(std::floor(natural.full.width * scale)));
   drawing.box_height = std::max<int64_t>(1, static_cast<int64_t>(std::floor(natural.full.height * scale)));
-  drawing.density = std::max<int64_t>(1, static_cast<int64_t>(std::floor(kReferenceDensity * scale)));
+  // ImageMagick takes a fractional density: a whole one would draw a 16 px
+  // entry of an 800-unit document at half its size. Taken down to the
+  // thousandth it stands in the argument vector with.
+  drawing.density = std::max(0.001, std::floor(kReferenceDensity * scale * 1000) / 1000);
   drawing.margin = std::llround(margin * scale);
   drawing.trim = trim;
   drawing.renderer = draws_vector_;

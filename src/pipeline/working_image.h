@@ -60,7 +60,7 @@ class WorkingImage {
   struct SmallEntryDrawing {
     int64_t box_width = 0;
     int64_t box_height = 0;
-    int64_t density = 0;
+    double density = 0;
     int64_t margin = 0;
     bool trim = true;
     bool renderer = true;  // the SVG renderer draws it; otherwise ImageMagick does
