@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "converter/ico_directory.h"
+#include "converter/ico_writer.h"
 #include "converter/names.h"
 #include "converter/path_argument.h"
 #include "converter/resource_limits.h"
@@ -153,30 +154,57 @@ std::string FitGeometry(FitBox fit, int64_t width, int64_t height) {
 
 }  // namespace
 
-Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                std::span<const int64_t> sizes, double density, FitBox fit) {
-  if (sizes.empty()) return Fault::Of(FaultKind::kNoIconSizes);
-  const int64_t largest = *std::max_element(sizes.begin(), sizes.end());
-  std::string size_list;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    if (i > 0) size_list += ",";
-    size_list += std::to_string(sizes[i]);
-  }
-  const std::string geometry = SizeText(largest, largest);
-  return RunImageStep(context,
-                      Concat({{"-background", "transparent"},
-                              Input(input, density),
-                              {"-resize", FitGeometry(fit, largest, largest), "-gravity", "center", "-extent", geometry,
-                               "-define", "icon:auto-resize=" + size_list},
-                              kEightBitRgba,
-                              kSameBytesEveryRun,
-                              {OutputPathArgument(output)}}),
-                      output);
+namespace {
+
+// The file an icon entry's picture goes to, in the form its name says
+// (IcoImagePath): an 8-bit RGBA PNG, or raw RGBA pixels.
+std::string IconImageArgument(const std::string& path) {
+  const bool raw = path.size() >= 5 && path.compare(path.size() - 5, 5, ".rgba") == 0;
+  return (raw ? "RGBA:" : "PNG32:") + OutputPathArgument(path);
 }
 
-Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, bool trim, int64_t margin, double density) {
-  const std::string geometry = SizeText(size, size);
+}  // namespace
+
+Fault createIconImages(const InvocationContext& context, const std::string& input, std::span<const IcoImageFile> images,
+                       double density, FitBox fit) {
+  if (images.empty()) return Fault::Of(FaultKind::kNoIconSizes);
+  int64_t largest = 0;
+  for (const IcoImageFile& image : images) largest = std::max(largest, image.size);
+  const std::string geometry = SizeText(largest, largest);
+  std::vector<std::string> args =
+      Concat({{"-background", "transparent"},
+              Input(input, density),
+              {"-resize", FitGeometry(fit, largest, largest), "-gravity", "center", "-extent", geometry},
+              kEightBitRgba,
+              kSameBytesEveryRun});
+  // Each entry is resized from the square of the largest, as ImageMagick's
+  // own icon writer does; the last one is the run's output.
+  for (size_t i = 0; i + 1 < images.size(); ++i) {
+    args.insert(args.end(), {"(", "+clone", "-resize", SizeText(images[i].size, images[i].size), "-write",
+                             IconImageArgument(images[i].path), "+delete", ")"});
+  }
+  const IcoImageFile& last = images.back();
+  args.insert(args.end(), {"-resize", SizeText(last.size, last.size), IconImageArgument(last.path)});
+  const Fault ran = RunMagick(context, std::move(args));
+  if (!ran.ok()) return ran;
+  for (const IcoImageFile& image : images) {
+    if (Fault checked = CheckWrittenImage(image.path); !checked.ok()) return checked;
+  }
+  return Fault::None();
+}
+
+Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
+                std::span<const int64_t> sizes, double density, FitBox fit) {
+  std::vector<IcoImageFile> images;
+  for (const int64_t size : sizes) images.push_back({size, IcoImagePath(output, size)});
+  if (Fault drawn = createIconImages(context, input, images, density, fit); !drawn.ok()) return drawn;
+  if (Fault written = WriteIcoFile(images, output); !written.ok()) return written;
+  return CheckWrittenImage(output);
+}
+
+Fault createIconEntry(const InvocationContext& context, const std::string& input, const IcoImageFile& output, bool trim,
+                      int64_t margin, double density) {
+  const std::string geometry = SizeText(output.size, output.size);
   const std::vector<std::string> trimmed =
       trim ? std::vector<std::string>{"-trim",       "+repage", "-bordercolor",
                                       "transparent", "-border", std::to_string(margin)}
@@ -185,12 +213,26 @@ Fault createIconEntry(const InvocationContext& context, const std::string& input
                       Concat({{"-background", "transparent"},
                               Input(input, density),
                               trimmed,
-                              {"-gravity", "center", "-extent", geometry, "-define",
-                               "icon:auto-resize=" + std::to_string(size)},
+                              {"-gravity", "center", "-extent", geometry},
                               kEightBitRgba,
                               kSameBytesEveryRun,
-                              {OutputPathArgument(output)}}),
-                      output);
+                              {IconImageArgument(output.path)}}),
+                      output.path);
+}
+
+Fault createIconEntryFromArt(const InvocationContext& context, const std::string& input, const IcoImageFile& output,
+                             bool trim, int64_t box) {
+  const std::string geometry = SizeText(output.size, output.size);
+  const std::vector<std::string> trimmed =
+      trim ? std::vector<std::string>{"-trim", "+repage"} : std::vector<std::string>{};
+  return RunImageStep(context,
+                      Concat({{"-background", "transparent", PathArgument(input)},
+                              trimmed,
+                              {"-resize", SizeText(box, box) + ">", "-gravity", "center", "-extent", geometry},
+                              kEightBitRgba,
+                              kSameBytesEveryRun,
+                              {IconImageArgument(output.path)}}),
+                      output.path);
 }
 
 Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,

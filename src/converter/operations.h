@@ -16,6 +16,7 @@
 #include <string>
 
 #include "converter/fault.h"
+#include "converter/ico_writer.h"
 #include "converter/invocation.h"
 
 namespace converter {
@@ -70,19 +71,35 @@ struct FitBox {
   int64_t height = 0;
 };
 
-// Writes an ICO holding one image per size; the image is fitted into the
-// largest size (or `fit` within it) and centred on a transparent square
-// first. `sizes` must not be empty.
+// Writes the pictures of an icon's entries, one file per size in the form
+// its name says (IcoImagePath; WriteIcoFile() joins them): the image is
+// fitted into the largest size (or `fit` within it) and centred on a
+// transparent square, and each smaller entry resized from that square.
+// `images` must not be empty.
+Fault createIconImages(const InvocationContext& context, const std::string& input, std::span<const IcoImageFile> images,
+                       double density = 0, FitBox fit = {});
+
+// Writes an ICO holding one image per size: createIconImages() into files
+// beside `output` ("<output>-<size>.png", ".rgba"), joined by
+// WriteIcoFile().
 Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
                 std::span<const int64_t> sizes, double density = 0, FitBox fit = {});
 
-// Writes an ICO of one image of `size` pixels from a drawing made for it: the
+// Writes the picture of one icon entry from a drawing made for it: the
 // drawing (read at `density` when above 0) trimmed and given `margin`
 // pixels (with `trim`; otherwise taken whole) and centred on a transparent
-// square of `size`, never resampled: a drawing a pixel larger (the faint
-// edge the trim keeps) loses that pixel instead of being shrunk soft.
-Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, bool trim, int64_t margin, double density = 0);
+// square of the entry's size, never resampled: a drawing a pixel larger (the
+// faint edge the trim keeps) loses that pixel instead of being shrunk soft.
+Fault createIconEntry(const InvocationContext& context, const std::string& input, const IcoImageFile& output, bool trim,
+                      int64_t margin, double density = 0);
+
+// Writes the picture of one icon entry from an ICO source's own image of
+// that size (`input`, an icon of that image alone): trimmed (with `trim`),
+// shrunk to fit a square of `box` pixels when larger, never enlarged, and
+// centred on a transparent square of the entry's size, so that it holds the
+// share of margin the large entries hold.
+Fault createIconEntryFromArt(const InvocationContext& context, const std::string& input, const IcoImageFile& output,
+                             bool trim, int64_t box);
 
 // Fits the image into width x height (or `fit`) and centres it on a
 // transparent canvas of exactly width x height.

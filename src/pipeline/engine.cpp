@@ -266,13 +266,14 @@ class Conversion {
   // that is there and whole, moves it to its place in one step: a file of
   // that name is replaced only by a whole one, a link there is replaced and
   // not written through. Once the run is interrupted, nothing more starts.
-  converter::Fault Render(const OutputStep& output) const {
+  // `own_art` gets an icon's entries made from an ICO source's own images.
+  converter::Fault Render(const OutputStep& output, std::vector<int64_t>* own_art) const {
     if (platform::InterruptionSeen() != platform::Interruption::kNone) {
       return converter::Fault::Of(converter::FaultKind::kStopped);
     }
     const StepFile& file = output.file;
     const std::string written = platform::paths::Join(work_folder_, platform::paths::Base(file.path));
-    const converter::Fault fault = RenderInto(output, written);
+    const converter::Fault fault = RenderInto(output, written, own_art);
     if (!fault.ok()) {
       const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
       return image.WithSourceNamed(WithKnownPath(fault, written, file.path));
@@ -284,7 +285,8 @@ class Conversion {
     return fault;
   }
 
-  converter::Fault RenderInto(const OutputStep& output, const std::string& written) const {
+  converter::Fault RenderInto(const OutputStep& output, const std::string& written,
+                              std::vector<int64_t>* own_art) const {
     const StepFile& file = output.file;
     const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
     const std::string& working = image.path();
@@ -296,7 +298,9 @@ class Conversion {
                          .written = written,
                          .scratch =
                              platform::paths::Join(work_folder_, file.step == Step::kAppIcon ? "icon" : "favicon"),
-                         .svg_renderer = request_.svg_renderer});
+                         .svg_renderer = request_.svg_renderer,
+                         .drawn_entries = *drawn_entries_},
+                        own_art);
     }
     const converter::FitBox fit = image.OutputFit(file.width, file.height);
     if (request_.outputs.bitmap_format == converter::BitmapFormat::kBmp) {
@@ -308,6 +312,7 @@ class Conversion {
   // The outputs render side by side; the reporter hears of each on this
   // thread in catalogue order, as soon as it and every one before it ended.
   void MakeOutputs() {
+    drawn_entries_ = std::make_unique<DrawnEntries>(platform::paths::Join(work_folder_, "entry"));
     const std::vector<OutputStep> outputs = OutputSteps();
     std::vector<converter::IndependentStep> steps;
     for (size_t i = 0; i < outputs.size(); ++i) {
@@ -316,8 +321,9 @@ class Conversion {
       steps.push_back({.announce =
                            opens_step ? std::function<void()>([this, step] { reporter_.StepStarted(step); }) : nullptr,
                        .run = [this, output = outputs[i]]() -> converter::StepRelease {
-                         const converter::Fault fault = Render(output);
-                         return [this, file = output.file, fault] { Report(file, fault); };
+                         StepFile file = output.file;
+                         const converter::Fault fault = Render(output, &file.own_art_sizes);
+                         return [this, file, fault] { Report(file, fault); };
                        }});
     }
     const bool echoes = static_cast<bool>(context_.EchoCommand);
@@ -364,6 +370,7 @@ class Conversion {
   converter::WorkingFiles dark_files_;
   std::unique_ptr<WorkingImage> source_;
   std::unique_ptr<WorkingImage> dark_source_;
+  std::unique_ptr<DrawnEntries> drawn_entries_;  // the icons' entries made at their own size, shared
   std::vector<StepFile> made_;
 };
 

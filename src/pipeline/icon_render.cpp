@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
-#include "converter/ico_merge.h"
+#include "converter/ico_entry_copy.h"
 #include "converter/operations.h"
 #include "converter/vector_drawing.h"
 #include "converter/written_image.h"
@@ -12,57 +11,92 @@
 namespace pipeline {
 namespace {
 
-// One small entry, drawn at its own size into an icon of its own.
-converter::Fault DrawEntry(const IconRender& icon, int64_t size, const WorkingImage::SmallEntryDrawing& drawing,
-                           const std::string& entry) {
-  const std::string stem = icon.scratch + "-" + std::to_string(size);
+// One entry made at its own size: from an ICO source's own image, or drawn
+// from the vector source by the SVG renderer or by ImageMagick.
+converter::Fault DrawEntry(const IconRender& icon, const WorkingImage::SmallEntryDrawing& drawing,
+                           const converter::IcoImageFile& entry) {
+  const std::string stem = entry.path.substr(0, entry.path.rfind('.'));
+  if (drawing.ico_image) {
+    const std::string art = stem + ".ico";
+    if (converter::Fault copied = converter::CopyIcoEntryFile(icon.image.source(), *drawing.ico_image, art);
+        !copied.ok()) {
+      return copied;
+    }
+    return converter::createIconEntryFromArt(icon.context, art, entry, drawing.trim, drawing.box);
+  }
   if (!drawing.renderer) {
-    return converter::createIconEntry(icon.context, icon.image.source(), entry, size, drawing.trim, drawing.margin,
+    return converter::createIconEntry(icon.context, icon.image.source(), entry, drawing.trim, drawing.margin,
                                       drawing.density);
   }
-  const std::string drawn = stem + ".png";
+  const std::string drawn = stem + "-drawn.png";
   const converter::Fault drew =
       converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(), drawn,
                             drawing.box_width, drawing.box_height);
   if (!drew.ok()) return drew;
-  return converter::createIconEntry(icon.context, drawn, entry, size, drawing.trim, drawing.margin);
+  return converter::createIconEntry(icon.context, drawn, entry, drawing.trim, drawing.margin);
 }
 
 }  // namespace
 
-converter::Fault RenderIcon(const IconRender& icon) {
-  std::vector<int64_t> shrunk;
+converter::Fault DrawnEntries::Get(int64_t size,
+                                   const std::function<converter::Fault(const converter::IcoImageFile&)>& draw,
+                                   converter::IcoImageFile* image) {
+  Slot* slot = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    slot = &slots_[size];  // a map's elements stay where they are
+  }
+  *image = {size, converter::IcoImagePath(stem_, size)};
+  std::call_once(slot->once, [&] { slot->fault = draw(*image); });
+  return slot->fault;
+}
+
+converter::Fault RenderIcon(const IconRender& icon, std::vector<int64_t>* own_art) {
+  own_art->clear();
+  if (icon.sizes.empty()) return converter::Fault::Of(converter::FaultKind::kNoIconSizes);
+  std::vector<converter::IcoImageFile> shrunk;
   std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>> drawn;
   for (const int64_t size : icon.sizes) {
-    const std::optional<WorkingImage::SmallEntryDrawing> drawing =
-        size <= kLargestDrawnEntry ? icon.image.SmallEntry(size) : std::nullopt;
+    std::optional<WorkingImage::SmallEntryDrawing> drawing = icon.image.SmallEntry(size);
+    if (drawing && !drawing->ico_image && size > kLargestDrawnEntry) drawing.reset();
     if (drawing) {
       drawn.emplace_back(size, *drawing);
     } else {
-      shrunk.push_back(size);
+      shrunk.push_back({size, converter::IcoImagePath(icon.scratch, size)});
     }
   }
-  const auto shrink = [&](std::span<const int64_t> sizes, const std::string& output) {
-    const int64_t side = *std::max_element(sizes.begin(), sizes.end());
-    return converter::createICO(icon.context, icon.image.path(), output, sizes, icon.image.RenderDensity(),
+  const auto plain = [&] {
+    own_art->clear();
+    const int64_t side = *std::max_element(icon.sizes.begin(), icon.sizes.end());
+    return converter::createICO(icon.context, icon.image.path(), icon.written, icon.sizes, icon.image.RenderDensity(),
                                 icon.image.OutputFit(side, side));
   };
-  if (drawn.empty()) return shrink(icon.sizes, icon.written);
+  if (drawn.empty()) return plain();
 
-  std::vector<std::string> parts;
+  std::vector<converter::IcoImageFile> images = shrunk;
   if (!shrunk.empty()) {
-    const std::string large = icon.scratch + "-large.ico";
-    if (converter::Fault status = shrink(shrunk, large); !status.ok()) return status;
-    parts.push_back(large);
+    const int64_t side = std::max_element(shrunk.begin(), shrunk.end(), [](const auto& a, const auto& b) {
+                           return a.size < b.size;
+                         })->size;
+    if (converter::Fault status =
+            converter::createIconImages(icon.context, icon.image.path(), shrunk, icon.image.RenderDensity(),
+                                        icon.image.OutputFit(side, side));
+        !status.ok()) {
+      return status;
+    }
   }
-  // A drawing of its own that fails leaves the icon to be made the plain
-  // way: every entry shrunk from the large picture.
+  // An entry of its own that cannot be made leaves the icon to be made the
+  // plain way: every entry shrunk from the large picture.
   for (const auto& [size, drawing] : drawn) {
-    const std::string entry = icon.scratch + "-" + std::to_string(size) + ".ico";
-    if (!DrawEntry(icon, size, drawing, entry).ok()) return shrink(icon.sizes, icon.written);
-    parts.push_back(entry);
+    converter::IcoImageFile image;
+    const converter::Fault made = icon.drawn_entries.Get(
+        size, [&](const converter::IcoImageFile& entry) { return DrawEntry(icon, drawing, entry); }, &image);
+    if (!made.ok()) return plain();
+    images.push_back(image);
+    if (drawing.ico_image) own_art->push_back(size);
   }
-  if (!converter::MergeIcoFiles(parts, icon.written).ok()) return shrink(icon.sizes, icon.written);
+  std::sort(own_art->rbegin(), own_art->rend());
+  if (!converter::WriteIcoFile(images, icon.written).ok()) return plain();
   return converter::CheckWrittenImage(icon.written);
 }
 

@@ -62,6 +62,12 @@ struct StepFile {
   int64_t dpi = 0;
   int64_t scaling = 0;       // a target's picture: the Windows scaling (percent) it serves; 0 in the four-size set
   bool last_of_step = true;  // no other file of its step follows
+  // The ICO extraction: the image it took (from 1) of how many the source
+  // lists, its size in width and height; 0 when the directory cannot say.
+  int64_t ico_image = 0;
+  int64_t ico_images = 0;
+  // An icon: the sizes of its entries made from an ICO source's own images.
+  std::vector<int64_t> own_art_sizes;
 };
 
 enum class StopReason {

@@ -131,6 +131,7 @@ WorkingImage::PreparingStep WorkingImage::ShrinkingStep() const {
 // image the next step reads, and the steps after it make it at that size.
 bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
   working_ = source_;
+  if (is_ico_) ico_images_ = converter::ListIcoImagesInFile(source_);
   if (!files_.staged.empty() && !RunPreparingStep(StagingStep())) return false;
   const std::vector<PreparingStep> steps = PreparingSteps();
   size_t next = 0;
@@ -187,9 +188,24 @@ bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
   if (std::find(intermediates_.begin(), intermediates_.end(), step.output) == intermediates_.end()) {
     intermediates_.push_back(step.output);
   }
-  if (announced) reporter_.FileMade({.step = step.step, .path = step.output});
+  if (announced) reporter_.FileMade(MadeFile(step));
   working_ = step.output;
   return true;
+}
+
+// The file a preparing step made, as the reporter hears of it: for the
+// ICO extraction, also which image it took (its size and place in the
+// file), as the directory lists it.
+StepFile WorkingImage::MadeFile(const PreparingStep& step) const {
+  StepFile file{.step = step.step, .path = step.output};
+  if (step.step != Step::kExtractIcon) return file;
+  const std::optional<size_t> largest = converter::LargestIcoImageInFile(source_);
+  if (!largest || *largest >= ico_images_.size()) return file;
+  file.width = static_cast<int64_t>(ico_images_[*largest].width);
+  file.height = static_cast<int64_t>(ico_images_[*largest].height);
+  file.ico_image = static_cast<int64_t>(*largest) + 1;
+  file.ico_images = static_cast<int64_t>(ico_images_.size());
+  return file;
 }
 
 // A vector source is drawn at the density at which its working image is
@@ -379,6 +395,7 @@ bool WorkingImage::ImageMagickDraws(const std::string& input) const {
 int64_t WorkingImage::DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }
 
 std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t size) const {
+  if (is_ico_) return OwnArtEntry(size);
   if (!is_vector_ || !natural_probe_) return std::nullopt;
   const ProbedImage& natural = *natural_probe_;
   const bool trim = request_.trim;
@@ -399,6 +416,28 @@ std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t 
   drawing.margin = std::llround(margin * scale);
   drawing.trim = trim;
   drawing.renderer = draws_vector_;
+  return drawing;
+}
+
+std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::OwnArtEntry(int64_t size) const {
+  if (request_.make_transparent) return std::nullopt;
+  const std::optional<size_t> image = converter::IcoImageOfSize(ico_images_, static_cast<uint64_t>(size));
+  if (!image) return std::nullopt;
+  SmallEntryDrawing drawing{.trim = request_.trim, .renderer = false, .ico_image = image, .box = size};
+  if (!request_.trim) return drawing;
+  if (share_at_outputs_) {
+    const converter::FitBox fit = OutputFit(size, size);
+    if (fit.width > 0) drawing.box = std::max(fit.width, fit.height);
+    return drawing;
+  }
+  // The large entries fit the working image, picture and margin, into
+  // their square: the picture takes its share of that.
+  const std::optional<PixelSize> working = converter::ReadPngSize(working_);
+  if (!working) return std::nullopt;
+  const double side = static_cast<double>(std::max(working->width, working->height));
+  const double picture = side - 2 * static_cast<double>(margin_);
+  if (!(picture > 0)) return std::nullopt;
+  drawing.box = std::max<int64_t>(1, std::llround(static_cast<double>(size) * picture / side));
   return drawing;
 }
 
