@@ -166,7 +166,7 @@ std::string IconImageArgument(const std::string& path) {
 }  // namespace
 
 Fault createIconImages(const InvocationContext& context, const std::string& input, std::span<const IcoImageFile> images,
-                       double density, FitBox fit) {
+                       const std::string& icon, double density, FitBox fit) {
   if (images.empty()) return Fault::Of(FaultKind::kNoIconSizes);
   int64_t largest = 0;
   for (const IcoImageFile& image : images) largest = std::max(largest, image.size);
@@ -188,7 +188,11 @@ Fault createIconImages(const InvocationContext& context, const std::string& inpu
   const Fault ran = RunMagick(context, std::move(args));
   if (!ran.ok()) return ran;
   for (const IcoImageFile& image : images) {
-    if (Fault checked = CheckWrittenImage(image.path); !checked.ok()) return checked;
+    Fault checked = CheckWrittenImage(image.path);
+    if (checked.ok()) continue;
+    // A picture is part of the icon the user asked for: the fault names that.
+    if (!icon.empty() && checked.path == image.path) checked.path = icon;
+    return checked;
   }
   return Fault::None();
 }
@@ -197,7 +201,7 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
                 std::span<const int64_t> sizes, double density, FitBox fit) {
   std::vector<IcoImageFile> images;
   for (const int64_t size : sizes) images.push_back({size, IcoImagePath(output, size)});
-  if (Fault drawn = createIconImages(context, input, images, density, fit); !drawn.ok()) return drawn;
+  if (Fault drawn = createIconImages(context, input, images, output, density, fit); !drawn.ok()) return drawn;
   if (Fault written = WriteIcoFile(images, output); !written.ok()) return written;
   return CheckWrittenImage(output);
 }

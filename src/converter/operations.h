@@ -75,9 +75,10 @@ struct FitBox {
 // its name says (IcoImagePath; WriteIcoFile() joins them): the image is
 // fitted into the largest size (or `fit` within it) and centred on a
 // transparent square, and each smaller entry resized from that square.
-// `images` must not be empty.
+// `images` must not be empty. A picture missing or broken is told as the
+// icon's, `icon`.
 Fault createIconImages(const InvocationContext& context, const std::string& input, std::span<const IcoImageFile> images,
-                       double density = 0, FitBox fit = {});
+                       const std::string& icon, double density = 0, FitBox fit = {});
 
 // Writes an ICO holding one image per size: createIconImages() into files
 // beside `output` ("<output>-<size>.png", ".rgba"), joined by

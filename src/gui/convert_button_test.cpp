@@ -14,6 +14,7 @@
 #include "config/config.h"
 #include "converter/invocation.h"
 #include "fake_image_tool.h"
+#include "fake_images.h"
 #include "platform/paths.h"
 #include "test_support.h"
 #include "tools/version_query.h"
@@ -180,7 +181,7 @@ TEST_F(ConvertButtonTest, AShareOfThePictureAsTheMargin) {
       ASSERT_NE(border, run.end());
       EXPECT_EQ(*(border + 1), "0") << "the trim adds no border";
     }
-    if (run.back() == In("Logo.ico")) {
+    if (testing_support::WrittenFile(run) == In("Logo.ico")) {
       const auto resize = std::find(run.begin(), run.end(), "-resize");
       ico_fitted = resize != run.end() && *(resize + 1) == "233x207";
     }

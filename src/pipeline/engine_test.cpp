@@ -17,6 +17,7 @@
 #include "converter/names.h"
 #include "converter/step_runner.h"
 #include "fake_image_tool.h"
+#include "fake_images.h"
 #include "image_probe.h"
 #include "messages/faults.h"
 #include "platform/paths.h"
@@ -199,7 +200,7 @@ class EngineTest : public ::testing::Test {
     return runs;
   }
   static bool IsDrawnEntry(const Lines& run) {
-    static const std::regex kEntry(R"(^(icon|favicon)-[0-9]+\.(ico|png)$)");
+    static const std::regex kEntry(R"(^entry-[0-9]+(-drawn\.png|\.rgba|\.png|\.ico)$)");
     return std::any_of(run.begin(), run.end(),
                        [](const std::string& arg) { return std::regex_match(platform::paths::Base(arg), kEntry); });
   }
@@ -581,7 +582,8 @@ TEST_F(EngineTest, FailedAndBrokenOutputsAreReportedInCatalogueOrderAndTheRunGoe
       {"logo-120.png", "logo-120.png", "", BreakAs::kCut, kFailed},
       {"favicon.ico", "favicon.ico", "", BreakAs::kCut, kFailed},
       {"logo.ico", "", "logo.ico", BreakAs::kCut,
-       kBroken + In("logo.ico") + "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük"},
+       // The cut picture of its last entry: orvik's writer joins no icon of it.
+       kBroken + In("logo.ico") + "' (a fájl nem ICO ikon), ezért töröltük"},
       {"logo-144.png", "", "logo-144.png", BreakAs::kCut,
        kBroken + In("logo-144.png") + "' (a PNG fájl csonka), ezért töröltük"},
       {"logo-110.png", "", "logo-110.png", BreakAs::kEmpty,
@@ -772,7 +774,8 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
       EXPECT_EQ(on_caller, 12u);
       const std::vector<Lines> runs = ImageRuns();
       ASSERT_EQ(runs.size(), 11u);
-      for (size_t i = 0; i < kOutputNames.size(); ++i) EXPECT_EQ(runs[i + 1].back(), In(kOutputNames[i])) << i;
+      for (size_t i = 0; i < kOutputNames.size(); ++i)
+        EXPECT_EQ(testing_support::WrittenFile(runs[i + 1]), In(kOutputNames[i])) << i;
       ASSERT_EQ(echoes.size(), calls.size());
       for (size_t i = 0; i < echoes.size(); ++i) {
         EXPECT_EQ(echoes[i].first, calls[i].args) << i;
@@ -879,7 +882,7 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
     }
-    EXPECT_EQ(DrawnEntryRuns().size(), 6u) << c.name;           // 48, 32 and 16 px of each icon
+    EXPECT_EQ(DrawnEntryRuns().size(), 3u) << c.name;           // 48, 32 and 16 px, once for both icons
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
   }
 
@@ -1382,7 +1385,7 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   const auto entry = [&](const std::string& side, const std::string& margin) {
     return Lines{"-background",
                  "transparent",
-                 In("icon-" + side + ".png"),
+                 In("entry-" + side + "-drawn.png"),
                  "-trim",
                  "+repage",
                  "-bordercolor",
@@ -1393,8 +1396,6 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
                  "center",
                  "-extent",
                  side + "x" + side,
-                 "-define",
-                 "icon:auto-resize=" + side,
                  "-depth",
                  "8",
                  "-define",
@@ -1402,31 +1403,31 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
                  "-strip",
                  "-define",
                  "png:exclude-chunks=date,time",
-                 In("icon-" + side + ".ico")};
+                 "RGBA:" + In("entry-" + side + ".rgba")};
   };
   const auto draw = [&](const std::string& box, const std::string& side) {
-    return Lines{"-w", box, "-h", box, "--keep-aspect-ratio", "--output", In("icon-" + side + ".png"), In("logo.svg")};
+    return Lines{"-w",          box, "-h", box, "--keep-aspect-ratio", "--output", In("entry-" + side + "-drawn.png"),
+                 In("logo.svg")};
   };
   EXPECT_EQ(DrawnEntryRuns(), (std::vector<Lines>{draw("27", "48"), entry("48", "11"), draw("18", "32"),
                                                   entry("32", "7"), draw("9", "16"), entry("16", "4")}));
-  // The large entries from the working image, into an icon of their own.
+  // The large entries from the working image, each a picture of its own.
   const std::vector<Lines> runs = WorkingImageRuns();
   ASSERT_FALSE(runs.empty());
-  EXPECT_EQ(runs.back().back(), In("icon-large.ico"));
-  EXPECT_NE(std::find(runs.back().begin(), runs.back().end(), "icon:auto-resize=256,128,64"), runs.back().end());
-  // One icon of the four (the fake writes each icon with one image).
-  EXPECT_EQ(testing_support::IcoEntrySizes(work_.path() / "logo.ico").size(), 4u);
+  EXPECT_EQ(runs.back().back(), "PNG32:" + In("icon-64.png"));
+  EXPECT_NE(std::find(runs.back().begin(), runs.back().end(), "PNG32:" + In("icon-256.png")), runs.back().end());
+  // One icon of the six, written by orvik: PNG from 64 px, bitmaps below.
+  EXPECT_EQ(testing_support::IcoEntrySizes(work_.path() / "logo.ico"), (std::vector<int>{256, 128, 64, 48, 32, 16}));
   EXPECT_EQ(ListFolder(work_.path()), (Lines{"logo.ico", "logo.svg"}));
 
   // The 32 px drawing fails: the icon is made as ever, from the working image.
   ForgetRuns();
-  Steer().fail_on = "icon-32.png";
+  Steer().fail_on = "entry-32-drawn.png";
   ASSERT_TRUE(Run(request).completed);
   EXPECT_EQ(reporter_.events.back(), "summary 1");
   const std::vector<Lines> again = WorkingImageRuns();
-  EXPECT_EQ(again.back().back(), In("logo.ico"));
-  EXPECT_NE(std::find(again.back().begin(), again.back().end(), "icon:auto-resize=256,128,64,48,32,16"),
-            again.back().end());
+  EXPECT_EQ(testing_support::WrittenFile(again.back()), In("logo.ico"));
+  EXPECT_NE(std::find(again.back().begin(), again.back().end(), "RGBA:" + In("logo.ico-48.rgba")), again.back().end());
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ converter::Fault RenderIcon(const IconRender& icon, std::vector<int64_t>* own_ar
                            return a.size < b.size;
                          })->size;
     if (converter::Fault status =
-            converter::createIconImages(icon.context, icon.image.path(), shrunk, icon.image.RenderDensity(),
-                                        icon.image.OutputFit(side, side));
+            converter::createIconImages(icon.context, icon.image.path(), shrunk, icon.written,
+                                        icon.image.RenderDensity(), icon.image.OutputFit(side, side));
         !status.ok()) {
       return status;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "fake_images.h"
 #include "orvik/version.h"
 #include "orvik_runner.h"
 #include "test_support.h"
@@ -88,7 +89,7 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   std::vector<std::string> written;
   for (size_t i = 5; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i][2], In("work-processed.png")) << i;
-    written.push_back(runs[i].back());
+    written.push_back(testing_support::WrittenFile(runs[i]));
   }
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, OutputPaths());
@@ -142,18 +143,25 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
                  "a széleknél\n\n" + echo("-background transparent logo.svg -trim +repage -bordercolor "
                                           "transparent -border 13 " +
                                           processed));
-  want = Replace(want, "alkalmazás ikon\n",
-                 "alkalmazás ikon\n" + echo("-background transparent " + processed +
-                                            " -resize 256x256 -gravity center -extent 256x256 -define "
-                                            "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 "
-                                            "-strip -define png:exclude-chunks=date,time " +
-                                            In("logo.ico")));
-  want = Replace(want, "Weboldal favicon\n",
-                 "Weboldal favicon\n" + echo("-background transparent " + processed +
-                                             " -resize 48x48 -gravity center -extent 48x48 -define "
-                                             "icon:auto-resize=48,32,16 -depth 8 -define png:color-type=6 -strip "
-                                             "-define png:exclude-chunks=date,time " +
-                                             In("favicon.ico")));
+  // An icon's entries, each a picture of its own, resized from the largest.
+  auto icon = [&](const std::vector<int>& sizes, const std::string& name) {
+    const std::string side = std::to_string(sizes.front());
+    std::string args = "-background transparent " + processed + " -resize " + side + "x" + side +
+                       " -gravity center -extent " + side + "x" + side +
+                       " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time";
+    const auto picture = [&](int size) {
+      return (size >= 64 ? "PNG32:" : "RGBA:") + In(name) + "-" + std::to_string(size) +
+             (size >= 64 ? ".png" : ".rgba");
+    };
+    for (size_t i = 0; i + 1 < sizes.size(); ++i) {
+      const std::string size = std::to_string(sizes[i]);
+      args += " ( +clone -resize " + size + "x" + size + " -write " + picture(sizes[i]) + " +delete )";
+    }
+    const std::string last = std::to_string(sizes.back());
+    return echo(args + " -resize " + last + "x" + last + " " + picture(sizes.back()));
+  };
+  want = Replace(want, "alkalmazás ikon\n", "alkalmazás ikon\n" + icon({256, 128, 64, 48, 32, 16}, "logo.ico"));
+  want = Replace(want, "Weboldal favicon\n", "Weboldal favicon\n" + icon({48, 32, 16}, "favicon.ico"));
   want = Replace(want, "  164x314 @", png("164x314", "logo-96.png") + "  164x314 @");
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
   want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
@@ -173,7 +181,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   ASSERT_EQ(runs.size(), 15u);
   const char* order[] = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                          "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
-  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 5].back(), In(order[i])) << i;
+  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(testing_support::WrittenFile(runs[i + 5]), In(order[i])) << i;
 }
 
 // Who draws an SVG source: rsvg-convert when the search finds it (its
@@ -431,9 +439,8 @@ TEST_F(CliFakeMagickTest, BrokenFilesFromASuccessfulRunAreFailuresAndRemoved) {
        "  Hiba (55x55): " + broken + In("logo-55.png") + "' (a PNG fájl csonka), ezért töröltük\n",
        "    logo-55.png, \\\n"},
       {"favicon.ico", "cut", "  Létrehozva: " + In("favicon.ico") + "\n",
-       "  Hiba: " + broken + In("favicon.ico") +
-           "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük\n",
-       ""},
+       // The cut picture of its last entry: orvik's writer joins no icon of it.
+       "  Hiba: " + broken + In("favicon.ico") + "' (a fájl nem ICO ikon), ezért töröltük\n", ""},
       {"logo.ico", "missing", "  Létrehozva: " + In("logo.ico") + "\n",
        "  Hiba: az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo.ico") + "' fájlt\n",
        "  SetupIconFile=logo.ico\n\n"},
@@ -533,7 +540,7 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
   EXPECT_EQ(runs[2][2], Join("out", "work-ico-temp.png"));
   EXPECT_EQ(runs[2].back(), Join("out", "work-processed.png"));
   size_t icons = 0;
-  for (size_t i = 3; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
+  for (size_t i = 3; i < runs.size(); ++i) icons += testing_support::WrittenFile(runs[i]) == Join("out", "LOGO.ico");
   EXPECT_EQ(icons, 1u);
   const std::vector<std::string> files = ListFolder(testing_support::FromUtf8(out));
   EXPECT_EQ(files.size(), 10u);
@@ -600,7 +607,8 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
   const std::vector<Vector> runs = Runs();
   ASSERT_EQ(runs.size(), 15u);  // the version query, the format list, the size query, the probe, the trim, ten outputs
   const auto step_writing = [&](const std::string& name) {
-    const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == In(name); });
+    const auto found = std::find_if(runs.begin(), runs.end(),
+                                    [&](const Vector& r) { return testing_support::WrittenFile(r) == In(name); });
     return found == runs.end() ? Vector{} : *found;
   };
   EXPECT_EQ(step_writing("logo-96.bmp"), (Vector{"-background",     "transparent", In("work-processed.png"),
@@ -617,10 +625,14 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
                                                   "remove",          "-alpha",      "off",
                                                   "-type",           "TrueColor",   "-define",
                                                   "bmp:format=bmp3", "-strip",      In("logo-110.bmp")}));
-  EXPECT_EQ(step_writing("logo.ico"),
+  // The icon is as without -bmp: its entries' pictures, joined by orvik.
+  const Vector icon = step_writing("logo.ico");
+  ASSERT_FALSE(icon.empty());
+  EXPECT_EQ(Vector(icon.begin(), icon.begin() + 16),
             (Vector{"-background", "transparent", In("work-processed.png"), "-resize", "256x256", "-gravity", "center",
-                    "-extent", "256x256", "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define",
-                    "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", In("logo.ico")}));
+                    "-extent", "256x256", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+                    "png:exclude-chunks=date,time"}));
+  EXPECT_EQ(icon.back(), "RGBA:" + In("logo.ico") + "-16.rgba");
 
   // -bmp=false is the default run; after the source it is no option.
   const OrvikRun explicit_png = Run({"-bmp=false", "logo.svg"});
@@ -775,14 +787,14 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
     echoes.push_back(testing_support::WithoutWorkFolder(run.out.substr(at, run.out.find('\n', at) - at)));
   }
   // The fifteen of the run, and the icons' small entries, each drawn at its
-  // own density by ImageMagick: three for each icon, which leaves the
-  // favicon no run from the working image.
-  ASSERT_EQ(echoes.size(), 20u);
+  // own (fractional) density by ImageMagick once for both icons: three,
+  // which leaves the favicon no run from the working image.
+  ASSERT_EQ(echoes.size(), 17u);
   EXPECT_NE(std::find(echoes.begin(), echoes.end(),
-                      "  Parancs: magick -background transparent -density 82 logo.svg -trim +repage -bordercolor "
-                      "transparent -border 11 -gravity center -extent 48x48 -define icon:auto-resize=48 -depth 8 "
-                      "-define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
-                          In("favicon-48.ico")),
+                      "  Parancs: magick -background transparent -density 82.285 logo.svg -trim +repage -bordercolor "
+                      "transparent -border 11 -gravity center -extent 48x48 -depth 8 -define png:color-type=6 -strip "
+                      "-define png:exclude-chunks=date,time RGBA:" +
+                          In("entry-48.rgba")),
             echoes.end());
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
   EXPECT_EQ(echoes[1], "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:");

@@ -46,13 +46,14 @@ void MakeSource(const TempDir& folder, const std::string& name) {
   }
 }
 
-// The commands of a vector source's whole run: 15, and the six drawn icon
-// entries, each one run of ImageMagick (Windows, whose ImageMagick draws
-// SVG itself) or a drawing by rsvg-convert and a run of ImageMagick.
+// The commands of a vector source's whole run: 15, and the three drawn icon
+// entries (drawn once for the icon and the favicon), each one run of
+// ImageMagick (Windows, whose ImageMagick draws SVG itself) or a drawing by
+// rsvg-convert and a run of ImageMagick.
 #ifdef _WIN32
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 6;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 3;
 #else
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 12;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 6;
 #endif
 
 class CliImageMagickTest : public ::testing::Test {
@@ -445,11 +446,15 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   // The source is read under the name the run's own folder gives it.
   EXPECT_EQ(commands[0], program + " -background transparent " + Join(work_.str(), "work-source.png") +
                              " -trim +repage -bordercolor transparent -border 13 " + processed);
+  const std::string icon = Join(work_.str(), "logo.ico");
   EXPECT_EQ(commands[1], program + " -background transparent " + processed +
-                             " -resize 256x256 -gravity center -extent 256x256 -define "
-                             "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 -strip -define "
-                             "png:exclude-chunks=date,time " +
-                             Join(work_.str(), "logo.ico"));
+                             " -resize 256x256 -gravity center -extent 256x256 -depth 8 -define png:color-type=6 "
+                             "-strip -define png:exclude-chunks=date,time ( +clone -resize 256x256 -write PNG32:" +
+                             icon + "-256.png +delete ) ( +clone -resize 128x128 -write PNG32:" + icon +
+                             "-128.png +delete ) ( +clone -resize 64x64 -write PNG32:" + icon +
+                             "-64.png +delete ) ( +clone -resize 48x48 -write RGBA:" + icon +
+                             "-48.rgba +delete ) ( +clone -resize 32x32 -write RGBA:" + icon +
+                             "-32.rgba +delete ) -resize 16x16 RGBA:" + icon + "-16.rgba");
   for (const std::string& command : commands) EXPECT_EQ(command.find("-density"), std::string::npos) << command;
 }
 

@@ -149,8 +149,16 @@ platform::ProcessResult FakeImageTool::Answer(const converter::MagickCommand& co
     return Ended(options, 0, answer, "");
   }
   if (args.empty()) return Ended(options, 0, "", "");
-  const std::string written = OutputArgument(args, renderer);
-  std::string image = FakeImageFor(written, script.written_size);
+  std::vector<std::pair<std::string, std::string>> files;
+  if (renderer) {
+    const std::string output = OutputArgument(args, renderer);
+    files.emplace_back(output, FakeImageFor(output, script.written_size));
+  } else {
+    files = FakeWrites(args, OutputArgument(args, renderer), script.written_size);
+  }
+  for (size_t i = 0; i + 1 < files.size(); ++i) WriteBytes(files[i].first, files[i].second);
+  const std::string written = files.back().first;
+  std::string image = files.back().second;
   if (AnyHolds(args, script.break_on)) {
     switch (script.break_as) {
       case BreakAs::kMissing: return Ended(options, 0, "", "");

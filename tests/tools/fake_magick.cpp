@@ -21,8 +21,10 @@
 //                       "-ping" (all empty by default) to standard output
 //                       and exits with 0;
 //   otherwise           writes a small file at the path of its last argument
-//                       (built as rsvg-convert: the argument after
-//                       "--output"):
+//                       and of each "-write" (a coder prefix taken off;
+//                       raw RGBA and PNG32 of the size before them, see
+//                       testing_support::FakeWrites; built as rsvg-convert:
+//                       the argument after "--output"):
 //                       a valid 1x1 PNG for a .png name (whose header states
 //                       the size FAKE_MAGICK_WRITTEN_SIZE, "WxH", when that is
 //                       set), an icon holding a 1x1 PNG for a .ico name, a
@@ -236,8 +238,21 @@ int Run(const std::vector<std::string>& args) {
   }
 
   if (!args.empty()) {
+#ifdef FAKE_RSVG_CONVERT
     const std::string written = OutputArgument(args);
     std::string image = ImageFor(written);
+#else
+    // The files "-write" names come first; the last argument's is the run's.
+    const auto files = testing_support::FakeWrites(args, OutputArgument(args), Env("FAKE_MAGICK_WRITTEN_SIZE"));
+    for (size_t i = 0; i + 1 < files.size(); ++i) {
+      if (FILE* out = OpenUtf8(files[i].first, "wb")) {
+        std::fwrite(files[i].second.data(), 1, files[i].second.size(), out);
+        std::fclose(out);
+      }
+    }
+    const std::string written = files.back().first;
+    std::string image = files.back().second;
+#endif
     if (AnyHolds(args, Env("FAKE_MAGICK_BREAK_ON"))) {
       const std::string as = Env("FAKE_MAGICK_BREAK_AS", "cut");
       if (as == "missing") return 0;
