@@ -272,43 +272,32 @@ Fault ProbeImage(const InvocationContext& context, const std::string& input, std
                      answer);
 }
 
-Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
-                              double density) {
-  // "-colorspace RGB" makes the values linear, so that the luminance is a
-  // plain weighted sum (Rec. 709); 0.0144 is the dark page's luminance
-  // (0x20 in sRGB). The second image is the pixels that stand out, each as
-  // opaque as it is.
-  const std::string luminance = "(0.2126*r+0.7152*g+0.0722*b)";
-  const std::string contrast = "max((" + luminance + "+0.05)/0.0644,0.0644/(" + luminance + "+0.05))";
+Fault MeasurePageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
+                          double density) {
+  // "-colorspace RGB" makes the values linear, so that Rec. 709 luminance
+  // is the plain weighted sum "-grayscale Rec709Luminance" takes; a
+  // threshold on it gives the pixels of 3:1 contrast or more (Y >= 0.1432
+  // against the dark page's 0.0144, Y <= 0.30 against white's 1), each
+  // mask multiplied by the alpha, so that every pixel counts as opaque as
+  // it is. The last image is the picture laid onto white, its pixels that
+  // are not white in white.
+  const std::vector<std::string> luminance = {"-clone", "0", "-alpha", "off", "-grayscale", "Rec709Luminance"};
+  const std::vector<std::string> times_alpha = {"-clone", "1", "-compose", "multiply", "-composite"};
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
                              Input(input, density),
-                             {"-resize",
-                              "128x128>",
-                              "-colorspace",
-                              "RGB",
-                              "(",
-                              "-clone",
-                              "0",
-                              "-alpha",
-                              "extract",
-                              ")",
-                              "(",
-                              "-clone",
-                              "0",
-                              "-channel",
-                              "RGB",
-                              "-fx",
-                              "(" + contrast + ">=3)*a",
-                              "+channel",
-                              "-alpha",
-                              "off",
-                              ")",
-                              "-delete",
-                              "0",
-                              "-format",
-                              "%[fx:mean],",
-                              "info:"}}),
+                             {"-resize", "128x128>", "-colorspace", "RGB", "(", "-clone", "0", "-alpha", "extract", ")",
+                              "("},
+                             luminance,
+                             {"-threshold", "14.32%"},
+                             times_alpha,
+                             {")", "("},
+                             luminance,
+                             {"-threshold", "30%", "-negate"},
+                             times_alpha,
+                             {")",       "(",      "-clone",  "0",     "-background", kWizardWindowColour, "-alpha",
+                              "remove",  "-alpha", "off",     "-fill", "black",       "+opaque",           "white",
+                              "-negate", ")",      "-delete", "0",     "-format",     "%[fx:mean],",       "info:"}}),
                      answer);
 }
 

@@ -135,16 +135,19 @@ Fault ProbeImage(const InvocationContext& context, const std::string& input, std
 inline constexpr const char* kDarkPageColour = "#202020";
 
 // Asks ImageMagick how much of the picture in `input` would stand out on
-// the dark page: `answer` gets "A,V," where A is the picture's mean alpha
-// (the share of the canvas it covers) and V the mean alpha of its pixels
-// whose contrast with kDarkPageColour is at least 3:1, in
-// the sense of relative luminance in linear light ((L1 + 0.05) / (L2 +
-// 0.05), the measure of the web's accessibility guidelines, whose least
-// contrast for graphics is 3:1). V / A is the share of the picture that
-// stands out. It reads a copy shrunk to at most 128 px a side: the share
-// does not need more.
-Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
-                              double density = 0);
+// the pages it lands on, with a threshold on its luminance (no per-pixel
+// expression): `answer` gets "A,D,L,N," where A is the picture's mean alpha
+// (the share of the canvas it covers), D and L the mean alpha of its pixels
+// whose contrast with kDarkPageColour (D) or with kWizardWindowColour,
+// white (L), is at least 3:1 in the sense of relative luminance in linear
+// light ((L1 + 0.05) / (L2 + 0.05), the measure of the web's accessibility
+// guidelines, whose least contrast for graphics is 3:1), and N the share of
+// the canvas that is not white once the picture is laid onto white, as a
+// BMP output is. D / A and L / A are the shares of the picture that stand
+// out. It reads a copy shrunk to at most 128 px a side: the shares do not
+// need more.
+Fault MeasurePageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
+                          double density = 0);
 
 // Asks ImageMagick for the resource limits it works under ("-list
 // resource"), its policy's and the environment's together.

@@ -116,7 +116,7 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(ListFolder(work_.path()).size(), 11u);  // the outputs and the source
 
   const auto runs = fake_->Runs();
-  ASSERT_EQ(runs.size(), 14u);  // version query, size query, white, trim, ten outputs
+  ASSERT_EQ(runs.size(), 15u);  // version query, size query, white, trim, the page check, ten outputs
   EXPECT_EQ(runs[0], Lines{"-version"});
   // The source is read under the name the run's own folder gives it.
   EXPECT_EQ(runs[1], (Lines{"-ping", In("work-source.png"), "-format", "%w,%h,%n\\n", "info:"}));
@@ -129,7 +129,7 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   // Every run starts the settings' program with the window's limits: the
   // version query's time bound, then the image steps' time and memory bounds.
   const std::vector<FakeImageTool::Call> calls = fake_->Calls();
-  ASSERT_EQ(calls.size(), 14u);
+  ASSERT_EQ(calls.size(), 15u);
   for (size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(calls[i].program, kFakeProgram) << i;
     EXPECT_TRUE(calls[i].options.hidden_window) << i;
@@ -153,6 +153,9 @@ TEST_F(ConvertButtonTest, SmallSourceWarningIsWordedForTheWindow) {
   want.insert(want.begin() + 4,
               "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
               "lesznek.");
+  want.insert(want.begin() + 5,
+              "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 41%-a; a 'Margó (px vagy %):' mezőbe "
+              "írt 5% bármekkora forrásból ugyanazt a kompozíciót adja.");
   EXPECT_EQ(log_, want);
 }
 
@@ -336,7 +339,7 @@ TEST_F(ConvertButtonTest, BmpBitmapsAndTheNoteOnPng) {
   EXPECT_EQ(result.made[2], In("Logo-96.bmp"));
   EXPECT_EQ(result.made[9], In("Logo-110.bmp"));
   const auto runs = fake_->Runs();
-  ASSERT_EQ(runs.size(), 14u);
+  ASSERT_EQ(runs.size(), 15u);  // with the page check
   const auto bmp_step =
       std::find_if(runs.begin(), runs.end(), [&](const Lines& run) { return run.back() == In("Logo-55.bmp"); });
   ASSERT_NE(bmp_step, runs.end());

@@ -25,11 +25,10 @@ const std::vector<OptionLabel>& OptionLabels() {
       {Option::kNoSmall, "-no-small", "WizardSmallImageFile képek kihagyása", "WizardSmallImage képek kihagyása"},
       {Option::kBmp, "-bmp", "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)",
        "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"},
-      {Option::kInno, "-inno VERZIÓ", "Wizard képek az adott Inno Setuphoz (pl. 6.4, 6.6), minden nagyításra",
-       "Inno Setup:"},
-      {Option::kDark, "-dark FÁJL", "Sötét oldalra szánt forráskép (DynamicDark képek, -inno 6.6+)",
+      {Option::kInno, "-inno VERZIÓ", "Wizard képek egy Inno Setuphoz, minden nagyításra (pl. 6.6)", "Inno Setup:"},
+      {Option::kDark, "-dark FÁJL", "Sötét oldalra szánt forráskép (DynamicDark, -inno 6.6+)",
        "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)"},
-      {Option::kIcoSizes, "-ico-sizes LISTA", "Az alkalmazás ikon méretei (pl. 256,48,32,16 vagy windows11)", ""},
+      {Option::kIcoSizes, "-ico-sizes LISTA", "Az ikon méretei (pl. 256,48,32,16 vagy windows11)", ""},
       {Option::kVerbose, "-verbose, -v", "Részletes kimenet (ImageMagick parancsok)", ""},
   };
   return labels;

@@ -39,7 +39,7 @@ void RunNarration::StepFailed(const pipeline::StepFile& file, const converter::F
 
 // In the console a warning is a paragraph of its own.
 void RunNarration::Warn(const pipeline::RunWarning& warning) {
-  Say(Warning(warning, HowToGiveDarkSource(voice_)));
+  Say(Warning(warning, voice_));
   if (voice_ == Voice::kConsole) Say("");
 }
 

@@ -17,6 +17,7 @@
 #include "pipeline/icon_render.h"
 #include "pipeline/message_paths.h"
 #include "pipeline/output_folder.h"
+#include "pipeline/page_check.h"
 #include "pipeline/render_scale.h"
 #include "pipeline/working_image.h"
 #include "platform/files.h"
@@ -33,10 +34,6 @@ struct OutputStep {
   std::span<const int64_t> icon_sizes;  // empty for a bitmap
   bool from_dark_source = false;
 };
-
-// A share of the picture below this, in percent, standing out on the dark
-// page is too little to be seen there.
-constexpr double kLeastStandingOutShare = 25;
 
 // The state of one run. The request and reporter outlive it.
 class Conversion {
@@ -56,7 +53,6 @@ class Conversion {
       if (!dark_source_->Prepare(OutputSizes(true))) return StoppedAfterCleanUp(dark_source_->stop());
     }
     for (const RunWarning& warning : source_->warnings()) reporter_.Warn(warning);
-    WarnIfFadingOnDarkPage();
     MakeOutputs();
     RemoveWorkFolder();  // a failed removal is passed over: the outputs are what matters
     if (platform::InterruptionSeen() != platform::Interruption::kNone) {
@@ -189,24 +185,39 @@ class Conversion {
             .may_shrink = !is_vector};
   }
 
-  // Without a dark source, a target that shows dark pages gets a word when
-  // the picture would barely show on them. A measure that cannot be had
-  // says nothing.
-  void WarnIfFadingOnDarkPage() {
+  // The pages each picture lands on: the wizard's white page for the
+  // wizard pictures (laid onto it as BMP), and, for a target that shows dark
+  // pages, the dark page for the dark source's pictures or, without a dark
+  // source, for the source's own.
+  std::vector<std::pair<const WorkingImage*, PagesOfPicture>> PicturesOnPages() const {
     const converter::OutputSelection& selection = request_.outputs;
-    if (!selection.inno_target || !converter::TargetReadsDarkImages(*selection.inno_target)) return;
-    if (!request_.dark_source.empty()) return;
-    if (outputs_.wizard_images.empty() && outputs_.wizard_small_images.empty()) return;
-    std::string answer;
-    if (!converter::MeasureDarkPageContrast(context_, source_->path(), &answer, source_->RenderDensity()).ok()) {
-      return;
-    }
-    double covered = 0;
-    double standing_out = 0;
-    if (std::sscanf(answer.c_str(), " %lf , %lf", &covered, &standing_out) != 2 || !(covered > 0)) return;
-    const double share = 100 * standing_out / covered;
-    if (share >= kLeastStandingOutShare) return;
-    reporter_.Warn({.kind = WarningKind::kFadesOnDarkPage, .standing_out_percent = std::llround(share)});
+    const bool light = !outputs_.wizard_images.empty() || !outputs_.wizard_small_images.empty();
+    const bool reads_dark = selection.inno_target && converter::TargetReadsDarkImages(*selection.inno_target);
+    const PagesOfPicture source_pages{.light = light,
+                                      .bmp = light && selection.bitmap_format == converter::BitmapFormat::kBmp,
+                                      .dark = light && reads_dark && request_.dark_source.empty()};
+    std::vector<std::pair<const WorkingImage*, PagesOfPicture>> pictures;
+    if (source_pages.light || source_pages.dark) pictures.emplace_back(source_.get(), source_pages);
+    if (dark_source_) pictures.emplace_back(dark_source_.get(), PagesOfPicture{.dark = true, .dark_source = true});
+    return pictures;
+  }
+
+  // One picture's page check, a step beside the outputs: one cheap measure,
+  // whose warnings the reporter hears when the step's turn comes. A measure
+  // that cannot be had says nothing.
+  converter::IndependentStep PageCheckStep(const WorkingImage& image, PagesOfPicture pages) {
+    return {.announce = nullptr, .run = [this, &image, pages]() -> converter::StepRelease {
+              std::vector<RunWarning> warnings;
+              std::string answer;
+              if (converter::MeasurePageContrast(context_, image.path(), &answer, image.RenderDensity()).ok()) {
+                if (const std::optional<PageContrast> contrast = ParsePageContrast(answer)) {
+                  warnings = PageWarnings(*contrast, pages);
+                }
+              }
+              return [this, warnings] {
+                for (const RunWarning& warning : warnings) reporter_.Warn(warning);
+              };
+            }};
   }
 
   // The canvas of every output asked for (of the dark source's, or of the
@@ -314,7 +325,10 @@ class Conversion {
   void MakeOutputs() {
     drawn_entries_ = std::make_unique<DrawnEntries>(platform::paths::Join(work_folder_, "entry"));
     const std::vector<OutputStep> outputs = OutputSteps();
+    // The page checks come first, so that their words stand before the
+    // outputs', and run beside them.
     std::vector<converter::IndependentStep> steps;
+    for (const auto& [image, pages] : PicturesOnPages()) steps.push_back(PageCheckStep(*image, pages));
     for (size_t i = 0; i < outputs.size(); ++i) {
       const Step step = outputs[i].file.step;
       const bool opens_step = i == 0 || outputs[i - 1].file.step != step;

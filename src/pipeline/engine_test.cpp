@@ -118,6 +118,20 @@ class RecordingReporter : public Reporter {
   void Summary(const std::vector<StepFile>& made) override { Record("summary " + std::to_string(made.size())); }
   void Warn(const RunWarning& warning) override {
     if (warning.kind == WarningKind::kSvgWithoutLibrsvg) return Record("warn svg without librsvg");
+    if (warning.kind == WarningKind::kLargeDefaultMargin) {
+      return Record("warn margin " + std::to_string(warning.margin) + " px is " +
+                    std::to_string(warning.margin_percent) + "%");
+    }
+    if (warning.kind == WarningKind::kFadesOnLightPage) {
+      return Record("warn fades on the light page " + std::to_string(warning.standing_out_percent) + "%");
+    }
+    if (warning.kind == WarningKind::kFadesOnDarkPage) {
+      return Record("warn fades on the dark page " + std::to_string(warning.standing_out_percent) + "%");
+    }
+    if (warning.kind == WarningKind::kDarkSourceFadesOnDarkPage) {
+      return Record("warn dark source fades on the dark page " + std::to_string(warning.standing_out_percent) + "%");
+    }
+    if (warning.kind == WarningKind::kBmpOfOneColour) return Record("warn bmp of one colour");
     if (warning.kind != WarningKind::kSmallSource) return Record("warn ?");
     Record("warn small source " + converter::SizeText(warning.source_width, warning.source_height) + " for " +
            converter::SizeText(warning.output_width, warning.output_height));
@@ -289,7 +303,7 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
     EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(In("work-source.png"))});
     const std::vector<Lines> runs = ImageRuns();
     const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
-    ASSERT_EQ(runs.size(), preparing + 10) << Name(front_end);
+    ASSERT_EQ(runs.size(), preparing + 11) << Name(front_end);  // the page check beside the ten outputs
     if (front_end == FrontEnd::kWindow) {
       EXPECT_EQ(runs[0], White(In("work-source.png"), In("work-transparent.png")));
     }
@@ -702,7 +716,8 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     EXPECT_EQ(reporter_.events.back(), "summary 4") << name;
 
     const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 4) << name;  // the preparing steps, four outputs
+    // The preparing steps, the page check, four outputs.
+    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 5) << name;
     // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
     EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
     const std::string working = platform::paths::Join(out, c.working);
@@ -766,16 +781,17 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
     const Outcome outcome = Run(request);
     ASSERT_TRUE(outcome.completed) << echo;
     const std::vector<FakeImageTool::Call> calls = fake_->Calls();
-    ASSERT_EQ(calls.size(), 12u) << echo;  // the size query, the trim and ten outputs
+    ASSERT_EQ(calls.size(), 13u) << echo;  // the size query, the trim, the page check and ten outputs
     const size_t on_caller = std::count_if(calls.begin(), calls.end(), [](const FakeImageTool::Call& call) {
       return call.thread == std::this_thread::get_id();
     });
     if (echo) {
-      EXPECT_EQ(on_caller, 12u);
+      EXPECT_EQ(on_caller, 13u);
       const std::vector<Lines> runs = ImageRuns();
-      ASSERT_EQ(runs.size(), 11u);
+      ASSERT_EQ(runs.size(), 12u);
+      EXPECT_EQ(runs[1].back(), "info:");  // the page check first, then the outputs in catalogue order
       for (size_t i = 0; i < kOutputNames.size(); ++i)
-        EXPECT_EQ(testing_support::WrittenFile(runs[i + 1]), In(kOutputNames[i])) << i;
+        EXPECT_EQ(testing_support::WrittenFile(runs[i + 2]), In(kOutputNames[i])) << i;
       ASSERT_EQ(echoes.size(), calls.size());
       for (size_t i = 0; i < echoes.size(); ++i) {
         EXPECT_EQ(echoes[i].first, calls[i].args) << i;
@@ -870,14 +886,19 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << c.name;
     EXPECT_EQ(outcome.made.size(), 10u) << c.name;
+    // The one word: the default margin is 13 of the picture's 30 units.
     EXPECT_EQ(std::count_if(reporter_.events.begin(), reporter_.events.end(),
                             [](const std::string& event) { return event.starts_with("warn"); }),
-              0)
+              c.trim ? 1 : 0)
         << c.name;
-    // Nine outputs read the working image; the favicon's entries, all of
-    // 48 px and below, are drawn at their own sizes.
+    if (c.trim)
+      EXPECT_NE(std::find(reporter_.events.begin(), reporter_.events.end(), "warn margin 13 px is 43%"),
+                reporter_.events.end())
+          << c.name;
+    // Nine outputs and the page check read the working image; the
+    // favicon's entries, all of 48 px and below, are drawn at their own sizes.
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 9) << c.name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
@@ -935,14 +956,15 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     EXPECT_TRUE(outcome.completed) << c.name;
     Lines want = CompleteRun(FrontEnd::kConsole);
     for (std::string& event : want) event = Replace(event, "logo.png", "logo.svg");
-    if (!c.warning.empty()) want = WithWarning(want, c.warning);
+    // A small drawing also hears that the default margin is 13 of its 30 units.
+    if (!c.warning.empty()) want = WithWarning(WithWarning(want, c.warning), "warn margin 13 px is 43%");
     EXPECT_EQ(reporter_.events, want) << c.name;
     // A drawing measured at its own size has the favicon's entries drawn
     // each at its size: then nine outputs read the working image.
     const bool measured = c.probes.size() > 1 || c.name == "large enough";
     EXPECT_EQ(DrawnEntryRuns().empty(), !measured) << c.name;
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 10 : 11)) << c.name;
+    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 11 : 12)) << c.name;  // with the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
     EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", svg, "-trim", "+repage", "-bordercolor",
                                             "transparent", "-border", "13", In("work-processed.png")}))
@@ -1006,10 +1028,14 @@ TEST_F(EngineTest, SmallSourceWarning) {
     }
     ASSERT_NE(warning, reporter_.events.end()) << name;
     EXPECT_EQ(*warning, c.warning) << name;
-    EXPECT_EQ(*std::next(warning), "step app-icon") << name;  // after every preparing step
+    // After every preparing step; a picture of 32 px also hears that the
+    // default margin is 41% of it.
+    const bool small_picture = (c.working == "58x58" || c.name == "icon source") && c.trim;
+    const std::string hint = c.working == "58x58" ? "warn margin 13 px is 41%" : "warn margin 13 px is 81%";
+    EXPECT_EQ(*std::next(warning), small_picture ? hint : "step app-icon") << name;
     EXPECT_EQ(std::count_if(reporter_.events.begin(), reporter_.events.end(),
                             [](const std::string& event) { return event.starts_with("warn"); }),
-              1)
+              small_picture ? 2 : 1)
         << name;
 
     // The size query reads what the first pixel step reads (the extracted
@@ -1019,6 +1045,7 @@ TEST_F(EngineTest, SmallSourceWarning) {
     EXPECT_EQ(SizeQueries(), ico ? std::vector<Lines>{} : std::vector<Lines>{query}) << name;
     for (const Lines& run : ImageRuns()) {
       EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
+      if (run.back() == "info:") continue;  // the page check measures a copy shrunk to 128 px
       for (const std::string& arg : run) EXPECT_FALSE(arg.ends_with(">")) << name << ": " << arg;
     }
   }
@@ -1098,9 +1125,10 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << c.name;
     EXPECT_EQ(outcome.made.size(), 10u) << c.name;
-    // Nine outputs read the working image; the favicon is drawn entry by entry.
+    // Nine outputs and the page check read the working image; the favicon
+    // is drawn entry by entry.
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 9) << c.name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(runs[i][2], c.output_input) << c.name << i;
@@ -1252,7 +1280,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     EXPECT_TRUE(outcome.completed) << name;
     EXPECT_EQ(outcome.made.size(), 10u) << name;
     const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 11) << name;  // the outputs and the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << name;
     const std::string working = c.preparing.empty() ? png : processed;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], working) << name << i;
@@ -1355,7 +1383,8 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
-    EXPECT_EQ(runs.size(), want.size() + 9) << renderer;  // the favicon is drawn entry by entry
+    // The page check and nine outputs; the favicon is drawn entry by entry.
+    EXPECT_EQ(runs.size(), want.size() + 10) << renderer;
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << renderer;
   }
 }

@@ -115,6 +115,19 @@ enum class WarningKind {
   // would barely show on them: too little of it stands out from the dark
   // page's colour (converter::MeasureDarkPageContrast).
   kFadesOnDarkPage,
+  // The dark source itself barely shows on the dark page (its pictures are
+  // the DynamicDark ones).
+  kDarkSourceFadesOnDarkPage,
+  // The wizard pictures barely show on the wizard's white page: a white or
+  // near-white logo.
+  kFadesOnLightPage,
+  // The BMP wizard pictures come out of one colour: the picture, laid onto
+  // white (BMP holds no transparency), is all white.
+  kBmpOfOneColour,
+  // The default margin in pixels is more than a fifth of the picture's
+  // long side (a small source): the share it is, and that a share keeps
+  // the composition from any size.
+  kLargeDefaultMargin,
   // The source holds several images (an animation, a multi-page file): only
   // the first is read.
   kFirstFrameOnly,
@@ -130,8 +143,13 @@ struct RunWarning {
   int64_t source_height = 0;
   int64_t output_width = 0;
   int64_t output_height = 0;
-  // kFadesOnDarkPage: the share of the picture, in percent, that stands out.
+  // kFadesOnDarkPage, kDarkSourceFadesOnDarkPage, kFadesOnLightPage: the
+  // share of the picture, in percent, that stands out.
   int64_t standing_out_percent = 0;
+  // kLargeDefaultMargin: the margin in pixels and its share of the
+  // picture's long side, in percent.
+  int64_t margin = 0;
+  int64_t margin_percent = 0;
   // kFirstFrameOnly: how many images the source holds.
   int64_t frames = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/catalogue.h"
 #include "converter/colour_profile.h"
 #include "converter/names.h"
 #include "converter/operations.h"
@@ -143,7 +144,31 @@ bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
   }
   if (!request_.trim && shrink_to_ > 0 && !RunPreparingStep(ShrinkingStep())) return false;
   if (warning_from_working_image_) WarnFromWorkingImage(outputs);
+  if (!dark_) NoteLargeDefaultMargin();
   return true;
+}
+
+// The default margin is pixels, whatever the picture's size: around a 16 px
+// picture 13 px is most of the composition. More than a fifth of the
+// picture's long side brings the hint that a share keeps the composition
+// from any size. The picture is the vector's trimmed drawing at its own
+// size, or the raster working image less its margin.
+void WorkingImage::NoteLargeDefaultMargin() {
+  if (!request_.trim || request_.margin_percent || request_.margin != converter::kDefaultMargin) return;
+  int64_t picture = 0;
+  if (is_vector_) {
+    if (!natural_probe_) return;
+    picture = std::max(natural_probe_->trimmed.width, natural_probe_->trimmed.height);
+  } else {
+    const std::optional<PixelSize> working = converter::ReadPngSize(working_);
+    if (!working || shrink_to_ > 0) return;
+    picture = std::max(working->width, working->height) - 2 * request_.margin;
+  }
+  if (picture <= 0 || 5 * request_.margin <= picture) return;
+  large_margin_ = RunWarning{.kind = WarningKind::kLargeDefaultMargin,
+                             .margin = request_.margin,
+                             .margin_percent = std::llround(100.0 * static_cast<double>(request_.margin) /
+                                                            static_cast<double>(picture))};
 }
 
 // A margin given as a share of the picture, from the box the trim keeps of

@@ -88,12 +88,14 @@ class WorkingImage {
   const std::vector<std::string>& intermediates() const { return intermediates_; }
 
   // What the user should hear of the source before the outputs: that only
-  // the first of its images is read, and that an output enlarges the
-  // working image enough to blur it.
+  // the first of its images is read, that an output enlarges the working
+  // image enough to blur it, and that the default margin takes more than a
+  // fifth of the picture's long side.
   std::vector<RunWarning> warnings() const {
     std::vector<RunWarning> warnings;
     if (frames_ > 1) warnings.push_back({.kind = WarningKind::kFirstFrameOnly, .frames = frames_});
     if (small_source_) warnings.push_back(*small_source_);
+    if (large_margin_) warnings.push_back(*large_margin_);
     return warnings;
   }
 
@@ -110,6 +112,7 @@ class WorkingImage {
   bool SizeVectorSource(std::span<const PixelSize> outputs);
   bool SizeRasterSource(std::span<const PixelSize> outputs);
   void WarnFromWorkingImage(std::span<const PixelSize> outputs);
+  void NoteLargeDefaultMargin();
   void WarnIfBlurred(FractionalSize working, PixelSize source, std::span<const PixelSize> outputs);
   std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& natural,
                                                     std::span<const PixelSize> outputs) const;
@@ -144,6 +147,7 @@ class WorkingImage {
   std::optional<ProbedImage> natural_probe_;  // a vector source's drawing at its own size, probed
   bool warning_from_working_image_ = false;   // the small-source warning waits for the working image
   std::optional<RunWarning> small_source_;
+  std::optional<RunWarning> large_margin_;              // the default margin, too large for a small picture
   int64_t frames_ = 1;                                  // the images a raster source holds
   std::vector<converter::IcoImageListing> ico_images_;  // an ICO source's images, from its directory
   Stop stop_;

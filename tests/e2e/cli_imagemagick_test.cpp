@@ -50,10 +50,11 @@ void MakeSource(const TempDir& folder, const std::string& name) {
 // entries (drawn once for the icon and the favicon), each one run of
 // ImageMagick (Windows, whose ImageMagick draws SVG itself) or a drawing by
 // rsvg-convert and a run of ImageMagick.
+// With the page check of the wizard pictures.
 #ifdef _WIN32
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 3;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 3 + 1;
 #else
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 6;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 6 + 1;
 #endif
 
 class CliImageMagickTest : public ::testing::Test {
@@ -372,7 +373,14 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   std::filesystem::create_directory(work_.path() / "sharp");
   const OrvikRun run = RunOrvik({"-v", "-output", "sharp", "logo.svg"}, work_.str());
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", "sharp"));  // no warning either
+  // No warning, and the hint that the default margin is half the picture.
+  const std::string first_section = "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n";
+  const std::string sample = SampleReport("logo.svg", "sharp");
+  EXPECT_EQ(WithoutEchoLines(run.out),
+            sample.substr(0, sample.find(first_section)) +
+                "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 50%-a; a -margin 5% opció "
+                "bármekkora forrásból ugyanazt a kompozíciót adja.\n\n" +
+                sample.substr(sample.find(first_section)));
   const std::vector<std::string> commands = EchoedCommands(run.out);
   ASSERT_EQ(commands.size(), kCommandsOfAVectorRun) << run.out;
 #ifdef _WIN32
@@ -440,14 +448,15 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   const OrvikRun run = RunOrvik({"-v", "logo.png"}, work_.str());
   ASSERT_EQ(run.status, 0) << run.out;
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  ASSERT_EQ(commands.size(), 11u) << run.out;
+  ASSERT_EQ(commands.size(), 12u) << run.out;  // with the page check
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   const std::string processed = Join(work_.str(), "work-processed.png");
   // The source is read under the name the run's own folder gives it.
   EXPECT_EQ(commands[0], program + " -background transparent " + Join(work_.str(), "work-source.png") +
                              " -trim +repage -bordercolor transparent -border 13 " + processed);
   const std::string icon = Join(work_.str(), "logo.ico");
-  EXPECT_EQ(commands[1], program + " -background transparent " + processed +
+  EXPECT_EQ(commands[1].substr(commands[1].size() - 6), " info:");  // the page check
+  EXPECT_EQ(commands[2], program + " -background transparent " + processed +
                              " -resize 256x256 -gravity center -extent 256x256 -depth 8 -define png:color-type=6 "
                              "-strip -define png:exclude-chunks=date,time ( +clone -resize 256x256 -write PNG32:" +
                              icon + "-256.png +delete ) ( +clone -resize 128x128 -write PNG32:" + icon +
@@ -466,7 +475,9 @@ TEST_F(CliImageMagickTest, SmallRasterSourceBringsTheWarning) {
   const OrvikRun run = RunOrvik({"logo.png"}, work_.str());
   EXPECT_EQ(run.status, 0) << run.out;
   const std::string warning =
-      "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n\n";
+      "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n\n"
+      "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 45%-a; a -margin 5% opció bármekkora "
+      "forrásból ugyanazt a kompozíciót adja.\n\n";
   const std::string first_section = "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n";
   const std::string sample = SampleReport("logo.png", work_.str());
   const size_t at = sample.find(first_section);
