@@ -29,6 +29,7 @@ void RunNarration::FileMade(const pipeline::StepFile& file) {
   const std::optional<std::string> line = MadeLine(file, voice_);
   if (!line) return;
   Say(*line);
+  if (const std::optional<std::string> own_art = OwnArtLine(file)) Say(*own_art);
   EndSection(file);
 }
 

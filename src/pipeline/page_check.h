@@ -20,10 +20,10 @@ inline constexpr double kLeastStandingOutShare = 25;
 
 // The measure's answer ("A,D,L,N,", see converter::MeasurePageContrast).
 struct PageContrast {
-  double covered = 0;        // the share of the canvas the picture covers
-  double on_dark = 0;        // the share of the canvas that stands out on the dark page
-  double on_light = 0;       // likewise on the light page
-  double not_white = 0;      // the share of the canvas not white once laid onto white
+  double covered = 0;    // the share of the canvas the picture covers
+  double on_dark = 0;    // the share of the canvas that stands out on the dark page
+  double on_light = 0;   // likewise on the light page
+  double not_white = 0;  // the share of the canvas not white once laid onto white
   bool operator==(const PageContrast&) const = default;
 };
 

@@ -187,6 +187,12 @@ void WorkingImage::SettleMarginBeforeTrim() {
     // around it at its own resolution (OutputFit).
     margin_ = 0;
     share_at_outputs_ = true;
+  } else if (is_vector_) {
+    // A vector's share, too, is laid by each output at its own size, not
+    // rounded to whole pixels of the document's own size and grown with
+    // the density.
+    margin_ = 0;
+    share_at_outputs_ = true;
   }
   if (!dark_) reporter_.TrimMargin(measured);
 }
@@ -424,9 +430,13 @@ std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t 
   if (!is_vector_ || !natural_probe_) return std::nullopt;
   const ProbedImage& natural = *natural_probe_;
   const bool trim = request_.trim;
-  const double margin = trim ? static_cast<double>(source_margin_) : 0;
   const double picture = trim ? static_cast<double>(std::max(natural.trimmed.width, natural.trimmed.height))
                               : static_cast<double>(std::max(natural.full.width, natural.full.height));
+  // A share of the picture is taken as it is, and rounded only at the
+  // entry's own size.
+  const double margin = !trim                    ? 0
+                        : request_.margin_percent ? *request_.margin_percent / 100 * picture
+                                                  : static_cast<double>(source_margin_);
   if (!(picture + 2 * margin > 0)) return std::nullopt;
   // The scale at which picture and margin fill the square; taken down, never
   // up, so that the drawing is not shrunk again by a pixel.

@@ -555,8 +555,8 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
   run.out = testing_support::WithoutWorkFolder(run.out);
   const std::string out = Join(work_.str(), "out");
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("Kimeneti mappa: out\n\nICO fájl detektálva, legnagyobb kép kinyerése...\n  Kinyerve: " +
-                         Join("out", "work-ico-temp.png") + "\n\nMargó módosítás"),
+  EXPECT_NE(run.out.find("Kimeneti mappa: out\n\nICO fájl detektálva, legnagyobb kép kinyerése...\n  Kinyerve: az ICO "
+                         "legnagyobb képe\n\nMargó módosítás"),
             std::string::npos)
       << run.out;
   const std::vector<Vector> runs = Runs();
