@@ -434,7 +434,7 @@ std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t 
                               : static_cast<double>(std::max(natural.full.width, natural.full.height));
   // A share of the picture is taken as it is, and rounded only at the
   // entry's own size.
-  const double margin = !trim                    ? 0
+  const double margin = !trim                     ? 0
                         : request_.margin_percent ? *request_.margin_percent / 100 * picture
                                                   : static_cast<double>(source_margin_);
   if (!(picture + 2 * margin > 0)) return std::nullopt;
