@@ -46,8 +46,8 @@ TEST(IcoWriterWin32Test, WindowsReadsEveryEntry) {
 
   for (const int64_t size : appIconSizes) {
     const int side = static_cast<int>(size);
-    HANDLE loaded = LoadImageW(nullptr, platform::win32::Widen(icon_path).c_str(), IMAGE_ICON, side, side,
-                               LR_LOADFROMFILE);
+    HANDLE loaded =
+        LoadImageW(nullptr, platform::win32::Widen(icon_path).c_str(), IMAGE_ICON, side, side, LR_LOADFROMFILE);
     ASSERT_NE(loaded, nullptr) << side << " px: error " << GetLastError();
     EXPECT_EQ(IconWidth(static_cast<HICON>(loaded)), side);
     DestroyIcon(static_cast<HICON>(loaded));

@@ -13,7 +13,8 @@ namespace {
 
 uint64_t Le(const std::string& bytes, size_t at, size_t width) {
   uint64_t value = 0;
-  for (size_t i = 0; i < width; ++i) value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  for (size_t i = 0; i < width; ++i)
+    value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
   return value;
 }
 
@@ -35,7 +36,12 @@ TEST(IcoWriterTest, NamesItsPicturesByTheFormTheyAreStoredIn) {
 TEST(IcoWriterTest, PngFrom64PixelsBitmapsWithTheirMaskBelow) {
   // A 2 px entry: red opaque, green half, blue transparent, white opaque,
   // rows from the top.
-  const std::string pixels("\xff\0\0\xff" "\0\xff\0\x80" "\0\0\xff\0" "\xff\xff\xff\xff", 16);
+  const std::string pixels(
+      "\xff\0\0\xff"
+      "\0\xff\0\x80"
+      "\0\0\xff\0"
+      "\xff\xff\xff\xff",
+      16);
   const std::string png256 = Png(256);
   const std::string png64 = Png(64);
   const std::optional<std::string> icon =
@@ -72,19 +78,25 @@ TEST(IcoWriterTest, PngFrom64PixelsBitmapsWithTheirMaskBelow) {
   EXPECT_EQ(Le(bitmap, 14, 2), 32u);
   EXPECT_EQ(Le(bitmap, 16, 4), 0u);  // BI_RGB
   // Bottom-up BGRA: the lower row (blue transparent, white) first.
-  EXPECT_EQ(bitmap.substr(40, 16), std::string("\xff\0\0\0" "\xff\xff\xff\xff" "\0\0\xff\xff" "\0\xff\0\x80", 16));
+  EXPECT_EQ(bitmap.substr(40, 16), std::string("\xff\0\0\0"
+                                               "\xff\xff\xff\xff"
+                                               "\0\0\xff\xff"
+                                               "\0\xff\0\x80",
+                                               16));
   // The AND mask, bottom-up, rows of 32 bits: the transparent blue pixel is
   // the lower row's first; the half-transparent green is drawn.
-  EXPECT_EQ(bitmap.substr(56, 8), std::string("\x80\0\0\0" "\0\0\0\0", 8));
+  EXPECT_EQ(bitmap.substr(56, 8), std::string("\x80\0\0\0"
+                                              "\0\0\0\0",
+                                              8));
 }
 
 TEST(IcoWriterTest, RefusesPicturesNotOfTheirForm) {
   const std::string raw16(16 * 16 * 4, '\0');
   EXPECT_FALSE(IcoBytes({}).has_value());
-  EXPECT_FALSE(IcoBytes({{.size = 16, .bytes = raw16.substr(1)}}).has_value());   // a pixel short
-  EXPECT_FALSE(IcoBytes({{.size = 64, .bytes = Png(48)}}).has_value());          // another size
+  EXPECT_FALSE(IcoBytes({{.size = 16, .bytes = raw16.substr(1)}}).has_value());        // a pixel short
+  EXPECT_FALSE(IcoBytes({{.size = 64, .bytes = Png(48)}}).has_value());                // another size
   EXPECT_FALSE(IcoBytes({{.size = 64, .bytes = std::string(100, 'x')}}).has_value());  // no PNG
-  EXPECT_FALSE(IcoBytes({{.size = 300, .bytes = Png(300)}}).has_value());        // beyond an icon
+  EXPECT_FALSE(IcoBytes({{.size = 300, .bytes = Png(300)}}).has_value());              // beyond an icon
   EXPECT_FALSE(IcoBytes({{.size = 16, .bytes = raw16}, {.size = 16, .bytes = raw16}}).has_value());
   // A PNG of 16 bits a channel is no form Windows reads inside an icon.
   std::string deep = Png(64);
