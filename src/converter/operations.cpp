@@ -206,37 +206,40 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
   return CheckWrittenImage(output);
 }
 
-Fault createIconEntry(const InvocationContext& context, const std::string& input, const IcoImageFile& output, bool trim,
-                      int64_t margin, double density) {
-  const std::string geometry = SizeText(output.size, output.size);
-  const std::vector<std::string> trimmed =
-      trim ? std::vector<std::string>{"-trim",       "+repage", "-bordercolor",
-                                      "transparent", "-border", std::to_string(margin)}
-           : std::vector<std::string>{};
-  return RunImageStep(context,
-                      Concat({{"-background", "transparent"},
-                              Input(input, density),
-                              trimmed,
-                              {"-gravity", "center", "-extent", geometry},
-                              kEightBitRgba,
-                              kSameBytesEveryRun,
-                              {IconImageArgument(output.path)}}),
-                      output.path);
-}
-
-Fault createIconEntryFromArt(const InvocationContext& context, const std::string& input, const IcoImageFile& output,
-                             bool trim, int64_t box) {
-  const std::string geometry = SizeText(output.size, output.size);
-  const std::vector<std::string> trimmed =
-      trim ? std::vector<std::string>{"-trim", "+repage"} : std::vector<std::string>{};
-  return RunImageStep(context,
-                      Concat({{"-background", "transparent", PathArgument(input)},
-                              trimmed,
-                              {"-resize", SizeText(box, box) + ">", "-gravity", "center", "-extent", geometry},
-                              kEightBitRgba,
-                              kSameBytesEveryRun,
-                              {IconImageArgument(output.path)}}),
-                      output.path);
+Fault createIconEntries(const InvocationContext& context, std::span<const IconEntryDrawing> entries) {
+  if (entries.empty()) return Fault::Of(FaultKind::kNoIconSizes);
+  std::vector<std::string> args = {"-background", "transparent"};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const IconEntryDrawing& entry = entries[i];
+    const bool last = i + 1 == entries.size();
+    const std::string geometry = SizeText(entry.output.size, entry.output.size);
+    std::vector<std::string> fitted;
+    if (entry.trim) fitted = {"-trim", "+repage"};
+    if (entry.trim && entry.box <= 0) {
+      fitted.insert(fitted.end(), {"-bordercolor", "transparent", "-border", std::to_string(entry.margin)});
+    }
+    if (entry.box > 0) fitted.insert(fitted.end(), {"-resize", SizeText(entry.box, entry.box) + ">"});
+    // The gravity is taken back after the extent: a setting holds for the
+    // reads after it, and ImageMagick's own SVG renderer places text by it.
+    std::vector<std::string> part = Concat({Input(entry.input, entry.density),
+                                            fitted,
+                                            {"-gravity", "center", "-extent", geometry, "+gravity"},
+                                            kEightBitRgba,
+                                            kSameBytesEveryRun});
+    if (last) {
+      part.push_back(IconImageArgument(entry.output.path));
+    } else {
+      part.insert(part.begin(), "(");
+      part.insert(part.end(), {"-write", IconImageArgument(entry.output.path), "+delete", ")"});
+    }
+    args.insert(args.end(), part.begin(), part.end());
+  }
+  const Fault ran = RunMagick(context, std::move(args));
+  if (!ran.ok()) return ran;
+  for (const IconEntryDrawing& entry : entries) {
+    if (Fault checked = CheckWrittenImage(entry.output.path); !checked.ok()) return checked;
+  }
+  return Fault::None();
 }
 
 Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,

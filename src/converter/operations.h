@@ -86,21 +86,25 @@ Fault createIconImages(const InvocationContext& context, const std::string& inpu
 Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
                 std::span<const int64_t> sizes, double density = 0, FitBox fit = {});
 
-// Writes the picture of one icon entry from a drawing made for it: the
-// drawing (read at `density` when above 0) trimmed and given `margin`
-// pixels (with `trim`; otherwise taken whole) and centred on a transparent
-// square of the entry's size, never resampled: a drawing a pixel larger (the
-// faint edge the trim keeps) loses that pixel instead of being shrunk soft.
-Fault createIconEntry(const InvocationContext& context, const std::string& input, const IcoImageFile& output, bool trim,
-                      int64_t margin, double density = 0);
+// One icon entry's picture made from a drawing or an image made for its
+// size: `input` (read at `density` when above 0), trimmed (with `trim`)
+// and given `margin` pixels, or, with `box` above 0, shrunk to fit a square
+// of `box` pixels when larger (never enlarged), then centred on a
+// transparent square of the entry's size, `output`.
+struct IconEntryDrawing {
+  std::string input;
+  double density = 0;
+  bool trim = true;
+  int64_t margin = 0;
+  int64_t box = 0;
+  IcoImageFile output;
+};
 
-// Writes the picture of one icon entry from an ICO source's own image of
-// that size (`input`, an icon of that image alone): trimmed (with `trim`),
-// shrunk to fit a square of `box` pixels when larger, never enlarged, and
-// centred on a transparent square of the entry's size, so that it holds the
-// share of margin the large entries hold.
-Fault createIconEntryFromArt(const InvocationContext& context, const std::string& input, const IcoImageFile& output,
-                             bool trim, int64_t box);
+// Writes the pictures of `entries` in one run of ImageMagick, each never
+// resampled but for a `box`: a drawing a pixel larger (the faint edge the
+// trim keeps) loses that pixel instead of being shrunk soft. `entries`
+// must not be empty.
+Fault createIconEntries(const InvocationContext& context, std::span<const IconEntryDrawing> entries);
 
 // Fits the image into width x height (or `fit`) and centres it on a
 // transparent canvas of exactly width x height.

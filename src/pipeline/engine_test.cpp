@@ -903,7 +903,8 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
     }
-    EXPECT_EQ(DrawnEntryRuns().size(), 3u) << c.name;           // 48, 32 and 16 px, once for both icons
+    // 48, 32 and 16 px, in one run, once for both icons.
+    EXPECT_EQ(DrawnEntryRuns().size(), 1u) << c.name;
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
   }
 
@@ -1411,10 +1412,9 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   request.outputs.wizard_images = false;
   request.outputs.wizard_small_images = false;
   ASSERT_TRUE(Run(request).completed);
+  // Each entry's drawing trimmed and given its margin, the three in one run.
   const auto entry = [&](const std::string& side, const std::string& margin) {
-    return Lines{"-background",
-                 "transparent",
-                 In("entry-" + side + "-drawn.png"),
+    return Lines{In("entry-" + side + "-drawn.png"),
                  "-trim",
                  "+repage",
                  "-bordercolor",
@@ -1425,21 +1425,31 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
                  "center",
                  "-extent",
                  side + "x" + side,
+                 "+gravity",
                  "-depth",
                  "8",
                  "-define",
                  "png:color-type=6",
                  "-strip",
                  "-define",
-                 "png:exclude-chunks=date,time",
-                 "RGBA:" + In("entry-" + side + ".rgba")};
+                 "png:exclude-chunks=date,time"};
   };
+  const auto written = [&](const std::string& side) { return "RGBA:" + In("entry-" + side + ".rgba"); };
   const auto draw = [&](const std::string& box, const std::string& side) {
     return Lines{"-w",          box, "-h", box, "--keep-aspect-ratio", "--output", In("entry-" + side + "-drawn.png"),
                  In("logo.svg")};
   };
-  EXPECT_EQ(DrawnEntryRuns(), (std::vector<Lines>{draw("27", "48"), entry("48", "11"), draw("18", "32"),
-                                                  entry("32", "7"), draw("9", "16"), entry("16", "4")}));
+  Lines joined = {"-background", "transparent"};
+  for (const auto& [side, margin] : {std::pair{"48", "11"}, std::pair{"32", "7"}}) {
+    const Lines part = entry(side, margin);
+    joined.push_back("(");
+    joined.insert(joined.end(), part.begin(), part.end());
+    joined.insert(joined.end(), {"-write", written(side), "+delete", ")"});
+  }
+  const Lines last = entry("16", "4");
+  joined.insert(joined.end(), last.begin(), last.end());
+  joined.push_back(written("16"));
+  EXPECT_EQ(DrawnEntryRuns(), (std::vector<Lines>{draw("27", "48"), draw("18", "32"), draw("9", "16"), joined}));
   // The large entries from the working image, each a picture of its own.
   const std::vector<Lines> runs = WorkingImageRuns();
   ASSERT_FALSE(runs.empty());

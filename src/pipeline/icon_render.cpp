@@ -11,44 +11,77 @@
 namespace pipeline {
 namespace {
 
-// One entry made at its own size: from an ICO source's own image, or drawn
-// from the vector source by the SVG renderer or by ImageMagick.
-converter::Fault DrawEntry(const IconRender& icon, const WorkingImage::SmallEntryDrawing& drawing,
-                           const converter::IcoImageFile& entry) {
-  const std::string stem = entry.path.substr(0, entry.path.rfind('.'));
-  if (drawing.ico_image) {
-    const std::string art = stem + ".ico";
-    if (converter::Fault copied = converter::CopyIcoEntryFile(icon.image.source(), *drawing.ico_image, art);
-        !copied.ok()) {
-      return copied;
+// The entries made at their own size, in one run of ImageMagick: an ICO
+// source's own images of their sizes (each copied into an icon of its own
+// first), or the vector source drawn for each by the SVG renderer, or by
+// ImageMagick in that run.
+converter::Fault DrawEntries(const IconRender& icon,
+                             const std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>>& drawn,
+                             const std::vector<converter::IcoImageFile>& images) {
+  std::vector<converter::IconEntryDrawing> entries;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const WorkingImage::SmallEntryDrawing& drawing = drawn[i].second;
+    const converter::IcoImageFile& image = images[i];
+    const std::string stem = image.path.substr(0, image.path.rfind('.'));
+    converter::IconEntryDrawing entry{.trim = drawing.trim, .margin = drawing.margin, .output = image};
+    if (drawing.ico_image) {
+      entry.input = stem + ".ico";
+      entry.box = drawing.box;
+      if (converter::Fault copied = converter::CopyIcoEntryFile(icon.image.source(), *drawing.ico_image, entry.input);
+          !copied.ok()) {
+        return copied;
+      }
+    } else if (drawing.renderer) {
+      entry.input = stem + "-drawn.png";
+      if (converter::Fault drew =
+              converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(),
+                                    entry.input, drawing.box_width, drawing.box_height);
+          !drew.ok()) {
+        return drew;
+      }
+    } else {
+      entry.input = icon.image.source();
+      entry.density = drawing.density;
     }
-    return converter::createIconEntryFromArt(icon.context, art, entry, drawing.trim, drawing.box);
+    entries.push_back(std::move(entry));
   }
-  if (!drawing.renderer) {
-    return converter::createIconEntry(icon.context, icon.image.source(), entry, drawing.trim, drawing.margin,
-                                      drawing.density);
-  }
-  const std::string drawn = stem + "-drawn.png";
-  const converter::Fault drew =
-      converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(), drawn,
-                            drawing.box_width, drawing.box_height);
-  if (!drew.ok()) return drew;
-  return converter::createIconEntry(icon.context, drawn, entry, drawing.trim, drawing.margin);
+  return converter::createIconEntries(icon.context, entries);
 }
 
 }  // namespace
 
-converter::Fault DrawnEntries::Get(int64_t size,
-                                   const std::function<converter::Fault(const converter::IcoImageFile&)>& draw,
-                                   converter::IcoImageFile* image) {
-  Slot* slot = nullptr;
+converter::Fault DrawnEntries::Get(const std::vector<int64_t>& sizes, const Drawing& draw,
+                                   std::vector<converter::IcoImageFile>* images) {
+  // The sizes no one has asked for yet are this caller's to draw, in one
+  // batch; those another caller took first are waited for. A caller takes
+  // every size still free when it comes, so it never waits for one that
+  // came after it.
+  std::promise<converter::Fault> drawing;
+  std::vector<converter::IcoImageFile> mine;
+  std::vector<std::shared_future<converter::Fault>> others;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    slot = &slots_[size];  // a map's elements stay where they are
+    const std::shared_future<converter::Fault> made = drawing.get_future().share();
+    for (const int64_t size : sizes) {
+      const auto [slot, free] = slots_.try_emplace(size, made);
+      if (free) {
+        mine.push_back({size, converter::IcoImagePath(stem_, size)});
+      } else {
+        others.push_back(slot->second);
+      }
+    }
   }
-  *image = {size, converter::IcoImagePath(stem_, size)};
-  std::call_once(slot->once, [&] { slot->fault = draw(*image); });
-  return slot->fault;
+  images->clear();
+  for (const int64_t size : sizes) images->push_back({size, converter::IcoImagePath(stem_, size)});
+  converter::Fault fault;
+  if (!mine.empty()) {
+    fault = draw(mine);
+    drawing.set_value(fault);
+  }
+  for (const std::shared_future<converter::Fault>& other : others) {
+    if (fault.ok()) fault = other.get();
+  }
+  return fault;
 }
 
 converter::Fault RenderIcon(const IconRender& icon, std::vector<int64_t>* own_art) {
@@ -85,14 +118,26 @@ converter::Fault RenderIcon(const IconRender& icon, std::vector<int64_t>* own_ar
       return status;
     }
   }
-  // An entry of its own that cannot be made leaves the icon to be made the
-  // plain way: every entry shrunk from the large picture.
+  // The entries of their own, made once for both icons. One that cannot be
+  // made leaves the icon to be made the plain way: every entry shrunk from
+  // the large picture.
+  std::vector<int64_t> sizes;
+  for (const auto& [size, drawing] : drawn) sizes.push_back(size);
+  std::vector<converter::IcoImageFile> entries;
+  const converter::Fault made = icon.drawn_entries.Get(
+      sizes,
+      [&](const std::vector<converter::IcoImageFile>& files) {
+        std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>> batch;
+        for (const converter::IcoImageFile& file : files) {
+          batch.push_back(*std::find_if(drawn.begin(), drawn.end(),
+                                        [&](const auto& entry) { return entry.first == file.size; }));
+        }
+        return DrawEntries(icon, batch, files);
+      },
+      &entries);
+  if (!made.ok()) return plain();
+  images.insert(images.end(), entries.begin(), entries.end());
   for (const auto& [size, drawing] : drawn) {
-    converter::IcoImageFile image;
-    const converter::Fault made = icon.drawn_entries.Get(
-        size, [&](const converter::IcoImageFile& entry) { return DrawEntry(icon, drawing, entry); }, &image);
-    if (!made.ok()) return plain();
-    images.push_back(image);
     if (drawing.ico_image) own_art->push_back(size);
   }
   std::sort(own_art->rbegin(), own_art->rend());

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <span>
@@ -27,29 +28,27 @@ namespace pipeline {
 
 inline constexpr int64_t kLargestDrawnEntry = 48;
 
-// The entries drawn at their own size, each made once for the icon and the
-// favicon alike, whichever asks first; the other waits for it and takes the
-// same picture. Safe to use from the threads the outputs render on.
+// The entries made at their own size, made once for the icon and the
+// favicon alike, whichever asks first; the other waits for them and takes
+// the same pictures. Safe to use from the threads the outputs render on.
 class DrawnEntries {
  public:
   // `stem`: the start of the pictures' names in the run's folder
   // ("<folder>/entry"; see converter::IcoImagePath).
   explicit DrawnEntries(std::string stem) : stem_(std::move(stem)) {}
 
-  // The picture of the entry of `size` pixels, made by `draw` into `image`
-  // the first time; the fault of that drawing, then and later.
-  converter::Fault Get(int64_t size, const std::function<converter::Fault(const converter::IcoImageFile&)>& draw,
-                       converter::IcoImageFile* image);
+  // `images` gets the pictures of the entries of `sizes` (one a size, named
+  // here). Those no caller asked for before are made by `draw`, given them,
+  // in one batch; the others are waited for. The first fault of the
+  // drawings they come from, or none.
+  using Drawing = std::function<converter::Fault(const std::vector<converter::IcoImageFile>& images)>;
+  converter::Fault Get(const std::vector<int64_t>& sizes, const Drawing& draw,
+                       std::vector<converter::IcoImageFile>* images);
 
  private:
-  struct Slot {
-    std::once_flag once;
-    converter::Fault fault;
-  };
-
   const std::string stem_;
   std::mutex mutex_;
-  std::map<int64_t, Slot> slots_;
+  std::map<int64_t, std::shared_future<converter::Fault>> slots_;  // each size's drawing, once begun
 };
 
 struct IconRender {

@@ -827,14 +827,19 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
     echoes.push_back(testing_support::WithoutWorkFolder(run.out.substr(at, run.out.find('\n', at) - at)));
   }
   // The fifteen of the run, the page check, and the icons' small entries,
-  // each drawn at its own (fractional) density by ImageMagick once for both
-  // icons: three, which leaves the favicon no run from the working image.
-  ASSERT_EQ(echoes.size(), 18u);
+  // each drawn at its own (fractional) density by ImageMagick in one run
+  // for both icons, which leaves the favicon no run from the working image.
+  ASSERT_EQ(echoes.size(), 16u);
+  const auto entry = [&](const std::string& density, const std::string& margin, const std::string& side) {
+    return "-density " + density + " logo.svg -trim +repage -bordercolor transparent -border " + margin +
+           " -gravity center -extent " + side + "x" + side +
+           " +gravity -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time";
+  };
   EXPECT_NE(std::find(echoes.begin(), echoes.end(),
-                      "  Parancs: magick -background transparent -density 82.285 logo.svg -trim +repage -bordercolor "
-                      "transparent -border 11 -gravity center -extent 48x48 -depth 8 -define png:color-type=6 -strip "
-                      "-define png:exclude-chunks=date,time RGBA:" +
-                          In("entry-48.rgba")),
+                      "  Parancs: magick -background transparent ( " + entry("82.285", "11", "48") +
+                          " -write RGBA:" + In("entry-48.rgba") + " +delete ) ( " + entry("54.857", "7", "32") +
+                          " -write RGBA:" + In("entry-32.rgba") + " +delete ) " + entry("27.428", "4", "16") +
+                          " RGBA:" + In("entry-16.rgba")),
             echoes.end());
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
   EXPECT_EQ(echoes[1], "  Parancs: magick -ping logo.svg -format %w,%h,%n\\n info:");

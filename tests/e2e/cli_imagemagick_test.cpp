@@ -46,15 +46,15 @@ void MakeSource(const TempDir& folder, const std::string& name) {
   }
 }
 
-// The commands of a vector source's whole run: 15, and the three drawn icon
-// entries (drawn once for the icon and the favicon), each one run of
-// ImageMagick (Windows, whose ImageMagick draws SVG itself) or a drawing by
-// rsvg-convert and a run of ImageMagick.
-// With the page check of the wizard pictures.
+// The commands of a vector source's whole run: 15 less the favicon's own,
+// the page check of the wizard pictures, and the three icon entries drawn
+// at their own size once for the icon and the favicon: one run of
+// ImageMagick (Windows, whose ImageMagick draws SVG itself), or three
+// drawings by rsvg-convert and one run of ImageMagick.
 #ifdef _WIN32
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 3 + 1;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 1;
 #else
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 6 + 1;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 3 + 1;
 #endif
 
 class CliImageMagickTest : public ::testing::Test {
