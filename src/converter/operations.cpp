@@ -283,7 +283,9 @@ Fault MeasurePageContrast(const InvocationContext& context, const std::string& i
   // against the dark page's 0.0144, Y <= 0.30 against white's 1), each
   // mask multiplied by the alpha, so that every pixel counts as opaque as
   // it is. The last image is the picture laid onto white, its pixels that
-  // are not white in white.
+  // are not white in white. The four, one under the other, scaled to one
+  // pixel each give their means in one go (a mean of each image apart
+  // costs ImageMagick twice the run).
   const std::vector<std::string> luminance = {"-clone", "0", "-alpha", "off", "-grayscale", "Rec709Luminance"};
   const std::vector<std::string> times_alpha = {"-clone", "1", "-compose", "multiply", "-composite"};
   return QueryMagick(context,
@@ -298,9 +300,30 @@ Fault MeasurePageContrast(const InvocationContext& context, const std::string& i
                              luminance,
                              {"-threshold", "30%", "-negate"},
                              times_alpha,
-                             {")",       "(",      "-clone",  "0",     "-background", kWizardWindowColour, "-alpha",
-                              "remove",  "-alpha", "off",     "-fill", "black",       "+opaque",           "white",
-                              "-negate", ")",      "-delete", "0",     "-format",     "%[fx:mean],",       "info:"}}),
+                             {")",
+                              "(",
+                              "-clone",
+                              "0",
+                              "-background",
+                              kWizardWindowColour,
+                              "-alpha",
+                              "remove",
+                              "-alpha",
+                              "off",
+                              "-fill",
+                              "black",
+                              "+opaque",
+                              "white",
+                              "-negate",
+                              ")",
+                              "-delete",
+                              "0",
+                              "-append",
+                              "-scale",
+                              "1x4!",
+                              "-format",
+                              kPageContrastFormat,
+                              "info:"}}),
                      answer);
 }
 

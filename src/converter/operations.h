@@ -153,6 +153,9 @@ inline constexpr const char* kDarkPageColour = "#202020";
 Fault MeasurePageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
                           double density = 0);
 
+// The measure's format: the four means, each a pixel of the last image.
+inline constexpr const char* kPageContrastFormat = "%[fx:p{0,0}.r],%[fx:p{0,1}.r],%[fx:p{0,2}.r],%[fx:p{0,3}.r],";
+
 // Asks ImageMagick for the resource limits it works under ("-list
 // resource"), its policy's and the environment's together.
 Fault ListResources(const InvocationContext& context, std::string* answer);

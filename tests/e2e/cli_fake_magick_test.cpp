@@ -161,14 +161,15 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
     return echo(args + " -resize " + last + "x" + last + " " + picture(sizes.back()));
   };
   // The page check of the wizard pictures, before the first output.
-  want = Replace(want, "ICO fájl generálása",
-                 echo("-background transparent " + processed +
-                      " -resize 128x128> -colorspace RGB ( -clone 0 -alpha extract ) ( -clone 0 -alpha off -grayscale "
-                      "Rec709Luminance -threshold 14.32% -clone 1 -compose multiply -composite ) ( -clone 0 -alpha off "
-                      "-grayscale Rec709Luminance -threshold 30% -negate -clone 1 -compose multiply -composite ) ( "
-                      "-clone 0 -background white -alpha remove -alpha off -fill black +opaque white -negate ) -delete "
-                      "0 -format %[fx:mean], info:") +
-                     "ICO fájl generálása");
+  want =
+      Replace(want, "ICO fájl generálása",
+              echo("-background transparent " + processed +
+                   " -resize 128x128> -colorspace RGB ( -clone 0 -alpha extract ) ( -clone 0 -alpha off -grayscale "
+                   "Rec709Luminance -threshold 14.32% -clone 1 -compose multiply -composite ) ( -clone 0 -alpha off "
+                   "-grayscale Rec709Luminance -threshold 30% -negate -clone 1 -compose multiply -composite ) ( "
+                   "-clone 0 -background white -alpha remove -alpha off -fill black +opaque white -negate ) -delete "
+                   "0 -append -scale 1x4! -format %[fx:p{0,0}.r],%[fx:p{0,1}.r],%[fx:p{0,2}.r],%[fx:p{0,3}.r], info:") +
+                  "ICO fájl generálása");
   want = Replace(want, "alkalmazás ikon\n", "alkalmazás ikon\n" + icon({256, 128, 64, 48, 32, 16}, "logo.ico"));
   want = Replace(want, "Weboldal favicon\n", "Weboldal favicon\n" + icon({48, 32, 16}, "favicon.ico"));
   want = Replace(want, "  164x314 @", png("164x314", "logo-96.png") + "  164x314 @");

@@ -300,8 +300,11 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
                               ")",
                               "-delete",
                               "0",
+                              "-append",
+                              "-scale",
+                              "1x4!",
                               "-format",
-                              "%[fx:mean],",
+                              "%[fx:p{0,0}.r],%[fx:p{0,1}.r],%[fx:p{0,2}.r],%[fx:p{0,3}.r],",
                               "info:"}));
 
   const OrvikRun old_setup = Run({"-inno", "6.4", "-no-ico", "-no-favicon", "-output", "old", "logo.png"});
