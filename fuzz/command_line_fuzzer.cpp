@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,9 +32,9 @@ using fuzz::Check;
 using fuzz::Printable;
 
 // The parser's flags (cli/command_line.cpp), by whether they take a value.
-const std::set<std::string> kBoolFlags = {"help",      "h",        "no-trim", "no-ico",  "no-favicon",
-                                          "no-wizard", "no-small", "bmp",     "verbose", "v"};
-const std::set<std::string> kValueFlags = {"margin", "output", "inno", "dark", "ico-sizes"};
+const std::set<std::string> kBoolFlags = {"help", "h",     "no-trim", "no-ico", "no-favicon", "no-wizard", "no-small",
+                                          "bmp",  "quiet", "json",    "strict", "verbose",    "v"};
+const std::set<std::string> kValueFlags = {"margin", "output", "inno", "dark", "ico-sizes", "iss", "script"};
 
 std::string Describe(const std::vector<std::string>& args) {
   std::string text = "args:";
@@ -136,6 +137,9 @@ std::vector<std::string> WrittenBack(const cli::Options& s) {
                                                    {"-no-wizard", s.no_wizard},
                                                    {"-no-small", s.no_small},
                                                    {"-bmp", s.bmp},
+                                                   {"-quiet", s.quiet},
+                                                   {"-json", s.json},
+                                                   {"-strict", s.strict},
                                                    {"-verbose", s.verbose},
                                                    {"-v", s.short_verbose}};
   for (const auto& [flag, set] : switches) {
@@ -150,8 +154,16 @@ std::vector<std::string> WrittenBack(const cli::Options& s) {
     args.push_back(std::string("-margin=") + share);
   }
   const std::pair<const char*, const std::string*> values[] = {
-      {"-output", &s.output}, {"-inno", &s.inno}, {"-dark", &s.dark}, {"-ico-sizes", &s.ico_sizes}};
+      {"-output", &s.output}, {"-dark", &s.dark}, {"-iss", &s.iss}, {"-script", &s.script}};
   for (const auto& [flag, value] : values) {
+    args.push_back(flag);
+    args.push_back(*value);
+  }
+  // These two tell an empty value given from none.
+  const std::tuple<const char*, bool, const std::string*> given[] = {{"-inno", s.inno_given, &s.inno},
+                                                                     {"-ico-sizes", s.ico_sizes_given, &s.ico_sizes}};
+  for (const auto& [flag, set, value] : given) {
+    if (!set) continue;
     args.push_back(flag);
     args.push_back(*value);
   }
@@ -165,8 +177,9 @@ bool SameOptions(const cli::Options& a, const cli::Options& b) {
          a.margin_percent == b.margin_percent && a.no_trim == b.no_trim && a.output == b.output &&
          a.no_ico == b.no_ico && a.no_favicon == b.no_favicon && a.no_wizard == b.no_wizard &&
          a.no_small == b.no_small && a.bmp == b.bmp && a.inno == b.inno && a.dark == b.dark &&
-         a.ico_sizes == b.ico_sizes && a.verbose == b.verbose && a.short_verbose == b.short_verbose &&
-         a.positional == b.positional;
+         a.ico_sizes == b.ico_sizes && a.inno_given == b.inno_given && a.ico_sizes_given == b.ico_sizes_given &&
+         a.iss == b.iss && a.script == b.script && a.quiet == b.quiet && a.json == b.json && a.strict == b.strict &&
+         a.verbose == b.verbose && a.short_verbose == b.short_verbose && a.positional == b.positional;
 }
 
 void CheckAcceptance(const std::vector<std::string>& args, const cli::Options& options) {

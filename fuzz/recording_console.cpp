@@ -22,14 +22,16 @@ void ClearConsole() { Record() = ConsoleRecord{}; }
 
 namespace platform {
 
-void WriteStdout(std::string_view utf8) {
+WriteResult WriteStdout(std::string_view utf8) {
   fuzz::Record().out.append(utf8);
   fuzz::Record().writes += 'o';
+  return WriteResult::kWritten;
 }
 
-void WriteStderr(std::string_view utf8) {
+WriteResult WriteStderr(std::string_view utf8) {
   fuzz::Record().err.append(utf8);
   fuzz::Record().writes += 'e';
+  return WriteResult::kWritten;
 }
 
 }  // namespace platform

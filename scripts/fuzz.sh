@@ -28,7 +28,7 @@ cmake --preset fuzz -DORVIK_FUZZ_CHECK_WINDOWS_VOLUMES="${ORVIK_FUZZ_CHECK_WINDO
 cmake --build --preset fuzz
 
 failed=""
-for target in command_line_fuzzer settings_file_fuzzer paths_fuzzer png_chunk_filter_fuzzer; do
+for target in command_line_fuzzer settings_file_fuzzer paths_fuzzer png_chunk_filter_fuzzer inno_setup_version_fuzzer; do
   run="build/fuzz/runs/$target"
   rm -rf "$run"
   mkdir -p "$run/corpus"

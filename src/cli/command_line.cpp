@@ -10,11 +10,13 @@ namespace cli {
 namespace {
 
 // "13", "0x10" (read as Go reads an int64: hexadecimal, binary, octal by
-// their prefixes) in pixels; "5%", "7.5%" a share of the picture. Nothing
+// their prefixes) in pixels; "5%", "7.5%", "7,5%" a share of the picture. Nothing
 // when taken, else the parser's reason.
 std::optional<std::string> SetMargin(const std::string& value, Options* options) {
   if (!value.empty() && value.back() == '%') {
-    const std::string number = value.substr(0, value.size() - 1);
+    std::string number = value.substr(0, value.size() - 1);
+    // The Hungarian decimal comma, as the window takes it: "7,5%".
+    if (const size_t comma = number.find(','); comma != std::string::npos) number[comma] = '.';
     const size_t dot = number.find('.');
     const std::string whole = number.substr(0, dot);
     const std::string fraction = dot == std::string::npos ? "" : number.substr(dot + 1);
@@ -49,9 +51,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options* options) {
   flags.Bool("no-wizard", &options->no_wizard, false);
   flags.Bool("no-small", &options->no_small, false);
   flags.Bool("bmp", &options->bmp, false);
-  flags.String("inno", &options->inno, "");
+  flags.Func("inno", [options](const std::string& value) {
+    options->inno = value;
+    options->inno_given = true;
+    return std::optional<std::string>();
+  });
   flags.String("dark", &options->dark, "");
-  flags.String("ico-sizes", &options->ico_sizes, "");
+  flags.Func("ico-sizes", [options](const std::string& value) {
+    options->ico_sizes = value;
+    options->ico_sizes_given = true;
+    return std::optional<std::string>();
+  });
+  flags.String("iss", &options->iss, "");
+  flags.String("script", &options->script, "");
+  flags.Bool("quiet", &options->quiet, false);
+  flags.Bool("json", &options->json, false);
+  flags.Bool("strict", &options->strict, false);
   flags.Bool("verbose", &options->verbose, false);
   flags.Bool("v", &options->short_verbose, false);
   flags.SetUsage(printHelp);

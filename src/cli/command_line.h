@@ -22,10 +22,17 @@ struct Options {
   bool no_favicon = false;
   bool no_wizard = false;
   bool no_small = false;
-  bool bmp = false;            // the wizard bitmaps as BMP instead of PNG
-  std::string inno;            // -inno: the Inno Setup version the wizard bitmaps are made for; empty: none
-  std::string dark;            // -dark: the source of the dark pages' bitmaps; empty: none
-  std::string ico_sizes;       // -ico-sizes: the application icon's sizes; empty: the default set
+  bool bmp = false;         // the wizard bitmaps as BMP instead of PNG
+  std::string inno;         // -inno: the Inno Setup version the wizard bitmaps are made for; empty: none
+  std::string dark;         // -dark: the source of the dark pages' bitmaps; empty: none
+  std::string ico_sizes;    // -ico-sizes: the application icon's sizes; empty: the default set
+  bool inno_given = false;  // -inno was given, even with an empty value
+  bool ico_sizes_given = false;
+  std::string iss;             // -iss: the Inno Setup include file to write; empty: none
+  std::string script;          // -script: the user's .iss whose wizard settings count; empty: none
+  bool quiet = false;          // -quiet: warnings and errors alone
+  bool json = false;           // -json: one JSON document on standard output
+  bool strict = false;         // -strict: exit status 1 when a requested output failed
   bool verbose = false;        // -verbose
   bool short_verbose = false;  // -v
   std::vector<std::string> positional;

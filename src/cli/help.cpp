@@ -34,10 +34,10 @@ std::string OptionLine(const messages::OptionLabel& label) {
 
 }  // namespace
 
-void printHelp() {
+bool printHelp() {
   std::vector<std::string> options;
   for (const messages::OptionLabel& label : messages::OptionLabels()) options.push_back(OptionLine(label));
-  PrintLines(messages::HelpLines(orvik::kVersion, options));
+  return PrintLines(messages::HelpLines(orvik::kVersion, options));
 }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 
 namespace cli {
 
-void printHelp();
+// False when standard output did not take it (a full disk, a device error).
+bool printHelp();
 
 }  // namespace cli

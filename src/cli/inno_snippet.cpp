@@ -18,30 +18,42 @@ std::string FileListDirective(const std::string& name, const std::vector<std::st
   return text;
 }
 
-std::vector<std::string> NamesOf(const std::vector<pipeline::StepFile>& made, Step step) {
-  std::vector<std::string> names;
+std::vector<std::string> PathsOf(const std::vector<pipeline::StepFile>& made, Step step) {
+  std::vector<std::string> paths;
   for (const pipeline::StepFile& file : made) {
-    if (file.step == step) names.push_back(platform::paths::Base(file.path));
+    if (file.step == step) paths.push_back(file.path);
   }
-  return names;
+  return paths;
 }
 
 }  // namespace
 
-std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made) {
-  std::vector<std::string> parts;
-  const std::vector<std::string> icon = NamesOf(made, Step::kAppIcon);
-  if (!icon.empty()) parts.push_back("  SetupIconFile=" + icon.front() + "\n");
+std::vector<SetupDirective> SetupDirectives(const std::vector<pipeline::StepFile>& made) {
+  std::vector<SetupDirective> directives;
+  const std::vector<std::string> icon = PathsOf(made, Step::kAppIcon);
+  if (!icon.empty()) directives.push_back({"SetupIconFile", {icon.front()}});
   for (const auto& [step, directive] :
        {std::pair{Step::kWizardImages, "WizardImageFile"}, std::pair{Step::kWizardSmallImages, "WizardSmallImageFile"},
         std::pair{Step::kDarkWizardImages, "WizardImageFileDynamicDark"},
         std::pair{Step::kDarkWizardSmallImages, "WizardSmallImageFileDynamicDark"}}) {
-    const std::vector<std::string> names = NamesOf(made, step);
-    if (!names.empty()) parts.push_back(FileListDirective(directive, names));
+    std::vector<std::string> paths = PathsOf(made, step);
+    if (!paths.empty()) directives.push_back({directive, std::move(paths)});
   }
-  if (parts.empty()) return "";
+  return directives;
+}
+
+std::string InnoSetupSnippet(const std::vector<pipeline::StepFile>& made) {
+  const std::vector<SetupDirective> directives = SetupDirectives(made);
+  if (directives.empty()) return "";
   std::string text = messages::SnippetHeading() + "\n  [Setup]\n";
-  for (size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? "\n" : "") + parts[i];
+  for (size_t i = 0; i < directives.size(); ++i) {
+    const SetupDirective& directive = directives[i];
+    std::vector<std::string> names;
+    for (const std::string& path : directive.files) names.push_back(platform::paths::Base(path));
+    text += i > 0 ? "\n" : "";
+    text += directive.name == "SetupIconFile" ? "  SetupIconFile=" + names.front() + "\n"
+                                              : FileListDirective(directive.name, names);
+  }
   return text;
 }
 

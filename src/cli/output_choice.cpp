@@ -1,6 +1,9 @@
 #include "cli/output_choice.h"
 
+#include <tuple>
+
 #include "converter/icon_sizes.h"
+#include "messages/build_lines.h"
 #include "messages/command_line_errors.h"
 #include "messages/console_voice.h"
 #include "messages/stops.h"
@@ -10,6 +13,14 @@ namespace cli {
 
 bool SettleOutputChoice(const Options& options, OutputChoice* target, std::string* error_line) {
   *target = {};
+  for (const auto& [given, name, value] : {std::tuple{options.inno_given, "-inno", &options.inno},
+                                           std::tuple{options.ico_sizes_given, "-ico-sizes", &options.ico_sizes}}) {
+    if (given && (value->empty() || value->front() == ' ' || value->back() == ' ' || value->front() == '\t' ||
+                  value->back() == '\t')) {
+      *error_line = messages::BlankOptionValueLine(name, *value);
+      return false;
+    }
+  }
   target->format = options.bmp ? converter::BitmapFormat::kBmp : converter::BitmapFormat::kPng;
   if (!options.inno.empty()) {
     const std::optional<converter::InnoSetupVersion> version = converter::ParseInnoSetupVersion(options.inno);

@@ -23,6 +23,7 @@ struct OutputChoice {
 // Settles the target; on a refused combination returns false with the
 // report's error line in *error_line ("Hiba: ..."), and the program exits
 // with status 2:
+//   an -inno or -ico-sizes given empty or with blanks around its value;
 //   an -inno text that is no version, or one before 6.0;
 //   -bmp with an -inno of 6.5 or later, which reads PNG;
 //   -dark without an -inno of 6.6 or later, the first to read dark pictures;

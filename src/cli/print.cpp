@@ -6,10 +6,10 @@ namespace cli {
 
 void PrintLine(const std::string& line) { platform::WriteStdout(line + "\n"); }
 
-void PrintLines(const std::vector<std::string>& lines) {
+bool PrintLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  platform::WriteStdout(text);
+  return platform::WriteStdout(text) != platform::WriteResult::kFailed;
 }
 
 }  // namespace cli

@@ -9,7 +9,8 @@ namespace cli {
 
 void PrintLine(const std::string& line);
 
-// Several lines written at once.
-void PrintLines(const std::vector<std::string>& lines);
+// Several lines written at once; false when standard output did not take
+// them for another reason than a reader that has gone.
+bool PrintLines(const std::vector<std::string>& lines);
 
 }  // namespace cli

@@ -1,20 +1,29 @@
 #include "cli/run.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "cli/command_line.h"
+#include "cli/console_out.h"
 #include "cli/console_reporter.h"
 #include "cli/help.h"
+#include "cli/include_file.h"
+#include "cli/inno_setup_choice.h"
+#include "cli/json_report.h"
 #include "cli/output_choice.h"
-#include "cli/print.h"
 #include "cli/source_resolution.h"
+#include "cli/wizard_settings.h"
+#include "converter/inno_script.h"
 #include "converter/invocation.h"
+#include "messages/build_lines.h"
 #include "messages/command_line_errors.h"
 #include "messages/console_voice.h"
 #include "messages/help_text.h"
 #include "pipeline/engine.h"
+#include "platform/console.h"
+#include "platform/files.h"
 #include "platform/interruption.h"
 #include "tools/imagemagick_check.h"
 #include "tools/svg_renderer.h"
@@ -39,7 +48,7 @@ converter::OutputSelection SelectionFor(const Options& options, const OutputChoi
 // under -verbose; the -output text is used as typed, and only that folder
 // is created.
 pipeline::Request RequestFor(const Options& options, const converter::OutputSelection& selection,
-                             const std::string& source, const std::string& dark_source) {
+                             const std::string& source, const std::string& dark_source, ConsoleOut& out) {
   pipeline::Request request;
   request.source = source;
   request.dark_source = dark_source;
@@ -49,19 +58,157 @@ pipeline::Request RequestFor(const Options& options, const converter::OutputSele
   request.trim = !options.no_trim;
   request.outputs = selection;
   request.svg_renderer = tools::FindSvgRenderer().value_or("");
-  request.find_imagemagick = [verbose = options.is_verbose()]() -> std::optional<converter::InvocationContext> {
+  request.find_imagemagick = [verbose = options.is_verbose(), &out]() -> std::optional<converter::InvocationContext> {
     const std::shared_ptr<converter::ImageTool> tool = converter::ChildProcesses();
     std::string program;
-    if (!tools::console::checkImageMagick(*tool, &program)) return std::nullopt;
+    if (!tools::console::CheckImageMagickOnPath(*tool, &program)) return std::nullopt;
     converter::CommandEcho echo;
     if (verbose) {
-      echo = [](const std::string& shown, const std::vector<std::string>& args) {
-        PrintLine(messages::CommandEchoLine(shown, args));
+      echo = [&out](const std::string& shown, const std::vector<std::string>& args) {
+        out.Line(messages::CommandEchoLine(shown, args));
       };
     }
     return converter::ConsoleContext(tool, program, std::move(echo));
   };
   return request;
+}
+
+ReportMode ModeOf(const Options& options) {
+  if (options.json) return ReportMode::kJson;
+  return options.quiet ? ReportMode::kQuiet : ReportMode::kFull;
+}
+
+// The arguments after the source that look like options: they stay
+// ignored, and the report says so.
+std::vector<std::string> OptionsAfterSource(const std::vector<std::string>& positional) {
+  std::vector<std::string> found;
+  for (size_t i = 1; i < positional.size(); ++i) {
+    if (positional[i].size() > 1 && positional[i].front() == '-') found.push_back(positional[i]);
+  }
+  return found;
+}
+
+// The wizard settings of -script (with the command line's, which win), or
+// false with the error line when the script cannot be read.
+bool ReadScriptSettings(const std::string& script, SettledWizardSettings* settled, std::string* error_line) {
+  std::string text;
+  if (const platform::Status status = platform::ReadWholeFile(script, &text); !status.ok()) {
+    *error_line = messages::ScriptNotReadLine(script, status);
+    return false;
+  }
+  // The wizard's own command-line options come in here once there are any.
+  *settled = SettleWizardSettings(converter::ReadScriptWizardSettings(text), WizardSettings{});
+  return true;
+}
+
+class Run {
+ public:
+  explicit Run(const Options& options) : options_(options), out_(ModeOf(options)) {}
+
+  int Main();
+
+ private:
+  // The status the program ends with: the JSON document is written first,
+  // and a report standard output did not take is an error of its own.
+  int Finish(int status);
+  // After a run that reached its end: the include file of -iss, and the
+  // status -strict asks for.
+  int Completed(const ConsoleReporter& reporter, const WizardSettings& wizard);
+
+  Options options_;
+  ConsoleOut out_;
+  RunRecord record_;
+};
+
+int Run::Finish(int status) {
+  if (out_.mode() == ReportMode::kJson) {
+    out_.Document(JsonReport(record_, out_.warnings(), out_.errors(), status));
+  }
+  if (out_.write_failed()) {
+    platform::WriteStderr(messages::StdoutFailedLine() + "\n");
+    return status == 0 ? 1 : status;
+  }
+  return status;
+}
+
+int Run::Main() {
+  InnoSetupChoice inno;
+  std::string error_line;
+  if (!SettleInnoSetupChoice(options_.inno, tools::SystemInnoSetupPlaces(), &inno, &error_line)) {
+    out_.Error(error_line);
+    return Finish(1);
+  }
+  SettledWizardSettings wizard;
+  if (!options_.script.empty() && !ReadScriptSettings(options_.script, &wizard, &error_line)) {
+    out_.Error(error_line);
+    return Finish(1);
+  }
+  // The options the pictures are made for: the Inno Setup found, and (once
+  // the wizard's own options are there) the script's settings where the
+  // command line gives none.
+  Options settled = options_;
+  settled.inno = inno.version;
+  OutputChoice target;
+  if (!SettleOutputChoice(settled, &target, &error_line)) {
+    out_.Error(error_line);
+    return Finish(2);
+  }
+  if (!inno.version.empty()) record_.target = inno.version;
+  if (inno.found) record_.inno_setup_folder = inno.found->folder;
+  if (options_.positional.empty()) {
+    for (const std::string& line : {messages::NoSourceLine(), std::string(), messages::UsageLine()}) out_.Error(line);
+    return Finish(1);
+  }
+
+  std::vector<std::string> settled_lines;
+  if (inno.found) settled_lines.push_back(messages::InnoSetupFoundLine(*inno.found));
+  if (!options_.script.empty()) {
+    const std::vector<std::string> lines = messages::WizardSettingLines(options_.script, wizard.report);
+    settled_lines.insert(settled_lines.end(), lines.begin(), lines.end());
+  }
+  const std::vector<std::string> after_source = OptionsAfterSource(options_.positional);
+  if (!after_source.empty()) out_.Warning(messages::OptionsAfterSourceWarning(after_source));
+
+  std::string source;
+  if (!ResolveSource(options_.positional.front(), out_, &source)) return Finish(1);
+  record_.source = source;
+  std::string dark_source;
+  if (!options_.dark.empty() && !ResolveSource(options_.dark, out_, &dark_source)) return Finish(1);
+
+  const converter::OutputSelection selection = SelectionFor(options_, target);
+  ConsoleReporter reporter(selection, out_, record_, settled_lines);
+  const bool completed =
+      pipeline::RunRequest(RequestFor(options_, selection, source, dark_source, out_), reporter).completed;
+  // An interrupted run has cleaned up by now: it ends with the status of
+  // its interruption (128 and the signal).
+  const platform::Interruption interruption = platform::InterruptionSeen();
+  platform::InterruptionCleanupDone();
+  if (interruption != platform::Interruption::kNone) return Finish(platform::InterruptionExitStatus(interruption));
+  if (!completed) return Finish(1);
+
+  return Finish(Completed(reporter, wizard.values));
+}
+
+int Run::Completed(const ConsoleReporter& reporter, const WizardSettings& wizard) {
+  int status = 0;
+  if (!options_.iss.empty()) {
+    const IncludeFacts facts{.target = record_.target,
+                             .style = wizard.style.value_or(""),
+                             .size_percent = wizard.size_percent.value_or("")};
+    const platform::Status written = WriteIncludeFile(options_.iss, reporter, facts);
+    if (written.ok()) {
+      record_.include_file = options_.iss;
+      out_.Line("");
+      out_.Line(messages::IncludeWrittenLine(options_.iss));
+    } else {
+      out_.Error(messages::IncludeNotWrittenLine(options_.iss, written));
+      status = 1;
+    }
+  }
+  const bool failed = std::any_of(record_.outputs.begin(), record_.outputs.end(),
+                                  [](const OutputRecord& output) { return !output.made; });
+  if (options_.strict && failed) status = 1;
+  return status;
 }
 
 }  // namespace
@@ -70,34 +217,11 @@ int RunMain(const std::vector<std::string>& args) {
   Options options;
   if (!ParseCommandLine(args, &options)) return 2;
   if (options.wants_help()) {
-    printHelp();
-    return 0;
-  }
-  OutputChoice target;
-  std::string target_error;
-  if (!SettleOutputChoice(options, &target, &target_error)) {
-    PrintLine(target_error);
-    return 2;
-  }
-  if (options.positional.empty()) {
-    PrintLines({messages::NoSourceLine(), "", messages::UsageLine()});
+    if (printHelp()) return 0;
+    platform::WriteStderr(messages::StdoutFailedLine() + "\n");
     return 1;
   }
-
-  std::string source;
-  if (!ResolveSource(options.positional.front(), &source)) return 1;
-  std::string dark_source;
-  if (!options.dark.empty() && !ResolveSource(options.dark, &dark_source)) return 1;
-
-  const converter::OutputSelection selection = SelectionFor(options, target);
-  ConsoleReporter reporter(selection);
-  const bool completed = pipeline::RunRequest(RequestFor(options, selection, source, dark_source), reporter).completed;
-  // An interrupted run has cleaned up by now: it ends with the status of
-  // its interruption (128 and the signal).
-  const platform::Interruption interruption = platform::InterruptionSeen();
-  platform::InterruptionCleanupDone();
-  if (interruption != platform::Interruption::kNone) return platform::InterruptionExitStatus(interruption);
-  return completed ? 0 : 1;
+  return Run(options).Main();
 }
 
 }  // namespace cli

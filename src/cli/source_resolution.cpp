@@ -1,6 +1,5 @@
 #include "cli/source_resolution.h"
 
-#include "cli/print.h"
 #include "converter/names.h"
 #include "converter/source_formats.h"
 #include "messages/command_line_errors.h"
@@ -8,7 +7,7 @@
 
 namespace cli {
 
-bool ResolveSource(const std::string& argument, std::string* source) {
+bool ResolveSource(const std::string& argument, ConsoleOut& out, std::string* source) {
   if (!converter::Extension(argument).empty()) {
     *source = argument;
     return true;
@@ -19,7 +18,7 @@ bool ResolveSource(const std::string& argument, std::string* source) {
       return true;
     }
   }
-  PrintLine(messages::BareSourceNotFoundLine(argument));
+  out.Error(messages::BareSourceNotFoundLine(argument));
   return false;
 }
 

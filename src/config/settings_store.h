@@ -15,7 +15,7 @@ namespace config {
 // How reading the settings file went: not read at all (read: the platform's
 // failure), or read and not taken whole (decoded).
 struct LoadOutcome {
-  platform::Status read = platform::Status::Ok();
+  platform::Status read = platform::Status::Success();
   SettingsFault decoded{};
 
   bool ok() const { return read.ok() && decoded.ok(); }

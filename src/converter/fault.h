@@ -79,7 +79,7 @@ struct Fault {
   int64_t number = 0;
   std::string detail{};
   std::string output{};
-  platform::Status cause = platform::Status::Ok();
+  platform::Status cause = platform::Status::Success();
   std::shared_ptr<const Fault> inner{};
 
   bool ok() const { return kind == FaultKind::kNone; }

@@ -44,6 +44,11 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
   command.options.capture_output = true;
   command.options.timeout = kImageStepTimeLimit;
   command.options.environment_defaults = context.Environment;
+  if (!context.TemporaryFolder.empty()) {
+    for (platform::EnvironmentDefault& variable : platform::TemporaryFolderVariables(context.TemporaryFolder)) {
+      command.options.environment_defaults.push_back(std::move(variable));
+    }
+  }
   command.options.memory_limit = context.MemoryLimit;
   return command;
 }

@@ -48,6 +48,11 @@ struct InvocationContext {
   // The environment variables every run gets unless the user set them:
   // for ImageMagick its resource limits and huge-page memory.
   std::vector<platform::EnvironmentDefault> Environment;
+  // The folder every run gets for its temporary files, whatever the
+  // user's environment says (platform::TemporaryFolderVariables), so that
+  // what a tool leaves there goes with the run's own folder; empty: the
+  // user's.
+  std::string TemporaryFolder;
   // The address space (POSIX) or committed memory (Windows) each run may
   // take; 0: no bound.
   uint64_t MemoryLimit = kImageMagickMemoryLimit;

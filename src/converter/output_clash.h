@@ -15,9 +15,11 @@ struct OutputClash {
 };
 
 // The first pair of `files` (a run's planned files, RunFiles::All()) that
-// name one file (platform::NameOneFile: spelt alike by the file system's
-// letter-case rule, or two existing paths of one file, such as links).
-// Nothing when every file is its own.
+// name one file (platform::NameOneEntry: spelt alike by the file system's
+// letter-case rule, or two existing paths of one file that are no links).
+// Two links under two names, to one file or not, are two files: each output
+// replaces its own link and writes nothing through it. Nothing when every
+// file is its own.
 std::optional<OutputClash> FindOutputClash(const std::vector<std::string>& files);
 
 }  // namespace converter

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "gui/app_image.h"
-#include "gui/main_window.h"
 #include "messages/product_title.h"
 #include "ui/dialog.h"
 #include "ui/image.h"
@@ -27,7 +26,7 @@ std::optional<ui::Image> AboutPicture() { return ui::DecodePng(aboutImage()); }
 
 }  // namespace
 
-void showAboutDialog() {
+void showAboutDialog(HWND owner) {
   ui::DialogControl aboutDialog;
   ui::ImageViewControl aboutImageView;
   ui::PushButtonControl aboutOkButton;
@@ -36,7 +35,7 @@ void showAboutDialog() {
   ui::RunDialog(ui::Dialog{
       .bind = &aboutDialog,
       .title = "Névjegy",
-      .owner = refs.mainWindow.hwnd(),
+      .owner = owner,
       .min_size = {300, 280},
       .layout = ui::VBox{},
       .default_button = &aboutOkButton,

@@ -1,11 +1,9 @@
 #include "gui/convert_button.h"
 
-#include <atomic>
 #include <thread>
 
 #include "gui/inno_target_choice.h"
 #include "gui/main_window.h"
-#include "gui/preview_window.h"
 #include "messages/run_summary.h"
 #include "messages/window_notices.h"
 #include "tools/imagemagick_check.h"
@@ -15,67 +13,64 @@
 namespace gui {
 namespace {
 
-std::atomic<bool> g_running{false};
-
-void ShowError(const std::string& text) {
-  ui::MessageBox(refs.mainWindow.hwnd(), messages::ErrorBoxTitle(), text, MB_ICONERROR);
+void ShowError(const ui::WindowControl& owner, const std::string& text) {
+  ui::MessageBox(owner.hwnd(), messages::ErrorBoxTitle(), text, MB_ICONERROR);
 }
 
 }  // namespace
 
-bool ConversionRunning() { return g_running.load(); }
+void MainWindow::appendLog(const std::string& line) { references_.logView.AppendText(line + "\r\n"); }
 
-void appendLog(const std::string& line) { refs.logView.AppendText(line + "\r\n"); }
-
-void finishConversion(const platform::Status& error) {
-  refs.convertButton.SetEnabled(true);
-  g_running.store(false);
+void MainWindow::finishConversion(const platform::Status& error) {
+  references_.convertButton.SetEnabled(true);
+  running_.store(false);
   appendLog(messages::ClosingLine(error));
-  if (!error.ok()) ShowError(error.message());
+  if (!error.ok()) ShowError(references_.mainWindow, error.message());
 }
 
-void runConversion(ConversionFields fields) {
+void MainWindow::runConversion(ConversionFields fields) {
   std::vector<std::string> made;
-  const platform::Status error = Convert(fields, converter::ChildProcesses(), appendLog, &made);
+  const platform::Status error = Convert(
+      fields, converter::ChildProcesses(), [this](const std::string& line) { appendLog(line); }, &made);
   const converter::OutputSelection asked = SelectionFromFields(fields);
   ConvertedFiles run{TrimSpace(fields.source_text), std::move(made), asked.inno_target, asked.bitmap_format};
-  ui::PostToUiThread([run = std::move(run), error] {
+  ui::PostToUiThread([this, run = std::move(run), error] {
     recordConversionFiles(run);
     finishConversion(error);
   });
 }
 
-void onConvert() {
-  const std::string source_text = refs.sourceEdit.Text();
+void MainWindow::onConvert() {
+  const std::string source_text = references_.sourceEdit.Text();
   if (TrimSpace(source_text).empty()) {
-    ShowError(messages::NoSourceGiven());
+    ShowError(references_.mainWindow, messages::NoSourceGiven());
     return;
   }
   if (!tools::window::CheckImageMagick()) {
-    ShowError(messages::ImageMagickMissing());
+    ShowError(references_.mainWindow, messages::ImageMagickMissing());
     return;
   }
-  refs.logView.SetText("");
-  refs.convertButton.SetEnabled(false);
-  g_running.store(true);
+  references_.logView.SetText("");
+  references_.convertButton.SetEnabled(false);
+  running_.store(true);
   ConversionFields fields;
   fields.source_text = source_text;
-  fields.output_text = refs.outputEdit.Text();
-  const ui::NumberOrShare margin = refs.marginEdit.Held();
+  fields.output_text = references_.outputEdit.Text();
+  const ui::NumberOrShare margin = references_.marginEdit.Held();
   if (margin.share) {
     fields.margin_percent = margin.value;
   } else {
     fields.margin_value = margin.value;
   }
-  fields.no_trim = refs.noTrimCheck.Checked();
-  fields.no_ico = refs.noIcoCheck.Checked();
-  fields.no_favicon = refs.noFaviconCheck.Checked();
-  fields.no_wizard = refs.noWizardCheck.Checked();
-  fields.no_small = refs.noSmallCheck.Checked();
-  fields.bmp = refs.bmpCheck.Checked();
-  fields.inno_target = InnoTargetAt(refs.innoTargetCombo.Selected());
-  if (DarkSourceApplies(fields.inno_target)) fields.dark_source_text = refs.darkSourceEdit.Text();
-  std::thread(runConversion, std::move(fields)).detach();
+  fields.no_trim = references_.noTrimCheck.Checked();
+  fields.no_ico = references_.noIcoCheck.Checked();
+  fields.no_favicon = references_.noFaviconCheck.Checked();
+  fields.no_wizard = references_.noWizardCheck.Checked();
+  fields.no_small = references_.noSmallCheck.Checked();
+  fields.bmp = references_.bmpCheck.Checked();
+  fields.inno_target = InnoTargetAt(references_.innoTargetCombo.Selected());
+  if (DarkSourceApplies(fields.inno_target)) fields.dark_source_text = references_.darkSourceEdit.Text();
+  std::thread([this, fields = std::move(fields)]() mutable { runConversion(std::move(fields)); }).detach();
 }
 
 }  // namespace gui

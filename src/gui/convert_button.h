@@ -6,8 +6,9 @@
 //                             written as log lines (LogReporter), apart from
 //                             the window and tested on every build;
 //   convert_button-win32.cpp  the click, the background task and the log
-//                             view: the button on the real window, Windows
-//                             only.
+//                             view: the button on the real window, members
+//                             of gui::MainWindow (gui/main_window.h),
+//                             Windows only.
 #pragma once
 
 #include <functional>
@@ -32,30 +33,5 @@ using OnLog = std::function<void(const std::string& line)>;
 // (may be null) gets the full paths of the outputs made, in the order made.
 platform::Status Convert(const ConversionFields& fields, std::shared_ptr<converter::ImageTool> tool,
                          const OnLog& on_log, std::vector<std::string>* made = nullptr);
-
-// The button on the window (convert_button-win32.cpp, Windows only). One
-// run at a time on a background task, its log lines streamed into the log
-// view.
-
-// Click of the Convert button (user-interface thread): checks the source
-// field and ImageMagick, clears the log, disables the button and starts
-// runConversion with the fields read from the controls.
-void onConvert();
-
-// The background task of one run: Convert with child processes, then
-// recordConversionFiles (the preview's files) and finishConversion queued
-// for the user-interface thread.
-void runConversion(ConversionFields fields);
-
-// User-interface thread: enables the button, appends the closing line and
-// shows an error in a box.
-void finishConversion(const platform::Status& error);
-
-// Appends `line` and CR LF at the end of the log, leaving the user's
-// selection as it is. From any thread: the caller waits until it is done.
-void appendLog(const std::string& line);
-
-// Whether a run has started and not yet been finished.
-bool ConversionRunning();
 
 }  // namespace gui

@@ -34,6 +34,12 @@ std::vector<std::string> InnoTargetChoiceTexts();
 // item chosen (-1) and for an index past the list.
 std::optional<converter::InnoSetupVersion> InnoTargetAt(int index);
 
+// The item for the Inno Setup installed, whose version reads as it says it
+// ("6.4.1"): the first item that makes pictures it shows. 6.5.0 and 6.5.1
+// read BMP alone (PNG from 6.5.2 on); before 6.0, or a version that does
+// not read, the first item.
+int InnoTargetIndexForInstalled(const std::string& version);
+
 // The BMP check box asks for the four-size set's format only: a target
 // decides the format itself.
 bool BmpBoxApplies(const std::optional<converter::InnoSetupVersion>& target);

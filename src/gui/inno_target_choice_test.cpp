@@ -37,5 +37,16 @@ TEST(InnoTargetChoiceTest, TheItemsAndWhatEachMeans) {
                                       "6.5 (PNG, minden nagyításra)", "6.6 vagy újabb (PNG, minden nagyításra)"}));
 }
 
+TEST(InnoTargetChoiceTest, TheInstalledVersionsItem) {
+  const struct {
+    const char* version;
+    int index;
+  } cases[] = {
+      {"6.4.1", 1},  {"6.0", 1},   {"6", 1},     {"6.5.0", 1}, {"6.5.1", 1}, {"6.5", 1}, {"6.5.2", 2},
+      {"6.5.10", 2}, {"6.6.0", 3}, {"7.0.1", 3}, {"5.6.1", 0}, {"", 0},      {"x", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InnoTargetIndexForInstalled(c.version), c.index) << c.version;
+}
+
 }  // namespace
 }  // namespace gui

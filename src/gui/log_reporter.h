@@ -39,7 +39,7 @@ class LogReporter : public messages::RunNarration {
   const std::function<void(const std::string&)>& on_log_;
   const ClosingNotes notes_;
   bool dark_picture_made_ = false;
-  platform::Status stop_error_ = platform::Status::Ok();
+  platform::Status stop_error_ = platform::Status::Success();
 };
 
 }  // namespace gui

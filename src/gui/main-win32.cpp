@@ -4,7 +4,6 @@
 #include <string>
 
 #include "config/config.h"
-#include "gui/convert_button.h"
 #include "gui/main_window.h"
 #include "messages/window_notices.h"
 #include "platform/console.h"
@@ -14,14 +13,15 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   config::Init();
   ui::InitUiThread();
-  if (const platform::Status made = gui::CreateMainWindow(); !made.ok()) {
+  gui::MainWindow window;
+  if (const platform::Status made = window.Create(); !made.ok()) {
     platform::WriteStderr(messages::MainWindowNotMade(made) + "\n");
     return 1;
   }
-  gui::startupMagickCheck();
+  window.startupMagickCheck();
   ui::RunEventLoop();
   // A run still going is not waited for: its thread ends with the process,
   // before anything of the program is torn down under it.
-  if (gui::ConversionRunning()) ExitProcess(0);
+  if (window.ConversionRunning()) ExitProcess(0);
   return 0;
 }

@@ -5,7 +5,6 @@
 #include "converter/catalogue.h"
 #include "gui/about_dialog.h"
 #include "gui/app_image.h"
-#include "gui/convert_button.h"
 #include "gui/drop_rules.h"
 #include "gui/inno_target_choice.h"
 #include "gui/menu_ids.h"
@@ -15,6 +14,7 @@
 #include "messages/option_labels.h"
 #include "messages/product_title.h"
 #include "messages/window_notices.h"
+#include "tools/find_inno_setup.h"
 #include "tools/imagemagick_check.h"
 #include "ui/file_dialogs.h"
 #include "ui/image.h"
@@ -23,8 +23,6 @@
 #include "ui/window.h"
 
 namespace gui {
-
-MainWindowReferences refs;
 
 namespace {
 
@@ -39,28 +37,35 @@ HICON AppIcon() {
   return image ? ui::IconFromImage(*image) : nullptr;
 }
 
-std::vector<ui::Menu> MainMenu() {
+// The menu bar; its entries call `window`'s handlers.
+std::vector<ui::Menu> MainMenu(MainWindow& window) {
   return {
       ui::Menu{.text = "&Fájl",
-               .items = {ui::Action{
-                             .text = "&Beállítások...", .id = menu_ids::kSettings, .on_triggered = showSettingsDialog},
+               .items = {ui::Action{.text = "&Beállítások...",
+                                    .id = menu_ids::kSettings,
+                                    .on_triggered =
+                                        [&window] { showSettingsDialog(window.references().mainWindow.hwnd()); }},
                          ui::Action{.text = "&Előnézet...",
                                     .id = menu_ids::kPreview,
-                                    .on_triggered = showPreviewWindow,
+                                    .on_triggered = [&window] { window.showPreview(); },
                                     .enabled = false},
                          ui::Separator{},
-                         ui::Action{.text = "&Kilépés", .id = menu_ids::kExit, .on_triggered = onExit}}},
-      ui::Menu{.text = "&Súgó",
-               .items = {ui::Action{.text = "&Névjegy", .id = menu_ids::kAbout, .on_triggered = showAboutDialog}}},
+                         ui::Action{.text = "&Kilépés",
+                                    .id = menu_ids::kExit,
+                                    .on_triggered = [&window] { window.onExit(); }}}},
+      ui::Menu{
+          .text = "&Súgó",
+          .items = {ui::Action{.text = "&Névjegy",
+                               .id = menu_ids::kAbout,
+                               .on_triggered = [&window] { showAboutDialog(window.references().mainWindow.hwnd()); }}}},
   };
 }
 
 }  // namespace
 
-platform::Status CreateMainWindow() {
-  refs = MainWindowReferences{};
+platform::Status MainWindow::Create() {
   platform::Status built = ui::BuildWindow(ui::Window{
-      .bind = &refs.mainWindow,
+      .bind = &references_.mainWindow,
       .title = messages::ProductTitle(appVersion),
       .icon = AppIcon(),
       // 100 taller than 500: the settings group's rows of the BMP box
@@ -69,29 +74,33 @@ platform::Status CreateMainWindow() {
       .size = {550, 600},
       .min_size = {500, 530},
       .layout = ui::VBox{.margins = ui::MarginsAll(10)},
-      .menu = MainMenu(),
-      .on_drop = onFilesDropped,
+      .menu = MainMenu(*this),
+      .on_drop = [this](const std::vector<std::string>& paths) { onFilesDropped(paths); },
       .children = {
           ui::GroupBox{.title = "Forrásfájl (húzd ide a képet)",
                        .layout = ui::HBox{},
-                       .children = {ui::LineEdit{.bind = &refs.sourceEdit},
-                                    ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseSource}}},
-          ui::GroupBox{.bind = &refs.darkSourceGroup,
+                       .children = {ui::LineEdit{.bind = &references_.sourceEdit},
+                                    ui::PushButton{.text = "Tallózás...",
+                                                   .max_width = 100,
+                                                   .on_click = [this] { browseSource(); }}}},
+          ui::GroupBox{.bind = &references_.darkSourceGroup,
                        .title = WindowLabel(Option::kDark),
                        .layout = ui::HBox{},
-                       .children = {ui::LineEdit{.bind = &refs.darkSourceEdit},
-                                    ui::PushButton{.bind = &refs.darkSourceBrowse,
+                       .children = {ui::LineEdit{.bind = &references_.darkSourceEdit},
+                                    ui::PushButton{.bind = &references_.darkSourceBrowse,
                                                    .text = "Tallózás...",
                                                    .max_width = 100,
-                                                   .on_click = browseDarkSource}}},
+                                                   .on_click = [this] { browseDarkSource(); }}}},
           ui::GroupBox{.title = WindowLabel(Option::kOutput),
                        .layout = ui::HBox{},
-                       .children = {ui::LineEdit{.bind = &refs.outputEdit},
-                                    ui::PushButton{.text = "Tallózás...", .max_width = 100, .on_click = browseOutput}}},
+                       .children = {ui::LineEdit{.bind = &references_.outputEdit},
+                                    ui::PushButton{.text = "Tallózás...",
+                                                   .max_width = 100,
+                                                   .on_click = [this] { browseOutput(); }}}},
           ui::GroupBox{.title = "Beállítások",
                        .layout = ui::Grid{.columns = 2},
                        .children = {ui::Label{.text = WindowLabel(Option::kMargin)},
-                                    ui::NumberEdit{.bind = &refs.marginEdit,
+                                    ui::NumberEdit{.bind = &references_.marginEdit,
                                                    .value = converter::kDefaultMargin,
                                                    .min_value = 0,
                                                    .max_value = kMarginFieldMax,
@@ -99,87 +108,119 @@ platform::Status CreateMainWindow() {
                                                    .increment = 1,
                                                    .share = ui::ShareRange{.max_percent = kMarginShareFieldMax,
                                                                            .decimals = kMarginShareDecimals}},
-                                    ui::CheckBox{.bind = &refs.noTrimCheck,
+                                    ui::CheckBox{.bind = &references_.noTrimCheck,
                                                  .text = WindowLabel(Option::kNoTrim),
                                                  .column_span = 2},
-                                    ui::CheckBox{.bind = &refs.noIcoCheck, .text = WindowLabel(Option::kNoIco)},
-                                    ui::CheckBox{.bind = &refs.noFaviconCheck, .text = WindowLabel(Option::kNoFavicon)},
-                                    ui::CheckBox{.bind = &refs.noWizardCheck, .text = WindowLabel(Option::kNoWizard)},
-                                    ui::CheckBox{.bind = &refs.noSmallCheck, .text = WindowLabel(Option::kNoSmall)},
+                                    ui::CheckBox{.bind = &references_.noIcoCheck, .text = WindowLabel(Option::kNoIco)},
+                                    ui::CheckBox{.bind = &references_.noFaviconCheck,
+                                                 .text = WindowLabel(Option::kNoFavicon)},
+                                    ui::CheckBox{.bind = &references_.noWizardCheck,
+                                                 .text = WindowLabel(Option::kNoWizard)},
+                                    ui::CheckBox{.bind = &references_.noSmallCheck,
+                                                 .text = WindowLabel(Option::kNoSmall)},
                                     ui::Label{.text = WindowLabel(Option::kInno)},
-                                    ui::ComboBox{.bind = &refs.innoTargetCombo,
+                                    ui::ComboBox{.bind = &references_.innoTargetCombo,
                                                  .items = InnoTargetChoiceTexts(),
                                                  .selected = 0,
-                                                 .on_change = onInnoTargetChanged},
-                                    ui::CheckBox{
-                                        .bind = &refs.bmpCheck, .text = WindowLabel(Option::kBmp), .column_span = 2}}},
-          ui::PushButton{.bind = &refs.convertButton, .text = "Konvertálás", .min_height = 35, .on_click = onConvert},
-          ui::GroupBox{
-              .title = "Napló",
-              .layout = ui::VBox{},
-              .children = {ui::TextEdit{.bind = &refs.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
+                                                 .on_change = [this] { onInnoTargetChanged(); }},
+                                    ui::CheckBox{.bind = &references_.bmpCheck,
+                                                 .text = WindowLabel(Option::kBmp),
+                                                 .column_span = 2}}},
+          ui::PushButton{.bind = &references_.convertButton,
+                         .text = "Konvertálás",
+                         .min_height = 35,
+                         .on_click = [this] { onConvert(); }},
+          ui::GroupBox{.title = "Napló",
+                       .layout = ui::VBox{},
+                       .children = {ui::TextEdit{
+                           .bind = &references_.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
       }});
-  if (built.ok()) onInnoTargetChanged();  // the dark source's group greyed out with no target
+  if (built.ok()) {
+    preselectInstalledInnoSetup();
+    onInnoTargetChanged();  // the dark source's group greyed out with no target
+  }
   return built;
 }
 
-void setSource(const std::string& path) {
-  refs.sourceEdit.SetText(path);
-  if (const std::optional<std::string> folder = OutputFolderToFill(path, refs.outputEdit.Text())) {
-    refs.outputEdit.SetText(*folder);
+void MainWindow::setSource(const std::string& path) {
+  references_.sourceEdit.SetText(path);
+  if (const std::optional<std::string> folder = OutputFolderToFill(path, references_.outputEdit.Text())) {
+    references_.outputEdit.SetText(*folder);
   }
 }
 
-void onFilesDropped(const std::vector<std::string>& paths) {
+void MainWindow::onFilesDropped(const std::vector<std::string>& paths) {
   const DropDecision decision = DecideDrop(paths);
   switch (decision.kind) {
     case DropDecision::Kind::kIgnore: return;
     case DropDecision::Kind::kAccept: setSource(decision.path); return;
     case DropDecision::Kind::kRefuse:
-      ui::MessageBox(refs.mainWindow.hwnd(), messages::ErrorBoxTitle(), messages::DropRefused(), MB_ICONWARNING);
+      ui::MessageBox(references_.mainWindow.hwnd(), messages::ErrorBoxTitle(), messages::DropRefused(), MB_ICONWARNING);
       return;
   }
 }
 
-void browseSource() {
+void MainWindow::browseSource() {
   const std::optional<std::string> path = ui::OpenFileDialog({
-      .owner = refs.mainWindow.hwnd(),
+      .owner = references_.mainWindow.hwnd(),
       .title = "Forrásfájl kiválasztása",
       .filter = kSourceFileFilter,
   });
   if (path) setSource(*path);
 }
 
-void browseDarkSource() {
+void MainWindow::browseDarkSource() {
   const std::optional<std::string> path = ui::OpenFileDialog({
-      .owner = refs.mainWindow.hwnd(),
+      .owner = references_.mainWindow.hwnd(),
       .title = "Sötét forrásfájl kiválasztása",
       .filter = kSourceFileFilter,
   });
-  if (path) refs.darkSourceEdit.SetText(*path);
+  if (path) references_.darkSourceEdit.SetText(*path);
 }
 
-void onInnoTargetChanged() {
-  const std::optional<converter::InnoSetupVersion> target = InnoTargetAt(refs.innoTargetCombo.Selected());
-  refs.bmpCheck.SetEnabled(BmpBoxApplies(target));
+void MainWindow::preselectInstalledInnoSetup() {
+  const std::optional<converter::InstalledInnoSetup> found =
+      tools::FindInstalledInnoSetup(tools::SystemInnoSetupPlaces());
+  if (!found) return;
+  const int index = InnoTargetIndexForInstalled(found->version);
+  if (index == 0) return;
+  references_.innoTargetCombo.SetSelected(index);
+  appendLog(messages::InstalledInnoSetupNotice(*found, kInnoTargetChoices[static_cast<size_t>(index)].text));
+}
+
+void MainWindow::onInnoTargetChanged() {
+  const std::optional<converter::InnoSetupVersion> target = InnoTargetAt(references_.innoTargetCombo.Selected());
+  references_.bmpCheck.SetEnabled(BmpBoxApplies(target));
   const bool dark = DarkSourceApplies(target);
-  refs.darkSourceGroup.SetEnabled(dark);
-  refs.darkSourceEdit.SetEnabled(dark);
-  refs.darkSourceBrowse.SetEnabled(dark);
+  references_.darkSourceGroup.SetEnabled(dark);
+  references_.darkSourceEdit.SetEnabled(dark);
+  references_.darkSourceBrowse.SetEnabled(dark);
 }
 
-void browseOutput() {
-  const std::optional<std::string> folder = ui::FolderDialog(refs.mainWindow.hwnd(), "Kimeneti mappa kiválasztása");
-  if (folder) refs.outputEdit.SetText(*folder);
+void MainWindow::browseOutput() {
+  const std::optional<std::string> folder =
+      ui::FolderDialog(references_.mainWindow.hwnd(), "Kimeneti mappa kiválasztása");
+  if (folder) references_.outputEdit.SetText(*folder);
 }
 
-void onExit() { refs.mainWindow.Close(); }
+void MainWindow::onExit() { references_.mainWindow.Close(); }
 
-void startupMagickCheck() {
+void MainWindow::recordConversionFiles(const ConvertedFiles& run) {
+  if (run.files.empty()) return;
+  last_run_files_ = run;
+  references_.mainWindow.SetMenuItemEnabled(menu_ids::kPreview, true);
+}
+
+void MainWindow::showPreview() {
+  if (last_run_files_.files.empty()) return;
+  showPreviewWindow(last_run_files_, references_.mainWindow.hwnd());
+}
+
+void MainWindow::startupMagickCheck() {
   if (tools::window::CheckImageMagick()) return;
-  const int answer = ui::MessageBox(refs.mainWindow.hwnd(), messages::StartupImageMagickTitle(),
+  const int answer = ui::MessageBox(references_.mainWindow.hwnd(), messages::StartupImageMagickTitle(),
                                     messages::StartupImageMagickQuestion(), MB_YESNO | MB_ICONWARNING);
-  if (answer == IDYES) showSettingsDialog();
+  if (answer == IDYES) showSettingsDialog(references_.mainWindow.hwnd());
 }
 
 }  // namespace gui

@@ -1,9 +1,12 @@
-// The main window of orvik-gui: its references and handlers.
+// The main window of orvik-gui: an object that owns its references and
+// whose handlers the window's controls call.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
+#include "gui/convert_button_fields.h"
 #include "gui/preview_files.h"
 #include "platform/status.h"
 #include "ui/controls.h"
@@ -28,28 +31,75 @@ struct MainWindowReferences {
   ui::PushButtonControl darkSourceBrowse;
   ui::PushButtonControl convertButton;
   ui::TextEditControl logView;
-  // The last run of this window that made files: what the preview shows.
-  ConvertedFiles lastRunFiles;
 };
 
-extern MainWindowReferences refs;
+// One main window. Its controls' handlers hold its address, so it stays
+// where it is, neither copied nor moved, and outlives the window it builds
+// and any run that window starts.
+class MainWindow {
+ public:
+  MainWindow() = default;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
-// Builds and shows the main window. On failure returns the system's error.
-platform::Status CreateMainWindow();
+  // Builds and shows the window (main_window-win32.cpp). On failure returns
+  // the system's error.
+  platform::Status Create();
 
-// Puts `path` into the source field and, while the output field is exactly
-// empty, the path's folder into the output field.
-void setSource(const std::string& path);
-void onFilesDropped(const std::vector<std::string>& paths);
-void browseSource();
-// The dark source field's "Tallózás..." button: puts the file chosen there.
-void browseDarkSource();
-// The "Inno Setup:" choice has changed (or the window is new): the BMP box
-// and the dark source's group are enabled where they count for it.
-void onInnoTargetChanged();
-void browseOutput();
-void onExit();
-// Offers the settings dialog when ImageMagick cannot be used.
-void startupMagickCheck();
+  MainWindowReferences& references() { return references_; }
+
+  // The handlers of the window's fields and menu (main_window-win32.cpp).
+  // Puts `path` into the source field and, while the output field is
+  // exactly empty, the path's folder into the output field.
+  void setSource(const std::string& path);
+  void onFilesDropped(const std::vector<std::string>& paths);
+  void browseSource();
+  // The dark source field's "Tallózás..." button: puts the file chosen there.
+  void browseDarkSource();
+  // The "Inno Setup:" choice has changed (or the window is new): the BMP
+  // box and the dark source's group are enabled where they count for it.
+  void onInnoTargetChanged();
+  // The new window's "Inno Setup:" choice: the item of the Inno Setup
+  // installed (tools::FindInstalledInnoSetup), said in the log; none found,
+  // the first item stays.
+  void preselectInstalledInnoSetup();
+  void browseOutput();
+  void onExit();
+  // Offers the settings dialog when ImageMagick cannot be used.
+  void startupMagickCheck();
+
+  // The Convert button (convert_button-win32.cpp). One run at a time on a
+  // background task, its log lines streamed into the log view.
+  // Click of the button (user-interface thread): checks the source field
+  // and ImageMagick, clears the log, disables the button and starts
+  // runConversion with the fields read from the controls.
+  void onConvert();
+  // The background task of one run: Convert with child processes, then
+  // recordConversionFiles and finishConversion queued for the
+  // user-interface thread.
+  void runConversion(ConversionFields fields);
+  // User-interface thread: enables the button, appends the closing line and
+  // shows an error in a box.
+  void finishConversion(const platform::Status& error);
+  // Appends `line` and CR LF at the end of the log, leaving the user's
+  // selection as it is. From any thread: the caller waits until it is done.
+  void appendLog(const std::string& line);
+  // Whether a run has started and not yet been finished.
+  bool ConversionRunning() const { return running_.load(); }
+
+  // The preview's menu entry (main_window-win32.cpp). On the user-interface
+  // thread, when a run has ended: a run that made files becomes the one the
+  // preview shows, and the entry is enabled. A run that made none changes
+  // nothing.
+  void recordConversionFiles(const ConvertedFiles& run);
+  // "Fájl" -> "Előnézet...": the preview of the last run that made files;
+  // nothing before one.
+  void showPreview();
+
+ private:
+  MainWindowReferences references_;
+  ConvertedFiles last_run_files_;  // what the preview shows
+  std::atomic<bool> running_{false};
+};
 
 }  // namespace gui

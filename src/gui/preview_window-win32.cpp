@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "converter/names.h"
-#include "gui/main_window.h"
-#include "gui/menu_ids.h"
 #include "gui/preview_background.h"
 #include "gui/preview_dpi.h"
 #include "gui/preview_files.h"
@@ -244,23 +242,16 @@ ui::Children Sections(const ReadFiles& read, int screen_dpi, PreviewState& state
 
 }  // namespace
 
-void recordConversionFiles(const ConvertedFiles& run) {
-  if (run.files.empty()) return;
-  refs.lastRunFiles = run;
-  refs.mainWindow.SetMenuItemEnabled(menu_ids::kPreview, true);
-}
-
-void showPreviewWindow() {
-  if (refs.lastRunFiles.files.empty()) return;
-  const ReadFiles read = ReadRunFiles(SortRunFiles(refs.lastRunFiles));
-  const int screen_dpi = static_cast<int>(GetDpiForWindow(refs.mainWindow.hwnd()));
+void showPreviewWindow(const ConvertedFiles& run, HWND owner) {
+  const ReadFiles read = ReadRunFiles(SortRunFiles(run));
+  const int screen_dpi = static_cast<int>(GetDpiForWindow(owner));
   PreviewState state;
   ui::DialogControl previewDialog;
   ui::PushButtonControl closeButton;
   ui::RunDialog(ui::Dialog{
       .bind = &previewDialog,
       .title = "Előnézet",
-      .owner = refs.mainWindow.hwnd(),
+      .owner = owner,
       .min_size = {420, 360},
       // Wide enough at 96 and 144 DPI for the larger pages of 6.6.
       .size = {800, 640},

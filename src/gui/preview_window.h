@@ -3,6 +3,8 @@
 // and one by one.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -14,13 +16,8 @@ namespace gui {
 // background, so that a halo at the picture's edge can be seen.
 inline constexpr int kPictureMargin96 = 6;
 
-// "Fájl" -> "Előnézet...": the preview window, modal over the main window.
-// Nothing when no run of the window has made a file yet.
-void showPreviewWindow();
-
-// On the user-interface thread, when a run has ended: a run that made files
-// becomes the one the preview shows, and the menu entry is enabled. A run
-// that made none changes nothing.
-void recordConversionFiles(const ConvertedFiles& run);
+// The preview window of `run`, the last run that made files, modal over
+// `owner` (the main window).
+void showPreviewWindow(const ConvertedFiles& run, HWND owner);
 
 }  // namespace gui

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "config/config.h"
-#include "gui/main_window.h"
 #include "gui/settings_logic.h"
 #include "messages/window_notices.h"
 #include "tools/find_magick.h"
@@ -47,14 +46,14 @@ void saveSettings(SettingsDialogReferences& r) {
 
 void cancelSettings(SettingsDialogReferences& r) { r.settingsDialog.Cancel(); }
 
-void showSettingsDialog() {
+void showSettingsDialog(HWND owner) {
   SettingsDialogReferences r;
   ui::PushButtonControl cancel_button;  // "Mégse", which Escape presses too
   const std::string initial_path = InitialMagickPath(config::GetMagickPath(), tools::FindMagick);
   ui::RunDialog(ui::Dialog{
       .bind = &r.settingsDialog,
       .title = "Beállítások",
-      .owner = refs.mainWindow.hwnd(),
+      .owner = owner,
       .min_size = {450, 200},
       .layout = ui::VBox{},
       .cancel_button = &cancel_button,

@@ -15,9 +15,9 @@ struct SettingsDialogReferences {
 };
 
 // Builds the dialog with the configured path (or, with none, the one
-// tools::FindMagick finds), runs it modally over the main window and returns
-// when it has closed, however it was closed.
-void showSettingsDialog();
+// tools::FindMagick finds), runs it modally over `owner`, the main window,
+// and returns when it has closed, however it was closed.
+void showSettingsDialog(HWND owner);
 
 // Handlers of one opening.
 // Starting notification, once the dialog stands centred on the main window:

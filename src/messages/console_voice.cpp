@@ -33,6 +33,7 @@ std::vector<std::string> ConsoleStopLines(const pipeline::Stop& stop) {
     case StopReason::kSourceNotRegular:
     case StopReason::kMarginOutOfRange:
     case StopReason::kSourceTooLarge:
+    case StopReason::kWorkFolderReplaced:
     case StopReason::kInterrupted: break;
   }
   return {ErrorLine(sentence)};

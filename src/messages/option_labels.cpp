@@ -25,10 +25,15 @@ const std::vector<OptionLabel>& OptionLabels() {
       {Option::kNoSmall, "-no-small", "WizardSmallImageFile képek kihagyása", "WizardSmallImage képek kihagyása"},
       {Option::kBmp, "-bmp", "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)",
        "Wizard képek BMP formátumban (Inno Setup 6.5 előtt)"},
-      {Option::kInno, "-inno VERZIÓ", "Wizard képek egy Inno Setuphoz, minden nagyításra (pl. 6.6)", "Inno Setup:"},
+      {Option::kInno, "-inno VERZIÓ", "Wizard képek minden nagyításra (6.4, 6.6, auto vagy MAPPA)", "Inno Setup:"},
       {Option::kDark, "-dark FÁJL", "Sötét oldalra szánt forráskép (DynamicDark, -inno 6.6+)",
        "Sötét forrásfájl (Inno Setup 6.6+, nem kötelező)"},
       {Option::kIcoSizes, "-ico-sizes LISTA", "Az ikon méretei (pl. 256,48,32,16 vagy windows11)", ""},
+      {Option::kIss, "-iss FÁJL", "Inno Setup include fájl a [Setup] sorokkal (#include)", ""},
+      {Option::kScript, "-script FÁJL", "A saját .iss szkript WizardStyle, WizardSizePercent sorai", ""},
+      {Option::kQuiet, "-quiet", "Csak a figyelmeztetések és a hibák kiírása", ""},
+      {Option::kJson, "-json", "Egyetlen JSON dokumentum a szabványos kimenetre", ""},
+      {Option::kStrict, "-strict", "Kilépési kód 1, ha egy kért kimenet nem készült el", ""},
       {Option::kVerbose, "-verbose, -v", "Részletes kimenet (ImageMagick parancsok)", ""},
   };
   return labels;

@@ -23,6 +23,11 @@ enum class Option {
   kInno,
   kDark,
   kIcoSizes,
+  kIss,
+  kScript,
+  kQuiet,
+  kJson,
+  kStrict,
   kVerbose,
 };
 

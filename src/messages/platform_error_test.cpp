@@ -14,7 +14,7 @@ TEST(PlatformErrorTest, WordsEachKind) {
     Status status;
     std::string text;
   } cases[] = {
-      {"ok", Status::Ok(), ""},
+      {"ok", Status::Success(), ""},
       {"batch file, line feed",
        Status::Failure(ErrorKind::kInvalidArgument, "batch file C:\\a\\run.bat: argument 2 holds a character")
            .WithPath("C:\\a\\run.bat")

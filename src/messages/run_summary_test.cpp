@@ -6,7 +6,7 @@ namespace messages {
 namespace {
 
 TEST(RunSummaryTest, ClosingLine) {
-  EXPECT_EQ(ClosingLine(platform::Status::Ok()), "\r\nKész!");
+  EXPECT_EQ(ClosingLine(platform::Status::Success()), "\r\nKész!");
   EXPECT_EQ(ClosingLine(platform::Status::Error("a 'x.png' fájl nem található")),
             "\r\nHiba: a 'x.png' fájl nem található");
 }

@@ -44,6 +44,7 @@ std::string StopSentence(const pipeline::Stop& stop) {
     case StopReason::kStepFailed: return StopStepError(stop);
     case StopReason::kSourceTooLarge: return SourceTooLarge(stop);
     case StopReason::kWorkFolderNotMade: return WorkFolderNotMade(stop.path, stop.error);
+    case StopReason::kWorkFolderReplaced: return WorkFolderReplaced(stop.path);
     case StopReason::kNothingMade: return NothingMade();
     case StopReason::kInterrupted: return Interrupted(stop.interruption, stop.made);
   }
@@ -69,6 +70,11 @@ std::string SourceNotRegular(const std::string& source) {
 
 std::string WorkFolderNotMade(const std::string& folder, const converter::Fault& error) {
   return "nem sikerült létrehozni a munkamappát a(z) '" + folder + "' mappában: " + FaultText(error);
+}
+
+std::string WorkFolderReplaced(const std::string& folder) {
+  return "a futás munkamappáját ('" + folder +
+         "') munka közben kicserélték: a futás leállt, és a munkamappán kívül egyetlen fájlhoz sem nyúlt";
 }
 
 std::string NothingMade() { return "egyetlen kimeneti fájl sem készült el"; }

@@ -36,6 +36,10 @@ std::string SourceNotRegular(const std::string& source);
 // file system's text.
 std::string WorkFolderNotMade(const std::string& folder, const converter::Fault& error);
 
+// "a futás munkamappáját ('<folder>') munka közben kicserélték: a futás
+// leállt, és a munkamappán kívül egyetlen fájlhoz sem nyúlt"
+std::string WorkFolderReplaced(const std::string& folder);
+
 // "egyetlen kimeneti fájl sem készült el"
 std::string NothingMade();
 

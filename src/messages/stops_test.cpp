@@ -39,6 +39,18 @@ TEST(StopsTest, StepErrors) {
   }
 }
 
+// The run's folder replaced under its name: one line, the folder named.
+TEST(StopsTest, WorkFolderReplaced) {
+  pipeline::Stop stop;
+  stop.reason = StopReason::kWorkFolderReplaced;
+  stop.path = "/out/.orvik-a1B2c3";
+  const std::string sentence =
+      "a futás munkamappáját ('/out/.orvik-a1B2c3') munka közben kicserélték: a futás leállt, és a munkamappán "
+      "kívül egyetlen fájlhoz sem nyúlt";
+  EXPECT_EQ(StopSentence(stop), sentence);
+  EXPECT_EQ(ConsoleStopLines(stop), std::vector<std::string>{"Hiba: A" + sentence.substr(1) + "!"});
+}
+
 TEST(StopsTest, StopSentences) {
   // A step of the dark source says whose it is.
   pipeline::Stop stop;

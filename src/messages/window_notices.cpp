@@ -1,6 +1,7 @@
 #include "messages/window_notices.h"
 
 #include "converter/invocation.h"
+#include "messages/option_labels.h"
 #include "messages/platform_error.h"
 #include "messages/sentence_case.h"
 #include "messages/stops.h"
@@ -36,6 +37,11 @@ std::string SaveFailed(const platform::Status& error) { return "Nem sikerült me
 
 std::string MainWindowNotMade(const platform::Status& error) {
   return "hiba a főablak létrehozása során: " + PlatformError(error);
+}
+
+std::string InstalledInnoSetupNotice(const converter::InstalledInnoSetup& found, const std::string& item) {
+  return "Telepített Inno Setup: " + found.version + " (" + found.folder + "); az „" + WindowLabel(Option::kInno) +
+         "” lista ehhez igazodik: " + item;
 }
 
 }  // namespace messages

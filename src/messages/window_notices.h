@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "converter/inno_setup_install.h"
 #include "platform/status.h"
 
 namespace messages {
@@ -38,5 +39,11 @@ std::string SaveFailed(const platform::Status& error);
 
 // "hiba a főablak létrehozása során: " and the system's error.
 std::string MainWindowNotMade(const platform::Status& error);
+
+// The log's first line when the window found Inno Setup installed and
+// chose its item in the "Inno Setup:" list: "Telepített Inno Setup: 6.4.1
+// (C:\...); az „Inno Setup:” lista ehhez igazodik: 6.0-6.4 (BMP, minden
+// nagyításra)".
+std::string InstalledInnoSetupNotice(const converter::InstalledInnoSetup& found, const std::string& item);
 
 }  // namespace messages

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -45,16 +46,23 @@ class Conversion {
     if (!CheckSourcesToolAndFolder() || !PlanAndGuardOutputs() || !MakeWorkFolder()) return {};
     reporter_.RunStarted({request_.source, request_.dark_source, folder_, base_, request_.margin,
                           request_.margin_percent});
-    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_files_, context_, reporter_, false);
+    source_ = std::make_unique<WorkingImage>(request_, request_.source, source_files_, held_folder_, context_,
+                                             reporter_, false);
     if (!source_->Prepare(OutputSizes(false))) return StoppedAfterCleanUp(source_->stop());
     if (HasDarkSource()) {
-      dark_source_ =
-          std::make_unique<WorkingImage>(request_, request_.dark_source, dark_files_, context_, reporter_, true);
+      dark_source_ = std::make_unique<WorkingImage>(request_, request_.dark_source, dark_files_, held_folder_, context_,
+                                                    reporter_, true);
       if (!dark_source_->Prepare(OutputSizes(true))) return StoppedAfterCleanUp(dark_source_->stop());
     }
     for (const RunWarning& warning : source_->warnings()) reporter_.Warn(warning);
     MakeOutputs();
+    FolderStillOurs();   // a folder replaced after the last output is told of all the same
     RemoveWorkFolder();  // a failed removal is passed over: the outputs are what matters
+    if (folder_replaced_) {
+      Stop stop = StopFor(StopReason::kWorkFolderReplaced);
+      stop.path = held_path_;
+      return Stopped(stop), Outcome{false, MadePaths()};
+    }
     if (platform::InterruptionSeen() != platform::Interruption::kNone) {
       Stop stop = StopFor(StopReason::kInterrupted);
       stop.interruption = platform::InterruptionSeen();
@@ -142,15 +150,18 @@ class Conversion {
     return true;
   }
 
-  // The run's own folder, in the output folder, and the intermediate files
-  // planned in it.
+  // The run's own folder, in the output folder, held until the clean-up;
+  // the intermediate files planned in it; and its folder for every child's
+  // temporary files.
   bool MakeWorkFolder() {
-    if (platform::Status made = platform::MakeWorkFolder(folder_, &work_folder_); !made.ok()) {
+    if (platform::Status made = held_folder_.Make(folder_); !made.ok()) {
       Stop stop = StopFor(StopReason::kWorkFolderNotMade);
       stop.path = folder_;
       stop.error = converter::Fault::System(std::move(made));
       return Stopped(stop);
     }
+    work_folder_ = held_path_ = held_folder_.path();
+    context_.TemporaryFolder = held_folder_.TemporaryPath();
     source_files_ = converter::PlanWorkingFiles(work_folder_, "work", request_.source, StepsFor(request_.source));
     if (HasDarkSource()) {
       dark_files_ =
@@ -161,8 +172,17 @@ class Conversion {
 
   void RemoveWorkFolder() {
     if (work_folder_.empty()) return;
-    platform::RemoveWorkFolder(work_folder_);
+    held_folder_.Remove();
     work_folder_.clear();
+  }
+
+  // Whether the run's folder is still under its name; once it is not, the
+  // run writes nothing more and says so once.
+  bool FolderStillOurs() const {
+    if (folder_replaced_) return false;
+    if (held_folder_.StillOurs()) return true;
+    folder_replaced_ = true;
+    return false;
   }
 
   // A stop after the run's folder was made: the folder goes first.
@@ -276,21 +296,25 @@ class Conversion {
   // Renders an output into the run's folder under its own name, and when
   // that is there and whole, moves it to its place in one step: a file of
   // that name is replaced only by a whole one, a link there is replaced and
-  // not written through. Once the run is interrupted, nothing more starts.
-  // `own_art` gets an icon's entries made from an ICO source's own images.
+  // not written through. Once the run is interrupted, or its folder is
+  // found replaced (before the render, or before the move), nothing more
+  // starts. `own_art` gets an icon's entries made from an ICO source's own
+  // images.
   converter::Fault Render(const OutputStep& output, std::vector<int64_t>* own_art) const {
-    if (platform::InterruptionSeen() != platform::Interruption::kNone) {
+    if (platform::InterruptionSeen() != platform::Interruption::kNone || !FolderStillOurs()) {
       return converter::Fault::Of(converter::FaultKind::kStopped);
     }
     const StepFile& file = output.file;
-    const std::string written = platform::paths::Join(work_folder_, platform::paths::Base(file.path));
+    const std::string name = platform::paths::Base(file.path);
+    const std::string written = platform::paths::Join(work_folder_, name);
     const converter::Fault fault = RenderInto(output, written, own_art);
+    if (!FolderStillOurs()) return converter::Fault::Of(converter::FaultKind::kStopped);
     if (!fault.ok()) {
       const WorkingImage& image = output.from_dark_source ? *dark_source_ : *source_;
       return image.WithSourceNamed(WithKnownPath(fault, written, file.path));
     }
-    if (platform::Status moved = platform::MoveIntoPlace(written, file.path); !moved.ok()) {
-      platform::RemoveFile(written);
+    if (platform::Status moved = held_folder_.MoveOut(name, file.path); !moved.ok()) {
+      held_folder_.RemoveFile(name);
       return {.kind = converter::FaultKind::kNotMovedIntoPlace, .path = file.path, .cause = std::move(moved)};
     }
     return fault;
@@ -344,11 +368,13 @@ class Conversion {
     converter::RunSteps(steps, echoes ? 1 : converter::ParallelStepLimit());
   }
 
-  // An output ended by the interruption is no failure of its own: the run
-  // says once that it was stopped.
+  // An output ended by the interruption, or by its folder replaced, is no
+  // failure of its own: the run says once that it was stopped.
   void Report(const StepFile& file, const converter::Fault& fault) {
     if (!fault.ok()) {
-      if (platform::InterruptionSeen() == platform::Interruption::kNone) reporter_.StepFailed(file, fault);
+      if (platform::InterruptionSeen() == platform::Interruption::kNone && !folder_replaced_) {
+        reporter_.StepFailed(file, fault);
+      }
       return;
     }
     made_.push_back(file);
@@ -379,6 +405,9 @@ class Conversion {
   converter::InvocationContext context_;
   std::string folder_;
   std::string work_folder_;  // the run's own, inside folder_; empty once removed
+  std::string held_path_;    // the run's own folder's path, kept for a stop after its removal
+  platform::WorkFolder held_folder_;
+  mutable std::atomic<bool> folder_replaced_ = false;  // set by whichever step found it replaced
   converter::PlannedOutputs outputs_;
   converter::WorkingFiles source_files_;
   converter::WorkingFiles dark_files_;

@@ -80,6 +80,7 @@ std::string Name(StopReason reason) {
     case StopReason::kSourceNotRegular: return "source-not-regular";
     case StopReason::kMarginOutOfRange: return "margin-out-of-range";
     case StopReason::kWorkFolderNotMade: return "work-folder-not-made";
+    case StopReason::kWorkFolderReplaced: return "work-folder-replaced";
     case StopReason::kNothingMade: return "nothing-made";
     case StopReason::kInterrupted: return "interrupted";
   }
@@ -891,10 +892,11 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
                             [](const std::string& event) { return event.starts_with("warn"); }),
               c.trim ? 1 : 0)
         << c.name;
-    if (c.trim)
+    if (c.trim) {
       EXPECT_NE(std::find(reporter_.events.begin(), reporter_.events.end(), "warn margin 13 px is 43%"),
                 reporter_.events.end())
           << c.name;
+    }
     // Nine outputs and the page check read the working image; the
     // favicon's entries, all of 48 px and below, are drawn at their own sizes.
     const std::vector<Lines> runs = WorkingImageRuns();

@@ -71,18 +71,19 @@ struct StepFile {
 };
 
 enum class StopReason {
-  kSourceMissing,      // the source does not exist
-  kSourceNotRegular,   // the source is a folder, a pipe, a socket or a device: nothing reads it
-  kMarginOutOfRange,   // the margin (margin) is beyond what any picture can hold
-  kNoImageMagick,      // no ImageMagick answered its version query
-  kFolderNotMade,      // the output folder (path) cannot be created; error: the file system's failure
-  kSourceOverwritten,  // a file of the run (path) would be the source itself
-  kFilesClash,         // two files of the run (path, other_path) would be one file
-  kStepFailed,         // a step preparing the working image (step) failed; error: the operation's
-  kSourceTooLarge,     // the source (width x height) passes a size limit of ImageMagick's (limit: "NAME=value")
-  kWorkFolderNotMade,  // the run's own folder for its intermediate files (inside path) cannot be made; error
-  kNothingMade,        // outputs were asked for and not one was made
-  kInterrupted,        // a signal or the console ended the run (interruption); `made` outputs stay
+  kSourceMissing,       // the source does not exist
+  kSourceNotRegular,    // the source is a folder, a pipe, a socket or a device: nothing reads it
+  kMarginOutOfRange,    // the margin (margin) is beyond what any picture can hold
+  kNoImageMagick,       // no ImageMagick answered its version query
+  kFolderNotMade,       // the output folder (path) cannot be created; error: the file system's failure
+  kSourceOverwritten,   // a file of the run (path) would be the source itself
+  kFilesClash,          // two files of the run (path, other_path) would be one file
+  kStepFailed,          // a step preparing the working image (step) failed; error: the operation's
+  kSourceTooLarge,      // the source (width x height) passes a size limit of ImageMagick's (limit: "NAME=value")
+  kWorkFolderNotMade,   // the run's own folder for its intermediate files (inside path) cannot be made; error
+  kWorkFolderReplaced,  // the run's own folder (path) was replaced under its name while the run worked
+  kNothingMade,         // outputs were asked for and not one was made
+  kInterrupted,         // a signal or the console ended the run (interruption); `made` outputs stay
 };
 
 // Why a run stopped, with the facts its message needs.

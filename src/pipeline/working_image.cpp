@@ -36,10 +36,12 @@ struct WorkingImage::PreparingStep {
 };
 
 WorkingImage::WorkingImage(const Request& request, const std::string& source, const converter::WorkingFiles& files,
-                           const converter::InvocationContext& context, Reporter& reporter, bool dark)
+                           const platform::WorkFolder& folder, const converter::InvocationContext& context,
+                           Reporter& reporter, bool dark)
     : request_(request),
       source_(source),
       files_(files),
+      folder_(folder),
       context_(context),
       reporter_(reporter),
       dark_(dark),
@@ -203,10 +205,14 @@ int64_t WorkingImage::ShareOf(int64_t long_side) const {
 
 // The steps that only bring the source in go unannounced, as do those of
 // the dark source.
+// A run's folder found replaced under its name, before or after the step,
+// stops the run: the step's file went elsewhere, or would.
 bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
+  if (!folder_.StillOurs()) return FolderReplaced();
   const bool announced = !dark_ && step.step != Step::kStageSource && step.step != Step::kReadSource;
   if (announced) reporter_.StepStarted(step.step);
   const converter::Fault fault = step.run(working_, step.output);
+  if (!folder_.StillOurs()) return FolderReplaced();
   if (!fault.ok()) {
     Stop stop;
     stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
@@ -485,6 +491,13 @@ converter::FitBox WorkingImage::OutputFit(int64_t width, int64_t height) const {
 
 converter::Fault WorkingImage::WithSourceNamed(converter::Fault fault) const {
   return WithKnownPath(std::move(fault), files_.staged, source_);
+}
+
+bool WorkingImage::FolderReplaced() {
+  Stop stop;
+  stop.reason = StopReason::kWorkFolderReplaced;
+  stop.path = folder_.path();
+  return Stopped(stop);
 }
 
 bool WorkingImage::Stopped(Stop stop) {

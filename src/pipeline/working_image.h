@@ -27,17 +27,20 @@
 #include "pipeline/engine.h"
 #include "pipeline/render_scale.h"
 #include "pipeline/reporter.h"
+#include "platform/work_folder.h"
 
 namespace pipeline {
 
 class WorkingImage {
  public:
   // `source` is the request's source or its dark source; `files` the
-  // intermediates planned for it. The steps of the dark source go
-  // unannounced: the run tells only of its outputs, and of a failure. All
-  // four outlive this object.
+  // intermediates planned for it in the run's `folder`, which every step
+  // checks is still under its name before and after it runs. The steps of
+  // the dark source go unannounced: the run tells only of its outputs, and
+  // of a failure. All of them outlive this object.
   WorkingImage(const Request& request, const std::string& source, const converter::WorkingFiles& files,
-               const converter::InvocationContext& context, Reporter& reporter, bool dark);
+               const platform::WorkFolder& folder, const converter::InvocationContext& context, Reporter& reporter,
+               bool dark);
 
   // Runs the steps, sized for outputs of `outputs` (their canvases). False
   // when the run stops here: stop() tells why, and the reporter is left to
@@ -124,12 +127,14 @@ class WorkingImage {
   int64_t DensityFor(const std::string& input) const;
   bool Stopped(Stop stop);
   std::optional<SmallEntryDrawing> OwnArtEntry(int64_t size) const;
+  bool FolderReplaced();
   void SettleMarginBeforeTrim();
   int64_t ShareOf(int64_t long_side) const;
 
   const Request& request_;
   const std::string& source_;
   const converter::WorkingFiles& files_;
+  const platform::WorkFolder& folder_;
   const converter::InvocationContext& context_;
   Reporter& reporter_;
   const bool dark_;

@@ -39,5 +39,25 @@ TEST(ChildEnvironmentTest, DefaultsJoinOnlyWhereTheParentHasNoValue) {
   EXPECT_EQ(WithEnvironmentDefaults({"PATH=/bin"}, {}, false), std::vector<std::string>{"PATH=/bin"});
 }
 
+// A replacing variable takes the place of the parent's entries of its name,
+// in either letter case on Windows, and joins where the parent has none.
+TEST(ChildEnvironmentTest, ReplacingVariablesTakeThePlaceOfTheParentsOwn) {
+  const std::vector<EnvironmentDefault> defaults = {{"TMP", "/run/tmp", true}, {"MAGICK_TIME_LIMIT", "300"}};
+  struct Case {
+    std::string name;
+    std::vector<std::string> current;
+    bool ignore_case;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"none set", {"PATH=/bin"}, false, {"PATH=/bin", "TMP=/run/tmp", "MAGICK_TIME_LIMIT=300"}},
+      {"set", {"TMP=/tmp", "PATH=/bin"}, false, {"PATH=/bin", "TMP=/run/tmp", "MAGICK_TIME_LIMIT=300"}},
+      {"other case, Windows", {"tmp=C:\\t", "Tmp=D:\\t"}, true, {"TMP=/run/tmp", "MAGICK_TIME_LIMIT=300"}},
+      {"other case, POSIX", {"tmp=/t"}, false, {"tmp=/t", "TMP=/run/tmp", "MAGICK_TIME_LIMIT=300"}},
+      {"value naming it", {"X=TMP=1"}, false, {"X=TMP=1", "TMP=/run/tmp", "MAGICK_TIME_LIMIT=300"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithEnvironmentDefaults(c.current, defaults, c.ignore_case), c.want) << c.name;
+}
+
 }  // namespace
 }  // namespace platform

@@ -7,7 +7,11 @@
 
 namespace platform {
 
-void WriteStdout(std::string_view utf8);
-void WriteStderr(std::string_view utf8);
+// How a write went. A pipe whose reader has gone ("orvik ... | head") is
+// told apart from a write the system failed (a full disk, a device error).
+enum class WriteResult { kWritten, kReaderGone, kFailed };
+
+WriteResult WriteStdout(std::string_view utf8);
+WriteResult WriteStderr(std::string_view utf8);
 
 }  // namespace platform

@@ -27,7 +27,7 @@ FileStatus StatPath(const std::string& path) {
 
 Status MakeDirs(const std::string& path) {
   if (const FileStatus status = StatPath(path); status.exists) {
-    return status.is_dir ? Status::Ok() : ErrnoError("mkdir", path, ENOTDIR);
+    return status.is_dir ? Status::Success() : ErrnoError("mkdir", path, ENOTDIR);
   }
   const std::string parent = paths::DirPosix(path);
   if (parent != path && parent != "." && parent != "/") {
@@ -36,20 +36,26 @@ Status MakeDirs(const std::string& path) {
   if (mkdir(path.c_str(), 0755) != 0) {
     const int error = errno;
     // Another process may have made it meanwhile.
-    if (StatPath(path).is_dir) return Status::Ok();
+    if (StatPath(path).is_dir) return Status::Success();
     return ErrnoError("mkdir", path, error);
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status RemoveFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return ErrnoError("remove", path, errno);
-  return Status::Ok();
+  return Status::Success();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool SameEntry(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (lstat(a.c_str(), &sa) != 0 || lstat(b.c_str(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
@@ -59,7 +65,7 @@ Status GetWorkingDir(std::string* dir) {
   char buffer[PATH_MAX];
   if (getcwd(buffer, sizeof buffer) == nullptr) return ErrnoError("getwd", "", errno);
   *dir = buffer;
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ExecutablePath(std::string* path) {
@@ -67,7 +73,7 @@ Status ExecutablePath(std::string* path) {
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (length < 0) return ErrnoError("readlink", "/proc/self/exe", errno);
   *path = std::string(buffer, static_cast<size_t>(length));
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ReadWholeFile(const std::string& path, std::string* content) {
@@ -88,7 +94,7 @@ Status ReadWholeFile(const std::string& path, std::string* content) {
   }
   close(fd);
   *content = std::move(data);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content) {
@@ -110,7 +116,7 @@ Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, st
   close(fd);
   data.resize(done);
   *content = std::move(data);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status WriteWholeFile(const std::string& path, const std::string& content) {
@@ -128,7 +134,7 @@ Status WriteWholeFile(const std::string& path, const std::string& content) {
     done += static_cast<size_t>(n);
   }
   if (close(fd) != 0) return ErrnoError("close", path, errno);
-  return Status::Ok();
+  return Status::Success();
 }
 
 NewFile::~NewFile() { Close(); }
@@ -141,7 +147,7 @@ Status NewFile::Create(const std::string& path) {
   if (fd < 0) return ErrnoError("open", path, errno);
   handle_ = fd;
   path_ = path;
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status NewFile::Write(std::string_view bytes) {
@@ -155,15 +161,15 @@ Status NewFile::Write(std::string_view bytes) {
     }
     done += static_cast<size_t>(n);
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status NewFile::Close() {
-  if (handle_ < 0) return Status::Ok();
+  if (handle_ < 0) return Status::Success();
   const int fd = static_cast<int>(handle_);
   handle_ = -1;
   if (close(fd) != 0) return ErrnoError("close", path_, errno);
-  return Status::Ok();
+  return Status::Success();
 }
 
 }  // namespace platform

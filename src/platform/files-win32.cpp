@@ -30,9 +30,9 @@ class FileHandle {
 };
 
 // Opens an existing file or folder only to ask about it.
-HANDLE OpenForQuery(const std::string& path) {
+HANDLE OpenForQuery(const std::string& path, DWORD flags = 0) {
   return CreateFileW(Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
 }
 
 // A string filled by a call that reports the size it needs.
@@ -68,7 +68,7 @@ FileStatus StatPath(const std::string& path) {
 
 Status MakeDirs(const std::string& path) {
   if (const FileStatus status = StatPath(path); status.exists) {
-    return status.is_dir ? Status::Ok() : PathError("mkdir", path, ERROR_DIRECTORY);
+    return status.is_dir ? Status::Success() : PathError("mkdir", path, ERROR_DIRECTORY);
   }
   const std::string parent = paths::DirWindows(path);
   if (parent != path && parent != ".") {
@@ -77,20 +77,21 @@ Status MakeDirs(const std::string& path) {
   if (!CreateDirectoryW(Widen(path).c_str(), nullptr)) {
     const DWORD code = GetLastError();
     // Another process may have made it meanwhile.
-    if (StatPath(path).is_dir) return Status::Ok();
+    if (StatPath(path).is_dir) return Status::Success();
     return PathError("mkdir", path, code);
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status RemoveFile(const std::string& path) {
   if (!DeleteFileW(Widen(path).c_str())) return PathError("remove", path, GetLastError());
-  return Status::Ok();
+  return Status::Success();
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  const FileHandle first(OpenForQuery(a));
-  const FileHandle second(OpenForQuery(b));
+namespace {
+
+// Whether two open handles are one file: volume and file index alike.
+bool SameHandleFile(const FileHandle& first, const FileHandle& second) {
   if (!first.valid() || !second.valid()) return false;
   BY_HANDLE_FILE_INFORMATION ia, ib;
   if (!GetFileInformationByHandle(first.get(), &ia) || !GetFileInformationByHandle(second.get(), &ib)) {
@@ -98,6 +99,17 @@ bool SameFile(const std::string& a, const std::string& b) {
   }
   return ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber && ia.nFileIndexHigh == ib.nFileIndexHigh &&
          ia.nFileIndexLow == ib.nFileIndexLow;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  return SameHandleFile(FileHandle(OpenForQuery(a)), FileHandle(OpenForQuery(b)));
+}
+
+bool SameEntry(const std::string& a, const std::string& b) {
+  return SameHandleFile(FileHandle(OpenForQuery(a, FILE_FLAG_OPEN_REPARSE_POINT)),
+                        FileHandle(OpenForQuery(b, FILE_FLAG_OPEN_REPARSE_POINT)));
 }
 
 bool SameFileName(const std::string& a, const std::string& b) {
@@ -114,7 +126,7 @@ Status GetWorkingDir(std::string* dir) {
     return PathError("getwd", "", GetLastError());
   }
   *dir = win32::Narrow(wide);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ExecutablePath(std::string* path) {
@@ -124,7 +136,7 @@ Status ExecutablePath(std::string* path) {
     return PathError("GetModuleFileName", "", GetLastError());
   }
   *path = win32::Narrow(wide);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ReadWholeFile(const std::string& path, std::string* content) {
@@ -142,7 +154,7 @@ Status ReadWholeFile(const std::string& path, std::string* content) {
     data.append(buffer, read);
   }
   *content = std::move(data);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, std::string* content) {
@@ -167,7 +179,7 @@ Status ReadFileAt(const std::string& path, uint64_t offset, size_t max_bytes, st
   }
   data.resize(done);
   *content = std::move(data);
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status WriteWholeFile(const std::string& path, const std::string& content) {
@@ -187,7 +199,7 @@ Status WriteWholeFile(const std::string& path, const std::string& content) {
     }
     done += written;
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 NewFile::~NewFile() { Close(); }
@@ -201,7 +213,7 @@ Status NewFile::Create(const std::string& path) {
   if (file == INVALID_HANDLE_VALUE) return PathError("open", path, GetLastError());
   handle_ = reinterpret_cast<intptr_t>(file);
   path_ = path;
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status NewFile::Write(std::string_view bytes) {
@@ -215,15 +227,15 @@ Status NewFile::Write(std::string_view bytes) {
     }
     done += written;
   }
-  return Status::Ok();
+  return Status::Success();
 }
 
 Status NewFile::Close() {
-  if (handle_ == -1) return Status::Ok();
+  if (handle_ == -1) return Status::Success();
   const HANDLE file = reinterpret_cast<HANDLE>(handle_);
   handle_ = -1;
   if (!CloseHandle(file)) return PathError("close", path_, GetLastError());
-  return Status::Ok();
+  return Status::Success();
 }
 
 }  // namespace platform

@@ -47,6 +47,16 @@ bool SameFileName(const std::string& a, const std::string& b);
 // links (SameFile).
 bool NameOneFile(const std::string& a, const std::string& b);
 
+// Whether two paths are one file where a rename to each replaces what is
+// there: spelt alike (SameFileName), or two paths of one existing file
+// whose last step is no link (SameEntry). Two links to one file are two
+// names here, each replaced by its own rename.
+bool NameOneEntry(const std::string& a, const std::string& b);
+
+// Whether both paths name one existing file, a link at the end of either
+// being compared as itself, not followed. False when either does not exist.
+bool SameEntry(const std::string& a, const std::string& b);
+
 Status GetWorkingDir(std::string* dir);
 
 // Full path of the running executable.

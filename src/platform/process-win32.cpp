@@ -93,7 +93,7 @@ Status PrepareLaunch(const std::string& program, const std::vector<std::string>&
   if (!IsBatchFileWindows(launch->path)) {
     launch->application = FullPath(Widen(launch->path));
     launch->command_line = Widen(CommandLineWindows(launch->path, args));
-    return Status::Ok();
+    return Status::Success();
   }
   for (size_t i = 0; i < args.size(); ++i) {
     if (const std::optional<char> c = BatchUnsafeCharacter(args[i])) {
@@ -107,7 +107,7 @@ Status PrepareLaunch(const std::string& program, const std::vector<std::string>&
   const std::string cmd = SystemCmdPath();
   launch->application = Widen(cmd);
   launch->command_line = Widen(BatchCommandLineWindows(cmd, win32::Narrow(FullPath(Widen(launch->path))), args));
-  return Status::Ok();
+  return Status::Success();
 }
 
 // The child's standard handles: input from NUL; output and error into one
@@ -158,7 +158,7 @@ Status OpenPipe(Handle* read_end, Handle* write_end, Handle* read_event) {
     write_end->reset(CreateFileW(name.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (write_end->valid() && SetHandleInformation(write_end->get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
-      return Status::Ok();
+      return Status::Success();
     }
     error = GetLastError();
     break;
@@ -174,7 +174,7 @@ Status OpenStdio(bool capture, bool separate, ChildStdio* stdio) {
   if (!capture) {
     stdio->output.reset(OpenNul(GENERIC_WRITE));
     if (!stdio->output.valid()) return RunFailure("NUL", GetLastError());
-    return Status::Ok();
+    return Status::Success();
   }
   Status status = OpenPipe(&stdio->read_output, &stdio->output, &stdio->output_event);
   if (status.ok() && separate) status = OpenPipe(&stdio->read_error, &stdio->error, &stdio->error_event);
@@ -202,7 +202,7 @@ class InheritOnly {
                                    handles_.size() * sizeof(HANDLE), nullptr, nullptr)) {
       return Fail();
     }
-    return Status::Ok();
+    return Status::Success();
   }
 
   LPPROC_THREAD_ATTRIBUTE_LIST list() { return reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data()); }

@@ -4,4 +4,8 @@ namespace platform {
 
 std::optional<std::string> ReadLocalMachineString(const std::string&, const std::string&) { return std::nullopt; }
 
+std::optional<std::string> ReadRegistryString(RegistryRoot, RegistryView, const std::string&, const std::string&) {
+  return std::nullopt;
+}
+
 }  // namespace platform

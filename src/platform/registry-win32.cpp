@@ -52,14 +52,26 @@ bool QueryStringValue(HKEY key, const std::wstring& name, std::wstring* text) {
   return false;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadLocalMachineString(const std::string& subkey, const std::string& value_name) {
-  const OpenKey key(HKEY_LOCAL_MACHINE, win32::Widen(subkey), KEY_QUERY_VALUE);
+std::optional<std::string> ReadString(HKEY root, const std::string& subkey, const std::string& value_name,
+                                      REGSAM access) {
+  const OpenKey key(root, win32::Widen(subkey), access);
   if (key.get() == nullptr) return std::nullopt;
   std::wstring text;
   if (!QueryStringValue(key.get(), win32::Widen(value_name), &text) || text.empty()) return std::nullopt;
   return win32::Narrow(text);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadLocalMachineString(const std::string& subkey, const std::string& value_name) {
+  return ReadString(HKEY_LOCAL_MACHINE, subkey, value_name, KEY_QUERY_VALUE);
+}
+
+std::optional<std::string> ReadRegistryString(RegistryRoot root, RegistryView view, const std::string& subkey,
+                                              const std::string& value_name) {
+  const HKEY parent = root == RegistryRoot::kLocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+  const REGSAM access = KEY_QUERY_VALUE | (view == RegistryView::k64Bit ? KEY_WOW64_64KEY : KEY_WOW64_32KEY);
+  return ReadString(parent, subkey, value_name, access);
 }
 
 }  // namespace platform

@@ -16,4 +16,13 @@ namespace platform {
 // give nothing.
 std::optional<std::string> ReadLocalMachineString(const std::string& subkey, const std::string& value_name);
 
+enum class RegistryRoot { kLocalMachine, kCurrentUser };
+// Which of a 64-bit Windows' two registry views a key is read in
+// (KEY_WOW64_64KEY, KEY_WOW64_32KEY).
+enum class RegistryView { k64Bit, k32Bit };
+
+// The same read below either root, in the view asked for.
+std::optional<std::string> ReadRegistryString(RegistryRoot root, RegistryView view, const std::string& subkey,
+                                              const std::string& value_name);
+
 }  // namespace platform

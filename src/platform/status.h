@@ -40,7 +40,7 @@ enum class ErrorKind {
 class Status {
  public:
   Status() = default;  // ok
-  static Status Ok() { return Status(); }
+  static Status Success() { return Status(); }
   // A failure worded above the platform: `message` is what the user reads.
   static Status Error(std::string message) { return Status(ErrorKind::kOther, std::move(message)); }
   // A failure of kind `kind` (not kOk) with its neutral message; the values
@@ -87,7 +87,7 @@ class Status {
 
   // The same failure, kind and values, told in other words.
   Status Reworded(std::string message) const {
-    if (ok()) return Ok();
+    if (ok()) return Success();
     Status status = *this;
     status.message_ = std::move(message);
     return status;

@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 TEST(StatusTest, OkHasNoKindNorDetail) {
-  for (const Status& status : {Status(), Status::Ok()}) {
+  for (const Status& status : {Status(), Status::Success()}) {
     EXPECT_TRUE(status.ok());
     EXPECT_EQ(status.kind(), ErrorKind::kOk);
     EXPECT_EQ(status.message(), "");
@@ -15,8 +15,8 @@ TEST(StatusTest, OkHasNoKindNorDetail) {
     EXPECT_FALSE(status.exit_status().has_value());
     EXPECT_EQ(status.argument(), 0);
   }
-  EXPECT_TRUE(Status::Ok().Wrapped("hiba: ").ok()) << "wrapping success leaves success";
-  EXPECT_TRUE(Status::Ok().Reworded("szöveg").ok());
+  EXPECT_TRUE(Status::Success().Wrapped("hiba: ").ok()) << "wrapping success leaves success";
+  EXPECT_TRUE(Status::Success().Reworded("szöveg").ok());
 }
 
 TEST(StatusTest, FailureCarriesItsKindAndValues) {

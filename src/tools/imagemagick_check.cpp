@@ -55,7 +55,7 @@ std::function<std::string()> ImageMagickForRun::Finder() const {
 
 namespace console {
 
-bool checkImageMagick(converter::ImageTool& tool, std::string* program) {
+bool CheckImageMagickOnPath(converter::ImageTool& tool, std::string* program) {
   if (kConvertMayStandInForMagick && !platform::LookPath("magick")) {
     const platform::ProcessResult convert = RunVersionQuery(tool, "convert", {.capture_output = true});
     if (convert.succeeded() && convert.output.find("ImageMagick") != std::string::npos) {

@@ -6,13 +6,12 @@
 //   installation recorded in the registry (FindMagick); then that program's
 //   version query (TestMagick), its window hidden;
 //
-//   the console (console::checkImageMagick): no settings and no registry:
+//   the console (console::CheckImageMagickOnPath): no settings and no registry:
 //   "magick" along the search path, or, where the platform allows it and no
 //   "magick" is there, ImageMagick 6's "convert" when its version names
 //   ImageMagick; the child shares the console.
 //
-// Their names, which differ only in letter case, are those the design gives
-// each program's check; the namespaces say whose each is.
+// The console's name says what its check is: the search path alone.
 #pragma once
 
 #include <functional>
@@ -66,7 +65,7 @@ namespace console {
 // PATH, or, where the platform allows it and no "magick" is there,
 // ImageMagick 6's "convert". The child shares the console; its output is
 // discarded.
-bool checkImageMagick(converter::ImageTool& tool, std::string* program);
+bool CheckImageMagickOnPath(converter::ImageTool& tool, std::string* program);
 
 }  // namespace console
 

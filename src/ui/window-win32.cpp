@@ -40,7 +40,7 @@ platform::Status SystemError(DWORD code) {
 
 platform::Status RegisterWindowClass() {
   static const DWORD error = RegisterOwnClass(kWindowClass, WindowProc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  return error == 0 ? platform::Status::Ok() : SystemError(error);
+  return error == 0 ? platform::Status::Success() : SystemError(error);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ platform::Status BuildWindow(const Window& description) {
   UpdateWindow(hwnd);
   // The keyboard starts in the first field.
   if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) SetFocus(first);
-  return platform::Status::Ok();
+  return platform::Status::Success();
 }
 
 }  // namespace ui

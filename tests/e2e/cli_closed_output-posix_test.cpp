@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "orvik_runner.h"
 #include "test_support.h"
 
 extern char** environ;
@@ -86,6 +87,17 @@ TEST_F(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
   const int stopped = RunWithClosedOutput({}, work);
   ASSERT_TRUE(WIFEXITED(stopped)) << "ended by signal " << WTERMSIG(stopped);
   EXPECT_EQ(WEXITSTATUS(stopped), 1);
+}
+
+// Standard output on a full device: the report is lost, which the run
+// says on standard error and with status 1; the outputs are all made.
+TEST_F(CliClosedOutputTest, AFullDeviceIsAnError) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"logo.svg"}, {"-json", "logo.svg"}, {"-h"}}) {
+    const OrvikRun run = RunOrvik(args, work.str(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full"});
+    EXPECT_EQ(run.status, 1) << args.front();
+    EXPECT_EQ(run.err, "Hiba: Nem sikerült a jelentést a szabványos kimenetre írni!\n") << args.front();
+  }
+  EXPECT_TRUE(std::filesystem::exists(work.path() / "logo-96.png"));
 }
 
 }  // namespace

@@ -390,6 +390,40 @@ TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
   EXPECT_EQ(Files(), std::vector<std::string>{"logo.png"});
 }
 
+// Every run of a tool gets the run's own folder for temporary files, in
+// each variable a tool may read it from, whatever the user's environment
+// says; the version query, before the run's folder exists, keeps the
+// user's. The folder goes with the run.
+TEST_F(CliFakeMagickTest, EveryToolRunGetsATemporaryFolderInsideTheRunsOwn) {
+  Touch("logo.png");
+  TempDir users;
+  ScopedEnv temporary_log("FAKE_MAGICK_TEMPORARY_LOG", logs_.str("temporary.log"));
+  ScopedEnv magick("MAGICK_TEMPORARY_PATH", users.str());
+  ScopedEnv tmpdir("TMPDIR", users.str());
+  ScopedEnv tmp("TMP", users.str());
+  ScopedEnv temp("TEMP", users.str());
+  const OrvikRun run = Run({"logo.png"});
+  EXPECT_EQ(run.status, 0) << run.out;
+  const std::vector<Vector> runs = Runs();
+  const std::vector<Vector> seen = testing_support::ReadFakeMagickLogAsWritten(logs_.path() / "temporary.log");
+  ASSERT_EQ(seen.size(), runs.size());
+  ASSERT_GT(seen.size(), 2u);
+  EXPECT_EQ(runs[0], Vector{"-version"});
+  const auto entry = [](const std::string& name, const std::string& value) { return name + "=" + value; };
+  const std::string& user = users.str();
+  EXPECT_EQ(seen[0], (Vector{entry("MAGICK_TEMPORARY_PATH", user), entry("TMPDIR", user), entry("TMP", user),
+                             entry("TEMP", user)}));
+  const std::string own = seen[1][0].substr(std::string("MAGICK_TEMPORARY_PATH=").size());
+  EXPECT_EQ(testing_support::WithoutWorkFolder(own), In("tmp")) << own;
+  for (size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i], (Vector{entry("MAGICK_TEMPORARY_PATH", own), entry("TMPDIR", own), entry("TMP", own),
+                               entry("TEMP", own)}))
+        << i;
+  }
+  EXPECT_FALSE(std::filesystem::exists(testing_support::FromUtf8(own)));
+  for (const std::string& name : Files()) EXPECT_FALSE(name.starts_with(".orvik-")) << name;
+}
+
 TEST_F(CliFakeMagickTest, MissingImageMagick) {
   TempDir empty;
   ScopedEnv path("PATH", empty.str());
@@ -663,11 +697,15 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
                     "png:exclude-chunks=date,time"}));
   EXPECT_EQ(icon.back(), "RGBA:" + In("logo.ico") + "-16.rgba");
 
-  // -bmp=false is the default run; after the source it is no option.
+  // -bmp=false is the default run; after the source it is no option, and
+  // the report says so first.
   const OrvikRun explicit_png = Run({"-bmp=false", "logo.svg"});
   EXPECT_EQ(explicit_png.out, SampleReport("logo.svg", work_.str()));
   const OrvikRun after_source = Run({"logo.svg", "-bmp"});
-  EXPECT_EQ(after_source.out, SampleReport("logo.svg", work_.str()));
+  EXPECT_EQ(after_source.out,
+            "Figyelem: a forrásfájl után álló '-bmp' argumentum nem opció, ezért a program nem veszi figyelembe; az "
+            "opciókat a forrásfájl elé írd.\n" +
+                SampleReport("logo.svg", work_.str()));
 }
 
 TEST_F(CliFakeMagickTest, OutputFolders) {

@@ -15,6 +15,7 @@ namespace {
 
 using testing_support::ListFolder;
 using testing_support::RunImageMagick;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
 // An animation: its first frame makes the outputs, and the report says so
@@ -90,6 +91,40 @@ TEST(CliHostileSourcesTest, ASourceBeyondThePolicyIsNamedBeforeAnyStep) {
                              "korlátját (Width: 16KP)!\n"))
       << run.out;
   EXPECT_EQ(ListFolder(work.path()), std::vector<std::string>{"wide.png"});
+}
+
+// A run of each kind of source, with the temporary folder the user's
+// environment names: ImageMagick's header query of an SVG leaves a link in
+// its temporary folder (Debian's), and a tool may leave more. Every child
+// gets a folder inside the run's own, which goes with it: the user's stays
+// empty, and the output folder holds the outputs and the source alone.
+TEST(CliHostileSourcesTest, NoRunLeavesAFileInTheUsersTemporaryFolder) {
+  const std::filesystem::path png =
+      std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/share/icons/Tango/32x32/apps/accessories-calculator.png";
+  const std::filesystem::path svg =
+      std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/share/icons/hicolor/scalable/apps/gvim.svg";
+  ASSERT_TRUE(std::filesystem::exists(png)) << "tango-icon-theme is installed";
+  ASSERT_TRUE(std::filesystem::exists(svg)) << "vim-common is installed";
+  TempDir temporary;
+  TempDir work;
+  std::filesystem::copy_file(png, work.path() / "calculator.png");
+  std::filesystem::copy_file(svg, work.path() / "gvim.svg");
+  RunImageMagick({work.str("calculator.png"), "-define", "icon:auto-resize=32,16", work.str("app.ico")});
+  ScopedEnv tmpdir("TMPDIR", temporary.str());
+  ScopedEnv tmp("TMP", temporary.str());
+  ScopedEnv temp("TEMP", temporary.str());
+  ScopedEnv magick("MAGICK_TEMPORARY_PATH", temporary.str());
+  for (const std::string source : {"calculator.png", "gvim.svg", "app.ico"}) {
+    const std::string output = "out-" + source.substr(source.size() - 3);
+    const OrvikRun run = RunOrvik({"-output", output, source}, work.str());
+    EXPECT_EQ(run.status, 0) << source << "\n" << run.out;
+    EXPECT_TRUE(ListFolder(temporary.path()).empty()) << source;
+    for (const std::string& name : ListFolder(work.path() / output)) {
+      EXPECT_TRUE(name.ends_with(".png") || name.ends_with(".ico")) << source << ": " << name;
+    }
+  }
+  EXPECT_EQ(ListFolder(work.path()),
+            (std::vector<std::string>{"app.ico", "calculator.png", "gvim.svg", "out-ico", "out-png", "out-svg"}));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using testing_support::TempDir;
 
 // What a run gave back: the error that stopped it and the outputs it made.
 struct RunOutcome {
-  platform::Status error = platform::Status::Ok();
+  platform::Status error = platform::Status::Success();
   std::vector<std::string> made;
 };
 

@@ -24,7 +24,7 @@ std::string OrvikPath();
 // The platform's path joining, for expected report lines.
 std::string Join(const std::string& a, const std::string& b);
 
-// The 42 lines of the help, as the program prints them.
+// The 47 lines of the help, as the program prints them.
 std::string HelpText();
 
 // The report lines around the margin step and the four sections, in order.

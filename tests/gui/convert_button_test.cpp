@@ -23,7 +23,6 @@
 namespace {
 
 using namespace gui_test;
-using gui::refs;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
@@ -33,7 +32,7 @@ class ConversionTest : public testing::Test {
 
   void SetUp() override {
     config::SetMagickPath(ORVIK_FAKE_MAGICK);
-    main_ = OpenMainWindow();
+    main_ = OpenMainWindow(window_);
     ASSERT_NE(main_, nullptr);
   }
 
@@ -47,9 +46,11 @@ class ConversionTest : public testing::Test {
   // the texts of those boxes. `on_turn` runs on this thread between
   // message batches while the run goes on.
   std::vector<std::string> ConvertAndWait(const std::function<void()>& on_turn = {}) {
-    return ClickAndAnswerErrorBoxes(refs.convertButton.hwnd(), 60, on_turn);
+    return ClickAndAnswerErrorBoxes(refs_.convertButton.hwnd(), 60, on_turn);
   }
 
+  gui::MainWindow window_;
+  gui::MainWindowReferences& refs_ = window_.references();
   HWND main_ = nullptr;
 };
 
@@ -64,76 +65,76 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 TEST_F(ConversionTest, BlankSourceIsRefusedAndChangesNothing) {
-  refs.logView.SetText("előző napló\r\n");
-  refs.sourceEdit.SetText("  \t ");
+  refs_.logView.SetText("előző napló\r\n");
+  refs_.sourceEdit.SetText("  \t ");
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{"Nincs megadva forrásfájl!"});
-  EXPECT_EQ(refs.logView.Text(), "előző napló\r\n");
-  EXPECT_TRUE(refs.convertButton.Enabled());
+  EXPECT_EQ(refs_.logView.Text(), "előző napló\r\n");
+  EXPECT_TRUE(refs_.convertButton.Enabled());
 }
 
 TEST_F(ConversionTest, MissingImageMagickIsRefusedAndChangesNothing) {
   TempDir dir;
   config::SetMagickPath(dir.str("nincs-magick.exe"));
-  refs.logView.SetText("előző napló\r\n");
-  refs.sourceEdit.SetText(dir.str("logo.png"));
+  refs_.logView.SetText("előző napló\r\n");
+  refs_.sourceEdit.SetText(dir.str("logo.png"));
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{"Az ImageMagick (magick) nem található!\n\n"
                                                        "Telepítsd az ImageMagick-et:\n"
                                                        "https://imagemagick.org/script/download.php"});
-  EXPECT_EQ(refs.logView.Text(), "előző napló\r\n");
-  EXPECT_TRUE(refs.convertButton.Enabled());
+  EXPECT_EQ(refs_.logView.Text(), "előző napló\r\n");
+  EXPECT_TRUE(refs_.convertButton.Enabled());
 }
 
 TEST_F(ConversionTest, MissingSourceClearsTheLogAndReportsTheError) {
   TempDir dir;
   const std::string source = dir.str("nincs.png");
-  refs.logView.SetText("előző napló\r\n");
-  refs.sourceEdit.SetText("  " + source + "\t");
+  refs_.logView.SetText("előző napló\r\n");
+  refs_.sourceEdit.SetText("  " + source + "\t");
   const std::string message = "a '" + source + "' fájl nem található";
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{message});
-  EXPECT_EQ(refs.logView.Text(), "\r\nHiba: " + message + "\r\n");
-  EXPECT_TRUE(refs.convertButton.Enabled());
+  EXPECT_EQ(refs_.logView.Text(), "\r\nHiba: " + message + "\r\n");
+  EXPECT_TRUE(refs_.convertButton.Enabled());
 }
 
 TEST_F(ConversionTest, SuccessfulRunLogsEveryLineThenKesz) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
   ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
-  refs.sourceEdit.SetText(" " + dir.str("logo.png") + " ");
-  refs.outputEdit.SetText("\t" + dir.str("ki") + "  ");
-  SetWindowTextW(refs.marginEdit.hwnd(), L"21");
+  refs_.sourceEdit.SetText(" " + dir.str("logo.png") + " ");
+  refs_.outputEdit.SetText("\t" + dir.str("ki") + "  ");
+  SetWindowTextW(refs_.marginEdit.hwnd(), L"21");
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
-  EXPECT_EQ(refs.logView.Text(), Lines({
-                                     "Forrásfájl: " + dir.str("logo.png"),
-                                     "Kimeneti mappa: " + dir.str("ki"),
-                                     "Fehér háttér eltávolítása...",
-                                     "Margó módosítás: trim + 21 px keret",
-                                     "ICO fájl generálása...",
-                                     "  Létrehozva: logo.ico",
-                                     "Favicon generálása...",
-                                     "  Létrehozva: favicon.ico",
-                                     "WizardImageFile képek generálása...",
-                                     "  164x314 @ 96 DPI: logo-96.png",
-                                     "  205x392 @ 120 DPI: logo-120.png",
-                                     "  246x471 @ 144 DPI: logo-144.png",
-                                     "  328x628 @ 192 DPI: logo-192.png",
-                                     "WizardSmallImageFile képek generálása...",
-                                     "  55x55 @ 96 DPI: logo-55.png",
-                                     "  68x68 @ 120 DPI: logo-68.png",
-                                     "  80x80 @ 144 DPI: logo-80.png",
-                                     "  110x110 @ 192 DPI: logo-110.png",
-                                     "Összesen 10 fájl létrehozva.",
-                                     "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz "
-                                     "kapcsold be a 'Wizard képek BMP formátumban (Inno Setup 6.5 előtt)' "
-                                     "beállítást.",
-                                     kTargetTip,
-                                     "",
-                                     "Kész!",
-                                 }));
-  EXPECT_TRUE(refs.convertButton.Enabled());
+  EXPECT_EQ(refs_.logView.Text(), Lines({
+                                      "Forrásfájl: " + dir.str("logo.png"),
+                                      "Kimeneti mappa: " + dir.str("ki"),
+                                      "Fehér háttér eltávolítása...",
+                                      "Margó módosítás: trim + 21 px keret",
+                                      "ICO fájl generálása...",
+                                      "  Létrehozva: logo.ico",
+                                      "Favicon generálása...",
+                                      "  Létrehozva: favicon.ico",
+                                      "WizardImageFile képek generálása...",
+                                      "  164x314 @ 96 DPI: logo-96.png",
+                                      "  205x392 @ 120 DPI: logo-120.png",
+                                      "  246x471 @ 144 DPI: logo-144.png",
+                                      "  328x628 @ 192 DPI: logo-192.png",
+                                      "WizardSmallImageFile képek generálása...",
+                                      "  55x55 @ 96 DPI: logo-55.png",
+                                      "  68x68 @ 120 DPI: logo-68.png",
+                                      "  80x80 @ 144 DPI: logo-80.png",
+                                      "  110x110 @ 192 DPI: logo-110.png",
+                                      "Összesen 10 fájl létrehozva.",
+                                      "Megjegyzés: a PNG képekhez Inno Setup 6.5 vagy újabb kell; régebbi verzióhoz "
+                                      "kapcsold be a 'Wizard képek BMP formátumban (Inno Setup 6.5 előtt)' "
+                                      "beállítást.",
+                                      kTargetTip,
+                                      "",
+                                      "Kész!",
+                                  }));
+  EXPECT_TRUE(refs_.convertButton.Enabled());
   // The view follows the end of the log; the selection stays where it was.
-  EXPECT_GT(SendMessageW(refs.logView.hwnd(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  EXPECT_GT(SendMessageW(refs_.logView.hwnd(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
   DWORD start = 1, end = 1;
-  SendMessageW(refs.logView.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageW(refs_.logView.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, 0u);
   // The run read the margin field as a whole number.
@@ -158,20 +159,20 @@ TEST_F(ConversionTest, ATypedShareOfThePictureIsTheRunsMargin) {
   ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "1000,1000\n");
   ScopedEnv probe("FAKE_MAGICK_PROBE_ANSWER", "1000,1000,900x800+50+100\n");
   ScopedEnv trimmed("FAKE_MAGICK_WRITTEN_SIZE", "900x800");
-  refs.sourceEdit.SetText(dir.str("logo.png"));
-  SendMessageW(refs.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
-  SendMessageW(refs.noWizardCheck.hwnd(), BM_CLICK, 0, 0);
-  SendMessageW(refs.noSmallCheck.hwnd(), BM_CLICK, 0, 0);
-  const auto type = [](const std::wstring& text) {
-    SetFocus(refs.marginEdit.hwnd());
-    SendMessageW(refs.marginEdit.hwnd(), EM_SETSEL, 0, -1);
-    for (wchar_t ch : text) SendMessageW(refs.marginEdit.hwnd(), WM_CHAR, ch, 0);
-    SetFocus(refs.convertButton.hwnd());  // as a click on the button moves it
+  refs_.sourceEdit.SetText(dir.str("logo.png"));
+  SendMessageW(refs_.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs_.noWizardCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs_.noSmallCheck.hwnd(), BM_CLICK, 0, 0);
+  const auto type = [this](const std::wstring& text) {
+    SetFocus(refs_.marginEdit.hwnd());
+    SendMessageW(refs_.marginEdit.hwnd(), EM_SETSEL, 0, -1);
+    for (wchar_t ch : text) SendMessageW(refs_.marginEdit.hwnd(), WM_CHAR, ch, 0);
+    SetFocus(refs_.convertButton.hwnd());  // as a click on the button moves it
   };
   const auto run_log = [&](const std::wstring& typed) {
     type(typed);
     EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
-    return refs.logView.Text();
+    return refs_.logView.Text();
   };
   const struct {
     std::wstring typed;
@@ -184,7 +185,7 @@ TEST_F(ConversionTest, ATypedShareOfThePictureIsTheRunsMargin) {
   };
   for (const auto& c : cases) {
     const std::string text = run_log(c.typed);
-    EXPECT_EQ(refs.marginEdit.Text(), c.shown);
+    EXPECT_EQ(refs_.marginEdit.Text(), c.shown);
     EXPECT_EQ(text, Lines({"Forrásfájl: " + dir.str("logo.png"), "Kimeneti mappa: " + dir.str(),
                            "Fehér háttér eltávolítása...", c.margin_line, "ICO fájl generálása...",
                            "  Létrehozva: logo.ico", "Összesen 1 fájl létrehozva.", "", "Kész!"}))
@@ -197,33 +198,33 @@ TEST_F(ConversionTest, ATypedShareOfThePictureIsTheRunsMargin) {
 TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
-  refs.sourceEdit.SetText(dir.str("logo.png"));
-  refs.outputEdit.SetText("");
-  SendMessageW(refs.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
-  SendMessageW(refs.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
-  SendMessageW(refs.bmpCheck.hwnd(), BM_CLICK, 0, 0);
-  EXPECT_TRUE(refs.bmpCheck.Checked());
+  refs_.sourceEdit.SetText(dir.str("logo.png"));
+  refs_.outputEdit.SetText("");
+  SendMessageW(refs_.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs_.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs_.bmpCheck.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(refs_.bmpCheck.Checked());
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
-  EXPECT_EQ(refs.logView.Text(), Lines({
-                                     "Forrásfájl: " + dir.str("logo.png"),
-                                     "Kimeneti mappa: " + dir.str(),
-                                     "Fehér háttér eltávolítása...",
-                                     "Margó módosítás: trim + 13 px keret",
-                                     "WizardImageFile képek generálása...",
-                                     "  164x314 @ 96 DPI: logo-96.bmp",
-                                     "  205x392 @ 120 DPI: logo-120.bmp",
-                                     "  246x471 @ 144 DPI: logo-144.bmp",
-                                     "  328x628 @ 192 DPI: logo-192.bmp",
-                                     "WizardSmallImageFile képek generálása...",
-                                     "  55x55 @ 96 DPI: logo-55.bmp",
-                                     "  68x68 @ 120 DPI: logo-68.bmp",
-                                     "  80x80 @ 144 DPI: logo-80.bmp",
-                                     "  110x110 @ 192 DPI: logo-110.bmp",
-                                     "Összesen 8 fájl létrehozva.",
-                                     kTargetTip,
-                                     "",
-                                     "Kész!",
-                                 }));
+  EXPECT_EQ(refs_.logView.Text(), Lines({
+                                      "Forrásfájl: " + dir.str("logo.png"),
+                                      "Kimeneti mappa: " + dir.str(),
+                                      "Fehér háttér eltávolítása...",
+                                      "Margó módosítás: trim + 13 px keret",
+                                      "WizardImageFile képek generálása...",
+                                      "  164x314 @ 96 DPI: logo-96.bmp",
+                                      "  205x392 @ 120 DPI: logo-120.bmp",
+                                      "  246x471 @ 144 DPI: logo-144.bmp",
+                                      "  328x628 @ 192 DPI: logo-192.bmp",
+                                      "WizardSmallImageFile képek generálása...",
+                                      "  55x55 @ 96 DPI: logo-55.bmp",
+                                      "  68x68 @ 120 DPI: logo-68.bmp",
+                                      "  80x80 @ 144 DPI: logo-80.bmp",
+                                      "  110x110 @ 192 DPI: logo-110.bmp",
+                                      "Összesen 8 fájl létrehozva.",
+                                      kTargetTip,
+                                      "",
+                                      "Kész!",
+                                  }));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "logo-96.bmp"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-96.png"));
 }
@@ -234,38 +235,38 @@ TEST_F(ConversionTest, TheBmpBoxMakesBmpBitmaps) {
 TEST_F(ConversionTest, ATargetMakesItsPicturesInTheFormatItReads) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
-  refs.sourceEdit.SetText(dir.str("logo.png"));
-  refs.outputEdit.SetText("");
-  refs.darkSourceEdit.SetText(dir.str("nincs.png"));
-  SendMessageW(refs.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
-  SendMessageW(refs.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
-  refs.innoTargetCombo.SetSelected(1);
+  refs_.sourceEdit.SetText(dir.str("logo.png"));
+  refs_.outputEdit.SetText("");
+  refs_.darkSourceEdit.SetText(dir.str("nincs.png"));
+  SendMessageW(refs_.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs_.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
+  refs_.innoTargetCombo.SetSelected(1);
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
-  EXPECT_EQ(refs.logView.Text(), Lines({
-                                     "Forrásfájl: " + dir.str("logo.png"),
-                                     "Kimeneti mappa: " + dir.str(),
-                                     "Fehér háttér eltávolítása...",
-                                     "Margó módosítás: trim + 13 px keret",
-                                     "WizardImageFile képek generálása...",
-                                     "  164x314 @ 100% (96 DPI): logo-wizard-100.bmp",
-                                     "  202x386 @ 125% (120 DPI): logo-wizard-125.bmp",
-                                     "  240x459 @ 150% (144 DPI): logo-wizard-150.bmp",
-                                     "  290x556 @ 175% (168 DPI): logo-wizard-175.bmp",
-                                     "  315x604 @ 200% (192 DPI): logo-wizard-200.bmp",
-                                     "  366x700 @ 225% (216 DPI): logo-wizard-225.bmp",
-                                     "  416x797 @ 250% (240 DPI): logo-wizard-250.bmp",
-                                     "WizardSmallImageFile képek generálása...",
-                                     "  58x58 @ 100% (96 DPI): logo-small-100.bmp",
-                                     "  71x71 @ 125% (120 DPI): logo-small-125.bmp",
-                                     "  85x85 @ 150% (144 DPI): logo-small-150.bmp",
-                                     "  103x103 @ 175% (168 DPI): logo-small-175.bmp",
-                                     "  112x112 @ 200% (192 DPI): logo-small-200.bmp",
-                                     "  129x129 @ 225% (216 DPI): logo-small-225.bmp",
-                                     "  147x147 @ 250% (240 DPI): logo-small-250.bmp",
-                                     "Összesen 14 fájl létrehozva.",
-                                     "",
-                                     "Kész!",
-                                 }));
+  EXPECT_EQ(refs_.logView.Text(), Lines({
+                                      "Forrásfájl: " + dir.str("logo.png"),
+                                      "Kimeneti mappa: " + dir.str(),
+                                      "Fehér háttér eltávolítása...",
+                                      "Margó módosítás: trim + 13 px keret",
+                                      "WizardImageFile képek generálása...",
+                                      "  164x314 @ 100% (96 DPI): logo-wizard-100.bmp",
+                                      "  202x386 @ 125% (120 DPI): logo-wizard-125.bmp",
+                                      "  240x459 @ 150% (144 DPI): logo-wizard-150.bmp",
+                                      "  290x556 @ 175% (168 DPI): logo-wizard-175.bmp",
+                                      "  315x604 @ 200% (192 DPI): logo-wizard-200.bmp",
+                                      "  366x700 @ 225% (216 DPI): logo-wizard-225.bmp",
+                                      "  416x797 @ 250% (240 DPI): logo-wizard-250.bmp",
+                                      "WizardSmallImageFile képek generálása...",
+                                      "  58x58 @ 100% (96 DPI): logo-small-100.bmp",
+                                      "  71x71 @ 125% (120 DPI): logo-small-125.bmp",
+                                      "  85x85 @ 150% (144 DPI): logo-small-150.bmp",
+                                      "  103x103 @ 175% (168 DPI): logo-small-175.bmp",
+                                      "  112x112 @ 200% (192 DPI): logo-small-200.bmp",
+                                      "  129x129 @ 225% (216 DPI): logo-small-225.bmp",
+                                      "  147x147 @ 250% (240 DPI): logo-small-250.bmp",
+                                      "Összesen 14 fájl létrehozva.",
+                                      "",
+                                      "Kész!",
+                                  }));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "logo-wizard-250.bmp"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-96.bmp"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "logo-wizard-100.png"));
@@ -280,43 +281,43 @@ TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
   testing_support::WriteFile(dir.path() / "logo.png", "png");
   testing_support::WriteFile(dir.path() / "logo-dark.png", "png");
   ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
-  refs.sourceEdit.SetText(dir.str("logo.png"));
-  refs.outputEdit.SetText(dir.str("ki"));
-  SendMessageW(refs.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
-  SendMessageW(refs.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
-  SendMessageW(refs.noWizardCheck.hwnd(), BM_CLICK, 0, 0);
-  refs.innoTargetCombo.SetSelected(3);
-  refs.darkSourceEdit.SetText("  " + dir.str("logo-dark.png") + "\t");
+  refs_.sourceEdit.SetText(dir.str("logo.png"));
+  refs_.outputEdit.SetText(dir.str("ki"));
+  SendMessageW(refs_.noIcoCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs_.noFaviconCheck.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs_.noWizardCheck.hwnd(), BM_CLICK, 0, 0);
+  refs_.innoTargetCombo.SetSelected(3);
+  refs_.darkSourceEdit.SetText("  " + dir.str("logo-dark.png") + "\t");
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
-  EXPECT_EQ(refs.logView.Text(), Lines({
-                                     "Forrásfájl: " + dir.str("logo.png"),
-                                     "Sötét forrásfájl: " + dir.str("logo-dark.png"),
-                                     "Kimeneti mappa: " + dir.str("ki"),
-                                     // The dark source is prepared without steps of its own in the log.
-                                     "Fehér háttér eltávolítása...",
-                                     "Margó módosítás: trim + 13 px keret",
-                                     "WizardSmallImageFile képek generálása...",
-                                     "  58x58 @ 100% (96 DPI): logo-small-100.png",
-                                     "  77x77 @ 125% (120 DPI): logo-small-125.png",
-                                     "  97x97 @ 150% (144 DPI): logo-small-150.png",
-                                     "  116x116 @ 175% (168 DPI): logo-small-175.png",
-                                     "  124x124 @ 200% (192 DPI): logo-small-200.png",
-                                     "  143x143 @ 225% (216 DPI): logo-small-225.png",
-                                     "  159x159 @ 250% (240 DPI): logo-small-250.png",
-                                     "WizardSmallImageFileDynamicDark képek generálása...",
-                                     "  58x58 @ 100% (96 DPI): logo-dark-small-100.png",
-                                     "  77x77 @ 125% (120 DPI): logo-dark-small-125.png",
-                                     "  97x97 @ 150% (144 DPI): logo-dark-small-150.png",
-                                     "  116x116 @ 175% (168 DPI): logo-dark-small-175.png",
-                                     "  124x124 @ 200% (192 DPI): logo-dark-small-200.png",
-                                     "  143x143 @ 225% (216 DPI): logo-dark-small-225.png",
-                                     "  159x159 @ 250% (240 DPI): logo-dark-small-250.png",
-                                     "Összesen 14 fájl létrehozva.",
-                                     "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic "
-                                     "(vagy dark) beállítással mutatja.",
-                                     "",
-                                     "Kész!",
-                                 }));
+  EXPECT_EQ(refs_.logView.Text(), Lines({
+                                      "Forrásfájl: " + dir.str("logo.png"),
+                                      "Sötét forrásfájl: " + dir.str("logo-dark.png"),
+                                      "Kimeneti mappa: " + dir.str("ki"),
+                                      // The dark source is prepared without steps of its own in the log.
+                                      "Fehér háttér eltávolítása...",
+                                      "Margó módosítás: trim + 13 px keret",
+                                      "WizardSmallImageFile képek generálása...",
+                                      "  58x58 @ 100% (96 DPI): logo-small-100.png",
+                                      "  77x77 @ 125% (120 DPI): logo-small-125.png",
+                                      "  97x97 @ 150% (144 DPI): logo-small-150.png",
+                                      "  116x116 @ 175% (168 DPI): logo-small-175.png",
+                                      "  124x124 @ 200% (192 DPI): logo-small-200.png",
+                                      "  143x143 @ 225% (216 DPI): logo-small-225.png",
+                                      "  159x159 @ 250% (240 DPI): logo-small-250.png",
+                                      "WizardSmallImageFileDynamicDark képek generálása...",
+                                      "  58x58 @ 100% (96 DPI): logo-dark-small-100.png",
+                                      "  77x77 @ 125% (120 DPI): logo-dark-small-125.png",
+                                      "  97x97 @ 150% (144 DPI): logo-dark-small-150.png",
+                                      "  116x116 @ 175% (168 DPI): logo-dark-small-175.png",
+                                      "  124x124 @ 200% (192 DPI): logo-dark-small-200.png",
+                                      "  143x143 @ 225% (216 DPI): logo-dark-small-225.png",
+                                      "  159x159 @ 250% (240 DPI): logo-dark-small-250.png",
+                                      "Összesen 14 fájl létrehozva.",
+                                      "Megjegyzés: a DynamicDark képeket az Inno Setup a WizardStyle=modern dynamic "
+                                      "(vagy dark) beállítással mutatja.",
+                                      "",
+                                      "Kész!",
+                                  }));
   // The dark pictures come from the dark source's own working image: the
   // white step reads the dark source as the run brought it into its folder.
   bool dark_source_read = false;
@@ -328,9 +329,9 @@ TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "ki" / "logo-dark-small-250.png"));
 
   // Back to no target: the dark source's field is greyed out and not read.
-  refs.innoTargetCombo.SetSelected(0);
+  refs_.innoTargetCombo.SetSelected(0);
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
-  const std::string text = refs.logView.Text();
+  const std::string text = refs_.logView.Text();
   EXPECT_EQ(text.find("Sötét"), std::string::npos) << text;
   EXPECT_NE(text.find(kTargetTip), std::string::npos) << text;
 }
@@ -338,16 +339,16 @@ TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
 TEST_F(ConversionTest, AllFiveSwitchesStillRun) {
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
-  refs.sourceEdit.SetText(dir.str("logo.png"));
-  refs.outputEdit.SetText("   ");  // blanks only: beside the source
+  refs_.sourceEdit.SetText(dir.str("logo.png"));
+  refs_.outputEdit.SetText("   ");  // blanks only: beside the source
   for (ui::CheckBoxControl* box :
-       {&refs.noTrimCheck, &refs.noIcoCheck, &refs.noFaviconCheck, &refs.noWizardCheck, &refs.noSmallCheck}) {
+       {&refs_.noTrimCheck, &refs_.noIcoCheck, &refs_.noFaviconCheck, &refs_.noWizardCheck, &refs_.noSmallCheck}) {
     SendMessageW(box->hwnd(), BM_CLICK, 0, 0);
     EXPECT_TRUE(box->Checked());
   }
   EXPECT_EQ(ConvertAndWait(), std::vector<std::string>{});
-  EXPECT_EQ(refs.logView.Text(), Lines({"Forrásfájl: " + dir.str("logo.png"), "Kimeneti mappa: " + dir.str(),
-                                        "Fehér háttér eltávolítása...", "Összesen 0 fájl létrehozva.", "", "Kész!"}));
+  EXPECT_EQ(refs_.logView.Text(), Lines({"Forrásfájl: " + dir.str("logo.png"), "Kimeneti mappa: " + dir.str(),
+                                         "Fehér háttér eltávolítása...", "Összesen 0 fájl létrehozva.", "", "Kész!"}));
 }
 
 // Whether the fake has recorded a run that writes `name` (it records a run as
@@ -366,11 +367,11 @@ TEST_F(ConversionTest, WindowAnswersWhileASlowStepRuns) {
   // The favicon step waits 5 s after it has recorded itself, then writes
   // favicon.ico: while that file is missing, the step is still running.
   ScopedEnv delay("FAKE_MAGICK_SLOW_ON", "favicon.ico=5000");
-  refs.sourceEdit.SetText(dir.str("logo.png"));
-  refs.logView.SetText("előző napló\r\n");
-  SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
-  EXPECT_FALSE(refs.convertButton.Enabled());
-  EXPECT_EQ(refs.logView.Text(), "");  // cleared by the accepted start
+  refs_.sourceEdit.SetText(dir.str("logo.png"));
+  refs_.logView.SetText("előző napló\r\n");
+  SendMessageW(refs_.convertButton.hwnd(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(refs_.convertButton.Enabled());
+  EXPECT_EQ(refs_.logView.Text(), "");  // cleared by the accepted start
 
   // Once the favicon step runs, a message sent to the window from another
   // thread is answered before the step has ended. The bound of the send is
@@ -389,15 +390,15 @@ TEST_F(ConversionTest, WindowAnswersWhileASlowStepRuns) {
   });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   bool edited = false;
-  while (!refs.convertButton.Enabled() && std::chrono::steady_clock::now() < deadline) {
+  while (!refs_.convertButton.Enabled() && std::chrono::steady_clock::now() < deadline) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     Pump();
-    if (!edited && refs.logView.Text().find("Favicon generálása...") != std::string::npos) {
+    if (!edited && refs_.logView.Text().find("Favicon generálása...") != std::string::npos) {
       // The fields take edits while the run goes on.
-      EXPECT_FALSE(refs.convertButton.Enabled());
-      refs.sourceEdit.SetText(dir.str("masik.svg"));
-      refs.noSmallCheck.SetChecked(true);
-      EXPECT_EQ(refs.sourceEdit.Text(), dir.str("masik.svg"));
+      EXPECT_FALSE(refs_.convertButton.Enabled());
+      refs_.sourceEdit.SetText(dir.str("masik.svg"));
+      refs_.noSmallCheck.SetChecked(true);
+      EXPECT_EQ(refs_.sourceEdit.Text(), dir.str("masik.svg"));
       edited = true;
     }
   }
@@ -406,7 +407,7 @@ TEST_F(ConversionTest, WindowAnswersWhileASlowStepRuns) {
   ASSERT_TRUE(step_seen) << "the favicon step ran";
   EXPECT_TRUE(answered) << "the window answered";
   EXPECT_TRUE(step_still_running) << "the window answered while the favicon step was still running";
-  const std::string text = refs.logView.Text();
+  const std::string text = refs_.logView.Text();
   // The edits did not reach the running conversion.
   EXPECT_NE(text.find("Forrásfájl: " + dir.str("logo.png") + "\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("  110x110 @ 192 DPI: logo-110.png\r\n"), std::string::npos) << text;
@@ -429,7 +430,7 @@ TEST_F(ConversionTest, PathReplacedDuringARunCountsFromTheNextToolRun) {
   ScopedEnv log("FAKE_MAGICK_LOG", dir.str("magick.log"));
   // The white step takes 2 s; it records itself as it starts.
   ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "-transparent=2000");
-  refs.sourceEdit.SetText(dir.str("logo.png"));
+  refs_.sourceEdit.SetText(dir.str("logo.png"));
   bool replaced = false;
   const std::vector<std::string> boxes = ConvertAndWait([&] {
     // Once the white step runs, what the settings dialog does on the
@@ -447,27 +448,27 @@ TEST_F(ConversionTest, PathReplacedDuringARunCountsFromTheNextToolRun) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].rfind("hiba a margó módosítás során: ", 0), 0u) << boxes[0];
   EXPECT_NE(boxes[0].find("nincs"), std::string::npos) << boxes[0];
-  const std::string text = refs.logView.Text();
+  const std::string text = refs_.logView.Text();
   EXPECT_NE(text.find("\r\nHiba: hiba a margó módosítás során: "), std::string::npos) << text;
 }
 
 TEST_F(ConversionTest, AppendKeepsTheUserSelection) {
-  refs.logView.SetText("első sor\r\nmásodik sor\r\n");
-  SendMessageW(refs.logView.hwnd(), EM_SETSEL, 2, 6);
-  gui::appendLog("harmadik");
+  refs_.logView.SetText("első sor\r\nmásodik sor\r\n");
+  SendMessageW(refs_.logView.hwnd(), EM_SETSEL, 2, 6);
+  window_.appendLog("harmadik");
   DWORD start = 0, end = 0;
-  SendMessageW(refs.logView.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageW(refs_.logView.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 2u);
   EXPECT_EQ(end, 6u);
-  EXPECT_EQ(refs.logView.Text(), "első sor\r\nmásodik sor\r\nharmadik\r\n");
+  EXPECT_EQ(refs_.logView.Text(), "első sor\r\nmásodik sor\r\nharmadik\r\n");
   // From another thread the call returns once the line is in.
-  std::thread other([] { gui::appendLog("negyedik"); });
-  while (refs.logView.Text().find("negyedik") == std::string::npos) {
+  std::thread other([this] { window_.appendLog("negyedik"); });
+  while (refs_.logView.Text().find("negyedik") == std::string::npos) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     Pump();
   }
   other.join();
-  EXPECT_EQ(refs.logView.Text(), "első sor\r\nmásodik sor\r\nharmadik\r\nnegyedik\r\n");
+  EXPECT_EQ(refs_.logView.Text(), "első sor\r\nmásodik sor\r\nharmadik\r\nnegyedik\r\n");
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ void Pump() {
   }
 }
 
-HWND OpenMainWindow() {
-  const platform::Status made = gui::CreateMainWindow();
+HWND OpenMainWindow(gui::MainWindow& window) {
+  const platform::Status made = window.Create();
   if (!made.ok()) {
     ADD_FAILURE() << "the main window was not made: " << made.message();
     return nullptr;
   }
   Pump();
-  return gui::refs.mainWindow.hwnd();
+  return window.references().mainWindow.hwnd();
 }
 
 void CloseMainWindow(HWND main) {

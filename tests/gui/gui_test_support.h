@@ -12,14 +12,17 @@
 #include <thread>
 #include <vector>
 
+#include "gui/main_window.h"
+
 namespace gui_test {
 
 // Handles the messages waiting on this thread.
 void Pump();
 
-// The main window, built as the program builds it, once its first messages
-// have been handled; nullptr, with the failure recorded, when it was not made.
-HWND OpenMainWindow();
+// The main window `window` builds as the program builds it, once its first
+// messages have been handled; nullptr, with the failure recorded, when it was
+// not made.
+HWND OpenMainWindow(gui::MainWindow& window);
 
 // Destroys `main` while it is still open and handles the messages that follow.
 void CloseMainWindow(HWND main);

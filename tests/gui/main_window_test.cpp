@@ -32,14 +32,13 @@
 namespace {
 
 using namespace gui_test;
-using gui::refs;
 
 class MainWindowTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(ui::InitUiThread()); }
 
   void SetUp() override {
-    main_ = OpenMainWindow();
+    main_ = OpenMainWindow(window_);
     ASSERT_NE(main_, nullptr);
     dpi_ = GetDpiForWindow(main_);
   }
@@ -68,8 +67,8 @@ class MainWindowTest : public testing::Test {
         continue;
       }
       // The Convert button stands between the groups.
-      out.push_back({child, child == refs.convertButton.hwnd() ? nullptr : group});
-      if (child == refs.convertButton.hwnd()) group = nullptr;
+      out.push_back({child, child == refs_.convertButton.hwnd() ? nullptr : group});
+      if (child == refs_.convertButton.hwnd()) group = nullptr;
     }
     return out;
   }
@@ -114,6 +113,8 @@ class MainWindowTest : public testing::Test {
     }
   }
 
+  gui::MainWindow window_;
+  gui::MainWindowReferences& refs_ = window_.references();
   HWND main_ = nullptr;
   UINT dpi_ = 96;
 };
@@ -161,24 +162,24 @@ TEST_F(MainWindowTest, TitleAndChildren) {
     EXPECT_TRUE(IsWindowVisible(children[i])) << i;
   }
   // The references name the right controls.
-  EXPECT_EQ(refs.sourceEdit.hwnd(), children[1]);
-  EXPECT_EQ(refs.darkSourceGroup.hwnd(), children[3]);
-  EXPECT_EQ(refs.darkSourceEdit.hwnd(), children[4]);
-  EXPECT_EQ(refs.darkSourceBrowse.hwnd(), children[5]);
-  EXPECT_EQ(refs.outputEdit.hwnd(), children[7]);
-  EXPECT_EQ(refs.marginEdit.hwnd(), children[11]);
-  const std::pair<const ui::CheckBoxControl*, size_t> checks[] = {{&refs.noTrimCheck, 12},    {&refs.noIcoCheck, 13},
-                                                                  {&refs.noFaviconCheck, 14}, {&refs.noWizardCheck, 15},
-                                                                  {&refs.noSmallCheck, 16},   {&refs.bmpCheck, 19}};
+  EXPECT_EQ(refs_.sourceEdit.hwnd(), children[1]);
+  EXPECT_EQ(refs_.darkSourceGroup.hwnd(), children[3]);
+  EXPECT_EQ(refs_.darkSourceEdit.hwnd(), children[4]);
+  EXPECT_EQ(refs_.darkSourceBrowse.hwnd(), children[5]);
+  EXPECT_EQ(refs_.outputEdit.hwnd(), children[7]);
+  EXPECT_EQ(refs_.marginEdit.hwnd(), children[11]);
+  const std::pair<const ui::CheckBoxControl*, size_t> checks[] = {
+      {&refs_.noTrimCheck, 12},   {&refs_.noIcoCheck, 13},   {&refs_.noFaviconCheck, 14},
+      {&refs_.noWizardCheck, 15}, {&refs_.noSmallCheck, 16}, {&refs_.bmpCheck, 19}};
   for (const auto& [check, i] : checks) {
     EXPECT_EQ(check->hwnd(), children[i]);
     EXPECT_EQ(GetWindowLongW(children[i], GWL_STYLE) & BS_TYPEMASK, BS_AUTOCHECKBOX);
     EXPECT_EQ(SendMessageW(children[i], BM_GETCHECK, 0, 0), BST_UNCHECKED);
   }
-  EXPECT_EQ(refs.innoTargetCombo.hwnd(), children[18]);
-  EXPECT_EQ(refs.convertButton.hwnd(), children[20]);
+  EXPECT_EQ(refs_.innoTargetCombo.hwnd(), children[18]);
+  EXPECT_EQ(refs_.convertButton.hwnd(), children[20]);
   EXPECT_TRUE(IsWindowEnabled(children[20]));
-  EXPECT_EQ(refs.logView.hwnd(), children[22]);
+  EXPECT_EQ(refs_.logView.hwnd(), children[22]);
   const LONG log_style = GetWindowLongW(children[22], GWL_STYLE);
   EXPECT_TRUE(log_style & ES_MULTILINE);
   EXPECT_TRUE(log_style & ES_READONLY);
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, TitleAndChildren) {
   EXPECT_FALSE(GetWindowLongW(children[7], GWL_STYLE) & ES_READONLY);
   // No spin buttons anywhere.
   for (HWND child : children) EXPECT_NE(ClassOf(child), "msctls_updown32");
-  EXPECT_EQ(refs.marginEdit.Value(), 13);
+  EXPECT_EQ(refs_.marginEdit.Value(), 13);
 }
 
 TEST_F(MainWindowTest, ControlsUseTheMessageFontOfTheDpi) {
@@ -269,11 +270,11 @@ TEST_F(MainWindowTest, InitialAndMinimumSize) {
 TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
   ExpectTidyLayout("initial size");
   // The log takes the spare height; the Convert button is as tall as asked.
-  const RECT log = WindowRectIn(refs.logView.hwnd(), main_);
+  const RECT log = WindowRectIn(refs_.logView.hwnd(), main_);
   EXPECT_GE(log.bottom - log.top, S(150));
-  const RECT convert = WindowRectIn(refs.convertButton.hwnd(), main_);
+  const RECT convert = WindowRectIn(refs_.convertButton.hwnd(), main_);
   EXPECT_GE(convert.bottom - convert.top, S(35));
-  const RECT browse = WindowRectIn(GetWindow(refs.sourceEdit.hwnd(), GW_HWNDNEXT), main_);
+  const RECT browse = WindowRectIn(GetWindow(refs_.sourceEdit.hwnd(), GW_HWNDNEXT), main_);
   EXPECT_LE(browse.right - browse.left, S(100));
 
   MINMAXINFO info{};
@@ -281,7 +282,7 @@ TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
   SetWindowPos(main_, nullptr, 0, 0, info.ptMinTrackSize.x, info.ptMinTrackSize.y, SWP_NOMOVE | SWP_NOZORDER);
   Pump();
   ExpectTidyLayout("minimum size");
-  const RECT small_log = WindowRectIn(refs.logView.hwnd(), main_);
+  const RECT small_log = WindowRectIn(refs_.logView.hwnd(), main_);
   EXPECT_GE(small_log.bottom - small_log.top, S(150));
 
   // Extra height goes to the log alone (the screen is 1024 high: at 144 DPI
@@ -289,7 +290,7 @@ TEST_F(MainWindowTest, LayoutAtInitialAndMinimumSize) {
   SetWindowPos(main_, nullptr, 0, 0, S(800), info.ptMinTrackSize.y + S(90), SWP_NOMOVE | SWP_NOZORDER);
   Pump();
   ExpectTidyLayout("larger size");
-  const RECT big_log = WindowRectIn(refs.logView.hwnd(), main_);
+  const RECT big_log = WindowRectIn(refs_.logView.hwnd(), main_);
   EXPECT_EQ(big_log.bottom - big_log.top, small_log.bottom - small_log.top + S(90));
 }
 
@@ -300,21 +301,21 @@ TEST_F(MainWindowTest, MarginFieldIsAsWideAsANumber) {
   for (const int width : {550, 800}) {
     SetWindowPos(main_, nullptr, 0, 0, S(width), S(600), SWP_NOMOVE | SWP_NOZORDER);
     Pump();
-    const RECT margin = WindowRectIn(refs.marginEdit.hwnd(), main_);
-    const RECT favicon = WindowRectIn(refs.noFaviconCheck.hwnd(), main_);
+    const RECT margin = WindowRectIn(refs_.marginEdit.hwnd(), main_);
+    const RECT favicon = WindowRectIn(refs_.noFaviconCheck.hwnd(), main_);
     EXPECT_EQ(margin.right - margin.left, S(60)) << "window " << width << " wide: " << Describe(margin);
     EXPECT_EQ(margin.left, favicon.left) << "in the second column";
     EXPECT_EQ(WindowRectIn(GroupBox("Beállítások"), main_).right, WindowRectIn(GroupBox("Kimeneti mappa"), main_).right)
         << "its group is as wide as the others";
     RECT text_room{};
-    SendMessageW(refs.marginEdit.hwnd(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text_room));
-    HDC dc = GetDC(refs.marginEdit.hwnd());
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(refs.marginEdit.hwnd(), WM_GETFONT, 0, 0)));
+    SendMessageW(refs_.marginEdit.hwnd(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text_room));
+    HDC dc = GetDC(refs_.marginEdit.hwnd());
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(refs_.marginEdit.hwnd(), WM_GETFONT, 0, 0)));
     SIZE hundred{}, share{};
     GetTextExtentPoint32W(dc, L"100", 3, &hundred);
     GetTextExtentPoint32W(dc, L"44.44%", 6, &share);
     SelectObject(dc, old);
-    ReleaseDC(refs.marginEdit.hwnd(), dc);
+    ReleaseDC(refs_.marginEdit.hwnd(), dc);
     EXPECT_GE(text_room.right - text_room.left, hundred.cx) << "100 fits";
     EXPECT_GE(text_room.right - text_room.left, share.cx) << "44.44% fits";
   }
@@ -324,7 +325,7 @@ TEST_F(MainWindowTest, ResizingLeavesNothingStaleAndNothingDrawnOver) {
   EXPECT_TRUE(GetWindowLongW(main_, GWL_STYLE) & WS_CLIPCHILDREN)
       << "the window's background is not painted under its controls";
   // No blinking caret in the pictures compared.
-  SetFocus(refs.convertButton.hwnd());
+  SetFocus(refs_.convertButton.hwnd());
   MINMAXINFO info{};
   SendMessageW(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   SetWindowPos(main_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -363,7 +364,7 @@ TEST_F(MainWindowTest, ResizingLeavesNothingStaleAndNothingDrawnOver) {
   // from their frames and captions, there is only the window's background.
   HDC dc = GetDC(main_);
   TEXTMETRICW tm{};  // of the message font, which the captions have
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(refs.convertButton.hwnd(), WM_GETFONT, 0, 0)));
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(refs_.convertButton.hwnd(), WM_GETFONT, 0, 0)));
   GetTextMetricsW(dc, &tm);
   SelectObject(dc, old);
   ReleaseDC(main_, dc);
@@ -419,8 +420,8 @@ TEST_F(MainWindowTest, DroppedFiles) {
       {{"C:\\my.pics\\logo"}, false},
   };
   for (const DropCase& c : cases) {
-    refs.sourceEdit.SetText("régi forrás");
-    refs.outputEdit.SetText("");
+    refs_.sourceEdit.SetText("régi forrás");
+    refs_.outputEdit.SetText("");
     // Answers every "Hiba" box until the test's own closing box.
     std::vector<std::string> box_texts;
     std::thread watcher([&] {
@@ -433,7 +434,7 @@ TEST_F(MainWindowTest, DroppedFiles) {
       }
     });
     SendMessageW(main_, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(c.paths)), 0);
-    const std::string source = refs.sourceEdit.Text(), output = refs.outputEdit.Text();
+    const std::string source = refs_.sourceEdit.Text(), output = refs_.outputEdit.Text();
     MessageBoxW(main_, L"vége", L"Hiba", MB_OK);
     watcher.join();
     if (c.accepted) {
@@ -450,23 +451,23 @@ TEST_F(MainWindowTest, DroppedFiles) {
 }
 
 TEST_F(MainWindowTest, DropOnAControlCountsForTheWindow) {
-  SendMessageW(refs.logView.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"D:\\a\\logo.svg"})), 0);
-  EXPECT_EQ(refs.sourceEdit.Text(), "D:\\a\\logo.svg");
-  EXPECT_EQ(refs.outputEdit.Text(), "D:\\a");
+  SendMessageW(refs_.logView.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"D:\\a\\logo.svg"})), 0);
+  EXPECT_EQ(refs_.sourceEdit.Text(), "D:\\a\\logo.svg");
+  EXPECT_EQ(refs_.outputEdit.Text(), "D:\\a");
   EXPECT_TRUE(GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
   // The output field, filled now, keeps its text (gui/source_field_test.cpp
   // has the cases).
-  SendMessageW(refs.sourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"E:\\b\\logo.png"})), 0);
-  EXPECT_EQ(refs.sourceEdit.Text(), "E:\\b\\logo.png");
-  EXPECT_EQ(refs.outputEdit.Text(), "D:\\a");
+  SendMessageW(refs_.sourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"E:\\b\\logo.png"})), 0);
+  EXPECT_EQ(refs_.sourceEdit.Text(), "E:\\b\\logo.png");
+  EXPECT_EQ(refs_.outputEdit.Text(), "D:\\a");
   // Dropped on the dark source's field, with that field in use, a file is
   // the main source all the same.
-  refs.innoTargetCombo.SetSelected(3);
-  ASSERT_TRUE(refs.darkSourceEdit.Enabled());
-  refs.darkSourceEdit.SetText("F:\\sötét.svg");
-  SendMessageW(refs.darkSourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"G:\\c\\logo.ico"})), 0);
-  EXPECT_EQ(refs.sourceEdit.Text(), "G:\\c\\logo.ico");
-  EXPECT_EQ(refs.darkSourceEdit.Text(), "F:\\sötét.svg");
+  refs_.innoTargetCombo.SetSelected(3);
+  ASSERT_TRUE(refs_.darkSourceEdit.Enabled());
+  refs_.darkSourceEdit.SetText("F:\\sötét.svg");
+  SendMessageW(refs_.darkSourceEdit.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"G:\\c\\logo.ico"})), 0);
+  EXPECT_EQ(refs_.sourceEdit.Text(), "G:\\c\\logo.ico");
+  EXPECT_EQ(refs_.darkSourceEdit.Text(), "F:\\sötét.svg");
 }
 
 TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
@@ -480,18 +481,18 @@ TEST_F(MainWindowTest, MarginFieldHoldsWholeNumbersFrom0To100) {
       {"007", 7, "7"},
   };
   for (const auto& c : cases) {
-    SetFocus(refs.marginEdit.hwnd());
-    SetWindowTextW(refs.marginEdit.hwnd(), platform::win32::Widen(c.typed).c_str());
-    EXPECT_EQ(refs.marginEdit.Value(), c.value) << c.typed;
-    SetFocus(refs.sourceEdit.hwnd());
-    EXPECT_EQ(refs.marginEdit.Text(), c.shown_after_focus_loss) << c.typed;
+    SetFocus(refs_.marginEdit.hwnd());
+    SetWindowTextW(refs_.marginEdit.hwnd(), platform::win32::Widen(c.typed).c_str());
+    EXPECT_EQ(refs_.marginEdit.Value(), c.value) << c.typed;
+    SetFocus(refs_.sourceEdit.hwnd());
+    EXPECT_EQ(refs_.marginEdit.Text(), c.shown_after_focus_loss) << c.typed;
   }
-  EXPECT_FALSE(refs.marginEdit.Held().share);
+  EXPECT_FALSE(refs_.marginEdit.Held().share);
   // Typing keeps to digits and what a share adds: a decimal point or comma
   // and the percent sign.
-  SetWindowTextW(refs.marginEdit.hwnd(), L"");
-  for (wchar_t ch : std::wstring(L"-1a.5+ x%")) SendMessageW(refs.marginEdit.hwnd(), WM_CHAR, ch, 0);
-  EXPECT_EQ(refs.marginEdit.Text(), "1.5%");
+  SetWindowTextW(refs_.marginEdit.hwnd(), L"");
+  for (wchar_t ch : std::wstring(L"-1a.5+ x%")) SendMessageW(refs_.marginEdit.hwnd(), WM_CHAR, ch, 0);
+  EXPECT_EQ(refs_.marginEdit.Text(), "1.5%");
 }
 
 // A number and a percent sign is a share of the picture, held within 0-45 %
@@ -511,13 +512,13 @@ TEST_F(MainWindowTest, MarginFieldTakesAShareOfThePicture) {
       {"%", {21, false}, "21"},   {"7.5%", {7.5, true}, "7.5%"},
   };
   for (const auto& c : cases) {
-    SetFocus(refs.marginEdit.hwnd());
-    SetWindowTextW(refs.marginEdit.hwnd(), platform::win32::Widen(c.typed).c_str());
-    const ui::NumberOrShare held = refs.marginEdit.Held();
+    SetFocus(refs_.marginEdit.hwnd());
+    SetWindowTextW(refs_.marginEdit.hwnd(), platform::win32::Widen(c.typed).c_str());
+    const ui::NumberOrShare held = refs_.marginEdit.Held();
     EXPECT_DOUBLE_EQ(held.value, c.held.value) << c.typed;
     EXPECT_EQ(held.share, c.held.share) << c.typed;
-    SetFocus(refs.sourceEdit.hwnd());
-    EXPECT_EQ(refs.marginEdit.Text(), c.shown_after_focus_loss) << c.typed;
+    SetFocus(refs_.sourceEdit.hwnd());
+    EXPECT_EQ(refs_.marginEdit.Text(), c.shown_after_focus_loss) << c.typed;
   }
   // Up and Down step a share by a whole percent, within its range.
   const struct {
@@ -526,9 +527,9 @@ TEST_F(MainWindowTest, MarginFieldTakesAShareOfThePicture) {
     const char* to;
   } steps[] = {{"7.5%", VK_UP, "8.5%"}, {"45%", VK_UP, "45%"}, {"0.5%", VK_DOWN, "0%"}, {"13", VK_UP, "14"}};
   for (const auto& step : steps) {
-    SetWindowTextW(refs.marginEdit.hwnd(), platform::win32::Widen(step.from).c_str());
-    SendMessageW(refs.marginEdit.hwnd(), WM_KEYDOWN, step.key, 0);
-    EXPECT_EQ(refs.marginEdit.Text(), step.to) << step.from;
+    SetWindowTextW(refs_.marginEdit.hwnd(), platform::win32::Widen(step.from).c_str());
+    SendMessageW(refs_.marginEdit.hwnd(), WM_KEYDOWN, step.key, 0);
+    EXPECT_EQ(refs_.marginEdit.Text(), step.to) << step.from;
   }
 }
 
@@ -643,15 +644,15 @@ TEST_F(MainWindowTest, AboutPictureFillsItsBoxCrisply) {
 // first and chosen; the BMP box counts for the four-size set only, the dark
 // source's group for 6.6 and later only.
 TEST_F(MainWindowTest, TheTargetChoiceAndWhatItEnables) {
-  const HWND combo = refs.innoTargetCombo.hwnd();
+  const HWND combo = refs_.innoTargetCombo.hwnd();
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(GetWindowLongW(combo, GWL_STYLE) & 3, CBS_DROPDOWNLIST) << "a list to choose from, no typing";
   EXPECT_TRUE(GetWindowLongW(combo, GWL_STYLE) & WS_TABSTOP);
   const std::vector<std::string> items = {"nincs megadva (négy méret, 96-192 DPI)", "6.0-6.4 (BMP, minden nagyításra)",
                                           "6.5 (PNG, minden nagyításra)", "6.6 vagy újabb (PNG, minden nagyításra)"};
-  ASSERT_EQ(refs.innoTargetCombo.Count(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(refs.innoTargetCombo.ItemText(i), items[static_cast<size_t>(i)]) << i;
-  EXPECT_EQ(refs.innoTargetCombo.Selected(), 0);
+  ASSERT_EQ(refs_.innoTargetCombo.Count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(refs_.innoTargetCombo.ItemText(i), items[static_cast<size_t>(i)]) << i;
+  EXPECT_EQ(refs_.innoTargetCombo.Selected(), 0);
   // The label of the row stands left of the list, in the settings group.
   const RECT label = WindowRectIn(GetWindow(combo, GW_HWNDPREV), main_);
   const RECT list = WindowRectIn(combo, main_);
@@ -661,11 +662,11 @@ TEST_F(MainWindowTest, TheTargetChoiceAndWhatItEnables) {
 
   const auto expect_state = [&](int chosen, bool bmp, bool dark) {
     const std::string what = "with " + items[static_cast<size_t>(chosen)];
-    EXPECT_EQ(refs.innoTargetCombo.Selected(), chosen) << what;
-    EXPECT_EQ(refs.bmpCheck.Enabled(), bmp) << what;
-    EXPECT_EQ(refs.darkSourceGroup.Enabled(), dark) << what;
-    EXPECT_EQ(refs.darkSourceEdit.Enabled(), dark) << what;
-    EXPECT_EQ(refs.darkSourceBrowse.Enabled(), dark) << what;
+    EXPECT_EQ(refs_.innoTargetCombo.Selected(), chosen) << what;
+    EXPECT_EQ(refs_.bmpCheck.Enabled(), bmp) << what;
+    EXPECT_EQ(refs_.darkSourceGroup.Enabled(), dark) << what;
+    EXPECT_EQ(refs_.darkSourceEdit.Enabled(), dark) << what;
+    EXPECT_EQ(refs_.darkSourceBrowse.Enabled(), dark) << what;
   };
   expect_state(0, true, false);
   // The keyboard, as the user chooses: Down on the closed list takes the next item.
@@ -680,23 +681,23 @@ TEST_F(MainWindowTest, TheTargetChoiceAndWhatItEnables) {
   Pump();
   expect_state(0, true, false);
   // The ticked BMP box keeps its tick, greyed out, while a target is chosen.
-  refs.bmpCheck.SetChecked(true);
-  refs.innoTargetCombo.SetSelected(1);
+  refs_.bmpCheck.SetChecked(true);
+  refs_.innoTargetCombo.SetSelected(1);
   expect_state(1, false, false);
-  EXPECT_TRUE(refs.bmpCheck.Checked());
-  refs.innoTargetCombo.SetSelected(3);
+  EXPECT_TRUE(refs_.bmpCheck.Checked());
+  refs_.innoTargetCombo.SetSelected(3);
   expect_state(3, false, true);
-  refs.innoTargetCombo.SetSelected(0);
+  refs_.innoTargetCombo.SetSelected(0);
   expect_state(0, true, false);
-  EXPECT_TRUE(refs.bmpCheck.Checked());
+  EXPECT_TRUE(refs_.bmpCheck.Checked());
 }
 
 // The closed list is as tall as the line edits and shows its longest item
 // whole; open, it shows all four items without a scroll bar.
 TEST_F(MainWindowTest, TheTargetListIsAsTallAsAFieldAndOpensOnAllItems) {
-  const HWND combo = refs.innoTargetCombo.hwnd();
+  const HWND combo = refs_.innoTargetCombo.hwnd();
   const RECT closed = WindowRectIn(combo, main_);
-  const RECT margin = WindowRectIn(refs.marginEdit.hwnd(), main_);
+  const RECT margin = WindowRectIn(refs_.marginEdit.hwnd(), main_);
   EXPECT_EQ(closed.bottom - closed.top, margin.bottom - margin.top) << Describe(closed);
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
@@ -704,8 +705,8 @@ TEST_F(MainWindowTest, TheTargetListIsAsTallAsAFieldAndOpensOnAllItems) {
   HDC dc = GetDC(combo);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0)));
   int widest = 0;
-  for (int i = 0; i < refs.innoTargetCombo.Count(); ++i) {
-    const std::wstring text = platform::win32::Widen(refs.innoTargetCombo.ItemText(i));
+  for (int i = 0; i < refs_.innoTargetCombo.Count(); ++i) {
+    const std::wstring text = platform::win32::Widen(refs_.innoTargetCombo.ItemText(i));
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     widest = std::max(widest, static_cast<int>(extent.cx));
@@ -731,8 +732,8 @@ TEST_F(MainWindowTest, TheTargetListIsAsTallAsAFieldAndOpensOnAllItems) {
 // The dark source's "Tallózás..." opens the open-file dialog of its own
 // title; its choice goes into the dark source's field alone.
 TEST_F(MainWindowTest, TheDarkSourcesBrowseButton) {
-  refs.innoTargetCombo.SetSelected(3);
-  refs.sourceEdit.SetText("C:\\forrás.png");
+  refs_.innoTargetCombo.SetSelected(3);
+  refs_.sourceEdit.SetText("C:\\forrás.png");
   std::string title;
   Watcher watcher("#32770", "Sötét forrásfájl kiválasztása", [&](HWND dialog) {
     ASSERT_NE(dialog, nullptr);
@@ -740,11 +741,11 @@ TEST_F(MainWindowTest, TheDarkSourcesBrowseButton) {
     EXPECT_EQ(GetWindow(dialog, GW_OWNER), main_);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  SendMessageW(refs.darkSourceBrowse.hwnd(), BM_CLICK, 0, 0);
+  SendMessageW(refs_.darkSourceBrowse.hwnd(), BM_CLICK, 0, 0);
   watcher.Join();
   EXPECT_EQ(title, "Sötét forrásfájl kiválasztása");
-  EXPECT_EQ(refs.darkSourceEdit.Text(), "") << "cancelled: nothing put in";
-  EXPECT_EQ(refs.sourceEdit.Text(), "C:\\forrás.png");
+  EXPECT_EQ(refs_.darkSourceEdit.Text(), "") << "cancelled: nothing put in";
+  EXPECT_EQ(refs_.sourceEdit.Text(), "C:\\forrás.png");
 }
 
 // The main window as it opens and with the 6.6 target chosen, saved into
@@ -753,9 +754,9 @@ TEST_F(MainWindowTest, ScreenshotsWithAndWithoutATarget) {
   const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
   std::filesystem::create_directories(shots);
   SetWindowPos(main_, HWND_TOP, S(20), S(20), 0, 0, SWP_NOSIZE);
-  SetFocus(refs.sourceEdit.hwnd());
-  refs.sourceEdit.SetText("C:\\képek\\logo.svg");
-  refs.outputEdit.SetText("C:\\képek");
+  SetFocus(refs_.sourceEdit.hwnd());
+  refs_.sourceEdit.SetText("C:\\képek\\logo.svg");
+  refs_.outputEdit.SetText("C:\\képek");
   const std::string dpi = std::to_string(dpi_) + "dpi";
   const auto save = [&](const std::string& name) {
     Pump();
@@ -766,8 +767,8 @@ TEST_F(MainWindowTest, ScreenshotsWithAndWithoutATarget) {
     return shot;
   };
   const ScreenShot plain = save("no-target");
-  refs.innoTargetCombo.SetSelected(3);
-  refs.darkSourceEdit.SetText("C:\\képek\\logo-sötét.svg");
+  refs_.innoTargetCombo.SetSelected(3);
+  refs_.darkSourceEdit.SetText("C:\\képek\\logo-sötét.svg");
   const ScreenShot target = save("target-6.6");
   // What changed shows: the shots differ.
   EXPECT_NE(plain.pixels, target.pixels);
@@ -779,20 +780,75 @@ TEST_F(MainWindowTest, ScreenshotWithAShareAsTheMargin) {
   const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
   std::filesystem::create_directories(shots);
   SetWindowPos(main_, HWND_TOP, S(20), S(20), 0, 0, SWP_NOSIZE);
-  refs.sourceEdit.SetText("C:\\képek\\logo.svg");
-  refs.outputEdit.SetText("C:\\képek");
-  SetFocus(refs.marginEdit.hwnd());
-  SendMessageW(refs.marginEdit.hwnd(), EM_SETSEL, 0, -1);
-  for (wchar_t ch : std::wstring(L"5%")) SendMessageW(refs.marginEdit.hwnd(), WM_CHAR, ch, 0);
-  SetFocus(refs.sourceEdit.hwnd());
-  EXPECT_EQ(refs.marginEdit.Text(), "5%");
-  EXPECT_EQ(refs.marginEdit.Held(), (ui::NumberOrShare{5, true}));
+  refs_.sourceEdit.SetText("C:\\képek\\logo.svg");
+  refs_.outputEdit.SetText("C:\\képek");
+  SetFocus(refs_.marginEdit.hwnd());
+  SendMessageW(refs_.marginEdit.hwnd(), EM_SETSEL, 0, -1);
+  for (wchar_t ch : std::wstring(L"5%")) SendMessageW(refs_.marginEdit.hwnd(), WM_CHAR, ch, 0);
+  SetFocus(refs_.sourceEdit.hwnd());
+  EXPECT_EQ(refs_.marginEdit.Text(), "5%");
+  EXPECT_EQ(refs_.marginEdit.Held(), (ui::NumberOrShare{5, true}));
   Pump();
   const ScreenShot shot = CaptureWindow(main_);
   std::string err;
   const std::string name = "main-window-margin-5pct-" + std::to_string(dpi_) + "dpi.png";
   EXPECT_TRUE(SavePng(shot, testing_support::ToUtf8(shots / name), &err)) << err;
   ExpectTidyLayout("a share in the margin field");
+}
+
+}  // namespace
+
+namespace {
+
+// The uninstall key Inno Setup's 32-bit installer writes for the user.
+const wchar_t kInnoSetupKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Inno Setup 6_is1";
+
+TEST(MainWindowInstalledInnoSetupTest, TheListPreselectsItAndTheLogSaysSo) {
+  ASSERT_TRUE(ui::InitUiThread());
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kInnoSetupKey, 0, KEY_QUERY_VALUE | KEY_WOW64_32KEY, &key) == ERROR_SUCCESS) {
+    RegCloseKey(key);
+    GTEST_SKIP() << "an Inno Setup installation is recorded here; it is left alone";
+  }
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kInnoSetupKey, 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr,
+                            &key, nullptr),
+            ERROR_SUCCESS);
+  for (const auto& [name, data] : {std::pair{L"DisplayVersion", std::wstring(L"6.4.1")},
+                                   std::pair{L"InstallLocation", std::wstring(L"C:\\Inno Setup 6\\")}}) {
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                   static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+  }
+  RegCloseKey(key);
+
+  gui::MainWindow window;
+  HWND main = OpenMainWindow(window);
+  RegDeleteKeyExW(HKEY_CURRENT_USER, kInnoSetupKey, KEY_WOW64_32KEY, 0);
+  ASSERT_NE(main, nullptr);
+  gui::MainWindowReferences& refs = window.references();
+  EXPECT_EQ(refs.innoTargetCombo.Selected(), 1);  // 6.0-6.4: BMP
+  EXPECT_FALSE(refs.bmpCheck.Enabled());          // the target decides the format
+  EXPECT_EQ(refs.logView.Text(),
+            "Telepített Inno Setup: 6.4.1 (C:\\Inno Setup 6); az „Inno Setup:” lista ehhez igazodik: 6.0-6.4 (BMP, "
+            "minden nagyításra)\r\n");
+  // Saved into build/windows/gui-screenshots for a person to look at.
+  const std::filesystem::path shots = testing_support::FromUtf8(ORVIK_SCREENSHOT_DIR);
+  std::filesystem::create_directories(shots);
+  Pump();
+  std::string err;
+  EXPECT_TRUE(SavePng(CaptureWindow(main),
+                      testing_support::ToUtf8(shots / ("main-window-installed-inno-setup-" +
+                                                       std::to_string(GetDpiForWindow(main)) + "dpi.png")),
+                      &err))
+      << err;
+  CloseMainWindow(main);
+
+  // Without it the list opens on its first item and the log is empty.
+  gui::MainWindow plain_window;
+  HWND plain = OpenMainWindow(plain_window);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain_window.references().innoTargetCombo.Selected(), 0);
+  EXPECT_EQ(plain_window.references().logView.Text(), "");
+  CloseMainWindow(plain);
 }
 
 }  // namespace

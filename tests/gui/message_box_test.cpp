@@ -26,7 +26,6 @@
 namespace {
 
 using namespace gui_test;
-using gui::refs;
 using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
@@ -82,7 +81,7 @@ class MessageBoxTest : public testing::Test {
     std::filesystem::create_directories(dir_.path() / "empty");
     std::filesystem::copy_file(testing_support::FromUtf8(ORVIK_FAKE_MAGICK), dir_.path() / "im" / "magick.exe");
     fake_ = dir_.str("im\\magick.exe");
-    main_ = OpenMainWindow();
+    main_ = OpenMainWindow(window_);
     ASSERT_NE(main_, nullptr);
   }
 
@@ -120,6 +119,8 @@ class MessageBoxTest : public testing::Test {
   TempDir dir_;
   std::filesystem::path settings_file_;
   std::string fake_;
+  gui::MainWindow window_;
+  gui::MainWindowReferences& refs_ = window_.references();
   HWND main_ = nullptr;
   HWND settings_dialog_ = nullptr;  // set by the row that opens it
 };
@@ -141,7 +142,7 @@ TEST_F(MessageBoxTest, EveryBoxWithItsTitleTextIconAndButtons) {
       {"ImageMagick unusable at start-up",
        [&] {
          config::SetMagickPath(missing_magick);
-         gui::startupMagickCheck();
+         window_.startupMagickCheck();
        },
        "ImageMagick nem található",
        "Az ImageMagick (magick) nem található!\n\nA program működéséhez szükséges az ImageMagick.\n"
@@ -160,8 +161,8 @@ TEST_F(MessageBoxTest, EveryBoxWithItsTitleTextIconAndButtons) {
        Owner::MainWindow},
       {"Convert with an empty source field",
        [&] {
-         refs.sourceEdit.SetText("  ");
-         SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
+         refs_.sourceEdit.SetText("  ");
+         SendMessageW(refs_.convertButton.hwnd(), BM_CLICK, 0, 0);
        },
        "Hiba",
        "Nincs megadva forrásfájl!",
@@ -172,8 +173,8 @@ TEST_F(MessageBoxTest, EveryBoxWithItsTitleTextIconAndButtons) {
       {"Convert with ImageMagick unusable",
        [&] {
          config::SetMagickPath(missing_magick);
-         refs.sourceEdit.SetText(missing_source);
-         SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
+         refs_.sourceEdit.SetText(missing_source);
+         SendMessageW(refs_.convertButton.hwnd(), BM_CLICK, 0, 0);
        },
        "Hiba",
        std::string("Az ImageMagick (magick) nem található!\n\nTelepítsd az ImageMagick-et:\n") +
@@ -185,8 +186,8 @@ TEST_F(MessageBoxTest, EveryBoxWithItsTitleTextIconAndButtons) {
       {"a run that ends in an error",
        [&] {
          config::SetMagickPath(fake_);
-         refs.sourceEdit.SetText(missing_source);
-         SendMessageW(refs.convertButton.hwnd(), BM_CLICK, 0, 0);
+         refs_.sourceEdit.SetText(missing_source);
+         SendMessageW(refs_.convertButton.hwnd(), BM_CLICK, 0, 0);
        },
        "Hiba",
        "a '" + missing_source + "' fájl nem található",
@@ -244,7 +245,7 @@ TEST_F(MessageBoxTest, EveryBoxWithItsTitleTextIconAndButtons) {
     // Back to a quiet window for the next row.
     EXPECT_TRUE(WaitUntil([&] {
       Pump();
-      return IsWindowEnabled(main_) && IsWindowEnabled(refs.convertButton.hwnd());
+      return IsWindowEnabled(main_) && IsWindowEnabled(refs_.convertButton.hwnd());
     })) << row.situation;
   }
 }

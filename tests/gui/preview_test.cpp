@@ -40,7 +40,6 @@
 namespace {
 
 using namespace gui_test;
-using gui::refs;
 using testing_support::TempDir;
 
 // The bitmaps of a run with the BMP box unticked.
@@ -145,7 +144,7 @@ class PreviewTest : public testing::Test {
 
   void SetUp() override {
     config::SetMagickPath(ORVIK_FAKE_MAGICK);
-    main_ = OpenMainWindow();
+    main_ = OpenMainWindow(window_);
     ASSERT_NE(main_, nullptr);
     dpi_ = GetDpiForWindow(main_);
     // Where a preview centred on it fits on the 1280 x 1024 screen, and so
@@ -171,19 +170,19 @@ class PreviewTest : public testing::Test {
   // goes into the dark source's field.
   void Convert(const std::string& source, const std::string& output, bool no_ico = false, bool skip_all = false,
                bool bmp = false, int target = 0, const std::string& dark_source = "") {
-    refs.sourceEdit.SetText(source);
-    refs.outputEdit.SetText(output);
-    refs.bmpCheck.SetChecked(bmp);
-    refs.innoTargetCombo.SetSelected(target);
-    refs.darkSourceEdit.SetText(dark_source);
+    refs_.sourceEdit.SetText(source);
+    refs_.outputEdit.SetText(output);
+    refs_.bmpCheck.SetChecked(bmp);
+    refs_.innoTargetCombo.SetSelected(target);
+    refs_.darkSourceEdit.SetText(dark_source);
     for (ui::CheckBoxControl* box :
-         {&refs.noTrimCheck, &refs.noFaviconCheck, &refs.noWizardCheck, &refs.noSmallCheck}) {
+         {&refs_.noTrimCheck, &refs_.noFaviconCheck, &refs_.noWizardCheck, &refs_.noSmallCheck}) {
       box->SetChecked(skip_all);
     }
-    refs.noIcoCheck.SetChecked(skip_all || no_ico);
-    const std::vector<std::string> boxes = ClickAndAnswerErrorBoxes(refs.convertButton.hwnd(), 5 * 60);
-    EXPECT_TRUE(IsWindowEnabled(refs.convertButton.hwnd())) << "the run ended";
-    EXPECT_EQ(boxes, std::vector<std::string>{}) << refs.logView.Text();
+    refs_.noIcoCheck.SetChecked(skip_all || no_ico);
+    const std::vector<std::string> boxes = ClickAndAnswerErrorBoxes(refs_.convertButton.hwnd(), 5 * 60);
+    EXPECT_TRUE(IsWindowEnabled(refs_.convertButton.hwnd())) << "the run ended";
+    EXPECT_EQ(boxes, std::vector<std::string>{}) << refs_.logView.Text();
   }
 
   // Opens the preview from the menu, as the menu does, and hands it to
@@ -239,6 +238,8 @@ class PreviewTest : public testing::Test {
            ", terület: " + Size(area.Width, area.Height);
   }
 
+  gui::MainWindow window_;
+  gui::MainWindowReferences& refs_ = window_.references();
   HWND main_ = nullptr;
   UINT dpi_ = 96;
 };
@@ -255,17 +256,17 @@ TEST_F(PreviewTest, MenuEntryComesWithTheFirstRunThatMadeFilesAndShowsTheLast) {
   GetMenuStringW(file, 1, text, 64, MF_BYPOSITION);
   EXPECT_EQ(platform::win32::Narrow(text), "&Előnézet...");
   EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(gui::menu_ids::kPreview));
-  EXPECT_FALSE(refs.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << "before any run";
+  EXPECT_FALSE(refs_.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << "before any run";
   EXPECT_FALSE(WithPreview([](const PreviewWindow&) {})) << "the command alone opens nothing before a run";
 
   TempDir dir;
   testing_support::WriteFile(dir.path() / "logo.png", "png");
   Convert(dir.str("logo.png"), dir.str("a"), false, /*skip_all=*/true);
-  EXPECT_NE(refs.logView.Text().find("Összesen 0 fájl létrehozva."), std::string::npos);
-  EXPECT_FALSE(refs.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << "after a run that made no file";
+  EXPECT_NE(refs_.logView.Text().find("Összesen 0 fájl létrehozva."), std::string::npos);
+  EXPECT_FALSE(refs_.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << "after a run that made no file";
 
   Convert(dir.str("logo.png"), dir.str("a"));
-  EXPECT_TRUE(refs.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << "after a run that made files";
+  EXPECT_TRUE(refs_.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << "after a run that made files";
   const std::vector<std::string> all = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                                         "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
   EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
@@ -289,7 +290,7 @@ TEST_F(PreviewTest, MenuEntryComesWithTheFirstRunThatMadeFilesAndShowsTheLast) {
 
   // A later run that makes nothing leaves the preview on the last files.
   Convert(dir.str("logo.png"), dir.str("c"), false, /*skip_all=*/true);
-  EXPECT_TRUE(refs.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview));
+  EXPECT_TRUE(refs_.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview));
   EXPECT_TRUE(WithPreview([&](const PreviewWindow& preview) {
     EXPECT_EQ(preview.labels.front(), "Kimeneti mappa: " + dir.str("b"));
   }));
@@ -468,7 +469,7 @@ TEST_F(PreviewTest, RealLogoOnEachBackground) {
   TempDir dir;
   std::filesystem::copy_file(testing_support::FromUtf8(ORVIK_LOGO_PNG), dir.path() / "logo.png");
   Convert(dir.str("logo.png"), dir.str("ki"));
-  ASSERT_TRUE(refs.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << refs.logView.Text();
+  ASSERT_TRUE(refs_.mainWindow.MenuItemEnabled(gui::menu_ids::kPreview)) << refs_.logView.Text();
 
   const int dpi = static_cast<int>(dpi_);
   const gui::WizardPageGeometry g = gui::PageGeometry(k66, dpi);
@@ -640,7 +641,7 @@ TEST_F(PreviewTest, ADarkTargetShowsTheDarkPicturesOnTheDarkPages) {
   testing_support::WriteFile(dir.path() / "logo-dark.svg", kDarkLogoSvg);
   Convert(dir.str("logo.png"), dir.str("ki"), /*no_ico=*/true, /*skip_all=*/false, /*bmp=*/false, /*target=*/3,
           dir.str("logo-dark.svg"));
-  ASSERT_NE(refs.logView.Text().find("Összesen 29 fájl létrehozva."), std::string::npos) << refs.logView.Text();
+  ASSERT_NE(refs_.logView.Text().find("Összesen 29 fájl létrehozva."), std::string::npos) << refs_.logView.Text();
 
   const int dpi = static_cast<int>(dpi_);
   const converter::ScaledArea wizard = AreaAtThisDpi(k66, converter::SetupPicture::kWizardImage);

@@ -27,7 +27,6 @@
 namespace {
 
 using namespace gui_test;
-using gui::refs;
 using platform::win32::Widen;
 using testing_support::ReadFile;
 using testing_support::ScopedEnv;
@@ -120,7 +119,7 @@ class SettingsDialogTest : public testing::Test {
     fake_ = dir_.str("im\\magick.exe");
     std::filesystem::create_directories(dir_.path() / "empty");
 
-    main_ = OpenMainWindow();
+    main_ = OpenMainWindow(window_);
     ASSERT_NE(main_, nullptr);
     dpi_ = GetDpiForWindow(main_);
   }
@@ -161,6 +160,8 @@ class SettingsDialogTest : public testing::Test {
   TempDir dir_;
   std::filesystem::path settings_file_;
   std::string fake_;
+  gui::MainWindow window_;
+  gui::MainWindowReferences& refs_ = window_.references();
   HWND main_ = nullptr;
   UINT dpi_ = 96;
 };

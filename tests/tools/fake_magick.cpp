@@ -1,60 +1,44 @@
 // A stand-in for ImageMagick's `magick` in tests that start a child process
 // (the end-to-end suites, the converter's operations, the program search);
-// the engine's and the Convert button's unit tests use its in-memory twin,
-// tests/support/fake_image_tool.h, which answers alike. Every run appends its
-// argument vector to the file named by FAKE_MAGICK_LOG (one run a line,
-// arguments separated by tabs), then:
-//   -version alone      exits with FAKE_MAGICK_VERSION_STATUS (default 0);
-//   -list resource      prints FAKE_MAGICK_RESOURCE_LIST (empty by
-//                       default) and exits with 0;
-//   -list format        prints a format list whose SVG line ends in
-//                       FAKE_MAGICK_SVG_CODER ("(RSVG 2.40.20)" by default,
-//                       as the Windows ImageMagick's; "(XML 2.9.14)" is
-//                       Debian's own renderer) and exits with 0;
-//   an argument holding FAKE_MAGICK_FAIL_ON
-//                       prints FAKE_MAGICK_FAIL_OUTPUT (default "fake magick: failed\n")
-//                       to standard error, exits with FAKE_MAGICK_FAIL_STATUS (default 1);
-//   a last argument "info:" (a probe)
-//                       writes no file: prints FAKE_MAGICK_PROBE_ANSWER, or
-//                       FAKE_MAGICK_DENSE_PROBE_ANSWER when an argument is
-//                       "-density", or FAKE_MAGICK_SIZE_ANSWER when one is
-//                       "-ping" (all empty by default) to standard output
-//                       and exits with 0;
-//   otherwise           writes a small file at the path of its last argument
-//                       and of each "-write" (a coder prefix taken off;
-//                       raw RGBA and PNG32 of the size before them, see
-//                       testing_support::FakeWrites; built as rsvg-convert:
-//                       the argument after "--output"):
-//                       a valid 1x1 PNG for a .png name (whose header states
-//                       the size FAKE_MAGICK_WRITTEN_SIZE, "WxH", when that is
-//                       set), an icon holding a 1x1 PNG for a .ico name, a
-//                       1x1 24-bit BMP for a .bmp name, a line of text for
-//                       any other;
-//                       but when an argument holds FAKE_MAGICK_BREAK_ON, it
-//                       still exits with 0 and leaves what a full disk would,
-//                       by FAKE_MAGICK_BREAK_AS: "cut" (default, the first
-//                       half of the file), "empty" (0 bytes), "missing"
-//                       (no file at all) or "text" (a line of text under
-//                       the image's name); "cut-and-fail" leaves the first
-//                       half and exits with 1, as a tool killed mid-write.
+// built as rsvg-convert it stands in for that too. It answers by the rules it
+// shares with its in-memory twin, tests/support/fake_image_tool.h, which the
+// engine's and the Convert button's unit tests use:
+// tests/support/fake_tool_rules.h. Its script comes from the environment:
+//   FAKE_MAGICK_VERSION_STATUS      version_status (default 0)
+//   FAKE_MAGICK_RESOURCE_LIST       resource_list (empty by default)
+//   FAKE_MAGICK_SVG_CODER           svg_coder ("(RSVG 2.40.20)" by default, as
+//                                   the Windows ImageMagick's; "(XML 2.9.14)"
+//                                   is Debian's own renderer)
+//   FAKE_MAGICK_FAIL_ON             fail_on; its runs end with an exit status
+//   FAKE_MAGICK_FAIL_OUTPUT         fail_output (default "fake magick: failed\n")
+//   FAKE_MAGICK_FAIL_STATUS         fail_status (default 1)
+//   FAKE_MAGICK_PROBE_ANSWER, FAKE_MAGICK_DENSE_PROBE_ANSWER,
+//   FAKE_MAGICK_SIZE_ANSWER         the probes' answers (empty by default)
+//   FAKE_MAGICK_WRITTEN_SIZE        written_size ("WxH")
+//   FAKE_MAGICK_BREAK_ON            break_on
+//   FAKE_MAGICK_BREAK_AS            break_as: "cut" (default), "empty",
+//                                   "missing", "text" or "cut-and-fail"
+//   FAKE_MAGICK_SLOW_ON             slow_on, as "-96.png=300,-55.png=50"
+//                                   (milliseconds)
+// Every run appends its argument vector to the file named by FAKE_MAGICK_LOG
+// (one run a line, arguments separated by tabs) before it waits or answers.
 // FAKE_MAGICK_LIMITS_LOG names a file to which every run appends the
 // ImageMagick resource limits of its environment and GLIBC_TUNABLES,
 // "NAME=value" for each that is set, separated by tabs, one run a line.
-// FAKE_MAGICK_SLOW_ON ("-96.png=300,-55.png=50") makes a run that has an
-// argument holding one of the texts wait that many milliseconds after
-// recording itself, before it fails or writes: runs started together then
-// end in an order of the test's choosing.
+// FAKE_MAGICK_TEMPORARY_LOG names a file to which every run appends the
+// temporary folders its environment names: MAGICK_TEMPORARY_PATH, TMPDIR,
+// TMP and TEMP, "NAME=value" for each (empty when unset), one run a line.
 // Runs started side by side record themselves whole: each appends its line
 // with a single write to a file opened for appending only.
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include "fake_images.h"
+#include "fake_tool_rules.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -89,18 +73,6 @@ FILE* OpenUtf8(const std::string& path, const char* mode) {
 #endif
 }
 
-std::string ImageFor(const std::string& path) {
-  return testing_support::FakeImageFor(path, Env("FAKE_MAGICK_WRITTEN_SIZE"));
-}
-
-bool AnyHolds(const std::vector<std::string>& args, const std::string& text) {
-  if (text.empty()) return false;
-  for (const std::string& arg : args) {
-    if (arg.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // Appends `line` to the file at `path` in one write, at the file's end even
 // when other processes append to it at the same time.
 void AppendWhole(const std::string& path, const std::string& line) {
@@ -130,46 +102,60 @@ void AppendWhole(const std::string& path, const std::string& line) {
 #endif
 }
 
-// The delay FAKE_MAGICK_SLOW_ON gives a run with these arguments.
-std::chrono::milliseconds SlowDelay(const std::vector<std::string>& args) {
-  std::string rules = Env("FAKE_MAGICK_SLOW_ON");
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  FILE* out = OpenUtf8(path, "wb");
+  if (out == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  return std::fclose(out) == 0 && written;
+}
+
+testing_support::FakeBreakAs BreakAs(const std::string& name) {
+  using testing_support::FakeBreakAs;
+  if (name == "empty") return FakeBreakAs::kEmpty;
+  if (name == "missing") return FakeBreakAs::kMissing;
+  if (name == "text") return FakeBreakAs::kText;
+  if (name == "cut-and-fail") return FakeBreakAs::kCutAndFail;
+  return FakeBreakAs::kCut;
+}
+
+// "text=milliseconds,..." as slow_on's rules; a part without "=" counts for
+// nothing.
+std::vector<std::pair<std::string, std::chrono::milliseconds>> SlowOn(std::string rules) {
+  std::vector<std::pair<std::string, std::chrono::milliseconds>> slow_on;
   while (!rules.empty()) {
     const size_t comma = rules.find(',');
     const std::string rule = rules.substr(0, comma);
     rules = comma == std::string::npos ? "" : rules.substr(comma + 1);
     const size_t equals = rule.rfind('=');
     if (equals == std::string::npos) continue;
-    const std::string text = rule.substr(0, equals);
-    for (const std::string& arg : args) {
-      if (arg.find(text) != std::string::npos) return std::chrono::milliseconds(std::atoi(rule.c_str() + equals + 1));
-    }
+    slow_on.emplace_back(rule.substr(0, equals), std::chrono::milliseconds(std::atoi(rule.c_str() + equals + 1)));
   }
-  return std::chrono::milliseconds(0);
+  return slow_on;
 }
 
-#ifndef FAKE_RSVG_CONVERT
-// ImageMagick writes "%%" in the name of a file it writes as one "%".
-std::string WrittenName(const std::string& arg) {
-  std::string name;
-  for (size_t i = 0; i < arg.size(); ++i) {
-    name += arg[i];
-    if (arg[i] == '%' && i + 1 < arg.size() && arg[i + 1] == '%') ++i;
-  }
-  return name;
+testing_support::FakeToolScript ScriptFromEnvironment() {
+  testing_support::FakeToolScript script;
+  script.version_status = std::atoi(Env("FAKE_MAGICK_VERSION_STATUS", "0").c_str());
+  script.resource_list = Env("FAKE_MAGICK_RESOURCE_LIST");
+  script.svg_coder = Env("FAKE_MAGICK_SVG_CODER", script.svg_coder);
+  script.fail_on = Env("FAKE_MAGICK_FAIL_ON");
+  script.fail_status = std::atoi(Env("FAKE_MAGICK_FAIL_STATUS", "1").c_str());
+  script.fail_output = Env("FAKE_MAGICK_FAIL_OUTPUT", script.fail_output);
+  script.probe_answer = Env("FAKE_MAGICK_PROBE_ANSWER");
+  script.dense_probe_answer = Env("FAKE_MAGICK_DENSE_PROBE_ANSWER");
+  script.size_answer = Env("FAKE_MAGICK_SIZE_ANSWER");
+  script.written_size = Env("FAKE_MAGICK_WRITTEN_SIZE");
+  script.break_on = Env("FAKE_MAGICK_BREAK_ON");
+  script.break_as = BreakAs(Env("FAKE_MAGICK_BREAK_AS", "cut"));
+  script.slow_on = SlowOn(Env("FAKE_MAGICK_SLOW_ON"));
+  return script;
 }
-#endif
 
-// The file a run writes: ImageMagick's last argument, rsvg-convert's output.
-std::string OutputArgument(const std::vector<std::string>& args) {
 #ifdef FAKE_RSVG_CONVERT
-  for (size_t i = 0; i + 1 < args.size(); ++i) {
-    if (args[i] == "--output") return args[i + 1];
-  }
-  return "";
+constexpr bool kRenderer = true;
 #else
-  return WrittenName(args.back());
+constexpr bool kRenderer = false;
 #endif
-}
 
 int Run(const std::vector<std::string>& args) {
 #ifdef _WIN32
@@ -193,90 +179,20 @@ int Run(const std::vector<std::string>& args) {
     }
     AppendWhole(limits_log, line + "\n");
   }
-  std::this_thread::sleep_for(SlowDelay(args));
-
-  if (args.size() == 1 && args[0] == "-version") {
-    std::printf("Version: ImageMagick 7.1.1-0 (fake)\n");
-    return std::atoi(Env("FAKE_MAGICK_VERSION_STATUS", "0").c_str());
-  }
-
-  if (args.size() == 2 && args[0] == "-list" && args[1] == "resource") {
-    const std::string list = Env("FAKE_MAGICK_RESOURCE_LIST");
-    std::fwrite(list.data(), 1, list.size(), stdout);
-    return 0;
-  }
-
-  if (args.size() == 2 && args[0] == "-list" && args[1] == "format") {
-    const std::string list =
-        "   Format  Mode  Description\n"
-        "-------------------------------------------------------------------------------\n"
-        "      PNG* rw-   Portable Network Graphics (libpng 1.6.39)\n"
-        "      SVG  rw+   Scalable Vector Graphics " +
-        Env("FAKE_MAGICK_SVG_CODER", "(RSVG 2.40.20)") + "\n";
-    std::fwrite(list.data(), 1, list.size(), stdout);
-    return 0;
-  }
-
-  if (AnyHolds(args, Env("FAKE_MAGICK_FAIL_ON"))) {
-    const std::string output = Env("FAKE_MAGICK_FAIL_OUTPUT", "fake magick: failed\n");
-    std::fwrite(output.data(), 1, output.size(), stderr);
-    return std::atoi(Env("FAKE_MAGICK_FAIL_STATUS", "1").c_str());
-  }
-
-  if (!args.empty() && args.back() == "info:") {
-    bool dense = false;
-    bool ping = false;
-    for (const std::string& arg : args) {
-      dense = dense || arg == "-density";
-      ping = ping || arg == "-ping";
+  const std::string temporary_log = Env("FAKE_MAGICK_TEMPORARY_LOG");
+  if (!temporary_log.empty()) {
+    std::string line;
+    for (const char* name : {"MAGICK_TEMPORARY_PATH", "TMPDIR", "TMP", "TEMP"}) {
+      line += (line.empty() ? "" : "\t") + std::string(name) + "=" + Env(name);
     }
-    const std::string answer = Env(ping    ? "FAKE_MAGICK_SIZE_ANSWER"
-                                   : dense ? "FAKE_MAGICK_DENSE_PROBE_ANSWER"
-                                           : "FAKE_MAGICK_PROBE_ANSWER");
-    std::fwrite(answer.data(), 1, answer.size(), stdout);
-    return 0;
+    AppendWhole(temporary_log, line + "\n");
   }
-
-  if (!args.empty()) {
-#ifdef FAKE_RSVG_CONVERT
-    const std::string written = OutputArgument(args);
-    std::string image = ImageFor(written);
-#else
-    // The files "-write" names come first; the last argument's is the run's.
-    const auto files = testing_support::FakeWrites(args, OutputArgument(args), Env("FAKE_MAGICK_WRITTEN_SIZE"));
-    for (size_t i = 0; i + 1 < files.size(); ++i) {
-      if (FILE* out = OpenUtf8(files[i].first, "wb")) {
-        std::fwrite(files[i].second.data(), 1, files[i].second.size(), out);
-        std::fclose(out);
-      }
-    }
-    const std::string written = files.back().first;
-    std::string image = files.back().second;
-#endif
-    if (AnyHolds(args, Env("FAKE_MAGICK_BREAK_ON"))) {
-      const std::string as = Env("FAKE_MAGICK_BREAK_AS", "cut");
-      if (as == "missing") return 0;
-      image = as == "empty"  ? std::string()
-              : as == "text" ? std::string("not an image\n")
-                             : image.substr(0, image.size() / 2);
-      if (as == "cut-and-fail") {
-        if (FILE* out = OpenUtf8(written, "wb")) {
-          std::fwrite(image.data(), 1, image.size(), out);
-          std::fclose(out);
-        }
-        std::fprintf(stderr, "fake magick: ended mid-write\n");
-        return 1;
-      }
-    }
-    FILE* out = OpenUtf8(written, "wb");
-    if (out == nullptr) {
-      std::fprintf(stderr, "fake magick: cannot write %s\n", written.c_str());
-      return 1;
-    }
-    std::fwrite(image.data(), 1, image.size(), out);
-    std::fclose(out);
-  }
-  return 0;
+  const testing_support::FakeToolScript script = ScriptFromEnvironment();
+  std::this_thread::sleep_for(testing_support::FakeRunDelay(script, args));
+  const testing_support::FakeRunEnd end = testing_support::RunFakeTool(script, args, kRenderer, WriteWhole);
+  std::fwrite(end.output.data(), 1, end.output.size(), stdout);
+  std::fwrite(end.error_output.data(), 1, end.error_output.size(), stderr);
+  return end.exit_status;
 }
 
 }  // namespace
