@@ -278,7 +278,9 @@ Fault ProbeImage(const InvocationContext& context, const std::string& input, std
 Fault MeasurePageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
                           double density) {
   // "-colorspace RGB" makes the values linear, so that Rec. 709 luminance
-  // is the plain weighted sum "-grayscale Rec709Luminance" takes; a
+  // is the plain weighted sum of the separate channels ("-poly"; the
+  // Windows ImageMagick 7's "-grayscale Rec709Luminance" darkens linear
+  // values once more, Debian's ImageMagick 6's does not); a
   // threshold on it gives the pixels of 3:1 contrast or more (Y >= 0.1432
   // against the dark page's 0.0144, Y <= 0.30 against white's 1), each
   // mask multiplied by the alpha, so that every pixel counts as opaque as
@@ -286,7 +288,8 @@ Fault MeasurePageContrast(const InvocationContext& context, const std::string& i
   // are not white in white. The four, one under the other, scaled to one
   // pixel each give their means in one go (a mean of each image apart
   // costs ImageMagick twice the run).
-  const std::vector<std::string> luminance = {"-clone", "0", "-alpha", "off", "-grayscale", "Rec709Luminance"};
+  const std::vector<std::string> luminance = {
+      "-clone", "0", "-alpha", "off", "-separate", "-poly", "0.2126,1 0.7152,1 0.0722,1"};
   const std::vector<std::string> times_alpha = {"-clone", "1", "-compose", "multiply", "-composite"};
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},

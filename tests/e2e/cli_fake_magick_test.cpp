@@ -164,9 +164,10 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   want =
       Replace(want, "ICO fájl generálása",
               echo("-background transparent " + processed +
-                   " -resize 128x128> -colorspace RGB ( -clone 0 -alpha extract ) ( -clone 0 -alpha off -grayscale "
-                   "Rec709Luminance -threshold 14.32% -clone 1 -compose multiply -composite ) ( -clone 0 -alpha off "
-                   "-grayscale Rec709Luminance -threshold 30% -negate -clone 1 -compose multiply -composite ) ( "
+                   " -resize 128x128> -colorspace RGB ( -clone 0 -alpha extract ) ( -clone 0 -alpha off -separate "
+                   "-poly 0.2126,1 0.7152,1 0.0722,1 -threshold 14.32% -clone 1 -compose multiply -composite ) ( "
+                   "-clone 0 -alpha off -separate -poly 0.2126,1 0.7152,1 0.0722,1 -threshold 30% -negate -clone 1 "
+                   "-compose multiply -composite ) ( "
                    "-clone 0 -background white -alpha remove -alpha off -fill black +opaque white -negate ) -delete "
                    "0 -append -scale 1x4! -format %[fx:p{0,0}.r],%[fx:p{0,1}.r],%[fx:p{0,2}.r],%[fx:p{0,3}.r], info:") +
                   "ICO fájl generálása");

@@ -234,9 +234,8 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
   // One cheap measure, no per-pixel expression: thresholds on the
   // luminance, each times the alpha.
   const std::vector<Vector> runs = Runs();
-  const auto measure = std::find_if(runs.rbegin(), runs.rend(), [](const Vector& r) {
-    return std::find(r.begin(), r.end(), "Rec709Luminance") != r.end();
-  });
+  const auto measure = std::find_if(runs.rbegin(), runs.rend(),
+                                    [](const Vector& r) { return std::find(r.begin(), r.end(), "-poly") != r.end(); });
   ASSERT_NE(measure, runs.rend());
   EXPECT_EQ(std::find(measure->begin(), measure->end(), "-fx"), measure->end());
   EXPECT_EQ(*measure, (Vector{"-background",
@@ -257,8 +256,9 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
                               "0",
                               "-alpha",
                               "off",
-                              "-grayscale",
-                              "Rec709Luminance",
+                              "-separate",
+                              "-poly",
+                              "0.2126,1 0.7152,1 0.0722,1",
                               "-threshold",
                               "14.32%",
                               "-clone",
@@ -272,8 +272,9 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
                               "0",
                               "-alpha",
                               "off",
-                              "-grayscale",
-                              "Rec709Luminance",
+                              "-separate",
+                              "-poly",
+                              "0.2126,1 0.7152,1 0.0722,1",
                               "-threshold",
                               "30%",
                               "-negate",
