@@ -36,6 +36,9 @@ if [ "${1:-}" = "--all" ]; then
   # The installer test's vector source: Vim's logo, as vim-common installs it
   # (/usr/share/icons/hicolor/scalable/apps/gvim.svg).
   packages="$packages vim-common"
+  # An ICO source with art of its own at each size: IDLE's icon
+  # (/usr/lib/python3.11/idlelib/Icons/idle.ico).
+  packages="$packages idle-python3.11"
   # Node.js with npm and Python 3 often come from elsewhere: take Debian's
   # only when there are none.
   command -v npm >/dev/null 2>&1 || packages="$packages nodejs npm"

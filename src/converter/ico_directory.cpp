@@ -22,9 +22,9 @@ uint64_t BigEndian32(const std::string& bytes, size_t at) {
   return value;
 }
 
-// Pixels of one directory entry; a PNG image's header overrides the
+// The size of one directory entry; a PNG image's header overrides the
 // directory, whose bytes cannot say more than 256.
-uint64_t EntryPixels(const std::string& entry, const ByteReader& read) {
+IcoImageListing EntryListing(const std::string& entry, const ByteReader& read) {
   uint64_t width = static_cast<unsigned char>(entry[0]);
   uint64_t height = static_cast<unsigned char>(entry[1]);
   if (width == 0) width = 256;
@@ -36,12 +36,12 @@ uint64_t EntryPixels(const std::string& entry, const ByteReader& read) {
     width = BigEndian32(png_header, 16);
     height = BigEndian32(png_header, 20);
   }
-  return width * height;
+  return {width, height, LittleEndian(entry, 6, 2)};
 }
 
-}  // namespace
-
-std::optional<size_t> LargestIcoImage(const ByteReader& read) {
+// The directory of the data's images; nothing when it is no ICO or its
+// directory is cut off.
+std::optional<std::vector<IcoImageListing>> ListIcoImages(const ByteReader& read) {
   std::string header;
   if (!read(0, kHeaderSize, &header) || header.size() != kHeaderSize) return std::nullopt;
   // Reserved 0, type 1 (icon), then the number of images.
@@ -52,10 +52,20 @@ std::optional<size_t> LargestIcoImage(const ByteReader& read) {
   if (!read(kHeaderSize, count * kEntrySize, &directory) || directory.size() != count * kEntrySize) {
     return std::nullopt;
   }
+  std::vector<IcoImageListing> images;
+  for (size_t i = 0; i < count; ++i) images.push_back(EntryListing(directory.substr(i * kEntrySize, kEntrySize), read));
+  return images;
+}
+
+}  // namespace
+
+std::optional<size_t> LargestIcoImage(const ByteReader& read) {
+  const std::optional<std::vector<IcoImageListing>> images = ListIcoImages(read);
+  if (!images) return std::nullopt;
   size_t largest = 0;
   uint64_t largest_pixels = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const uint64_t pixels = EntryPixels(directory.substr(i * kEntrySize, kEntrySize), read);
+  for (size_t i = 0; i < images->size(); ++i) {
+    const uint64_t pixels = (*images)[i].width * (*images)[i].height;
     if (pixels > largest_pixels) {
       largest = i;
       largest_pixels = pixels;
@@ -68,6 +78,22 @@ std::optional<size_t> LargestIcoImageInFile(const std::string& path) {
   return LargestIcoImage([&path](uint64_t offset, size_t length, std::string* bytes) {
     return platform::ReadFileAt(path, offset, length, bytes).ok();
   });
+}
+
+std::vector<IcoImageListing> ListIcoImagesInFile(const std::string& path) {
+  return ListIcoImages([&path](uint64_t offset, size_t length, std::string* bytes) {
+           return platform::ReadFileAt(path, offset, length, bytes).ok();
+         })
+      .value_or(std::vector<IcoImageListing>{});
+}
+
+std::optional<size_t> IcoImageOfSize(const std::vector<IcoImageListing>& images, uint64_t side) {
+  std::optional<size_t> found;
+  for (size_t i = 0; i < images.size(); ++i) {
+    if (images[i].width != side || images[i].height != side) continue;
+    if (!found || images[i].bits > images[*found].bits) found = i;
+  }
+  return found;
 }
 
 }  // namespace converter

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace converter {
 
@@ -21,5 +22,21 @@ std::optional<size_t> LargestIcoImage(const ByteReader& read);
 
 // The same for a file.
 std::optional<size_t> LargestIcoImageInFile(const std::string& path);
+
+// One image an ICO file lists: its size (read as above) and its bits per
+// pixel as the directory gives them.
+struct IcoImageListing {
+  uint64_t width = 0;
+  uint64_t height = 0;
+  uint64_t bits = 0;
+};
+
+// Every image of the file's directory, in its order; empty when the file is
+// no ICO or its directory is cut off.
+std::vector<IcoImageListing> ListIcoImagesInFile(const std::string& path);
+
+// The index of the image of `side` x `side` pixels with the most bits per
+// pixel (the first of equals); nothing when none is of that size.
+std::optional<size_t> IcoImageOfSize(const std::vector<IcoImageListing>& images, uint64_t side);
 
 }  // namespace converter

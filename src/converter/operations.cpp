@@ -1,10 +1,12 @@
 #include "converter/operations.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "converter/ico_directory.h"
+#include "converter/ico_writer.h"
 #include "converter/names.h"
 #include "converter/path_argument.h"
 #include "converter/resource_limits.h"
@@ -44,10 +46,10 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
 }
 
 // The input path, with "-density" and its value in front when a vector is
-// rendered at one.
-std::vector<std::string> Input(const std::string& path, int64_t density) {
+// rendered at one (DensityText).
+std::vector<std::string> Input(const std::string& path, double density) {
   if (density <= 0) return {ImageInputArgument(path)};
-  return {"-density", std::to_string(density), ImageInputArgument(path)};
+  return {"-density", DensityText(density), ImageInputArgument(path)};
 }
 
 // Runs one image step that writes `output`. A run that ended well counts
@@ -60,6 +62,15 @@ Fault RunImageStep(const InvocationContext& context, std::vector<std::string> ar
 }
 
 }  // namespace
+
+std::string DensityText(double density) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", density);
+  std::string digits = text;
+  while (digits.back() == '0') digits.pop_back();
+  if (digits.back() == '.') digits.pop_back();
+  return digits;
+}
 
 Fault extractLargestFromICO(const InvocationContext& context, const std::string& input, const std::string& output) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
@@ -77,7 +88,7 @@ Fault readSource(const InvocationContext& context, const std::string& input, con
 }
 
 Fault makeTransparent(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t density, bool input_is_vector) {
+                      double density, bool input_is_vector) {
   // ImageMagick draws a vector on white unless told otherwise; its own
   // transparent parts (the hole of a ring) stay transparent only on a
   // transparent background. A raster input needs no background.
@@ -114,7 +125,7 @@ std::vector<std::string> BorderCompose(int64_t shrink_to) {
 }  // namespace
 
 Fault trimAndAddMargin(const InvocationContext& context, const std::string& input, const std::string& output,
-                       int64_t margin, int64_t density, int64_t shrink_to) {
+                       int64_t margin, double density, int64_t shrink_to) {
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
                               Input(input, density),
@@ -144,66 +155,96 @@ std::string FitGeometry(FitBox fit, int64_t width, int64_t height) {
 
 }  // namespace
 
-Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                std::span<const int64_t> sizes, int64_t density, FitBox fit) {
-  if (sizes.empty()) return Fault::Of(FaultKind::kNoIconSizes);
-  const int64_t largest = *std::max_element(sizes.begin(), sizes.end());
-  std::string size_list;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    if (i > 0) size_list += ",";
-    size_list += std::to_string(sizes[i]);
-  }
+namespace {
+
+// The file an icon entry's picture goes to, in the form its name says
+// (IcoImagePath): an 8-bit RGBA PNG, or raw RGBA pixels.
+std::string IconImageArgument(const std::string& path) {
+  const bool raw = path.size() >= 5 && path.compare(path.size() - 5, 5, ".rgba") == 0;
+  return (raw ? "RGBA:" : "PNG32:") + OutputPathArgument(path);
+}
+
+}  // namespace
+
+Fault createIconImages(const InvocationContext& context, const std::string& input, std::span<const IcoImageFile> images,
+                       const std::string& icon, double density, FitBox fit) {
+  if (images.empty()) return Fault::Of(FaultKind::kNoIconSizes);
+  int64_t largest = 0;
+  for (const IcoImageFile& image : images) largest = std::max(largest, image.size);
   const std::string geometry = SizeText(largest, largest);
-  return RunImageStep(context,
-                      Concat({{"-background", "transparent"},
-                              Input(input, density),
-                              {"-resize", FitGeometry(fit, largest, largest), "-gravity", "center", "-extent", geometry,
-                               "-define", "icon:auto-resize=" + size_list},
-                              kEightBitRgba,
-                              kSameBytesEveryRun,
-                              {OutputPathArgument(output)}}),
-                      output);
+  std::vector<std::string> args =
+      Concat({{"-background", "transparent"},
+              Input(input, density),
+              {"-resize", FitGeometry(fit, largest, largest), "-gravity", "center", "-extent", geometry},
+              kEightBitRgba,
+              kSameBytesEveryRun});
+  // Each entry is resized from the square of the largest, as ImageMagick's
+  // own icon writer does; the last one is the run's output.
+  for (size_t i = 0; i + 1 < images.size(); ++i) {
+    args.insert(args.end(), {"(", "+clone", "-resize", SizeText(images[i].size, images[i].size), "-write",
+                             IconImageArgument(images[i].path), "+delete", ")"});
+  }
+  const IcoImageFile& last = images.back();
+  args.insert(args.end(), {"-resize", SizeText(last.size, last.size), IconImageArgument(last.path)});
+  const Fault ran = RunMagick(context, std::move(args));
+  if (!ran.ok()) return ran;
+  for (const IcoImageFile& image : images) {
+    Fault checked = CheckWrittenImage(image.path);
+    if (checked.ok()) continue;
+    // A picture is part of the icon the user asked for: the fault names that.
+    if (!icon.empty() && checked.path == image.path) checked.path = icon;
+    return checked;
+  }
+  return Fault::None();
 }
 
-bool OneIcoRunWrites(std::span<const int64_t> sizes) {
-  return sizes.size() <= kMostAutoResizeSizes &&
-         std::all_of(sizes.begin(), sizes.end(), [](int64_t size) { return size >= kLeastAutoResizeSize; });
+Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
+                std::span<const int64_t> sizes, double density, FitBox fit) {
+  std::vector<IcoImageFile> images;
+  for (const int64_t size : sizes) images.push_back({size, IcoImagePath(output, size)});
+  if (Fault drawn = createIconImages(context, input, images, output, density, fit); !drawn.ok()) return drawn;
+  if (Fault written = WriteIcoFile(images, output); !written.ok()) return written;
+  return CheckWrittenImage(output);
 }
 
-Fault createSingleICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, int64_t density, FitBox fit) {
-  const std::string geometry = SizeText(size, size);
-  return RunImageStep(context,
-                      Concat({{"-background", "transparent"},
-                              Input(input, density),
-                              {"-resize", FitGeometry(fit, size, size), "-gravity", "center", "-extent", geometry},
-                              kEightBitRgba,
-                              kSameBytesEveryRun,
-                              {OutputPathArgument(output)}}),
-                      output);
-}
-
-Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, bool trim, int64_t margin, int64_t density) {
-  const std::string geometry = SizeText(size, size);
-  const std::vector<std::string> trimmed =
-      trim ? std::vector<std::string>{"-trim",       "+repage", "-bordercolor",
-                                      "transparent", "-border", std::to_string(margin)}
-           : std::vector<std::string>{};
-  return RunImageStep(context,
-                      Concat({{"-background", "transparent"},
-                              Input(input, density),
-                              trimmed,
-                              {"-gravity", "center", "-extent", geometry, "-define",
-                               "icon:auto-resize=" + std::to_string(size)},
-                              kEightBitRgba,
-                              kSameBytesEveryRun,
-                              {OutputPathArgument(output)}}),
-                      output);
+Fault createIconEntries(const InvocationContext& context, std::span<const IconEntryDrawing> entries) {
+  if (entries.empty()) return Fault::Of(FaultKind::kNoIconSizes);
+  std::vector<std::string> args = {"-background", "transparent"};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const IconEntryDrawing& entry = entries[i];
+    const bool last = i + 1 == entries.size();
+    const std::string geometry = SizeText(entry.output.size, entry.output.size);
+    std::vector<std::string> fitted;
+    if (entry.trim) fitted = {"-trim", "+repage"};
+    if (entry.trim && entry.box <= 0) {
+      fitted.insert(fitted.end(), {"-bordercolor", "transparent", "-border", std::to_string(entry.margin)});
+    }
+    if (entry.box > 0) fitted.insert(fitted.end(), {"-resize", SizeText(entry.box, entry.box) + ">"});
+    // The gravity is taken back after the extent: a setting holds for the
+    // reads after it, and ImageMagick's own SVG renderer places text by it.
+    std::vector<std::string> part = Concat({Input(entry.input, entry.density),
+                                            fitted,
+                                            {"-gravity", "center", "-extent", geometry, "+gravity"},
+                                            kEightBitRgba,
+                                            kSameBytesEveryRun});
+    if (last) {
+      part.push_back(IconImageArgument(entry.output.path));
+    } else {
+      part.insert(part.begin(), "(");
+      part.insert(part.end(), {"-write", IconImageArgument(entry.output.path), "+delete", ")"});
+    }
+    args.insert(args.end(), part.begin(), part.end());
+  }
+  const Fault ran = RunMagick(context, std::move(args));
+  if (!ran.ok()) return ran;
+  for (const IconEntryDrawing& entry : entries) {
+    if (Fault checked = CheckWrittenImage(entry.output.path); !checked.ok()) return checked;
+  }
+  return Fault::None();
 }
 
 Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
-                int64_t height, int64_t density, FitBox fit) {
+                int64_t height, double density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -216,7 +257,7 @@ Fault createPNG(const InvocationContext& context, const std::string& input, cons
 }
 
 Fault createFilledPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t width, int64_t height, int64_t density) {
+                      int64_t width, int64_t height, double density) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -229,7 +270,7 @@ Fault createFilledPNG(const InvocationContext& context, const std::string& input
 }
 
 Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
-                int64_t height, int64_t density, FitBox fit) {
+                int64_t height, double density, FitBox fit) {
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
@@ -240,7 +281,7 @@ Fault createBMP(const InvocationContext& context, const std::string& input, cons
                       output);
 }
 
-Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, int64_t density) {
+Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, double density) {
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
                              Input(input, density),
@@ -248,42 +289,57 @@ Fault ProbeImage(const InvocationContext& context, const std::string& input, std
                      answer);
 }
 
-Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
-                              int64_t density) {
-  // "-colorspace RGB" makes the values linear, so that the luminance is a
-  // plain weighted sum (Rec. 709); 0.0144 is the dark page's luminance
-  // (0x20 in sRGB). The second image is the pixels that stand out, each as
-  // opaque as it is.
-  const std::string luminance = "(0.2126*r+0.7152*g+0.0722*b)";
-  const std::string contrast = "max((" + luminance + "+0.05)/0.0644,0.0644/(" + luminance + "+0.05))";
+Fault MeasurePageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
+                          double density) {
+  // "-colorspace RGB" makes the values linear, so that Rec. 709 luminance
+  // is the plain weighted sum of the separate channels ("-poly"; the
+  // Windows ImageMagick 7's "-grayscale Rec709Luminance" darkens linear
+  // values once more, Debian's ImageMagick 6's does not); a
+  // threshold on it gives the pixels of 3:1 contrast or more (Y >= 0.1432
+  // against the dark page's 0.0144, Y <= 0.30 against white's 1), each
+  // mask multiplied by the alpha, so that every pixel counts as opaque as
+  // it is. The last image is the picture laid onto white, its pixels that
+  // are not white in white. The four, one under the other, scaled to one
+  // pixel each give their means in one go (a mean of each image apart
+  // costs ImageMagick twice the run).
+  const std::vector<std::string> luminance = {
+      "-clone", "0", "-alpha", "off", "-separate", "-poly", "0.2126,1 0.7152,1 0.0722,1"};
+  const std::vector<std::string> times_alpha = {"-clone", "1", "-compose", "multiply", "-composite"};
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
                              Input(input, density),
-                             {"-resize",
-                              "128x128>",
-                              "-colorspace",
-                              "RGB",
+                             {"-resize", "128x128>", "-colorspace", "RGB", "(", "-clone", "0", "-alpha", "extract", ")",
+                              "("},
+                             luminance,
+                             {"-threshold", "14.32%"},
+                             times_alpha,
+                             {")", "("},
+                             luminance,
+                             {"-threshold", "30%", "-negate"},
+                             times_alpha,
+                             {")",
                               "(",
                               "-clone",
                               "0",
+                              "-background",
+                              kWizardWindowColour,
                               "-alpha",
-                              "extract",
-                              ")",
-                              "(",
-                              "-clone",
-                              "0",
-                              "-channel",
-                              "RGB",
-                              "-fx",
-                              "(" + contrast + ">=3)*a",
-                              "+channel",
+                              "remove",
                               "-alpha",
                               "off",
+                              "-fill",
+                              "black",
+                              "+opaque",
+                              "white",
+                              "-negate",
                               ")",
                               "-delete",
                               "0",
+                              "-append",
+                              "-scale",
+                              "1x4!",
                               "-format",
-                              "%[fx:mean],",
+                              kPageContrastFormat,
                               "info:"}}),
                      answer);
 }

@@ -8,9 +8,9 @@
 //
 // An operation that reads a vector source can render it at a `density`
 // (dots per inch; ImageMagick draws density / 96 pixels per unit of the
-// drawing): above 0, "-density" and its value stand right before the input
-// path. 0 leaves the density to ImageMagick, and the vector is the one of a
-// raster input.
+// drawing, and takes a fraction): above 0, "-density" and its value
+// (DensityText) stand right before the input path. 0 leaves the density to
+// ImageMagick, and the vector is the one of a raster input.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,16 @@
 #include <string>
 
 #include "converter/fault.h"
+#include "converter/ico_writer.h"
 #include "converter/invocation.h"
 
 namespace converter {
+
+// A density as it stands in an argument vector: at most three decimals,
+// without trailing zeros ("96", "1.857"), the same on every run. A 16 px
+// entry of an 800-unit drawing needs a density near 1.9, which a whole
+// number would draw at half that size.
+std::string DensityText(double density);
 
 // Writes the image of an ICO file that has the most pixels (the first of
 // equals), found from the file's directory; when that cannot be read, the
@@ -43,13 +50,13 @@ Fault readSource(const InvocationContext& context, const std::string& input, con
 // (`input_is_vector`: ImageMagick draws it) is drawn on a transparent
 // background first, at `density` when that is above 0.
 Fault makeTransparent(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t density = 0, bool input_is_vector = false);
+                      double density = 0, bool input_is_vector = false);
 
 // Trims the uniform border and adds a transparent one `margin` pixels wide.
 // With `shrink_to` above 0, a result whose long side is longer is shrunk to
 // that long side in the same run ("-resize NxN>"), never enlarged.
 Fault trimAndAddMargin(const InvocationContext& context, const std::string& input, const std::string& output,
-                       int64_t margin, int64_t density = 0, int64_t shrink_to = 0);
+                       int64_t margin, double density = 0, int64_t shrink_to = 0);
 
 // Writes the image shrunk so that its long side is `long_side` at most
 // ("-resize NxN>"), never enlarged: the working image of a large source
@@ -66,48 +73,51 @@ struct FitBox {
   int64_t height = 0;
 };
 
-// Writes an ICO holding one image per size; the image is fitted into the
-// largest size (or `fit` within it) and centred on a transparent square
-// first. `sizes` must not be empty, and must be a list one run writes
-// whole (OneIcoRunWrites()).
+// Writes the pictures of an icon's entries, one file per size in the form
+// its name says (IcoImagePath; WriteIcoFile() joins them): the image is
+// fitted into the largest size (or `fit` within it) and centred on a
+// transparent square, and each smaller entry resized from that square.
+// `images` must not be empty. A picture missing or broken is told as the
+// icon's, `icon`.
+Fault createIconImages(const InvocationContext& context, const std::string& input, std::span<const IcoImageFile> images,
+                       const std::string& icon, double density = 0, FitBox fit = {});
+
+// Writes an ICO holding one image per size: createIconImages() into files
+// beside `output` ("<output>-<size>.png", ".rgba"), joined by
+// WriteIcoFile().
 Fault createICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                std::span<const int64_t> sizes, int64_t density = 0, FitBox fit = {});
+                std::span<const int64_t> sizes, double density = 0, FitBox fit = {});
 
-// ImageMagick's ICO writer takes the sizes of "icon:auto-resize" from 16 px
-// only (below, it fails with InvalidDimensions), and writes no more than 11
-// of a longer list, dropping the rest without a word (Debian's ImageMagick
-// 6.9.11).
-inline constexpr int64_t kLeastAutoResizeSize = 16;
-inline constexpr size_t kMostAutoResizeSizes = 10;
+// One icon entry's picture made from a drawing or an image made for its
+// size: `input` (read at `density` when above 0), trimmed (with `trim`)
+// and given `margin` pixels, or, with `box` above 0, shrunk to fit a square
+// of `box` pixels when larger (never enlarged), then centred on a
+// transparent square of the entry's size, `output`.
+struct IconEntryDrawing {
+  std::string input;
+  double density = 0;
+  bool trim = true;
+  int64_t margin = 0;
+  int64_t box = 0;
+  IcoImageFile output;
+};
 
-// Whether createICO() writes every one of `sizes` in one run: at most
-// kMostAutoResizeSizes of them, none below kLeastAutoResizeSize.
-bool OneIcoRunWrites(std::span<const int64_t> sizes);
-
-// Writes an ICO of one image of `size` pixels (any size from 1): the image
-// fitted into the square (or `fit` within it) and centred on it, stored as
-// it is, without "icon:auto-resize".
-Fault createSingleICO(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, int64_t density = 0, FitBox fit = {});
-
-// Writes an ICO of one image of `size` pixels from a drawing made for it: the
-// drawing (read at `density` when above 0) trimmed and given `margin`
-// pixels (with `trim`; otherwise taken whole) and centred on a transparent
-// square of `size`, never resampled: a drawing a pixel larger (the faint
-// edge the trim keeps) loses that pixel instead of being shrunk soft.
-Fault createIconEntry(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t size, bool trim, int64_t margin, int64_t density = 0);
+// Writes the pictures of `entries` in one run of ImageMagick, each never
+// resampled but for a `box`: a drawing a pixel larger (the faint edge the
+// trim keeps) loses that pixel instead of being shrunk soft. `entries`
+// must not be empty.
+Fault createIconEntries(const InvocationContext& context, std::span<const IconEntryDrawing> entries);
 
 // Fills width x height with the image, as a backdrop: scaled to cover the
 // area and the overflow cut off evenly on both sides (a centre crop to the
 // area's aspect), no border.
 Fault createFilledPNG(const InvocationContext& context, const std::string& input, const std::string& output,
-                      int64_t width, int64_t height, int64_t density);
+                      int64_t width, int64_t height, double density);
 
 // Fits the image into width x height (or `fit`) and centres it on a
 // transparent canvas of exactly width x height.
 Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
-                int64_t height, int64_t density = 0, FitBox fit = {});
+                int64_t height, double density = 0, FitBox fit = {});
 
 // Fits the image into width x height and centres it on a canvas of exactly
 // that size, like createPNG, then lays it onto kWizardWindowColour and
@@ -115,7 +125,7 @@ Fault createPNG(const InvocationContext& context, const std::string& input, cons
 // form every Inno Setup reads and draws as it is, whatever it does with an
 // alpha channel.
 Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
-                int64_t height, int64_t density = 0, FitBox fit = {});
+                int64_t height, double density = 0, FitBox fit = {});
 
 // The colour an installer's wizard shows around and behind its pictures: the
 // standard window colour, white. The BMP images carry it where the picture
@@ -130,23 +140,29 @@ inline constexpr const char* kProbeFormat = "%w,%h,%@";
 // Asks ImageMagick, without writing a file, for kProbeFormat of the image
 // it reads from `input` on a transparent background; `answer` gets what it
 // printed.
-Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, int64_t density = 0);
+Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, double density = 0);
 
 // The page colour of Inno Setup's dark wizard styles, around and behind the
 // DynamicDark pictures.
 inline constexpr const char* kDarkPageColour = "#202020";
 
 // Asks ImageMagick how much of the picture in `input` would stand out on
-// the dark page: `answer` gets "A,V," where A is the picture's mean alpha
-// (the share of the canvas it covers) and V the mean alpha of its pixels
-// whose contrast with kDarkPageColour is at least 3:1, in
-// the sense of relative luminance in linear light ((L1 + 0.05) / (L2 +
-// 0.05), the measure of the web's accessibility guidelines, whose least
-// contrast for graphics is 3:1). V / A is the share of the picture that
-// stands out. It reads a copy shrunk to at most 128 px a side: the share
-// does not need more.
-Fault MeasureDarkPageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
-                              int64_t density = 0);
+// the pages it lands on, with a threshold on its luminance (no per-pixel
+// expression): `answer` gets "A,D,L,N," where A is the picture's mean alpha
+// (the share of the canvas it covers), D and L the mean alpha of its pixels
+// whose contrast with kDarkPageColour (D) or with kWizardWindowColour,
+// white (L), is at least 3:1 in the sense of relative luminance in linear
+// light ((L1 + 0.05) / (L2 + 0.05), the measure of the web's accessibility
+// guidelines, whose least contrast for graphics is 3:1), and N the share of
+// the canvas that is not white once the picture is laid onto white, as a
+// BMP output is. D / A and L / A are the shares of the picture that stand
+// out. It reads a copy shrunk to at most 128 px a side: the shares do not
+// need more.
+Fault MeasurePageContrast(const InvocationContext& context, const std::string& input, std::string* answer,
+                          double density = 0);
+
+// The measure's format: the four means, each a pixel of the last image.
+inline constexpr const char* kPageContrastFormat = "%[fx:p{0,0}.r],%[fx:p{0,1}.r],%[fx:p{0,2}.r],%[fx:p{0,3}.r],";
 
 // Asks ImageMagick for the resource limits it works under ("-list
 // resource"), its policy's and the environment's together.

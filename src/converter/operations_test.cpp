@@ -36,6 +36,18 @@ class OperationsTest : public ::testing::Test {
   InvocationContext context_;
 };
 
+// The parts of an argument vector, one after another.
+Vector Concat(std::initializer_list<Vector> parts) {
+  Vector args;
+  for (const Vector& part : parts) args.insert(args.end(), part.begin(), part.end());
+  return args;
+}
+
+// One icon entry's picture written from the square of the largest.
+Vector Entry(const std::string& coder, const std::string& path, const std::string& size) {
+  return {"(", "+clone", "-resize", size, "-write", coder + path, "+delete", ")"};
+}
+
 TEST_F(OperationsTest, ExactArgumentVectors) {
   ASSERT_TRUE(extractLargestFromICO(context_, "in.ico", dir_.str("x.png")).ok());
   ASSERT_TRUE(makeTransparent(context_, "in put.png", dir_.str("t.png")).ok());
@@ -51,7 +63,7 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
   // Drawn at ImageMagick's own density, a vector is drawn on transparent all the same.
   ASSERT_TRUE(makeTransparent(context_, "logo.svg", dir_.str("t.png"), 0, /*input_is_vector=*/true).ok());
   ASSERT_TRUE(trimAndAddMargin(context_, "logo.svg", dir_.str("p.png"), 78, 579).ok());
-  ASSERT_TRUE(createICO(context_, "logo.svg", dir_.str("a.ico"), faviconSizes, 996).ok());
+  ASSERT_TRUE(createICO(context_, "logo.svg", dir_.str("b.ico"), faviconSizes, 1.857).ok());
   ASSERT_TRUE(createPNG(context_, "logo.svg", dir_.str("logo-55.png"), 55, 55, 996).ok());
   // A large source's working image, shrunk to the bound when trimmed or on its own.
   ASSERT_TRUE(trimAndAddMargin(context_, "big.png", dir_.str("p.png"), 13, 0, 1256).ok());
@@ -69,12 +81,20 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
        dir_.str("p.png")},
       {"-background", "transparent", "png:t.png", "-trim", "+repage", "-bordercolor", "transparent", "-border", "-5",
        dir_.str("p.png")},
-      {"-background", "transparent", "png:p.png", "-resize", "256x256", "-gravity", "center", "-extent", "256x256",
-       "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip",
-       "-define", "png:exclude-chunks=date,time", dir_.str("a.ico")},
-      {"-background", "transparent", "png:p.png", "-resize", "48x48", "-gravity", "center", "-extent", "48x48",
-       "-define", "icon:auto-resize=48,32,16", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
-       "png:exclude-chunks=date,time", dir_.str("favicon.ico")},
+      Concat({{"-background", "transparent", "png:p.png", "-resize", "256x256", "-gravity", "center", "-extent",
+               "256x256", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+               "png:exclude-chunks=date,time"},
+              Entry("PNG32:", dir_.str("a.ico-256.png"), "256x256"),
+              Entry("PNG32:", dir_.str("a.ico-128.png"), "128x128"),
+              Entry("PNG32:", dir_.str("a.ico-64.png"), "64x64"),
+              Entry("RGBA:", dir_.str("a.ico-48.rgba"), "48x48"),
+              Entry("RGBA:", dir_.str("a.ico-32.rgba"), "32x32"),
+              {"-resize", "16x16", "RGBA:" + dir_.str("a.ico-16.rgba")}}),
+      Concat({{"-background", "transparent", "png:p.png", "-resize", "48x48", "-gravity", "center", "-extent", "48x48",
+               "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time"},
+              Entry("RGBA:", dir_.str("favicon.ico-48.rgba"), "48x48"),
+              Entry("RGBA:", dir_.str("favicon.ico-32.rgba"), "32x32"),
+              {"-resize", "16x16", "RGBA:" + dir_.str("favicon.ico-16.rgba")}}),
       {"-background", "transparent", "png:p.png", "-resize", "164x314", "-gravity", "center", "-extent", "164x314",
        "-depth", "8", "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
        dir_.str("logo-96.png")},
@@ -105,27 +125,12 @@ TEST_F(OperationsTest, ExactArgumentVectors) {
        "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", dir_.str("t.png")},
       {"-background", "transparent", "-density", "579", "svg:logo.svg", "-trim", "+repage", "-bordercolor",
        "transparent", "-border", "78", dir_.str("p.png")},
-      {"-background",
-       "transparent",
-       "-density",
-       "996",
-       "svg:logo.svg",
-       "-resize",
-       "48x48",
-       "-gravity",
-       "center",
-       "-extent",
-       "48x48",
-       "-define",
-       "icon:auto-resize=48,32,16",
-       "-depth",
-       "8",
-       "-define",
-       "png:color-type=6",
-       "-strip",
-       "-define",
-       "png:exclude-chunks=date,time",
-       dir_.str("a.ico")},
+      Concat({{"-background", "transparent", "-density", "1.857", "svg:logo.svg", "-resize", "48x48", "-gravity",
+               "center", "-extent", "48x48", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+               "png:exclude-chunks=date,time"},
+              Entry("RGBA:", dir_.str("b.ico-48.rgba"), "48x48"),
+              Entry("RGBA:", dir_.str("b.ico-32.rgba"), "32x32"),
+              {"-resize", "16x16", "RGBA:" + dir_.str("b.ico-16.rgba")}}),
       {"-background", "transparent", "-density", "996", "svg:logo.svg", "-resize", "55x55", "-gravity", "center",
        "-extent", "55x55", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
        "png:exclude-chunks=date,time", dir_.str("logo-55.png")},

@@ -119,7 +119,7 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(ListFolder(work_.path()).size(), 11u);  // the outputs and the source
 
   const auto runs = fake_->Runs();
-  ASSERT_EQ(runs.size(), 14u);  // version query, size query, white, trim, ten outputs
+  ASSERT_EQ(runs.size(), 15u);  // version query, size query, white, trim, the page check, ten outputs
   EXPECT_EQ(runs[0], Lines{"-version"});
   // The source is read under the name the run's own folder gives it.
   EXPECT_EQ(runs[1], (Lines{"-ping", "png:" + In("work-source.png"), "-format", "%w,%h,%n\\n", "info:"}));
@@ -132,7 +132,7 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   // Every run starts the settings' program with the window's limits: the
   // version query's time bound, then the image steps' time and memory bounds.
   const std::vector<FakeImageTool::Call> calls = fake_->Calls();
-  ASSERT_EQ(calls.size(), 14u);
+  ASSERT_EQ(calls.size(), 15u);
   for (size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(calls[i].program, kFakeProgram) << i;
     EXPECT_TRUE(calls[i].options.hidden_window) << i;
@@ -156,6 +156,9 @@ TEST_F(ConvertButtonTest, SmallSourceWarningIsWordedForTheWindow) {
   want.insert(want.begin() + 4,
               "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
               "lesznek.");
+  want.insert(want.begin() + 5,
+              "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 41%-a; a 'Margó (px vagy %):' mezőbe "
+              "írt 5% bármekkora forrásból ugyanazt a kompozíciót adja.");
   EXPECT_EQ(log_, want);
 }
 
@@ -184,7 +187,7 @@ TEST_F(ConvertButtonTest, AShareOfThePictureAsTheMargin) {
       ASSERT_NE(border, run.end());
       EXPECT_EQ(*(border + 1), "0") << "the trim adds no border";
     }
-    if (run.back() == In("Logo.ico")) {
+    if (testing_support::WrittenFile(run) == In("Logo.ico")) {
       const auto resize = std::find(run.begin(), run.end(), "-resize");
       ico_fitted = resize != run.end() && *(resize + 1) == "233x207";
     }
@@ -339,7 +342,7 @@ TEST_F(ConvertButtonTest, BmpBitmapsAndTheNoteOnPng) {
   EXPECT_EQ(result.made[2], In("Logo-96.bmp"));
   EXPECT_EQ(result.made[9], In("Logo-110.bmp"));
   const auto runs = fake_->Runs();
-  ASSERT_EQ(runs.size(), 14u);
+  ASSERT_EQ(runs.size(), 15u);  // with the page check
   const auto bmp_step =
       std::find_if(runs.begin(), runs.end(), [&](const Lines& run) { return run.back() == In("Logo-55.bmp"); });
   ASSERT_NE(bmp_step, runs.end());

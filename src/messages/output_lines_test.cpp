@@ -32,16 +32,32 @@ TEST(OutputLinesTest, MadeLineInEitherVoice) {
   const pipeline::StepFile icon{.step = Step::kAppIcon, .path = "out/logo.ico"};
   const pipeline::StepFile bitmap{
       .step = Step::kWizardSmallImages, .path = "out/logo-55.png", .width = 55, .height = 55, .dpi = 96};
-  const pipeline::StepFile extracted{.step = Step::kExtractIcon, .path = "out/work-extracted.png"};
+  const pipeline::StepFile extracted{.step = Step::kExtractIcon,
+                                     .path = "out/.orvik-x/work-ico-temp.png",
+                                     .width = 256,
+                                     .height = 256,
+                                     .ico_image = 5,
+                                     .ico_images = 6};
+  const pipeline::StepFile unlisted{.step = Step::kExtractIcon, .path = "out/.orvik-x/work-ico-temp.png"};
   const pipeline::StepFile trimmed{.step = Step::kTrim, .path = "out/work-processed.png"};
   EXPECT_EQ(MadeLine(icon, Voice::kConsole), "  Létrehozva: out/logo.ico");
   EXPECT_EQ(MadeLine(icon, Voice::kLog), "  Létrehozva: logo.ico");
   EXPECT_EQ(MadeLine(bitmap, Voice::kConsole), "  55x55 @ 96 DPI: logo-55.png");
   EXPECT_EQ(MadeLine(bitmap, Voice::kLog), "  55x55 @ 96 DPI: logo-55.png");
-  EXPECT_EQ(MadeLine(extracted, Voice::kConsole), "  Kinyerve: out/work-extracted.png");
+  // What was taken, not the run's own file, which is gone when it ends.
+  EXPECT_EQ(MadeLine(extracted, Voice::kConsole), "  Kinyerve: 256x256 px-es kép, az ICO 5. képe (6 közül)");
+  EXPECT_EQ(MadeLine(unlisted, Voice::kConsole), "  Kinyerve: az ICO legnagyobb képe");
   EXPECT_EQ(MadeLine(extracted, Voice::kLog), std::nullopt);
   EXPECT_EQ(MadeLine(trimmed, Voice::kConsole), std::nullopt);
   EXPECT_EQ(MadeLine(trimmed, Voice::kLog), std::nullopt);
+}
+
+// An icon whose entries came from an ICO source's own images says which.
+TEST(OutputLinesTest, OwnArtLine) {
+  pipeline::StepFile icon{.step = Step::kAppIcon, .path = "out/logo.ico"};
+  EXPECT_EQ(OwnArtLine(icon), std::nullopt);
+  icon.own_art_sizes = {48, 32, 16};
+  EXPECT_EQ(OwnArtLine(icon), "  A forrás saját képeiből: 48x48, 32x32, 16x16");
 }
 
 }  // namespace

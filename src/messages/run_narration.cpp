@@ -29,6 +29,7 @@ void RunNarration::FileMade(const pipeline::StepFile& file) {
   const std::optional<std::string> line = MadeLine(file, voice_);
   if (!line) return;
   Say(*line);
+  if (const std::optional<std::string> own_art = OwnArtLine(file)) Say(*own_art);
   EndSection(file);
 }
 
@@ -39,7 +40,7 @@ void RunNarration::StepFailed(const pipeline::StepFile& file, const converter::F
 
 // In the console a warning is a paragraph of its own.
 void RunNarration::Warn(const pipeline::RunWarning& warning) {
-  Say(Warning(warning, HowToGiveDarkSource(voice_)));
+  Say(Warning(warning, voice_));
   if (voice_ == Voice::kConsole) Say("");
 }
 

@@ -2,18 +2,33 @@
 
 #include "converter/image_signature.h"
 #include "converter/names.h"
+#include "messages/what_to_do.h"
 
 namespace messages {
 
-std::string Warning(const pipeline::RunWarning& warning, const std::string& how_to_give_dark_source) {
+std::string Warning(const pipeline::RunWarning& warning, Voice voice) {
   switch (warning.kind) {
     case pipeline::WarningKind::kFirstFrameOnly:
       return "Figyelem: a forráskép " + std::to_string(warning.frames) +
              " képből áll (animáció vagy többoldalas fájl); csak az elsőt használom.";
     case pipeline::WarningKind::kFadesOnDarkPage:
       return "Figyelem: a kép alig látszik az Inno Setup sötét oldalán: csak " +
-             std::to_string(warning.standing_out_percent) + "%-a válik el a háttértől; " + how_to_give_dark_source +
+             std::to_string(warning.standing_out_percent) + "%-a válik el a háttértől; " + HowToGiveDarkSource(voice) +
              ".";
+    case pipeline::WarningKind::kDarkSourceFadesOnDarkPage:
+      return "Figyelem: a sötét oldalra szánt kép is alig látszik az Inno Setup sötét oldalán: csak " +
+             std::to_string(warning.standing_out_percent) + "%-a válik el a háttértől.";
+    case pipeline::WarningKind::kFadesOnLightPage:
+      return "Figyelem: a kép alig látszik a telepítő fehér oldalán: csak " +
+             std::to_string(warning.standing_out_percent) +
+             "%-a válik el a háttértől; a wizard képekhez sötétebb vagy színes kép kell.";
+    case pipeline::WarningKind::kBmpOfOneColour:
+      return "Figyelem: a BMP wizard képek egyszínű fehér képek lesznek: a BMP nem tárol átlátszóságot, ezért a kép "
+             "fehér alapra kerül, és maga is fehér.";
+    case pipeline::WarningKind::kLargeDefaultMargin:
+      return "Tipp: az alapértelmezett " + std::to_string(warning.margin) + " px-es margó a kép hosszabb oldalának " +
+             std::to_string(warning.margin_percent) + "%-a; " + HowToGiveMarginShare(voice) +
+             " bármekkora forrásból ugyanazt a kompozíciót adja.";
     case pipeline::WarningKind::kSmallSource:
       return "Figyelem: a forráskép (" + converter::SizeText(warning.source_width, warning.source_height) +
              ") kisebb a legnagyobb kimenetnél (" + converter::SizeText(warning.output_width, warning.output_height) +

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "messages/voice.h"
 #include "pipeline/reporter.h"
 
 namespace messages {
@@ -12,8 +13,9 @@ namespace messages {
 // elmosódottak lesznek."), ImageMagick's own SVG drawing, the first image of
 // several, or a picture that fades on the dark page ("Figyelem: a kép alig
 // látszik az Inno Setup sötét oldalán: csak 4%-a válik el a háttértől; " +
-// `how_to_give_dark_source` + "."), where the program tells its own way to a
-// dark source (HowToGiveDarkSource).
-std::string Warning(const pipeline::RunWarning& warning, const std::string& how_to_give_dark_source);
+// HowToGiveDarkSource + "."), a dark source or the wizard pictures that fade
+// on their page, BMP pictures of one colour, and the hint on a default
+// margin too large for a small picture; each in the words of `voice`.
+std::string Warning(const pipeline::RunWarning& warning, Voice voice);
 
 }  // namespace messages

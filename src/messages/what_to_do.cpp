@@ -25,6 +25,10 @@ std::string HowToGiveDarkSource(Voice voice) {
                                   : "add meg a sötét oldalra szánt képet a " + Quoted(Option::kDark) + " mezőben";
 }
 
+std::string HowToGiveMarginShare(Voice voice) {
+  return voice == Voice::kConsole ? "a -margin 5% opció" : "a " + Quoted(Option::kMargin) + " mezőbe írt 5%";
+}
+
 std::string HowToChooseBmp(Voice voice) {
   return voice == Voice::kConsole ? "használd a -bmp opciót" : "kapcsold be a " + Quoted(Option::kBmp) + " beállítást";
 }

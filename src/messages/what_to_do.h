@@ -19,6 +19,9 @@ std::string HowToSkipFavicon(Voice voice);
 // A picture made for the dark pages.
 std::string HowToGiveDarkSource(Voice voice);
 
+// A margin of 5% of the picture, the share that keeps the composition.
+std::string HowToGiveMarginShare(Voice voice);
+
 // BMP wizard images for an Inno Setup before 6.5.
 std::string HowToChooseBmp(Voice voice);
 

@@ -19,6 +19,7 @@
 #include "pipeline/icon_render.h"
 #include "pipeline/message_paths.h"
 #include "pipeline/output_folder.h"
+#include "pipeline/page_check.h"
 #include "pipeline/render_scale.h"
 #include "pipeline/working_image.h"
 #include "platform/files.h"
@@ -50,10 +51,6 @@ Request BackdropRequest(const Request& request) {
   backdrop.margin_percent.reset();
   return backdrop;
 }
-
-// A share of the picture below this, in percent, standing out on the dark
-// page is too little to be seen there.
-constexpr double kLeastStandingOutShare = 25;
 
 // The state of one run. The request and reporter outlive it.
 class Conversion {
@@ -90,7 +87,6 @@ class Conversion {
       }
     }
     for (const RunWarning& warning : source_->warnings()) reporter_.Warn(warning);
-    WarnIfFadingOnDarkPage();
     MakeOutputs();
     FolderStillOurs();   // a folder replaced after the last output is told of all the same
     RemoveWorkFolder();  // a failed removal is passed over: the outputs are what matters
@@ -343,24 +339,39 @@ class Conversion {
     return steps;
   }
 
-  // Without a dark source, a target that shows dark pages gets a word when
-  // the picture would barely show on them. A measure that cannot be had
-  // says nothing.
-  void WarnIfFadingOnDarkPage() {
+  // The pages each picture lands on: the wizard's white page for the
+  // wizard pictures (laid onto it as BMP), and, for a target that shows dark
+  // pages, the dark page for the dark source's pictures or, without a dark
+  // source, for the source's own.
+  std::vector<std::pair<const WorkingImage*, PagesOfPicture>> PicturesOnPages() const {
     const converter::OutputSelection& selection = request_.outputs;
-    if (!selection.inno_target || !converter::TargetReadsDarkImages(*selection.inno_target)) return;
-    if (!request_.dark_source.empty()) return;
-    if (outputs_.wizard_images.empty() && outputs_.wizard_small_images.empty()) return;
-    std::string answer;
-    if (!converter::MeasureDarkPageContrast(context_, source_->path(), &answer, source_->RenderDensity()).ok()) {
-      return;
-    }
-    double covered = 0;
-    double standing_out = 0;
-    if (std::sscanf(answer.c_str(), " %lf , %lf", &covered, &standing_out) != 2 || !(covered > 0)) return;
-    const double share = 100 * standing_out / covered;
-    if (share >= kLeastStandingOutShare) return;
-    reporter_.Warn({.kind = WarningKind::kFadesOnDarkPage, .standing_out_percent = std::llround(share)});
+    const bool light = !outputs_.wizard_images.empty() || !outputs_.wizard_small_images.empty();
+    const bool reads_dark = selection.inno_target && converter::TargetReadsDarkImages(*selection.inno_target);
+    const PagesOfPicture source_pages{.light = light,
+                                      .bmp = light && selection.bitmap_format == converter::BitmapFormat::kBmp,
+                                      .dark = light && reads_dark && request_.dark_source.empty()};
+    std::vector<std::pair<const WorkingImage*, PagesOfPicture>> pictures;
+    if (source_pages.light || source_pages.dark) pictures.emplace_back(source_.get(), source_pages);
+    if (dark_source_) pictures.emplace_back(dark_source_.get(), PagesOfPicture{.dark = true, .dark_source = true});
+    return pictures;
+  }
+
+  // One picture's page check, a step beside the outputs: one cheap measure,
+  // whose warnings the reporter hears when the step's turn comes. A measure
+  // that cannot be had says nothing.
+  converter::IndependentStep PageCheckStep(const WorkingImage& image, PagesOfPicture pages) {
+    return {.announce = nullptr, .run = [this, &image, pages]() -> converter::StepRelease {
+              std::vector<RunWarning> warnings;
+              std::string answer;
+              if (converter::MeasurePageContrast(context_, image.path(), &answer, image.RenderDensity()).ok()) {
+                if (const std::optional<PageContrast> contrast = ParsePageContrast(answer)) {
+                  warnings = PageWarnings(*contrast, pages);
+                }
+              }
+              return [this, warnings] {
+                for (const RunWarning& warning : warnings) reporter_.Warn(warning);
+              };
+            }};
   }
 
   // The canvas of every output asked for (of the dark source's, or of the
@@ -427,15 +438,16 @@ class Conversion {
   // that name is replaced only by a whole one, a link there is replaced and
   // not written through. Once the run is interrupted, or its folder is
   // found replaced (before the render, or before the move), nothing more
-  // starts.
-  converter::Fault Render(const OutputStep& output) const {
+  // starts. `own_art` gets an icon's entries made from an ICO source's own
+  // images.
+  converter::Fault Render(const OutputStep& output, std::vector<int64_t>* own_art) const {
     if (platform::InterruptionSeen() != platform::Interruption::kNone || !FolderStillOurs()) {
       return converter::Fault::Of(converter::FaultKind::kStopped);
     }
     const StepFile& file = output.file;
     const std::string name = platform::paths::Base(file.path);
     const std::string written = platform::paths::Join(work_folder_, name);
-    const converter::Fault fault = RenderInto(output, written);
+    const converter::Fault fault = RenderInto(output, written, own_art);
     if (!FolderStillOurs()) return converter::Fault::Of(converter::FaultKind::kStopped);
     if (!fault.ok()) {
       return ImageOf(output.source).WithSourceNamed(WithKnownPath(fault, written, file.path));
@@ -447,7 +459,8 @@ class Conversion {
     return fault;
   }
 
-  converter::Fault RenderInto(const OutputStep& output, const std::string& written) const {
+  converter::Fault RenderInto(const OutputStep& output, const std::string& written,
+                              std::vector<int64_t>* own_art) const {
     const StepFile& file = output.file;
     const WorkingImage& image = ImageOf(output.source);
     const std::string& working = image.path();
@@ -462,7 +475,9 @@ class Conversion {
                          .written = written,
                          .scratch =
                              platform::paths::Join(work_folder_, file.step == Step::kAppIcon ? "icon" : "favicon"),
-                         .svg_renderer = request_.svg_renderer});
+                         .svg_renderer = request_.svg_renderer,
+                         .drawn_entries = *drawn_entries_},
+                        own_art);
     }
     const converter::FitBox fit = image.OutputFit(file.width, file.height);
     if (request_.outputs.bitmap_format == converter::BitmapFormat::kBmp) {
@@ -474,16 +489,21 @@ class Conversion {
   // The outputs render side by side; the reporter hears of each on this
   // thread in catalogue order, as soon as it and every one before it ended.
   void MakeOutputs() {
+    drawn_entries_ = std::make_unique<DrawnEntries>(platform::paths::Join(work_folder_, "entry"));
     const std::vector<OutputStep> outputs = OutputSteps();
+    // The page checks come first, so that their words stand before the
+    // outputs', and run beside them.
     std::vector<converter::IndependentStep> steps;
+    for (const auto& [image, pages] : PicturesOnPages()) steps.push_back(PageCheckStep(*image, pages));
     for (size_t i = 0; i < outputs.size(); ++i) {
       const Step step = outputs[i].file.step;
       const bool opens_step = i == 0 || outputs[i - 1].file.step != step;
       steps.push_back({.announce =
                            opens_step ? std::function<void()>([this, step] { reporter_.StepStarted(step); }) : nullptr,
                        .run = [this, output = outputs[i]]() -> converter::StepRelease {
-                         const converter::Fault fault = Render(output);
-                         return [this, file = output.file, fault] { Report(file, fault); };
+                         StepFile file = output.file;
+                         const converter::Fault fault = Render(output, &file.own_art_sizes);
+                         return [this, file, fault] { Report(file, fault); };
                        }});
     }
     const bool echoes = static_cast<bool>(context_.EchoCommand);
@@ -542,6 +562,7 @@ class Conversion {
   std::unique_ptr<WorkingImage> dark_source_;
   std::unique_ptr<WorkingImage> back_source_;
   std::unique_ptr<WorkingImage> dark_back_source_;
+  std::unique_ptr<DrawnEntries> drawn_entries_;  // the icons' entries made at their own size, shared
   std::vector<StepFile> made_;
 };
 

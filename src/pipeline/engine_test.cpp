@@ -139,6 +139,20 @@ class RecordingReporter : public Reporter {
     if (warning.kind == WarningKind::kNameSaysOtherwise) {
       return Record("warn " + warning.source + " is " + std::string(converter::DisplayNameOf(warning.format)));
     }
+    if (warning.kind == WarningKind::kLargeDefaultMargin) {
+      return Record("warn margin " + std::to_string(warning.margin) + " px is " +
+                    std::to_string(warning.margin_percent) + "%");
+    }
+    if (warning.kind == WarningKind::kFadesOnLightPage) {
+      return Record("warn fades on the light page " + std::to_string(warning.standing_out_percent) + "%");
+    }
+    if (warning.kind == WarningKind::kFadesOnDarkPage) {
+      return Record("warn fades on the dark page " + std::to_string(warning.standing_out_percent) + "%");
+    }
+    if (warning.kind == WarningKind::kDarkSourceFadesOnDarkPage) {
+      return Record("warn dark source fades on the dark page " + std::to_string(warning.standing_out_percent) + "%");
+    }
+    if (warning.kind == WarningKind::kBmpOfOneColour) return Record("warn bmp of one colour");
     if (warning.kind != WarningKind::kSmallSource) return Record("warn ?");
     Record("warn small source " + converter::SizeText(warning.source_width, warning.source_height) + " for " +
            converter::SizeText(warning.output_width, warning.output_height));
@@ -226,7 +240,7 @@ class EngineTest : public ::testing::Test {
     return runs;
   }
   static bool IsDrawnEntry(const Lines& run) {
-    static const std::regex kEntry(R"(^(icon|favicon)-[0-9]+\.(ico|png)$)");
+    static const std::regex kEntry(R"(^entry-[0-9]+(-drawn\.png|\.rgba|\.png|\.ico)$)");
     return std::any_of(run.begin(), run.end(),
                        [](const std::string& arg) { return std::regex_match(platform::paths::Base(arg), kEntry); });
   }
@@ -315,7 +329,7 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
     EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(In("work-source.png"))});
     const std::vector<Lines> runs = ImageRuns();
     const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
-    ASSERT_EQ(runs.size(), preparing + 10) << Name(front_end);
+    ASSERT_EQ(runs.size(), preparing + 11) << Name(front_end);  // the page check beside the ten outputs
     if (front_end == FrontEnd::kWindow) {
       EXPECT_EQ(runs[0], White(In("work-source.png"), In("work-transparent.png")));
     }
@@ -608,7 +622,8 @@ TEST_F(EngineTest, FailedAndBrokenOutputsAreReportedInCatalogueOrderAndTheRunGoe
       {"logo-120.png", "logo-120.png", "", BreakAs::kCut, kFailed},
       {"favicon.ico", "favicon.ico", "", BreakAs::kCut, kFailed},
       {"logo.ico", "", "logo.ico", BreakAs::kCut,
-       kBroken + In("logo.ico") + "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük"},
+       // The cut picture of its last entry: orvik's writer joins no icon of it.
+       kBroken + In("logo.ico") + "' (a fájl nem ICO ikon), ezért töröltük"},
       {"logo-144.png", "", "logo-144.png", BreakAs::kCut,
        kBroken + In("logo-144.png") + "' (a PNG fájl csonka), ezért töröltük"},
       {"logo-110.png", "", "logo-110.png", BreakAs::kEmpty,
@@ -727,7 +742,8 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     EXPECT_EQ(reporter_.events.back(), "summary 4") << name;
 
     const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 4) << name;  // the preparing steps, four outputs
+    // The preparing steps, the page check, four outputs.
+    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 5) << name;
     // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
     EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
     const std::string working = platform::paths::Join(out, c.working);
@@ -792,15 +808,17 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
     const Outcome outcome = Run(request);
     ASSERT_TRUE(outcome.completed) << echo;
     const std::vector<FakeImageTool::Call> calls = fake_->Calls();
-    ASSERT_EQ(calls.size(), 12u) << echo;  // the size query, the trim and ten outputs
+    ASSERT_EQ(calls.size(), 13u) << echo;  // the size query, the trim, the page check and ten outputs
     const size_t on_caller = std::count_if(calls.begin(), calls.end(), [](const FakeImageTool::Call& call) {
       return call.thread == std::this_thread::get_id();
     });
     if (echo) {
-      EXPECT_EQ(on_caller, 12u);
+      EXPECT_EQ(on_caller, 13u);
       const std::vector<Lines> runs = ImageRuns();
-      ASSERT_EQ(runs.size(), 11u);
-      for (size_t i = 0; i < kOutputNames.size(); ++i) EXPECT_EQ(runs[i + 1].back(), In(kOutputNames[i])) << i;
+      ASSERT_EQ(runs.size(), 12u);
+      EXPECT_EQ(runs[1].back(), "info:");  // the page check first, then the outputs in catalogue order
+      for (size_t i = 0; i < kOutputNames.size(); ++i)
+        EXPECT_EQ(testing_support::WrittenFile(runs[i + 2]), In(kOutputNames[i])) << i;
       ASSERT_EQ(echoes.size(), calls.size());
       for (size_t i = 0; i < echoes.size(); ++i) {
         EXPECT_EQ(echoes[i].first, calls[i].args) << i;
@@ -896,19 +914,26 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << c.name;
     EXPECT_EQ(outcome.made.size(), 10u) << c.name;
+    // The one word: the default margin is 13 of the picture's 30 units.
     EXPECT_EQ(std::count_if(reporter_.events.begin(), reporter_.events.end(),
                             [](const std::string& event) { return event.starts_with("warn"); }),
-              0)
+              c.trim ? 1 : 0)
         << c.name;
-    // Nine outputs read the working image; the favicon's entries, all of
-    // 48 px and below, are drawn at their own sizes.
+    if (c.trim) {
+      EXPECT_NE(std::find(reporter_.events.begin(), reporter_.events.end(), "warn margin 13 px is 43%"),
+                reporter_.events.end())
+          << c.name;
+    }
+    // Nine outputs and the page check read the working image; the
+    // favicon's entries, all of 48 px and below, are drawn at their own sizes.
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 9) << c.name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
     }
-    EXPECT_EQ(DrawnEntryRuns().size(), 6u) << c.name;           // 48, 32 and 16 px of each icon
+    // 48, 32 and 16 px, in one run, once for both icons.
+    EXPECT_EQ(DrawnEntryRuns().size(), 1u) << c.name;
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << c.name;  // the outputs and the source
     // The renderer runs under its own bounds, ImageMagick under its own.
     for (const auto& call : fake_->Calls()) {
@@ -969,14 +994,15 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     EXPECT_TRUE(outcome.completed) << c.name;
     Lines want = CompleteRun(FrontEnd::kConsole);
     for (std::string& event : want) event = Replace(event, "logo.png", "logo.svg");
-    if (!c.warning.empty()) want = WithWarning(want, c.warning);
+    // A small drawing also hears that the default margin is 13 of its 30 units.
+    if (!c.warning.empty()) want = WithWarning(WithWarning(want, c.warning), "warn margin 13 px is 43%");
     EXPECT_EQ(reporter_.events, want) << c.name;
     // A drawing measured at its own size has the favicon's entries drawn
     // each at its size: then nine outputs read the working image.
     const bool measured = c.probes.size() > 1 || c.name == "large enough";
     EXPECT_EQ(DrawnEntryRuns().empty(), !measured) << c.name;
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 10 : 11)) << c.name;
+    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 11 : 12)) << c.name;  // with the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
     EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", Read(svg), "-trim", "+repage", "-bordercolor",
                                             "transparent", "-border", "13", In("work-processed.png")}))
@@ -1040,10 +1066,14 @@ TEST_F(EngineTest, SmallSourceWarning) {
     }
     ASSERT_NE(warning, reporter_.events.end()) << name;
     EXPECT_EQ(*warning, c.warning) << name;
-    EXPECT_EQ(*std::next(warning), "step app-icon") << name;  // after every preparing step
+    // After every preparing step; a picture of 32 px also hears that the
+    // default margin is 41% of it.
+    const bool small_picture = (c.working == "58x58" || c.name == "icon source") && c.trim;
+    const std::string hint = c.working == "58x58" ? "warn margin 13 px is 41%" : "warn margin 13 px is 81%";
+    EXPECT_EQ(*std::next(warning), small_picture ? hint : "step app-icon") << name;
     EXPECT_EQ(std::count_if(reporter_.events.begin(), reporter_.events.end(),
                             [](const std::string& event) { return event.starts_with("warn"); }),
-              1)
+              small_picture ? 2 : 1)
         << name;
 
     // The size query reads what the first pixel step reads (the extracted
@@ -1053,6 +1083,7 @@ TEST_F(EngineTest, SmallSourceWarning) {
     EXPECT_EQ(SizeQueries(), ico ? std::vector<Lines>{} : std::vector<Lines>{query}) << name;
     for (const Lines& run : ImageRuns()) {
       EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
+      if (run.back() == "info:") continue;  // the page check measures a copy shrunk to 128 px
       for (const std::string& arg : run) EXPECT_FALSE(arg.ends_with(">")) << name << ": " << arg;
     }
   }
@@ -1132,9 +1163,10 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << c.name;
     EXPECT_EQ(outcome.made.size(), 10u) << c.name;
-    // Nine outputs read the working image; the favicon is drawn entry by entry.
+    // Nine outputs and the page check read the working image; the favicon
+    // is drawn entry by entry.
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 9) << c.name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(runs[i][2], Read(c.output_input)) << c.name << i;
@@ -1289,7 +1321,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     EXPECT_TRUE(outcome.completed) << name;
     EXPECT_EQ(outcome.made.size(), 10u) << name;
     const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 11) << name;  // the outputs and the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << name;
     const std::string working = c.preparing.empty() ? png : processed;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name << i;
@@ -1393,7 +1425,8 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
-    EXPECT_EQ(runs.size(), want.size() + 9) << renderer;  // the favicon is drawn entry by entry
+    // The page check and nine outputs; the favicon is drawn entry by entry.
+    EXPECT_EQ(runs.size(), want.size() + 10) << renderer;
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << renderer;
   }
 }
@@ -1515,10 +1548,9 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   request.outputs.wizard_images = false;
   request.outputs.wizard_small_images = false;
   ASSERT_TRUE(Run(request).completed);
+  // Each entry's drawing trimmed and given its margin, the three in one run.
   const auto entry = [&](const std::string& side, const std::string& margin) {
-    return Lines{"-background",
-                 "transparent",
-                 Read(In("icon-" + side + ".png")),
+    return Lines{Read(In("entry-" + side + "-drawn.png")),
                  "-trim",
                  "+repage",
                  "-bordercolor",
@@ -1529,40 +1561,48 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
                  "center",
                  "-extent",
                  side + "x" + side,
-                 "-define",
-                 "icon:auto-resize=" + side,
+                 "+gravity",
                  "-depth",
                  "8",
                  "-define",
                  "png:color-type=6",
                  "-strip",
                  "-define",
-                 "png:exclude-chunks=date,time",
-                 In("icon-" + side + ".ico")};
+                 "png:exclude-chunks=date,time"};
   };
+  const auto written = [&](const std::string& side) { return "RGBA:" + In("entry-" + side + ".rgba"); };
   const auto draw = [&](const std::string& box, const std::string& side) {
-    return Lines{"-w", box, "-h", box, "--keep-aspect-ratio", "--output", In("icon-" + side + ".png"), In("logo.svg")};
+    return Lines{"-w",          box, "-h", box, "--keep-aspect-ratio", "--output", In("entry-" + side + "-drawn.png"),
+                 In("logo.svg")};
   };
-  EXPECT_EQ(DrawnEntryRuns(), (std::vector<Lines>{draw("27", "48"), entry("48", "11"), draw("18", "32"),
-                                                  entry("32", "7"), draw("9", "16"), entry("16", "4")}));
-  // The large entries from the working image, into an icon of their own.
+  Lines joined = {"-background", "transparent"};
+  for (const auto& [side, margin] : {std::pair{"48", "11"}, std::pair{"32", "7"}}) {
+    const Lines part = entry(side, margin);
+    joined.push_back("(");
+    joined.insert(joined.end(), part.begin(), part.end());
+    joined.insert(joined.end(), {"-write", written(side), "+delete", ")"});
+  }
+  const Lines last = entry("16", "4");
+  joined.insert(joined.end(), last.begin(), last.end());
+  joined.push_back(written("16"));
+  EXPECT_EQ(DrawnEntryRuns(), (std::vector<Lines>{draw("27", "48"), draw("18", "32"), draw("9", "16"), joined}));
+  // The large entries from the working image, each a picture of its own.
   const std::vector<Lines> runs = WorkingImageRuns();
   ASSERT_FALSE(runs.empty());
-  EXPECT_EQ(runs.back().back(), In("icon-large.ico"));
-  EXPECT_NE(std::find(runs.back().begin(), runs.back().end(), "icon:auto-resize=256,128,64"), runs.back().end());
-  // One icon of the four (the fake writes each icon with one image).
-  EXPECT_EQ(testing_support::IcoEntrySizes(work_.path() / "logo.ico").size(), 4u);
+  EXPECT_EQ(runs.back().back(), "PNG32:" + In("icon-64.png"));
+  EXPECT_NE(std::find(runs.back().begin(), runs.back().end(), "PNG32:" + In("icon-256.png")), runs.back().end());
+  // One icon of the six, written by orvik: PNG from 64 px, bitmaps below.
+  EXPECT_EQ(testing_support::IcoEntrySizes(work_.path() / "logo.ico"), (std::vector<int>{256, 128, 64, 48, 32, 16}));
   EXPECT_EQ(ListFolder(work_.path()), (Lines{"logo.ico", "logo.svg"}));
 
   // The 32 px drawing fails: the icon is made as ever, from the working image.
   ForgetRuns();
-  Steer().fail_on = "icon-32.png";
+  Steer().fail_on = "entry-32-drawn.png";
   ASSERT_TRUE(Run(request).completed);
   EXPECT_EQ(reporter_.events.back(), "summary 1");
   const std::vector<Lines> again = WorkingImageRuns();
-  EXPECT_EQ(again.back().back(), In("logo.ico"));
-  EXPECT_NE(std::find(again.back().begin(), again.back().end(), "icon:auto-resize=256,128,64,48,32,16"),
-            again.back().end());
+  EXPECT_EQ(testing_support::WrittenFile(again.back()), In("logo.ico"));
+  EXPECT_NE(std::find(again.back().begin(), again.back().end(), "RGBA:" + In("logo.ico-48.rgba")), again.back().end());
 }
 
 }  // namespace

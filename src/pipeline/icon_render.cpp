@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
-#include "converter/ico_merge.h"
+#include "converter/ico_entry_copy.h"
 #include "converter/operations.h"
 #include "converter/vector_drawing.h"
 #include "converter/written_image.h"
@@ -12,104 +11,137 @@
 namespace pipeline {
 namespace {
 
-// One small entry, drawn at its own size into an icon of its own.
-converter::Fault DrawEntry(const IconRender& icon, int64_t size, const WorkingImage::SmallEntryDrawing& drawing,
-                           const std::string& entry) {
-  const std::string stem = icon.scratch + "-" + std::to_string(size);
-  if (!drawing.renderer) {
-    return converter::createIconEntry(icon.context, icon.image.MagickSource(), entry, size, drawing.trim,
-                                      drawing.margin, drawing.density);
-  }
-  const std::string drawn = stem + ".png";
-  const converter::Fault drew =
-      converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(), drawn,
-                            drawing.box_width, drawing.box_height);
-  if (!drew.ok()) return drew;
-  return converter::createIconEntry(icon.context, drawn, entry, size, drawing.trim, drawing.margin);
-}
-
-// The icon of `sizes` shrunk from the working image, in as many runs as
-// ImageMagick's ICO writer needs: up to kMostAutoResizeSizes sizes of
-// kLeastAutoResizeSize and above in each, every smaller size in a run of
-// its own, the parts ("<stem>-<n>.ico") then joined into `output`.
-converter::Fault ShrinkInParts(const IconRender& icon, std::span<const int64_t> sizes, const std::string& output,
-                               const std::string& stem) {
-  std::vector<std::string> parts;
-  std::vector<int64_t> group;
-  const auto part_name = [&] { return stem + "-" + std::to_string(parts.size()) + ".ico"; };
-  const auto write_group = [&]() -> converter::Fault {
-    if (group.empty()) return converter::Fault::None();
-    const std::string part = part_name();
-    const converter::Fault written =
-        converter::createICO(icon.context, icon.image.path(), part, group, icon.image.RenderDensity(),
-                             icon.image.OutputFit(group.front(), group.front()));
-    group.clear();
-    if (written.ok()) parts.push_back(part);
-    return written;
-  };
-  for (const int64_t size : sizes) {
-    if (size >= converter::kLeastAutoResizeSize) {
-      group.push_back(size);
-      if (group.size() == converter::kMostAutoResizeSizes) {
-        if (converter::Fault written = write_group(); !written.ok()) return written;
+// The entries made at their own size, in one run of ImageMagick: an ICO
+// source's own images of their sizes (each copied into an icon of its own
+// first), or the vector source drawn for each by the SVG renderer, or by
+// ImageMagick in that run.
+converter::Fault DrawEntries(const IconRender& icon,
+                             const std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>>& drawn,
+                             const std::vector<converter::IcoImageFile>& images) {
+  std::vector<converter::IconEntryDrawing> entries;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const WorkingImage::SmallEntryDrawing& drawing = drawn[i].second;
+    const converter::IcoImageFile& image = images[i];
+    const std::string stem = image.path.substr(0, image.path.rfind('.'));
+    converter::IconEntryDrawing entry{.trim = drawing.trim, .margin = drawing.margin, .output = image};
+    if (drawing.ico_image) {
+      entry.input = stem + ".ico";
+      entry.box = drawing.box;
+      if (converter::Fault copied = converter::CopyIcoEntryFile(icon.image.source(), *drawing.ico_image, entry.input);
+          !copied.ok()) {
+        return copied;
       }
-      continue;
+    } else if (drawing.renderer) {
+      entry.input = stem + "-drawn.png";
+      if (converter::Fault drew =
+              converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(),
+                                    entry.input, drawing.box_width, drawing.box_height);
+          !drew.ok()) {
+        return drew;
+      }
+    } else {
+      entry.input = icon.image.MagickSource();
+      entry.density = drawing.density;
     }
-    const std::string part = part_name();
-    if (converter::Fault written =
-            converter::createSingleICO(icon.context, icon.image.path(), part, size, icon.image.RenderDensity(),
-                                       icon.image.OutputFit(size, size));
-        !written.ok()) {
-      return written;
-    }
-    parts.push_back(part);
+    entries.push_back(std::move(entry));
   }
-  if (converter::Fault written = write_group(); !written.ok()) return written;
-  if (converter::Fault merged = converter::MergeIcoFiles(parts, output); !merged.ok()) return merged;
-  return converter::CheckWrittenImage(output);
+  return converter::createIconEntries(icon.context, entries);
 }
 
 }  // namespace
 
-converter::Fault RenderIcon(const IconRender& icon) {
-  std::vector<int64_t> shrunk;
+converter::Fault DrawnEntries::Get(const std::vector<int64_t>& sizes, const Drawing& draw,
+                                   std::vector<converter::IcoImageFile>* images) {
+  // The sizes no one has asked for yet are this caller's to draw, in one
+  // batch; those another caller took first are waited for. A caller takes
+  // every size still free when it comes, so it never waits for one that
+  // came after it.
+  std::promise<converter::Fault> drawing;
+  std::vector<converter::IcoImageFile> mine;
+  std::vector<std::shared_future<converter::Fault>> others;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const std::shared_future<converter::Fault> made = drawing.get_future().share();
+    for (const int64_t size : sizes) {
+      const auto [slot, free] = slots_.try_emplace(size, made);
+      if (free) {
+        mine.push_back({size, converter::IcoImagePath(stem_, size)});
+      } else {
+        others.push_back(slot->second);
+      }
+    }
+  }
+  images->clear();
+  for (const int64_t size : sizes) images->push_back({size, converter::IcoImagePath(stem_, size)});
+  converter::Fault fault;
+  if (!mine.empty()) {
+    fault = draw(mine);
+    drawing.set_value(fault);
+  }
+  for (const std::shared_future<converter::Fault>& other : others) {
+    if (fault.ok()) fault = other.get();
+  }
+  return fault;
+}
+
+converter::Fault RenderIcon(const IconRender& icon, std::vector<int64_t>* own_art) {
+  own_art->clear();
+  if (icon.sizes.empty()) return converter::Fault::Of(converter::FaultKind::kNoIconSizes);
+  std::vector<converter::IcoImageFile> shrunk;
   std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>> drawn;
   for (const int64_t size : icon.sizes) {
-    // An entry below ImageMagick's least icon size is shrunk like a large one.
-    const bool drawable = size <= kLargestDrawnEntry && size >= converter::kLeastAutoResizeSize;
-    const std::optional<WorkingImage::SmallEntryDrawing> drawing =
-        drawable ? icon.image.SmallEntry(size) : std::nullopt;
+    std::optional<WorkingImage::SmallEntryDrawing> drawing = icon.image.SmallEntry(size);
+    if (drawing && !drawing->ico_image && size > kLargestDrawnEntry) drawing.reset();
     if (drawing) {
       drawn.emplace_back(size, *drawing);
     } else {
-      shrunk.push_back(size);
+      shrunk.push_back({size, converter::IcoImagePath(icon.scratch, size)});
     }
   }
-  const auto shrink = [&](std::span<const int64_t> sizes, const std::string& output) {
-    if (!converter::OneIcoRunWrites(sizes)) {
-      return ShrinkInParts(icon, sizes, output,
-                           output == icon.written ? icon.scratch + "-all" : icon.scratch + "-part");
-    }
-    const int64_t side = *std::max_element(sizes.begin(), sizes.end());
-    return converter::createICO(icon.context, icon.image.path(), output, sizes, icon.image.RenderDensity(),
+  const auto plain = [&] {
+    own_art->clear();
+    const int64_t side = *std::max_element(icon.sizes.begin(), icon.sizes.end());
+    return converter::createICO(icon.context, icon.image.path(), icon.written, icon.sizes, icon.image.RenderDensity(),
                                 icon.image.OutputFit(side, side));
   };
-  if (drawn.empty()) return shrink(icon.sizes, icon.written);
+  if (drawn.empty()) return plain();
 
-  std::vector<std::string> parts;
+  std::vector<converter::IcoImageFile> images = shrunk;
   if (!shrunk.empty()) {
-    const std::string large = icon.scratch + "-large.ico";
-    if (converter::Fault status = shrink(shrunk, large); !status.ok()) return status;
-    parts.push_back(large);
+    const int64_t side = std::max_element(shrunk.begin(), shrunk.end(), [](const auto& a, const auto& b) {
+                           return a.size < b.size;
+                         })->size;
+    if (converter::Fault status =
+            converter::createIconImages(icon.context, icon.image.path(), shrunk, icon.written,
+                                        icon.image.RenderDensity(), icon.image.OutputFit(side, side));
+        !status.ok()) {
+      return status;
+    }
   }
-  // A drawing of its own that fails leaves the icon to be made the plain
-  // way: every entry shrunk from the large picture.
+  // The entries of their own, made once for both icons. One that cannot be
+  // made leaves the icon to be made the plain way: every entry shrunk from
+  // the large picture.
+  std::vector<int64_t> sizes;
+  for (const auto& [size, drawing] : drawn) sizes.push_back(size);
+  std::vector<converter::IcoImageFile> entries;
+  const converter::Fault made = icon.drawn_entries.Get(
+      sizes,
+      [&](const std::vector<converter::IcoImageFile>& files) {
+        std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>> batch;
+        for (const converter::IcoImageFile& file : files) {
+          batch.push_back(*std::find_if(drawn.begin(), drawn.end(),
+                                        [&](const auto& entry) { return entry.first == file.size; }));
+        }
+        return DrawEntries(icon, batch, files);
+      },
+      &entries);
+  if (!made.ok()) return plain();
+  images.insert(images.end(), entries.begin(), entries.end());
   for (const auto& [size, drawing] : drawn) {
-    const std::string entry = icon.scratch + "-" + std::to_string(size) + ".ico";
-    if (!DrawEntry(icon, size, drawing, entry).ok()) return shrink(icon.sizes, icon.written);
-    parts.push_back(entry);
+    if (drawing.ico_image) own_art->push_back(size);
   }
-  if (!converter::MergeIcoFiles(parts, icon.written).ok()) return shrink(icon.sizes, icon.written);
+  std::sort(own_art->rbegin(), own_art->rend());
+  if (!converter::WriteIcoFile(images, icon.written).ok()) return plain();
   return converter::CheckWrittenImage(icon.written);
 }
 

@@ -66,6 +66,12 @@ struct StepFile {
   int64_t dpi = 0;
   int64_t scaling = 0;       // a target's picture: the Windows scaling (percent) it serves; 0 in the four-size set
   bool last_of_step = true;  // no other file of its step follows
+  // The ICO extraction: the image it took (from 1) of how many the source
+  // lists, its size in width and height; 0 when the directory cannot say.
+  int64_t ico_image = 0;
+  int64_t ico_images = 0;
+  // An icon: the sizes of its entries made from an ICO source's own images.
+  std::vector<int64_t> own_art_sizes;
 };
 
 enum class StopReason {
@@ -116,6 +122,19 @@ enum class WarningKind {
   // would barely show on them: too little of it stands out from the dark
   // page's colour (converter::MeasureDarkPageContrast).
   kFadesOnDarkPage,
+  // The dark source itself barely shows on the dark page (its pictures are
+  // the DynamicDark ones).
+  kDarkSourceFadesOnDarkPage,
+  // The wizard pictures barely show on the wizard's white page: a white or
+  // near-white logo.
+  kFadesOnLightPage,
+  // The BMP wizard pictures come out of one colour: the picture, laid onto
+  // white (BMP holds no transparency), is all white.
+  kBmpOfOneColour,
+  // The default margin in pixels is more than a fifth of the picture's
+  // long side (a small source): the share it is, and that a share keeps
+  // the composition from any size.
+  kLargeDefaultMargin,
   // The source holds several images (an animation, a multi-page file): only
   // the first is read.
   kFirstFrameOnly,
@@ -135,8 +154,13 @@ struct RunWarning {
   int64_t source_height = 0;
   int64_t output_width = 0;
   int64_t output_height = 0;
-  // kFadesOnDarkPage: the share of the picture, in percent, that stands out.
+  // kFadesOnDarkPage, kDarkSourceFadesOnDarkPage, kFadesOnLightPage: the
+  // share of the picture, in percent, that stands out.
   int64_t standing_out_percent = 0;
+  // kLargeDefaultMargin: the margin in pixels and its share of the
+  // picture's long side, in percent.
+  int64_t margin = 0;
+  int64_t margin_percent = 0;
   // kFirstFrameOnly: how many images the source holds.
   int64_t frames = 0;
   // kNameSaysOtherwise: the source as the program handed it over, and the

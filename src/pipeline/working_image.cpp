@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "converter/catalogue.h"
 #include "converter/colour_profile.h"
 #include "converter/names.h"
 #include "converter/operations.h"
@@ -134,6 +135,7 @@ WorkingImage::PreparingStep WorkingImage::ShrinkingStep() const {
 // image the next step reads, and the steps after it make it at that size.
 bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
   working_ = source_;
+  if (is_ico_) ico_images_ = converter::ListIcoImagesInFile(source_);
   if (!files_.staged.empty() && !RunPreparingStep(StagingStep())) return false;
   const std::vector<PreparingStep> steps = PreparingSteps();
   size_t next = 0;
@@ -145,7 +147,31 @@ bool WorkingImage::Prepare(std::span<const PixelSize> outputs) {
   }
   if (!request_.trim && shrink_to_ > 0 && !RunPreparingStep(ShrinkingStep())) return false;
   if (warning_from_working_image_) WarnFromWorkingImage(outputs);
+  if (!dark_) NoteLargeDefaultMargin();
   return true;
+}
+
+// The default margin is pixels, whatever the picture's size: around a 16 px
+// picture 13 px is most of the composition. More than a fifth of the
+// picture's long side brings the hint that a share keeps the composition
+// from any size. The picture is the vector's trimmed drawing at its own
+// size, or the raster working image less its margin.
+void WorkingImage::NoteLargeDefaultMargin() {
+  if (!request_.trim || request_.margin_percent || request_.margin != converter::kDefaultMargin) return;
+  int64_t picture = 0;
+  if (is_vector_) {
+    if (!natural_probe_) return;
+    picture = std::max(natural_probe_->trimmed.width, natural_probe_->trimmed.height);
+  } else {
+    const std::optional<PixelSize> working = converter::ReadPngSize(working_);
+    if (!working || shrink_to_ > 0) return;
+    picture = std::max(working->width, working->height) - 2 * request_.margin;
+  }
+  if (picture <= 0 || 5 * request_.margin <= picture) return;
+  large_margin_ = RunWarning{.kind = WarningKind::kLargeDefaultMargin,
+                             .margin = request_.margin,
+                             .margin_percent = std::llround(100.0 * static_cast<double>(request_.margin) /
+                                                            static_cast<double>(picture))};
 }
 
 // A margin given as a share of the picture, from the box the trim keeps of
@@ -162,6 +188,12 @@ void WorkingImage::SettleMarginBeforeTrim() {
     }
     // The working image is the picture alone; each output lays the share
     // around it at its own resolution (OutputFit).
+    margin_ = 0;
+    share_at_outputs_ = true;
+  } else if (is_vector_) {
+    // A vector's share, too, is laid by each output at its own size, not
+    // rounded to whole pixels of the document's own size and grown with
+    // the density.
     margin_ = 0;
     share_at_outputs_ = true;
   }
@@ -194,9 +226,24 @@ bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
   if (std::find(intermediates_.begin(), intermediates_.end(), step.output) == intermediates_.end()) {
     intermediates_.push_back(step.output);
   }
-  if (announced) reporter_.FileMade({.step = step.step, .path = step.output});
+  if (announced) reporter_.FileMade(MadeFile(step));
   working_ = step.output;
   return true;
+}
+
+// The file a preparing step made, as the reporter hears of it: for the
+// ICO extraction, also which image it took (its size and place in the
+// file), as the directory lists it.
+StepFile WorkingImage::MadeFile(const PreparingStep& step) const {
+  StepFile file{.step = step.step, .path = step.output};
+  if (step.step != Step::kExtractIcon) return file;
+  const std::optional<size_t> largest = converter::LargestIcoImageInFile(source_);
+  if (!largest || *largest >= ico_images_.size()) return file;
+  file.width = static_cast<int64_t>(ico_images_[*largest].width);
+  file.height = static_cast<int64_t>(ico_images_[*largest].height);
+  file.ico_image = static_cast<int64_t>(*largest) + 1;
+  file.ico_images = static_cast<int64_t>(ico_images_.size());
+  return file;
 }
 
 // A vector source is drawn at the density at which its working image is
@@ -404,12 +451,17 @@ bool WorkingImage::ImageMagickDraws(const std::string& input) const {
 int64_t WorkingImage::DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }
 
 std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t size) const {
+  if (is_ico_) return OwnArtEntry(size);
   if (!is_vector_ || !natural_probe_) return std::nullopt;
   const ProbedImage& natural = *natural_probe_;
   const bool trim = request_.trim;
-  const double margin = trim ? static_cast<double>(source_margin_) : 0;
   const double picture = trim ? static_cast<double>(std::max(natural.trimmed.width, natural.trimmed.height))
                               : static_cast<double>(std::max(natural.full.width, natural.full.height));
+  // A share of the picture is taken as it is, and rounded only at the
+  // entry's own size.
+  const double margin = !trim                     ? 0
+                        : request_.margin_percent ? *request_.margin_percent / 100 * picture
+                                                  : static_cast<double>(source_margin_);
   if (!(picture + 2 * margin > 0)) return std::nullopt;
   // The scale at which picture and margin fill the square; taken down, never
   // up, so that the drawing is not shrunk again by a pixel.
@@ -417,10 +469,35 @@ std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t 
   SmallEntryDrawing drawing;
   drawing.box_width = std::max<int64_t>(1, static_cast<int64_t>(std::floor(natural.full.width * scale)));
   drawing.box_height = std::max<int64_t>(1, static_cast<int64_t>(std::floor(natural.full.height * scale)));
-  drawing.density = std::max<int64_t>(1, static_cast<int64_t>(std::floor(kReferenceDensity * scale)));
+  // ImageMagick takes a fractional density: a whole one would draw a 16 px
+  // entry of an 800-unit document at half its size. Taken down to the
+  // thousandth it stands in the argument vector with.
+  drawing.density = std::max(0.001, std::floor(kReferenceDensity * scale * 1000) / 1000);
   drawing.margin = std::llround(margin * scale);
   drawing.trim = trim;
   drawing.renderer = draws_vector_;
+  return drawing;
+}
+
+std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::OwnArtEntry(int64_t size) const {
+  if (request_.make_transparent) return std::nullopt;
+  const std::optional<size_t> image = converter::IcoImageOfSize(ico_images_, static_cast<uint64_t>(size));
+  if (!image) return std::nullopt;
+  SmallEntryDrawing drawing{.trim = request_.trim, .renderer = false, .ico_image = image, .box = size};
+  if (!request_.trim) return drawing;
+  if (share_at_outputs_) {
+    const converter::FitBox fit = OutputFit(size, size);
+    if (fit.width > 0) drawing.box = std::max(fit.width, fit.height);
+    return drawing;
+  }
+  // The large entries fit the working image, picture and margin, into
+  // their square: the picture takes its share of that.
+  const std::optional<PixelSize> working = converter::ReadPngSize(working_);
+  if (!working) return std::nullopt;
+  const double side = static_cast<double>(std::max(working->width, working->height));
+  const double picture = side - 2 * static_cast<double>(margin_);
+  if (!(picture > 0)) return std::nullopt;
+  drawing.box = std::max<int64_t>(1, std::llround(static_cast<double>(size) * picture / side));
   return drawing;
 }
 

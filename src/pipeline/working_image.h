@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/ico_directory.h"
 #include "converter/invocation.h"
 #include "converter/output_paths.h"
 #include "pipeline/engine.h"
@@ -60,19 +61,26 @@ class WorkingImage {
   const std::string& MagickSource() const { return files_.staged.empty() ? source_ : files_.staged; }
   int64_t RenderDensity() const { return DensityFor(working_); }
 
-  // How a vector source is drawn for an icon entry of `size` pixels drawn
-  // at its own size (not shrunk from the large picture): into a box of
+  // How an icon entry of `size` pixels is made at its own size (not shrunk
+  // from the large picture). A vector source is drawn into a box of
   // box_width x box_height pixels by the SVG renderer, or by ImageMagick at
   // `density`; then trimmed and given `margin` pixels (the share the large
-  // entries hold), and centred on its square. Nothing for a raster source,
-  // and when the drawing at its own size could not be measured.
+  // entries hold), and centred on its square. An ICO source that holds an
+  // image of that size gives that image (`ico_image`, its index), trimmed,
+  // shrunk to fit a square of `box` pixels (the picture's share of the
+  // large entries) and centred. Nothing for any other source, when the
+  // drawing at its own size could not be measured, for an ICO source
+  // without an image of that size, and when the window's white removal
+  // runs (the source's own images do not go through it).
   struct SmallEntryDrawing {
     int64_t box_width = 0;
     int64_t box_height = 0;
-    int64_t density = 0;
+    double density = 0;
     int64_t margin = 0;
     bool trim = true;
     bool renderer = true;  // the SVG renderer draws it; otherwise ImageMagick does
+    std::optional<size_t> ico_image;
+    int64_t box = 0;
   };
   std::optional<SmallEntryDrawing> SmallEntry(int64_t size) const;
 
@@ -89,12 +97,14 @@ class WorkingImage {
   const std::vector<std::string>& intermediates() const { return intermediates_; }
 
   // What the user should hear of the source before the outputs: that only
-  // the first of its images is read, and that an output enlarges the
-  // working image enough to blur it.
+  // the first of its images is read, that an output enlarges the working
+  // image enough to blur it, and that the default margin takes more than a
+  // fifth of the picture's long side.
   std::vector<RunWarning> warnings() const {
     std::vector<RunWarning> warnings;
     if (frames_ > 1) warnings.push_back({.kind = WarningKind::kFirstFrameOnly, .frames = frames_});
     if (small_source_) warnings.push_back(*small_source_);
+    if (large_margin_) warnings.push_back(*large_margin_);
     return warnings;
   }
 
@@ -107,9 +117,11 @@ class WorkingImage {
   PreparingStep ReadSourceStep(bool convert_profile) const;
   PreparingStep ShrinkingStep() const;
   bool RunPreparingStep(const PreparingStep& step);
+  StepFile MadeFile(const PreparingStep& step) const;
   bool SizeVectorSource(std::span<const PixelSize> outputs);
   bool SizeRasterSource(std::span<const PixelSize> outputs);
   void WarnFromWorkingImage(std::span<const PixelSize> outputs);
+  void NoteLargeDefaultMargin();
   void WarnIfBlurred(FractionalSize working, PixelSize source, std::span<const PixelSize> outputs);
   std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& natural,
                                                     std::span<const PixelSize> outputs) const;
@@ -120,6 +132,7 @@ class WorkingImage {
   bool ImageMagickDraws(const std::string& input) const;
   int64_t DensityFor(const std::string& input) const;
   bool Stopped(Stop stop);
+  std::optional<SmallEntryDrawing> OwnArtEntry(int64_t size) const;
   bool FolderReplaced();
   void SettleMarginBeforeTrim();
   int64_t ShareOf(int64_t long_side) const;
@@ -146,7 +159,9 @@ class WorkingImage {
   std::optional<ProbedImage> natural_probe_;  // a vector source's drawing at its own size, probed
   bool warning_from_working_image_ = false;   // the small-source warning waits for the working image
   std::optional<RunWarning> small_source_;
-  int64_t frames_ = 1;  // the images a raster source holds
+  std::optional<RunWarning> large_margin_;              // the default margin, too large for a small picture
+  int64_t frames_ = 1;                                  // the images a raster source holds
+  std::vector<converter::IcoImageListing> ico_images_;  // an ICO source's images, from its directory
   Stop stop_;
   std::string working_;
   std::vector<std::string> intermediates_;

@@ -82,7 +82,7 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   // librsvg, no warning). The fake's size query and probe answer nothing:
   // the vectors are the ones of a run without usable answers.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 15u);
+  ASSERT_EQ(runs.size(), 16u);
   EXPECT_EQ(runs[0], Vector{"-version"});
   EXPECT_EQ(runs[1], (Vector{"-list", "format"}));
   // ImageMagick reads the source under the name it came in with, as SVG.
@@ -91,12 +91,12 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   EXPECT_EQ(runs[3], (Vector{"-background", "transparent", source, "-format", "%w,%h,%@", "info:"}));
   EXPECT_EQ(runs[4], (Vector{"-background", "transparent", source, "-trim", "+repage", "-bordercolor", "transparent",
                              "-border", "13", In("work-processed.png")}));
-  // The ten outputs, after the trim, each rendered from the processed file
-  // (side by side, so in no fixed order).
+  // The page check and the ten outputs, after the trim, each reading the
+  // processed file (side by side, so in no fixed order).
   std::vector<std::string> written;
   for (size_t i = 5; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i][2], "png:" + In("work-processed.png")) << i;
-    written.push_back(runs[i].back());
+    if (runs[i].back() != "info:") written.push_back(testing_support::WrittenFile(runs[i]));
   }
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, OutputPaths());
@@ -121,7 +121,7 @@ TEST_F(CliFakeMagickTest, OutputsEndingOutOfOrderReportAsARunOneStepAtATime) {
   EXPECT_EQ(one_by_one.status, 0);
   size_t echoes = 0;
   const std::string without_echo = WithoutEchoLines(one_by_one.out, &echoes);
-  EXPECT_EQ(echoes, 14u);
+  EXPECT_EQ(echoes, 15u);  // with the page check
   EXPECT_EQ(without_echo, side_by_side.out);
   std::vector<std::string> want_files(std::begin(kAllOutputs), std::end(kAllOutputs));
   want_files.erase(std::find(want_files.begin(), want_files.end(), "logo-120.png"));
@@ -151,27 +151,46 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
                  "a széleknél\n\n" +
                      echo("-background transparent " + source + " -trim +repage -bordercolor transparent -border 13 " +
                           In("work-processed.png")));
-  want = Replace(want, "alkalmazás ikon\n",
-                 "alkalmazás ikon\n" + echo("-background transparent " + processed +
-                                            " -resize 256x256 -gravity center -extent 256x256 -define "
-                                            "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 "
-                                            "-strip -define png:exclude-chunks=date,time " +
-                                            In("logo.ico")));
-  want = Replace(want, "Weboldal favicon\n",
-                 "Weboldal favicon\n" + echo("-background transparent " + processed +
-                                             " -resize 48x48 -gravity center -extent 48x48 -define "
-                                             "icon:auto-resize=48,32,16 -depth 8 -define png:color-type=6 -strip "
-                                             "-define png:exclude-chunks=date,time " +
-                                             In("favicon.ico")));
+  // An icon's entries, each a picture of its own, resized from the largest.
+  auto icon = [&](const std::vector<int>& sizes, const std::string& name) {
+    const std::string side = std::to_string(sizes.front());
+    std::string args = "-background transparent " + processed + " -resize " + side + "x" + side +
+                       " -gravity center -extent " + side + "x" + side +
+                       " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time";
+    const auto picture = [&](int size) {
+      return (size >= 64 ? "PNG32:" : "RGBA:") + In(name) + "-" + std::to_string(size) +
+             (size >= 64 ? ".png" : ".rgba");
+    };
+    for (size_t i = 0; i + 1 < sizes.size(); ++i) {
+      const std::string size = std::to_string(sizes[i]);
+      args += " ( +clone -resize " + size + "x" + size + " -write " + picture(sizes[i]) + " +delete )";
+    }
+    const std::string last = std::to_string(sizes.back());
+    return echo(args + " -resize " + last + "x" + last + " " + picture(sizes.back()));
+  };
+  // The page check of the wizard pictures, before the first output.
+  want =
+      Replace(want, "ICO fájl generálása",
+              echo("-background transparent " + processed +
+                   " -resize 128x128> -colorspace RGB ( -clone 0 -alpha extract ) ( -clone 0 -alpha off -separate "
+                   "-poly 0.2126,1 0.7152,1 0.0722,1 -threshold 14.32% -clone 1 -compose multiply -composite ) ( "
+                   "-clone 0 -alpha off -separate -poly 0.2126,1 0.7152,1 0.0722,1 -threshold 30% -negate -clone 1 "
+                   "-compose multiply -composite ) ( "
+                   "-clone 0 -background white -alpha remove -alpha off -fill black +opaque white -negate ) -delete "
+                   "0 -append -scale 1x4! -format %[fx:p{0,0}.r],%[fx:p{0,1}.r],%[fx:p{0,2}.r],%[fx:p{0,3}.r], info:") +
+                  "ICO fájl generálása");
+  want = Replace(want, "alkalmazás ikon\n", "alkalmazás ikon\n" + icon({256, 128, 64, 48, 32, 16}, "logo.ico"));
+  want = Replace(want, "Weboldal favicon\n", "Weboldal favicon\n" + icon({48, 32, 16}, "favicon.ico"));
   want = Replace(want, "  164x314 @", png("164x314", "logo-96.png") + "  164x314 @");
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
   want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
   EXPECT_EQ(run.status, 0);
-  // Every image step echoes once: 14 runs, the format list's, the size
-  // query's and the probe's among them (the version query does not).
+  // Every image step echoes once: 15 runs, the format list's, the size
+  // query's, the probe's and the page check's among them (the version query
+  // does not).
   size_t echoes = 0;
   for (size_t at = run.out.find("Parancs:"); at != std::string::npos; at = run.out.find("Parancs:", at + 1)) ++echoes;
-  EXPECT_EQ(echoes, 14u);
+  EXPECT_EQ(echoes, 15u);
   // The echoes stand where they belong: everything up to the second bitmap
   // byte for byte, and each later echo right before its own result line.
   EXPECT_NE(run.out.find(want.substr(0, want.find("  205x392 @"))), std::string::npos);
@@ -179,10 +198,11 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   EXPECT_NE(run.out.find(png("55x55", "logo-55.png") + "  55x55 @ 96 DPI: logo-55.png\n"), std::string::npos);
   // Under -v the outputs run one after another, in catalogue order.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 15u);
+  ASSERT_EQ(runs.size(), 16u);
+  EXPECT_EQ(runs[5].back(), "info:");  // the page check first
   const char* order[] = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                          "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
-  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(runs[i + 5].back(), In(order[i])) << i;
+  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(testing_support::WrittenFile(runs[i + 6]), In(order[i])) << i;
 }
 
 // Who draws an SVG source: rsvg-convert when the search finds it (its
@@ -355,7 +375,7 @@ TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
       "MAGICK_MEMORY_LIMIT=1GiB\tMAGICK_MAP_LIMIT=2GiB\tMAGICK_DISK_LIMIT=9GiB\tMAGICK_TIME_LIMIT=300" + huge_pages;
   const std::vector<Vector> runs = Runs();
   const std::vector<Vector> limits = testing_support::ReadFakeMagickLog(logs_.path() / "limits.log");
-  ASSERT_EQ(runs.size(), 13u);  // the version query, the size query, the trim, ten outputs
+  ASSERT_EQ(runs.size(), 14u);  // the version query, the size query, the trim, the page check, ten outputs
   ASSERT_EQ(limits.size(), runs.size());
   for (size_t i = 1; i < runs.size(); ++i) {
     std::string line;
@@ -475,9 +495,8 @@ TEST_F(CliFakeMagickTest, BrokenFilesFromASuccessfulRunAreFailuresAndRemoved) {
        "  Hiba (55x55): " + broken + In("logo-55.png") + "' (a PNG fájl csonka), ezért töröltük\n",
        "    logo-55.png, \\\n"},
       {"favicon.ico", "cut", "  Létrehozva: " + In("favicon.ico") + "\n",
-       "  Hiba: " + broken + In("favicon.ico") +
-           "' (az ICO fájl csonka: a(z) 1. kép túlnyúlik a fájl végén), ezért töröltük\n",
-       ""},
+       // The cut picture of its last entry: orvik's writer joins no icon of it.
+       "  Hiba: " + broken + In("favicon.ico") + "' (a fájl nem ICO ikon), ezért töröltük\n", ""},
       {"logo.ico", "missing", "  Létrehozva: " + In("logo.ico") + "\n",
        "  Hiba: az ImageMagick sikeresen végzett, de nem hozta létre a(z) '" + In("logo.ico") + "' fájlt\n",
        "  SetupIconFile=logo.ico\n\n"},
@@ -535,6 +554,21 @@ TEST_F(CliFakeMagickTest, HelpWinsOverEverythingElse) {
   EXPECT_TRUE(Runs().empty());
 }
 
+// The help fits an 80-column console: no line is wider than 79 characters
+// (code points of its UTF-8), so none wraps.
+TEST_F(CliFakeMagickTest, HelpLinesFitAnEightyColumnConsole) {
+  const std::string help = Run({"-h"}).out;
+  ASSERT_FALSE(help.empty());
+  size_t start = 0;
+  while (start < help.size()) {
+    const size_t end = std::min(help.find('\n', start), help.size());
+    const std::string line = help.substr(start, end - start);
+    const auto width = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(width, 79) << line;
+    start = end + 1;
+  }
+}
+
 TEST_F(CliFakeMagickTest, MarginParsingAndOptionsAfterTheSource) {
   Touch("logo.svg");
   ASSERT_EQ(Run({"-margin", "010", "logo.svg"}).status, 0);
@@ -566,18 +600,18 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
   run.out = testing_support::WithoutWorkFolder(run.out);
   const std::string out = Join(work_.str(), "out");
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("Kimeneti mappa: out\n\nICO fájl detektálva, legnagyobb kép kinyerése...\n  Kinyerve: " +
-                         Join("out", "work-ico-temp.png") + "\n\nMargó módosítás"),
+  EXPECT_NE(run.out.find("Kimeneti mappa: out\n\nICO fájl detektálva, legnagyobb kép kinyerése...\n  Kinyerve: az ICO "
+                         "legnagyobb képe\n\nMargó módosítás"),
             std::string::npos)
       << run.out;
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 13u);
+  ASSERT_EQ(runs.size(), 14u);  // with the page check
   EXPECT_EQ(runs[1], (Vector{"ico:" + Join("out", "work-source.ico") + "[0]", Join("out", "work-ico-temp.png")}));
   // The extracted PNG is measured from its header; the trim reads it.
   EXPECT_EQ(runs[2][2], "png:" + Join("out", "work-ico-temp.png"));
   EXPECT_EQ(runs[2].back(), Join("out", "work-processed.png"));
   size_t icons = 0;
-  for (size_t i = 3; i < runs.size(); ++i) icons += runs[i].back() == Join("out", "LOGO.ico");
+  for (size_t i = 3; i < runs.size(); ++i) icons += testing_support::WrittenFile(runs[i]) == Join("out", "LOGO.ico");
   EXPECT_EQ(icons, 1u);
   const std::vector<std::string> files = ListFolder(testing_support::FromUtf8(out));
   EXPECT_EQ(files.size(), 10u);
@@ -643,9 +677,12 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
                                          "logo-96.bmp",  "logo.ico",     "logo.svg"};
   EXPECT_EQ(Files(), want_files);
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 15u);  // the version query, the format list, the size query, the probe, the trim, ten outputs
+  // The version query, the format list, the size query, the probe, the
+  // trim, the page check, ten outputs.
+  ASSERT_EQ(runs.size(), 16u);
   const auto step_writing = [&](const std::string& name) {
-    const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == In(name); });
+    const auto found = std::find_if(runs.begin(), runs.end(),
+                                    [&](const Vector& r) { return testing_support::WrittenFile(r) == In(name); });
     return found == runs.end() ? Vector{} : *found;
   };
   EXPECT_EQ(step_writing("logo-96.bmp"), (Vector{"-background",     "transparent", "png:" + In("work-processed.png"),
@@ -662,11 +699,14 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
                                                   "remove",          "-alpha",      "off",
                                                   "-type",           "TrueColor",   "-define",
                                                   "bmp:format=bmp3", "-strip",      In("logo-110.bmp")}));
-  EXPECT_EQ(step_writing("logo.ico"),
+  // The icon is as without -bmp: its entries' pictures, joined by orvik.
+  const Vector icon = step_writing("logo.ico");
+  ASSERT_FALSE(icon.empty());
+  EXPECT_EQ(Vector(icon.begin(), icon.begin() + 16),
             (Vector{"-background", "transparent", "png:" + In("work-processed.png"), "-resize", "256x256", "-gravity",
-                    "center", "-extent", "256x256", "-define", "icon:auto-resize=256,128,64,48,32,16", "-depth", "8",
-                    "-define", "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time",
-                    In("logo.ico")}));
+                    "center", "-extent", "256x256", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+                    "png:exclude-chunks=date,time"}));
+  EXPECT_EQ(icon.back(), "RGBA:" + In("logo.ico") + "-16.rgba");
 
   // -bmp=false is the default run; after the source it is no option, and
   // the report says so first.
@@ -702,16 +742,18 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
     EXPECT_EQ(run.status, 0) << name;
     const std::vector<Vector> runs = Runs();
     ASSERT_GE(runs.size(), 11u);
-    // Every bitmap step of this run holds 17 arguments, the name one of them.
+    // Every bitmap step of this run holds 17 arguments, the name one of them
+    // (after the page check, the outputs).
     size_t bitmaps = 0;
-    for (size_t i = runs.size() - 10; i < runs.size(); ++i) {
+    for (size_t i = runs.size() - 11; i < runs.size(); ++i) {
       if (!runs[i].back().ends_with(".png")) continue;
       ++bitmaps;
       EXPECT_EQ(runs[i].size(), 17u) << runs[i].back();
     }
     EXPECT_EQ(bitmaps, 8u);
-    // The trim reads the source under the name of ours it came in with.
-    EXPECT_EQ(runs[runs.size() - 11][2], "svg:" + In("work-source.svg")) << name;
+    // The trim, before the page check and the outputs, reads the source
+    // under the name of ours it came in with.
+    EXPECT_EQ(runs[runs.size() - 12][2], "svg:" + In("work-source.svg")) << name;
   }
   Touch("-dash.svg");
   const OrvikRun dash = Run({"--", "-dash.svg"});
@@ -788,10 +830,16 @@ TEST_F(CliFakeMagickTest, SmallSourceWarningStandsBeforeTheOutputs) {
     std::string warning;  // empty: none
   };
   const Case cases[] = {
+      // A working image of 58 px holds a picture of 32 px: the default
+      // margin is 41% of it, which the hint says from the working image.
       {"32,32\n", "58x58",
-       "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n"},
+       "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n\n"
+       "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 41%-a; a -margin 5% opció bármekkora "
+       "forrásból ugyanazt a kompozíciót adja.\n"},
       {"640,480\n", "326x326", ""},
-      {"", "58x58", ""},  // no answer: nothing to say
+      {"", "58x58",
+       "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 41%-a; a -margin 5% opció bármekkora "
+       "forrásból ugyanazt a kompozíciót adja.\n"},  // no answer: no word on the size
   };
   for (const Case& c : cases) {
     ScopedEnv answer("FAKE_MAGICK_SIZE_ANSWER", c.answer);
@@ -824,22 +872,31 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   ScopedEnv dense("FAKE_MAGICK_DENSE_PROBE_ANSWER", "187,187,171x171+9+9\n");
   const OrvikRun run = Run({"-v", "logo.svg"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", work_.str()));
+  // The usual report, with the hint that the default margin is 13 of the
+  // picture's 30 units.
+  EXPECT_EQ(WithoutEchoLines(run.out),
+            Replace(SampleReport("logo.svg", work_.str()), "ICO fájl generálása",
+                    "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 43%-a; a -margin 5% opció "
+                    "bármekkora forrásból ugyanazt a kompozíciót adja.\n\nICO fájl generálása"));
   std::vector<std::string> echoes;
   for (size_t at = run.out.find("  Parancs: "); at != std::string::npos; at = run.out.find("  Parancs: ", at + 1)) {
     echoes.push_back(testing_support::WithoutWorkFolder(run.out.substr(at, run.out.find('\n', at) - at)));
   }
-  // The fifteen of the run, and the icons' small entries, each drawn at its
-  // own density by ImageMagick: three for each icon, which leaves the
-  // favicon no run from the working image.
-  ASSERT_EQ(echoes.size(), 20u);
+  // The fifteen of the run, the page check, and the icons' small entries,
+  // each drawn at its own (fractional) density by ImageMagick in one run
+  // for both icons, which leaves the favicon no run from the working image.
+  ASSERT_EQ(echoes.size(), 16u);
   const std::string source = "svg:" + In("work-source.svg");  // as ImageMagick reads the source
+  const auto entry = [&](const std::string& density, const std::string& margin, const std::string& side) {
+    return "-density " + density + " " + source + " -trim +repage -bordercolor transparent -border " + margin +
+           " -gravity center -extent " + side + "x" + side +
+           " +gravity -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time";
+  };
   EXPECT_NE(std::find(echoes.begin(), echoes.end(),
-                      "  Parancs: magick -background transparent -density 82 " + source +
-                          " -trim +repage -bordercolor transparent -border 11 -gravity center -extent 48x48 -define "
-                          "icon:auto-resize=48 -depth 8 "
-                          "-define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
-                          In("favicon-48.ico")),
+                      "  Parancs: magick -background transparent ( " + entry("82.285", "11", "48") +
+                          " -write RGBA:" + In("entry-48.rgba") + " +delete ) ( " + entry("54.857", "7", "32") +
+                          " -write RGBA:" + In("entry-32.rgba") + " +delete ) " + entry("27.428", "4", "16") +
+                          " RGBA:" + In("entry-16.rgba")),
             echoes.end());
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
   EXPECT_EQ(echoes[1], "  Parancs: magick -ping " + source + " -format %w,%h,%n\\n info:");

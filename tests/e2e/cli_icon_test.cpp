@@ -159,5 +159,81 @@ TEST(CliIconTest, SmallEntriesOfAVectorAreSharperThanShrunkOnes) {
   }
 }
 
+// The application icon of a real-world logo is compact: from 64 px up its
+// entries are 8-bit RGBA PNG, below 32-bit bitmaps with their mask, and
+// gvim's whole icon stays under 100 KB (ImageMagick 6's own writer made
+// 370 KB of bitmaps).
+TEST(CliIconTest, TheIconIsCompact) {
+  const std::filesystem::path installed =
+      std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/share/icons/hicolor/scalable/apps/gvim.svg";
+  if (!std::filesystem::exists(installed)) GTEST_SKIP() << "vim-common's gvim.svg is not installed";
+  TempDir work;
+  std::filesystem::copy_file(installed, work.path() / "gvim.svg");
+  const OrvikRun run = RunOrvik({"-no-wizard", "-no-small", "-output", "out", "gvim.svg"}, work.str());
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(testing_support::IcoEntryFormats(work.path() / "out" / "gvim.ico"),
+            (std::vector<std::string>{"png 8/6", "png 8/6", "png 8/6", "bmp 32+mask", "bmp 32+mask", "bmp 32+mask"}));
+  EXPECT_EQ(testing_support::IcoEntryFormats(work.path() / "out" / "favicon.ico"),
+            (std::vector<std::string>{"bmp 32+mask", "bmp 32+mask", "bmp 32+mask"}));
+  EXPECT_LT(std::filesystem::file_size(work.path() / "out" / "gvim.ico"), 100u * 1024);
+  // Transparent corners in every entry: the mask and the alpha agree.
+  for (int entry = 0; entry < 6; ++entry) {
+    EXPECT_EQ(testing_support::CornerAlphas(work.str("out/gvim.ico") + "[" + std::to_string(entry) + "]"), "0,0,0,0")
+        << entry;
+  }
+}
+
+// An ICO source with art of its own at 16, 32, 48 and 256 px (IDLE's icon,
+// idle-python3.11): each output entry of a size it holds is made from that
+// image, trimmed and fitted to the share of margin the large entries hold,
+// and the report names them. The 16 px entry is the source's 16 px art, not
+// the 256 px one shrunk.
+TEST(CliIconTest, AnIcoSourcesOwnArtMakesTheEntriesOfItsSizes) {
+  const std::filesystem::path installed =
+      std::filesystem::path(ORVIK_SYSTEM_ROOT) / "/usr/lib/python3.11/idlelib/Icons/idle.ico";
+  if (!std::filesystem::exists(installed)) GTEST_SKIP() << "idle-python3.11's idle.ico is not installed";
+  TempDir work;
+  std::filesystem::copy_file(installed, work.path() / "idle.ico");
+  const OrvikRun run = RunOrvik({"-no-wizard", "-no-small", "-output", "out", "idle.ico"}, work.str());
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("  Kinyerve: 256x256 px-es kép, az ICO 4. képe (4 közül)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  A forrás saját képeiből: 256x256, 48x48, 32x32, 16x16\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Favicon generálása (weboldal ikon)...\n  Méretek: 48x48, 32x32, 16x16\n  Használat: Weboldal "
+                         "favicon\n  Létrehozva: " +
+                         Join("out", "favicon.ico") + "\n  A forrás saját képeiből: 48x48, 32x32, 16x16\n"),
+            std::string::npos)
+      << run.out;
+  // Entry by entry against the source's own art of that size, trimmed and
+  // fitted into the box the output's picture takes; and against the 256 px
+  // art shrunk into the same box, which it must be farther from.
+  const std::string icon = work.str("out/idle.ico");
+  const std::pair<int, int> entries[] = {{16, 0}, {32, 1}, {48, 2}};  // size, index in the source
+  const int output_index[] = {5, 4, 3};
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    const auto [side, source_index] = entries[i];
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    const std::string got = icon + "[" + std::to_string(output_index[i]) + "]";
+    const std::string box = RunImageMagick({got, "-trim", "-format", "%wx%h", "info:"});
+    const auto fitted = [&](const std::string& art, const std::string& name) {
+      RunImageMagick({art, "-trim", "+repage", "-resize", box, "-background", "none", "-gravity", "center", "-extent",
+                      box, work.str(name)});
+      return work.str(name);
+    };
+    RunImageMagick({got, "-trim", "+repage", work.str("got.png")});
+    const std::string own = fitted(work.str("idle.ico") + "[" + std::to_string(source_index) + "]", "own.png");
+    const std::string shrunk = fitted(work.str("idle.ico") + "[3]", "shrunk.png");
+    const auto rmse = [&](const std::string& other) {
+      return std::strtod(RunImageMagick({work.str("got.png"), other, "-metric", "RMSE", "-compare", "-format",
+                                         "%[distortion]", "info:"})
+                             .c_str(),
+                         nullptr);
+    };
+    const double from_own = rmse(own);
+    const double from_shrunk = rmse(shrunk);
+    EXPECT_LT(from_own, 0.05) << side << " px";
+    EXPECT_LT(from_own, from_shrunk / 2) << side << " px: own " << from_own << ", shrunk " << from_shrunk;
+  }
+}
+
 }  // namespace
 }  // namespace e2e

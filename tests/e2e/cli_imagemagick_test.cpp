@@ -47,13 +47,15 @@ void MakeSource(const TempDir& folder, const std::string& name) {
   }
 }
 
-// The commands of a vector source's whole run: 15, and the six drawn icon
-// entries, each one run of ImageMagick (Windows, whose ImageMagick draws
-// SVG itself) or a drawing by rsvg-convert and a run of ImageMagick.
+// The commands of a vector source's whole run: 15 less the favicon's own,
+// the page check of the wizard pictures, and the three icon entries drawn
+// at their own size once for the icon and the favicon: one run of
+// ImageMagick (Windows, whose ImageMagick draws SVG itself), or three
+// drawings by rsvg-convert and one run of ImageMagick.
 #ifdef _WIN32
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 6;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 1;
 #else
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 12;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 3 + 1;
 #endif
 
 class CliImageMagickTest : public ::testing::Test {
@@ -378,7 +380,14 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   std::filesystem::create_directory(work_.path() / "sharp");
   const OrvikRun run = RunOrvik({"-v", "-output", "sharp", "logo.svg"}, work_.str());
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(WithoutEchoLines(run.out), SampleReport("logo.svg", "sharp"));  // no warning either
+  // No warning, and the hint that the default margin is half the picture.
+  const std::string first_section = "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n";
+  const std::string sample = SampleReport("logo.svg", "sharp");
+  EXPECT_EQ(WithoutEchoLines(run.out),
+            sample.substr(0, sample.find(first_section)) +
+                "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 50%-a; a -margin 5% opció "
+                "bármekkora forrásból ugyanazt a kompozíciót adja.\n\n" +
+                sample.substr(sample.find(first_section)));
   const std::vector<std::string> commands = EchoedCommands(run.out);
   ASSERT_EQ(commands.size(), kCommandsOfAVectorRun) << run.out;
 #ifdef _WIN32
@@ -447,17 +456,22 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   const OrvikRun run = RunOrvik({"-v", "logo.png"}, work_.str());
   ASSERT_EQ(run.status, 0) << run.out;
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  ASSERT_EQ(commands.size(), 11u) << run.out;
+  ASSERT_EQ(commands.size(), 12u) << run.out;  // with the page check
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   const std::string processed = Join(work_.str(), "work-processed.png");
   // The source is read under the name the run's own folder gives it.
   EXPECT_EQ(commands[0], program + " -background transparent png:" + Join(work_.str(), "work-source.png") +
                              " -trim +repage -bordercolor transparent -border 13 " + processed);
-  EXPECT_EQ(commands[1], program + " -background transparent png:" + processed +
-                             " -resize 256x256 -gravity center -extent 256x256 -define "
-                             "icon:auto-resize=256,128,64,48,32,16 -depth 8 -define png:color-type=6 -strip -define "
-                             "png:exclude-chunks=date,time " +
-                             Join(work_.str(), "logo.ico"));
+  const std::string icon = Join(work_.str(), "logo.ico");
+  EXPECT_EQ(commands[1].substr(commands[1].size() - 6), " info:");  // the page check
+  EXPECT_EQ(commands[2], program + " -background transparent png:" + processed +
+                             " -resize 256x256 -gravity center -extent 256x256 -depth 8 -define png:color-type=6 "
+                             "-strip -define png:exclude-chunks=date,time ( +clone -resize 256x256 -write PNG32:" +
+                             icon + "-256.png +delete ) ( +clone -resize 128x128 -write PNG32:" + icon +
+                             "-128.png +delete ) ( +clone -resize 64x64 -write PNG32:" + icon +
+                             "-64.png +delete ) ( +clone -resize 48x48 -write RGBA:" + icon +
+                             "-48.rgba +delete ) ( +clone -resize 32x32 -write RGBA:" + icon +
+                             "-32.rgba +delete ) -resize 16x16 RGBA:" + icon + "-16.rgba");
   for (const std::string& command : commands) EXPECT_EQ(command.find("-density"), std::string::npos) << command;
 }
 
@@ -469,7 +483,9 @@ TEST_F(CliImageMagickTest, SmallRasterSourceBringsTheWarning) {
   const OrvikRun run = RunOrvik({"logo.png"}, work_.str());
   EXPECT_EQ(run.status, 0) << run.out;
   const std::string warning =
-      "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n\n";
+      "Figyelem: a forráskép (32x32) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak lesznek.\n\n"
+      "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 45%-a; a -margin 5% opció bármekkora "
+      "forrásból ugyanazt a kompozíciót adja.\n\n";
   const std::string first_section = "ICO fájl generálása (Inno Setup alkalmazás ikon)...\n";
   const std::string sample = SampleReport("logo.png", work_.str());
   const size_t at = sample.find(first_section);

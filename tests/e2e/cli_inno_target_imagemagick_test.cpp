@@ -3,6 +3,8 @@
 // reads, and the word on a picture that fades on the dark page.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 
 #include "image_probe.h"
@@ -91,8 +93,12 @@ TEST_F(CliInnoTargetImageMagickTest, FourteenPicturesOfExactSizesInTheTargetsFor
 // DynamicDark set and nothing is said.
 TEST_F(CliInnoTargetImageMagickTest, DarkPageWordAndTheDarkSet) {
   const std::string warning = "Figyelem: a kép alig látszik az Inno Setup sötét oldalán";
-  const std::pair<const char*, bool> cases[] = {{kDarkGlyph, true}, {kLightGlyph, false}, {kColourful, false}};
-  for (const auto& [icon, warns] : cases) {
+  const std::string light_warning = "Figyelem: a kép alig látszik a telepítő fehér oldalán";
+  // The light glyph fades on the wizard's white page instead.
+  const std::tuple<const char*, bool, bool> cases[] = {{kDarkGlyph, true, false},
+                                                       {kLightGlyph, false, true},
+                                                       {kColourful, false, false}};
+  for (const auto& [icon, warns, warns_light] : cases) {
     TempDir folder;
     const std::filesystem::path from = std::filesystem::path(ORVIK_SYSTEM_ROOT) / icon;
     if (!std::filesystem::exists(from)) GTEST_SKIP() << icon << " is not installed";
@@ -100,6 +106,7 @@ TEST_F(CliInnoTargetImageMagickTest, DarkPageWordAndTheDarkSet) {
     const OrvikRun run = RunOrvik({"-inno", "6.6", "-no-ico", "-no-favicon", "logo.svg"}, folder.str());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find(warning) != std::string::npos, warns) << icon << "\n" << run.out;
+    EXPECT_EQ(run.out.find(light_warning) != std::string::npos, warns_light) << icon << "\n" << run.out;
   }
 
   Install(kDarkGlyph, "logo.svg");

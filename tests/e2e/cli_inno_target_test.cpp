@@ -179,52 +179,137 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
 // An older target shows no dark pages and is not measured; it gets the BMP
 // set.
 TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
-  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "0.4,0.016,");
-  const OrvikRun run = Run({"-inno", "7", "-no-ico", "-no-favicon", "logo.png"});
-  EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find("Figyelem: a kép alig látszik az Inno Setup sötét oldalán: csak 4%-a válik el a háttértől; "
-                         "adj meg sötét oldalra szánt képet a -dark opcióval.\n\nWizardImageFile képek"),
-            std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("  Cél: Inno Setup 7.0, egy kép minden"), std::string::npos);
-  const std::vector<Vector> runs = Runs();
-  const auto measure = std::find_if(runs.begin(), runs.end(),
-                                    [](const Vector& r) { return std::find(r.begin(), r.end(), "-fx") != r.end(); });
-  ASSERT_NE(measure, runs.end());
-  EXPECT_EQ(*measure,
-            (Vector{"-background",
-                    "transparent",
-                    "png:" + In("work-processed.png"),
-                    "-resize",
-                    "128x128>",
-                    "-colorspace",
-                    "RGB",
-                    "(",
-                    "-clone",
-                    "0",
-                    "-alpha",
-                    "extract",
-                    ")",
-                    "(",
-                    "-clone",
-                    "0",
-                    "-channel",
-                    "RGB",
-                    "-fx",
-                    "(max(((0.2126*r+0.7152*g+0.0722*b)+0.05)/0.0644,0.0644/((0.2126*r+0.7152*g+0.0722*b)+0.05))>=3)*a",
-                    "+channel",
-                    "-alpha",
-                    "off",
-                    ")",
-                    "-delete",
-                    "0",
-                    "-format",
-                    "%[fx:mean],",
-                    "info:"}));
+  // The page-check table: the measure's answer ("A,D,L,N,": covered, on the
+  // dark page, on the light page, not white on white), the run, and the one
+  // line it brings before the first wizard section (none: empty).
+  const std::string dark_word =
+      "Figyelem: a kép alig látszik az Inno Setup sötét oldalán: csak 4%-a válik el a háttértől; adj meg sötét "
+      "oldalra szánt képet a -dark opcióval.";
+  struct Case {
+    std::string answer;
+    Vector args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"0.4,0.016,0.4,0.4,", {"-inno", "7"}, dark_word},
+      {"0.4,0.2,0.4,0.4,", {"-inno", "6.6"}, ""},  // enough of it stands out
+      // A white logo on the white page, with a target or without one.
+      {"0.4,0.4,0.02,0.4,",
+       {"-inno", "6.6"},
+       "Figyelem: a kép alig látszik a telepítő fehér oldalán: csak 5%-a válik el a háttértől; a wizard képekhez "
+       "sötétebb vagy színes kép kell."},
+      {"0.4,0.4,0.02,0.4,",
+       {},
+       "Figyelem: a kép alig látszik a telepítő fehér oldalán: csak 5%-a válik el a háttértől; a wizard képekhez "
+       "sötétebb vagy színes kép kell."},
+      // As BMP, all white on white: one colour, and why.
+      {"0.4,0.4,0,0,",
+       {"-bmp"},
+       "Figyelem: a BMP wizard képek egyszínű fehér képek lesznek: a BMP nem tárol átlátszóságot, ezért a kép fehér "
+       "alapra kerül, és maga is fehér."},
+      // The dark source is measured on the dark page; the source then is not.
+      {"0.4,0.016,0.4,0.4,",
+       {"-inno", "6.6", "-dark", "night.png"},
+       "Figyelem: a sötét oldalra szánt kép is alig látszik az Inno Setup sötét oldalán: csak 4%-a válik el a "
+       "háttértől."},
+      {"0.4,0.2,0.4,0.4,", {"-inno", "6.6", "-dark", "night.png"}, ""},
+      {"nonsense", {"-inno", "6.6"}, ""},  // a measure that cannot be had says nothing
+  };
+  for (const Case& c : cases) {
+    ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", c.answer);
+    Vector args = c.args;
+    args.insert(args.end(), {"-no-ico", "-no-favicon", "-output", "table", "logo.png"});
+    std::filesystem::remove_all(work_.path() / "table");
+    const OrvikRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string first = run.out.substr(0, run.out.find("WizardImageFile képek"));
+    if (c.line.empty()) {
+      EXPECT_EQ(first.find("Figyelem"), std::string::npos) << c.answer << "\n" << run.out;
+    } else {
+      EXPECT_NE(first.find(c.line + "\n\n"), std::string::npos) << c.answer << "\n" << run.out;
+      EXPECT_EQ(first.find("Figyelem"), first.rfind("Figyelem")) << "one line: " << run.out;
+    }
+  }
 
-  // Enough of it stands out: no word.
-  ScopedEnv visible("FAKE_MAGICK_PROBE_ANSWER", "0.4,0.2,");
-  EXPECT_EQ(Run({"-inno", "6.6", "-no-ico", "-no-favicon", "logo.png"}).out.find("Figyelem"), std::string::npos);
+  ScopedEnv answer("FAKE_MAGICK_PROBE_ANSWER", "0.4,0.016,0.4,0.4,");
+  const OrvikRun run = Run({"-inno", "7", "-no-ico", "-no-favicon", "logo.png"});
+  EXPECT_NE(run.out.find("  Cél: Inno Setup 7.0, egy kép minden"), std::string::npos);
+  // One cheap measure, no per-pixel expression: thresholds on the
+  // luminance, each times the alpha.
+  const std::vector<Vector> runs = Runs();
+  const auto measure = std::find_if(runs.rbegin(), runs.rend(),
+                                    [](const Vector& r) { return std::find(r.begin(), r.end(), "-poly") != r.end(); });
+  ASSERT_NE(measure, runs.rend());
+  EXPECT_EQ(std::find(measure->begin(), measure->end(), "-fx"), measure->end());
+  EXPECT_EQ(*measure, (Vector{"-background",
+                              "transparent",
+                              "png:" + In("work-processed.png"),
+                              "-resize",
+                              "128x128>",
+                              "-colorspace",
+                              "RGB",
+                              "(",
+                              "-clone",
+                              "0",
+                              "-alpha",
+                              "extract",
+                              ")",
+                              "(",
+                              "-clone",
+                              "0",
+                              "-alpha",
+                              "off",
+                              "-separate",
+                              "-poly",
+                              "0.2126,1 0.7152,1 0.0722,1",
+                              "-threshold",
+                              "14.32%",
+                              "-clone",
+                              "1",
+                              "-compose",
+                              "multiply",
+                              "-composite",
+                              ")",
+                              "(",
+                              "-clone",
+                              "0",
+                              "-alpha",
+                              "off",
+                              "-separate",
+                              "-poly",
+                              "0.2126,1 0.7152,1 0.0722,1",
+                              "-threshold",
+                              "30%",
+                              "-negate",
+                              "-clone",
+                              "1",
+                              "-compose",
+                              "multiply",
+                              "-composite",
+                              ")",
+                              "(",
+                              "-clone",
+                              "0",
+                              "-background",
+                              "white",
+                              "-alpha",
+                              "remove",
+                              "-alpha",
+                              "off",
+                              "-fill",
+                              "black",
+                              "+opaque",
+                              "white",
+                              "-negate",
+                              ")",
+                              "-delete",
+                              "0",
+                              "-append",
+                              "-scale",
+                              "1x4!",
+                              "-format",
+                              "%[fx:p{0,0}.r],%[fx:p{0,1}.r],%[fx:p{0,2}.r],%[fx:p{0,3}.r],",
+                              "info:"}));
 
   const OrvikRun old_setup = Run({"-inno", "6.4", "-no-ico", "-no-favicon", "-output", "old", "logo.png"});
   EXPECT_EQ(old_setup.out.find("Figyelem"), std::string::npos) << old_setup.out;

@@ -252,12 +252,16 @@ TEST_F(GuiConvertImageMagickTest, SmallSourceIsNamedInTheLog) {
   const RunOutcome result = RunFields(fields, on_log);
   ASSERT_TRUE(result.error.ok()) << result.error.message();
   EXPECT_EQ(result.made.size(), 9u);
-  ASSERT_GE(log.size(), 6u);
+  ASSERT_GE(log.size(), 7u);
   EXPECT_EQ(log[3], "Margó módosítás: trim + 13 px keret");
   EXPECT_EQ(log[4],
             "Figyelem: a forráskép (48x40) kisebb a legnagyobb kimenetnél (328x628); a nagy képek elmosódottak "
             "lesznek.");
-  EXPECT_EQ(log[5], "ICO fájl generálása...");
+  // The margin's 13 px are 39% of the 33 px the trim keeps.
+  EXPECT_EQ(log[5],
+            "Tipp: az alapértelmezett 13 px-es margó a kép hosszabb oldalának 39%-a; a 'Margó (px vagy %):' mezőbe "
+            "írt 5% bármekkora forrásból ugyanazt a kompozíciót adja.");
+  EXPECT_EQ(log[6], "ICO fájl generálása...");
 }
 
 }  // namespace

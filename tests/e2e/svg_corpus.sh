@@ -16,6 +16,10 @@
 # rsvg-convert's render of the file, cropped alike, is fitted into the same
 # box. Both are laid on black and on
 # white, and the larger normalised RMSE of the two must stay under $bound.
+# The icon's 48, 32 and 16 px entries, drawn at their own size, are held
+# against rsvg-convert's own drawing for that entry: within 1 px of the
+# picture's long side where librsvg draws (rsvg-convert on Linux, the
+# Windows ImageMagick under Wine), within 2 px for ImageMagick 6's renderer.
 # Measured: 0.024 to 0.052 when rsvg-convert drew the picture on Linux, up
 # to 0.089 when the Windows ImageMagick's older librsvg (2.40) drew it under
 # Wine, and 0.37 to 0.65 for ImageMagick 6's own renderer, which this check
@@ -76,6 +80,32 @@ content_difference() {
 
 under_bound() { awk -v d="$1" -v b="$bound" 'BEGIN { exit !(d < b) }'; }
 
+# The long side of the box of an image's pixels at least half opaque.
+picture_side() {
+  convert "$1" -alpha extract -threshold 50% -format '%@' info: | sed 's/+.*//' | awk -Fx '{ print ($1 > $2 ? $1 : $2) }'
+}
+
+# How far the 48, 32 and 16 px entries of an icon are from rsvg-convert's
+# own drawing for that entry, in pixels of the picture's long side: the
+# document drawn into the box that gives it the large entries' composition
+# (its trimmed picture and the default 13-unit margin on each side filling
+# the square), as orvik's rsvg-convert path draws it. Prints three numbers.
+entry_distances() {
+  rsvg-convert --output "$scratch/natural.png" "$2"
+  set -- "$1" $(convert "$scratch/natural.png" -format '%w %h %@' info: | sed 's/x/ /; s/+/ /; s/+.*//')
+  width=$2 height=$3 picture=$(($4 > $5 ? $4 : $5))
+  index=3
+  for side in 48 32 16; do
+    box_width=$(awk -v w="$width" -v s="$side" -v p="$picture" 'BEGIN { print int(w * s / (p + 26)) }')
+    box_height=$(awk -v h="$height" -v s="$side" -v p="$picture" 'BEGIN { print int(h * s / (p + 26)) }')
+    rsvg-convert --width "$box_width" --height "$box_height" --keep-aspect-ratio --output "$scratch/entry.png" "$source"
+    got=$(picture_side "$1[$index]")
+    want=$(picture_side "$scratch/entry.png")
+    printf '%s ' $((got > want ? got - want : want - got))
+    index=$((index + 1))
+  done
+}
+
 # Converts every file of the corpus in the scratch folder with the command
 # given (with $orvik_path as its PATH when set); prints "name icon wizard"
 # differences, one file a line.
@@ -98,17 +128,28 @@ convert_corpus() {
     cp "$scratch/report.txt" "$scratch/report-$base.txt"
     icon=$(content_difference "$scratch/work/out/$base.ico[0]" "$scratch/reference.png")
     wizard=$(content_difference "$scratch/work/out/$base-192.png" "$scratch/reference.png")
-    echo "$name $icon $wizard"
+    echo "$name $icon $wizard $(entry_distances "$scratch/work/out/$base.ico" "$source")"
   done
 }
 
 check_drawn_right() {
   convert_corpus "$@" >"$scratch/results.txt"
   cat "$scratch/results.txt"
-  while read -r name icon wizard; do
+  while read -r name icon wizard d48 d32 d16; do
     under_bound "$icon" || fail "$name: the 256 px icon differs from librsvg's drawing by $icon (bound $bound)"
     under_bound "$wizard" || fail "$name: the 192 DPI wizard image differs from librsvg's drawing by $wizard (bound $bound)"
+    check_entries "$name" 1 "$d48" "$d32" "$d16"
   done <"$scratch/results.txt"
+}
+
+# The small entries' pictures within `$2` px of rsvg-convert's.
+check_entries() {
+  name=$1 leeway=$2
+  shift 2
+  for side in 48 32 16; do
+    [ "$1" -le "$leeway" ] || fail "$name: the $side px entry's picture is $1 px off rsvg-convert's (at most $leeway)"
+    shift
+  done
 }
 
 warning="Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem található; Debianon telepítsd a librsvg2-bin csomagot, máshol tedd az rsvg-convert programot a PATH-ba."
@@ -132,8 +173,13 @@ case $mode in
     convert_corpus "$orvik" >"$scratch/results.txt"
     cat "$scratch/results.txt"
     wrong=0
-    while read -r name icon wizard; do
+    while read -r name icon wizard d48 d32 d16; do
       under_bound "$icon" || wrong=$((wrong + 1))
+      # ImageMagick 6's own renderer draws some shapes other than librsvg
+      # (the reason for the bound above): its small entries, drawn at a
+      # fractional density, come within 2 px (a whole density drew the
+      # 16 px entry at half its size).
+      check_entries "$name" 2 "$d48" "$d32" "$d16"
       report="$scratch/report-${name%.*}.txt"
       [ "$(grep -c -x -F "$warning" "$report")" = 1 ] || fail "$name: the warning is not there exactly once"
       grep -q "^Összesen 10 fájl létrehozva.$" "$report" || fail "$name: the run without rsvg-convert did not complete"

@@ -63,4 +63,38 @@ std::string FakeSourceFor(const std::string& name, const std::string& tail) {
   return tail;
 }
 
+std::string WrittenFile(const std::vector<std::string>& args) {
+  if (args.empty()) return "";
+  std::string name = args.back();
+  for (const char* coder : {"RGBA:", "PNG32:"}) {
+    if (name.rfind(coder, 0) == 0) name = name.substr(std::string(coder).size());
+  }
+  const size_t icon = name.rfind(".ico-");
+  if (icon != std::string::npos && (EndsWithLower(name, ".rgba") || EndsWithLower(name, ".png"))) {
+    name.resize(icon + 4);
+  }
+  return name;
+}
+
+std::vector<std::pair<std::string, std::string>> FakeWrites(const std::vector<std::string>& args,
+                                                            const std::string& last_name,
+                                                            const std::string& stated_size) {
+  std::vector<std::pair<std::string, std::string>> files;
+  int side = 1;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if ((args[i] == "-resize" || args[i] == "-extent") && i + 1 < args.size()) side = std::atoi(args[i + 1].c_str());
+    const bool last = i + 1 == args.size();
+    if (!last && !(i > 0 && args[i - 1] == "-write")) continue;
+    const std::string name = last ? last_name : args[i];
+    if (name.rfind("RGBA:", 0) == 0) {
+      files.emplace_back(name.substr(5), std::string(static_cast<size_t>(side * side * 4), '\0'));
+    } else if (name.rfind("PNG32:", 0) == 0) {
+      files.emplace_back(name.substr(6), FakePng(static_cast<uint32_t>(side), static_cast<uint32_t>(side)));
+    } else {
+      files.emplace_back(name, FakeImageFor(name, stated_size));
+    }
+  }
+  return files;
+}
+
 }  // namespace testing_support

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -30,5 +32,20 @@ std::string FakeImageFor(const std::string& path, const std::string& stated_size
 // does; the ICO lists one image it does not hold, so that the run cannot
 // read its directory and extracts its first image.
 std::string FakeSourceFor(const std::string& name, const std::string& tail = "source");
+// The files an ImageMagick run of `args` writes, each with its bytes: the
+// one each "-write" names and the last argument (`last_name`, "%%" read as
+// "%"), a coder prefix ("PNG32:", "RGBA:") taken off. Raw "RGBA:" pixels
+// and a "PNG32:" picture are of the square the nearest "-resize" or
+// "-extent" before them gives (transparent), so that an icon can be joined
+// from them; any other file is FakeImageFor()'s.
+std::vector<std::pair<std::string, std::string>> FakeWrites(const std::vector<std::string>& args,
+                                                            const std::string& last_name,
+                                                            const std::string& stated_size = "");
+
+// The file an ImageMagick run of `args` makes, by its last argument: a
+// coder prefix taken off, and an icon entry's picture
+// ("RGBA:<dir>/logo.ico-16.rgba") named as the icon it is for
+// ("<dir>/logo.ico"), which orvik joins from the pictures.
+std::string WrittenFile(const std::vector<std::string>& args);
 
 }  // namespace testing_support

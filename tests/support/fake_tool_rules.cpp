@@ -46,8 +46,17 @@ FakeRunEnd Ended(int exit_status, std::string output = "", std::string error_out
 // A run that writes its output file, or leaves what break_as says.
 FakeRunEnd WriteOutput(const FakeToolScript& script, const std::vector<std::string>& args, bool renderer,
                        const FakeFileWriter& write) {
-  const std::string written = OutputArgument(args, renderer);
-  std::string image = FakeImageFor(written, script.written_size);
+  std::vector<std::pair<std::string, std::string>> files;
+  if (renderer) {
+    const std::string output = OutputArgument(args, renderer);
+    files.emplace_back(output, FakeImageFor(output, script.written_size));
+  } else {
+    files = FakeWrites(args, OutputArgument(args, renderer), script.written_size);
+  }
+  // The files "-write" names come first; the last argument's is the run's.
+  for (size_t i = 0; i + 1 < files.size(); ++i) write(files[i].first, files[i].second);
+  const std::string written = files.back().first;
+  std::string image = files.back().second;
   if (AnyHolds(args, script.break_on)) {
     switch (script.break_as) {
       case FakeBreakAs::kMissing: return Ended(0);

@@ -19,9 +19,12 @@
 //   otherwise            writes a small real image at the run's output path
 //                        (tests/support/fake_images.h; a PNG's header states
 //                        written_size when that is set): ImageMagick's last
-//                        argument ("%%" read as "%"), the renderer's argument
-//                        after "--output"; but when an argument holds
-//                        break_on, it ends well leaving what break_as says.
+//                        argument ("%%" read as "%") and each "-write" (a
+//                        coder prefix taken off, raw RGBA and PNG32 of the
+//                        size before them: FakeWrites), the renderer's
+//                        argument after "--output"; but when an argument
+//                        holds break_on, it ends well leaving what break_as
+//                        says of the last.
 // A run with an argument holding one of slow_on's texts waits that long
 // first, so that runs started side by side end in the test's order.
 #pragma once
