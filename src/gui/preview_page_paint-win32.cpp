@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "messages/preview_texts.h"
 #include "ui/text.h"
 
 namespace gui {
@@ -85,18 +86,19 @@ void Button(HDC dc, const ui::Rect& r, const std::string& text, const PageColour
   Text(dc, text, r, font, enabled ? colours.text : colours.line, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-// The buttons under the page; Setup hides "< Vissza" on its first page.
+// The buttons under the page; Setup hides its back button on its first page.
 void ButtonBar(HDC dc, const WizardPageGeometry& g, const PageColours& colours, const PageFonts& fonts, bool back_shown,
                int dpi) {
   const ui::Rect& bar = g.button_bar;
   Fill(dc, bar, colours.page);
   HorizontalLine(dc, bar.left, bar.right, bar.top, std::max(1, MulDiv(1, dpi, 96)), colours.line);
-  if (back_shown) Button(dc, g.back_button, "< Vissza", colours, fonts.normal(), true);
-  Button(dc, g.next_button, "Tovább >", colours, fonts.normal(), true);
-  Button(dc, g.cancel_button, "Mégse", colours, fonts.normal(), true);
+  if (back_shown) Button(dc, g.back_button, messages::SetupBackButton(), colours, fonts.normal(), true);
+  Button(dc, g.next_button, messages::SetupNextButton(), colours, fonts.normal(), true);
+  Button(dc, g.cancel_button, messages::SetupCancelButton(), colours, fonts.normal(), true);
 }
 
-// The picture in its area, or its name and "nem olvasható" there.
+// The picture in its area, or, when it cannot be read, its name and that it
+// cannot be read.
 void PictureInArea(HDC dc, const ui::Rect& area, PagePicture picture, const PageColours& colours,
                    const PageFonts& fonts, int dpi) {
   if (picture.file == nullptr) return;
@@ -106,7 +108,7 @@ void PictureInArea(HDC dc, const ui::Rect& area, PagePicture picture, const Page
   }
   Frame(dc, area, colours.line);
   const int pad = MulDiv(4, dpi, 96);
-  Text(dc, picture.file->name + "\nnem olvasható",
+  Text(dc, messages::UnreadablePictureArea(picture.file->name),
        {area.left + pad, area.top + area.Height() / 3, area.right - pad, area.bottom - pad}, fonts.normal(),
        colours.text, DT_CENTER | DT_WORDBREAK);
 }
@@ -119,12 +121,9 @@ void DrawWelcomePage(HDC dc, const WizardPageGeometry& g, int dpi, const PageCol
   Fill(dc, g.page, colours.page);
   PictureInArea(dc, g.wizard_image, wizard_image, colours, fonts, dpi);
   ui::Rect text = g.welcome_text;
-  text.top += Text(dc, "Üdvözli az alkalmazás telepítője", text, fonts.title(), colours.text, DT_WORDBREAK);
+  text.top += Text(dc, messages::WelcomePageTitle(), text, fonts.title(), colours.text, DT_WORDBREAK);
   text.top += MulDiv(16, dpi, 96);
-  Text(dc,
-       "A telepítő felteszi az alkalmazást a számítógépére.\n\n"
-       "A folytatáshoz kattintson a Tovább gombra, a kilépéshez a Mégse gombra.",
-       text, fonts.normal(), colours.text, DT_WORDBREAK);
+  Text(dc, messages::WelcomePageText(), text, fonts.normal(), colours.text, DT_WORDBREAK);
   ButtonBar(dc, g, colours, fonts, false, dpi);
   Frame(dc, g.page, colours.line);
 }
@@ -137,20 +136,19 @@ void DrawInnerPage(HDC dc, const WizardPageGeometry& g, int dpi, const PageColou
                  std::max(1, MulDiv(1, dpi, 96)), colours.line);
   PictureInArea(dc, g.small_image, small_image, colours, fonts, dpi);
   ui::Rect header_text = g.header_text;
-  header_text.top += Text(dc, "Telepítési hely kiválasztása", header_text, fonts.bold(), colours.text, DT_SINGLELINE);
+  header_text.top += Text(dc, messages::InnerPageTitle(), header_text, fonts.bold(), colours.text, DT_SINGLELINE);
   header_text.left += MulDiv(16, dpi, 96);
-  Text(dc, "Hová kerüljön az alkalmazás?", header_text, fonts.normal(), colours.dim_text, DT_SINGLELINE);
+  Text(dc, messages::InnerPageSubtitle(), header_text, fonts.normal(), colours.dim_text, DT_SINGLELINE);
 
   ui::Rect body = g.inner_body;
-  body.top += Text(dc, "A telepítő a következő mappába telepíti az alkalmazást.", body, fonts.normal(), colours.text,
-                   DT_WORDBREAK);
+  body.top += Text(dc, messages::InnerPageText(), body, fonts.normal(), colours.text, DT_WORDBREAK);
   body.top += MulDiv(12, dpi, 96);
   const ui::Rect field{body.left, body.top, body.right, body.top + MulDiv(23, dpi, 96)};
   Fill(dc, field, colours.field);
   Frame(dc, field, colours.button_edge);
   const int pad = MulDiv(4, dpi, 96);
-  Text(dc, "C:\\Program Files\\Alkalmazás", {field.left + pad, field.top, field.right - pad, field.bottom},
-       fonts.normal(), colours.text, DT_SINGLELINE | DT_VCENTER);
+  Text(dc, messages::InnerPageFolder(), {field.left + pad, field.top, field.right - pad, field.bottom}, fonts.normal(),
+       colours.text, DT_SINGLELINE | DT_VCENTER);
   ButtonBar(dc, g, colours, fonts, true, dpi);
   Frame(dc, g.page, colours.line);
 }

@@ -12,6 +12,7 @@
 #include "gui/preview_page.h"
 #include "gui/preview_page_paint-win32.h"
 #include "gui/preview_pictures-win32.h"
+#include "messages/preview_texts.h"
 #include "messages/run_start.h"
 #include "ui/dialog.h"
 #include "ui/widgets.h"
@@ -105,7 +106,7 @@ ui::Widget Tile(PreviewState& state, const ui::Picture& picture) {
 std::string SizeCaption(const ui::Picture& picture) { return converter::SizeText(picture.width(), picture.height()); }
 
 ui::Widget Unreadable(const PictureFile& file) {
-  return Column({ui::Label{.text = file.name}, ui::Label{.text = "nem olvasható"}});
+  return Column({ui::Label{.text = file.name}, ui::Label{.text = messages::PictureUnreadable()}});
 }
 
 // A group holding its items in a row, the row's spare room at its right.
@@ -165,7 +166,9 @@ const PictureFile* FileSetupShows(const ReadSet& set, converter::InnoSetupVersio
 }
 
 std::string FileCaption(const PictureFile& file) {
-  return file.name + (Readable(file) ? " (" + SizeCaption(file.frames->front()) + ")" : " (nem olvasható)");
+  std::optional<converter::PictureSize> size;
+  if (Readable(file)) size = converter::PictureSize{file.frames->front().width(), file.frames->front().height()};
+  return messages::PageFileText(file.name, size);
 }
 
 // An installer page of `setup` at the screen's DPI with the picture Setup
@@ -180,15 +183,13 @@ ui::Widget PageGroup(PageKind kind, const ReadSet& pictures, const ReadSet& dark
       kind == PageKind::kWelcome ? converter::SetupPicture::kWizardImage : converter::SetupPicture::kWizardSmallImage;
   const SetupShows shows = WhatSetupShows(setup, picture, screen_dpi, pictures.sizes, layout);
   ui::Children captions;
-  captions.push_back(ui::Label{.text = "Képernyő: " + std::to_string(screen_dpi) + " DPI, Inno Setup " +
-                                       converter::InnoSetupVersionText(setup) +
-                                       ", terület: " + converter::SizeText(shows.area.Width, shows.area.Height)});
+  captions.push_back(ui::Label{.text = messages::PageScreenCaption(screen_dpi, setup, shows.area)});
   if (converter::IsLayoutGiven(layout)) {
     captions.push_back(ui::Label{.text = converter::LayoutDirectivesText(setup, layout)});
   }
-  captions.push_back(ui::Label{.text = "Kép: " + FileCaption(pictures.files[*shows.file])});
+  captions.push_back(ui::Label{.text = messages::PagePictureCaption(FileCaption(pictures.files[*shows.file]))});
   if (const PictureFile* dark = FileSetupShows(dark_pictures, setup, layout, picture, screen_dpi)) {
-    captions.push_back(ui::Label{.text = "Sötét oldalon: " + FileCaption(*dark)});
+    captions.push_back(ui::Label{.text = messages::PageDarkPictureCaption(FileCaption(*dark))});
   }
   ui::Canvas page{
       .bind = state.NewCanvas(),
@@ -213,7 +214,7 @@ ui::Widget PageGroup(PageKind kind, const ReadSet& pictures, const ReadSet& dark
   ui::Children column;
   column.push_back(std::move(page));
   for (ui::Widget& caption : captions) column.push_back(std::move(caption));
-  return Group(kind == PageKind::kWelcome ? "Telepítő: üdvözlő oldal" : "Telepítő: belső oldal",
+  return Group(kind == PageKind::kWelcome ? messages::WelcomePageGroupTitle() : messages::InnerPageGroupTitle(),
                {Column(std::move(column))});
 }
 
@@ -231,22 +232,25 @@ ui::Children Sections(const ReadFiles& read, int screen_dpi, PreviewState& state
                                  screen_dpi, state));
   }
   if (read.app_icon) {
-    sections.push_back(IconGroup("Alkalmazás ikon (" + read.app_icon->name + ")", *read.app_icon, state));
+    sections.push_back(IconGroup(messages::AppIconGroupTitle(read.app_icon->name), *read.app_icon, state));
   }
-  if (read.favicon) sections.push_back(IconGroup("Favicon (" + read.favicon->name + ")", *read.favicon, state));
+  if (read.favicon) {
+    sections.push_back(IconGroup(messages::FaviconGroupTitle(read.favicon->name), *read.favicon, state));
+  }
   const int row_width = ui::ScaleToDpi(kBitmapRowWidth96, screen_dpi);
   const struct {
-    const char* title;
+    const char* directive;
     const ReadSet& set;
     size_t per_row;
   } bitmaps[] = {
-      {"WizardImageFile képek", read.wizard_images, 2},
-      {"WizardSmallImageFile képek", read.small_images, 4},
-      {"WizardImageFileDynamicDark képek", read.dark_wizard_images, 2},
-      {"WizardSmallImageFileDynamicDark képek", read.dark_small_images, 4},
+      {"WizardImageFile", read.wizard_images, 2},
+      {"WizardSmallImageFile", read.small_images, 4},
+      {"WizardImageFileDynamicDark", read.dark_wizard_images, 2},
+      {"WizardSmallImageFileDynamicDark", read.dark_small_images, 4},
   };
   for (const auto& b : bitmaps) {
-    if (!b.set.files.empty()) sections.push_back(BitmapGroup(b.title, b.set.files, b.per_row, row_width, state));
+    if (b.set.files.empty()) continue;
+    sections.push_back(BitmapGroup(messages::BitmapsGroupTitle(b.directive), b.set.files, b.per_row, row_width, state));
   }
   return sections;
 }

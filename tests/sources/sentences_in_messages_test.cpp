@@ -25,12 +25,11 @@ namespace fs = std::filesystem;
 // The window's widget descriptions carry their own labels, menu texts and
 // dialog titles. These files may hold Hungarian literals, but no error text.
 const std::set<std::string> kWidgetDescriptions = {
-    "src/gui/main_window-win32.cpp",         // the main window's fields, buttons, menus and file dialogs
-    "src/gui/settings_dialog-win32.cpp",     // the settings dialog
-    "src/gui/about_dialog-win32.cpp",        // the about dialog
-    "src/gui/preview_window-win32.cpp",      // the preview's groups, captions and background choice
-    "src/gui/preview_page_paint-win32.cpp",  // the installer pages the preview draws, in Setup's words
-    "src/gui/inno_target_choice.h",          // the items of the main window's "Inno Setup:" list
+    "src/gui/main_window-win32.cpp",      // the main window's fields, buttons, menus and file dialogs
+    "src/gui/settings_dialog-win32.cpp",  // the settings dialog
+    "src/gui/about_dialog-win32.cpp",     // the about dialog
+    "src/gui/preview_window-win32.cpp",   // the preview's title, background choice and Close button
+    "src/gui/inno_target_choice.h",       // the items of the main window's "Inno Setup:" list
 };
 
 fs::path SourceDir() { return fs::path(ORVIK_SOURCE_DIR); }
