@@ -356,9 +356,12 @@ TEST_F(ConversionTest, AllFiveSwitchesStillRun) {
 
 // Whether the fake has recorded a run that writes `name` (it records a run as
 // it starts, before the delay FAKE_MAGICK_SLOW_ON gives it).
+// Whether a run writing `name` has started: its last argument names the file,
+// or, for an icon, one of the entry pictures joined into it
+// ("RGBA:<dir>/favicon.ico-16.rgba").
 bool StepStarted(const std::filesystem::path& log, const std::string& name) {
   for (const auto& run : testing_support::ReadFakeMagickLog(log)) {
-    if (!run.empty() && run.back().ends_with(name)) return true;
+    if (!run.empty() && (run.back().ends_with(name) || run.back().find(name + "-") != std::string::npos)) return true;
   }
   return false;
 }

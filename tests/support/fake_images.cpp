@@ -16,6 +16,15 @@ bool EndsWithLower(const std::string& text, const std::string& suffix) {
   return true;
 }
 
+// A whole transparent PNG of side x side pixels, which a decoder reads
+// (an icon entry's picture, as the preview decodes it).
+std::string TransparentPng(uint32_t side) {
+  const std::string ihdr = BigEndian32(side) + BigEndian32(side) + std::string("\x08\x06\0\0\0", 5);
+  const uint64_t row = 1 + 4 * static_cast<uint64_t>(side);  // the filter byte, then RGBA
+  return kPngSignatureBytes + PngChunkBytes("IHDR", ihdr) + PngChunkBytes("IDAT", RepeatedByteZlib('\0', row * side)) +
+         PngChunkBytes("IEND", "");
+}
+
 }  // namespace
 
 std::string FakePng(uint32_t width, uint32_t height) {
@@ -89,7 +98,7 @@ std::vector<std::pair<std::string, std::string>> FakeWrites(const std::vector<st
     if (name.rfind("RGBA:", 0) == 0) {
       files.emplace_back(name.substr(5), std::string(static_cast<size_t>(side * side * 4), '\0'));
     } else if (name.rfind("PNG32:", 0) == 0) {
-      files.emplace_back(name.substr(6), FakePng(static_cast<uint32_t>(side), static_cast<uint32_t>(side)));
+      files.emplace_back(name.substr(6), TransparentPng(static_cast<uint32_t>(side)));
     } else {
       files.emplace_back(name, FakeImageFor(name, stated_size));
     }
