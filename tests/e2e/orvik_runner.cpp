@@ -1,18 +1,58 @@
 #include "orvik_runner.h"
 
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+
 #include "orvik/version.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "test_support.h"
 
 namespace e2e {
+namespace {
+
+// The child starts in our working folder, which is the process's own: runs
+// started side by side from several threads share it while they ask for the
+// same folder, and a run for another folder waits until they have ended, so
+// that the folder the process had is restored by the last of them.
+class SharedCurrentFolder {
+ public:
+  explicit SharedCurrentFolder(const std::filesystem::path& folder) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ended_.wait(lock, [&] { return users_ == 0 || folder_ == folder; });
+    if (users_ == 0) {
+      previous_ = std::filesystem::current_path();
+      std::filesystem::current_path(folder);
+      folder_ = folder;
+    }
+    ++users_;
+  }
+  ~SharedCurrentFolder() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (--users_ > 0) return;
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    ended_.notify_all();
+  }
+  SharedCurrentFolder(const SharedCurrentFolder&) = delete;
+  SharedCurrentFolder& operator=(const SharedCurrentFolder&) = delete;
+
+ private:
+  static inline std::mutex mutex_;
+  static inline std::condition_variable ended_;
+  static inline int users_ = 0;
+  static inline std::filesystem::path folder_;
+  static inline std::filesystem::path previous_;
+};
+
+}  // namespace
 
 std::string OrvikPath() { return ORVIK_EXE; }
 
 OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd,
                   const std::vector<std::string>& launcher, const std::string& program) {
-  // The child starts in our working folder.
-  const testing_support::ScopedCurrentFolder in_folder(testing_support::FromUtf8(cwd));
+  const SharedCurrentFolder in_folder(testing_support::FromUtf8(cwd));
   platform::ProcessOptions options;
   options.separate_error_output = true;
   options.timeout = std::chrono::minutes(5);
