@@ -50,6 +50,7 @@ MagickCommand magickCmd(const InvocationContext& context, std::vector<std::strin
     }
   }
   command.options.memory_limit = context.MemoryLimit;
+  command.options.working_folder = context.RunFolder;
   return command;
 }
 

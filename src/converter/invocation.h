@@ -11,6 +11,7 @@
 #include "converter/fault.h"
 #include "converter/image_tool.h"
 #include "platform/process.h"
+#include "platform/work_folder.h"
 
 namespace converter {
 
@@ -56,6 +57,11 @@ struct InvocationContext {
   // what a tool leaves there goes with the run's own folder; empty: the
   // user's.
   std::string TemporaryFolder;
+  // The run's own folder, held, which every run starts in; the argument
+  // vectors name the files in it by their bare names (ChildPath in
+  // converter/path_argument.h), and TemporaryFolder may be relative to it.
+  // Absent: runs start in this process's working folder.
+  const platform::WorkFolder* RunFolder = nullptr;
   // The address space (POSIX) or committed memory (Windows) each run may
   // take; 0: no bound.
   uint64_t MemoryLimit = kImageMagickMemoryLimit;

@@ -18,9 +18,9 @@ namespace {
 // In the name of a file it writes, ImageMagick also expands "%" escapes
 // ("%d" becomes the frame number, "%%" one "%"): with every "%" doubled it
 // writes the very name.
-std::string OutputPathArgument(const std::string& path) {
+std::string OutputPathArgument(const InvocationContext& context, const std::string& path) {
   std::string argument;
-  for (const char c : PathArgument(path)) {
+  for (const char c : PathArgument(context, path)) {
     argument += c;
     if (c == '%') argument += '%';
   }
@@ -47,9 +47,9 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
 
 // The input path, with "-density" and its value in front when a vector is
 // rendered at one (DensityText).
-std::vector<std::string> Input(const std::string& path, double density) {
-  if (density <= 0) return {ImageInputArgument(path)};
-  return {"-density", DensityText(density), ImageInputArgument(path)};
+std::vector<std::string> Input(const InvocationContext& context, const std::string& path, double density) {
+  if (density <= 0) return {ImageInputArgument(context, path)};
+  return {"-density", DensityText(density), ImageInputArgument(context, path)};
 }
 
 // Runs one image step that writes `output`. A run that ended well counts
@@ -75,15 +75,15 @@ std::string DensityText(double density) {
 Fault extractLargestFromICO(const InvocationContext& context, const std::string& input, const std::string& output) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
   return RunImageStep(context,
-                      {ImageInputArgument(input) + "[" + std::to_string(image) + "]", OutputPathArgument(output)},
+                      {ImageInputArgument(context, input) + "[" + std::to_string(image) + "]", OutputPathArgument(context, output)},
                       output);
 }
 
 Fault readSource(const InvocationContext& context, const std::string& input, const std::string& output,
                  const std::string& profile) {
-  std::vector<std::string> args = {ImageInputArgument(input) + "[0]"};
-  if (!profile.empty()) args.insert(args.end(), {"-profile", PathArgument(profile)});
-  args.insert(args.end(), {"-strip", OutputPathArgument(output)});
+  std::vector<std::string> args = {ImageInputArgument(context, input) + "[0]"};
+  if (!profile.empty()) args.insert(args.end(), {"-profile", PathArgument(context, profile)});
+  args.insert(args.end(), {"-strip", OutputPathArgument(context, output)});
   return RunImageStep(context, std::move(args), output);
 }
 
@@ -96,9 +96,9 @@ Fault makeTransparent(const InvocationContext& context, const std::string& input
       input_is_vector ? std::vector<std::string>{"-background", "transparent"} : std::vector<std::string>{};
   return RunImageStep(context,
                       Concat({background,
-                              Input(input, density),
+                              Input(context, input, density),
                               {"-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill",
-                               "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", OutputPathArgument(output)}}),
+                               "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", OutputPathArgument(context, output)}}),
                       output);
 }
 
@@ -128,21 +128,21 @@ Fault trimAndAddMargin(const InvocationContext& context, const std::string& inpu
                        int64_t margin, double density, int64_t shrink_to) {
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
-                              Input(input, density),
+                              Input(context, input, density),
                               {"-trim", "+repage", "-bordercolor", "transparent"},
                               BorderCompose(shrink_to),
                               {"-border", std::to_string(margin)},
                               ShrinkTo(shrink_to),
-                              {OutputPathArgument(output)}}),
+                              {OutputPathArgument(context, output)}}),
                       output);
 }
 
 Fault shrinkToSide(const InvocationContext& context, const std::string& input, const std::string& output,
                    int64_t long_side) {
   return RunImageStep(context,
-                      Concat({{"-background", "transparent", ImageInputArgument(input)},
+                      Concat({{"-background", "transparent", ImageInputArgument(context, input)},
                               ShrinkTo(long_side),
-                              {OutputPathArgument(output)}}),
+                              {OutputPathArgument(context, output)}}),
                       output);
 }
 
@@ -159,9 +159,9 @@ namespace {
 
 // The file an icon entry's picture goes to, in the form its name says
 // (IcoImagePath): an 8-bit RGBA PNG, or raw RGBA pixels.
-std::string IconImageArgument(const std::string& path) {
+std::string IconImageArgument(const InvocationContext& context, const std::string& path) {
   const bool raw = path.size() >= 5 && path.compare(path.size() - 5, 5, ".rgba") == 0;
-  return (raw ? "RGBA:" : "PNG32:") + OutputPathArgument(path);
+  return (raw ? "RGBA:" : "PNG32:") + OutputPathArgument(context, path);
 }
 
 }  // namespace
@@ -174,7 +174,7 @@ Fault createIconImages(const InvocationContext& context, const std::string& inpu
   const std::string geometry = SizeText(largest, largest);
   std::vector<std::string> args =
       Concat({{"-background", "transparent"},
-              Input(input, density),
+              Input(context, input, density),
               {"-resize", FitGeometry(fit, largest, largest), "-gravity", "center", "-extent", geometry},
               kEightBitRgba,
               kSameBytesEveryRun});
@@ -182,10 +182,10 @@ Fault createIconImages(const InvocationContext& context, const std::string& inpu
   // own icon writer does; the last one is the run's output.
   for (size_t i = 0; i + 1 < images.size(); ++i) {
     args.insert(args.end(), {"(", "+clone", "-resize", SizeText(images[i].size, images[i].size), "-write",
-                             IconImageArgument(images[i].path), "+delete", ")"});
+                             IconImageArgument(context, images[i].path), "+delete", ")"});
   }
   const IcoImageFile& last = images.back();
-  args.insert(args.end(), {"-resize", SizeText(last.size, last.size), IconImageArgument(last.path)});
+  args.insert(args.end(), {"-resize", SizeText(last.size, last.size), IconImageArgument(context, last.path)});
   const Fault ran = RunMagick(context, std::move(args));
   if (!ran.ok()) return ran;
   for (const IcoImageFile& image : images) {
@@ -222,16 +222,16 @@ Fault createIconEntries(const InvocationContext& context, std::span<const IconEn
     if (entry.box > 0) fitted.insert(fitted.end(), {"-resize", SizeText(entry.box, entry.box) + ">"});
     // The gravity is taken back after the extent: a setting holds for the
     // reads after it, and ImageMagick's own SVG renderer places text by it.
-    std::vector<std::string> part = Concat({Input(entry.input, entry.density),
+    std::vector<std::string> part = Concat({Input(context, entry.input, entry.density),
                                             fitted,
                                             {"-gravity", "center", "-extent", geometry, "+gravity"},
                                             kEightBitRgba,
                                             kSameBytesEveryRun});
     if (last) {
-      part.push_back(IconImageArgument(entry.output.path));
+      part.push_back(IconImageArgument(context, entry.output.path));
     } else {
       part.insert(part.begin(), "(");
-      part.insert(part.end(), {"-write", IconImageArgument(entry.output.path), "+delete", ")"});
+      part.insert(part.end(), {"-write", IconImageArgument(context, entry.output.path), "+delete", ")"});
     }
     args.insert(args.end(), part.begin(), part.end());
   }
@@ -248,11 +248,11 @@ Fault createPNG(const InvocationContext& context, const std::string& input, cons
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
-                              Input(input, density),
+                              Input(context, input, density),
                               {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry},
                               kEightBitRgba,
                               kSameBytesEveryRun,
-                              {OutputPathArgument(output)}}),
+                              {OutputPathArgument(context, output)}}),
                       output);
 }
 
@@ -261,11 +261,11 @@ Fault createFilledPNG(const InvocationContext& context, const std::string& input
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
-                              Input(input, density),
+                              Input(context, input, density),
                               {"-resize", geometry + "^", "-gravity", "center", "-extent", geometry},
                               kEightBitRgba,
                               kSameBytesEveryRun,
-                              {OutputPathArgument(output)}}),
+                              {OutputPathArgument(context, output)}}),
                       output);
 }
 
@@ -274,17 +274,17 @@ Fault createBMP(const InvocationContext& context, const std::string& input, cons
   const std::string geometry = SizeText(width, height);
   return RunImageStep(context,
                       Concat({{"-background", "transparent"},
-                              Input(input, density),
+                              Input(context, input, density),
                               {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry,
                                "-background", kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type",
-                               "TrueColor", "-define", "bmp:format=bmp3", "-strip", OutputPathArgument(output)}}),
+                               "TrueColor", "-define", "bmp:format=bmp3", "-strip", OutputPathArgument(context, output)}}),
                       output);
 }
 
 Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, double density) {
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
-                             Input(input, density),
+                             Input(context, input, density),
                              {"-format", kProbeFormat, "info:"}}),
                      answer);
 }
@@ -307,7 +307,7 @@ Fault MeasurePageContrast(const InvocationContext& context, const std::string& i
   const std::vector<std::string> times_alpha = {"-clone", "1", "-compose", "multiply", "-composite"};
   return QueryMagick(context,
                      Concat({{"-background", "transparent"},
-                             Input(input, density),
+                             Input(context, input, density),
                              {"-resize", "128x128>", "-colorspace", "RGB", "(", "-clone", "0", "-alpha", "extract", ")",
                               "("},
                              luminance,
@@ -351,7 +351,7 @@ Fault ListResources(const InvocationContext& context, std::string* answer) {
 Fault QueryImageSize(const InvocationContext& context, const std::string& input, std::string* answer) {
   InvocationContext header_only = context;
   header_only.Environment = HeaderReadingEnvironment(context.Environment);
-  return QueryMagick(header_only, {"-ping", ImageInputArgument(input), "-format", "%w,%h,%n\\n", "info:"}, answer);
+  return QueryMagick(header_only, {"-ping", ImageInputArgument(header_only, input), "-format", "%w,%h,%n\\n", "info:"}, answer);
 }
 
 }  // namespace converter

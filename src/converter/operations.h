@@ -1,7 +1,8 @@
 // The five image operations and the probe. Each is one run of ImageMagick
-// with a fixed argument vector; an input path enters it after the coder of
-// its format (ImageInputArgument: "png:work-source.png"), an output path as
-// given.
+// with a fixed argument vector, started in the run's own folder: a file in
+// that folder goes by its bare name, any other absolute (ChildPath); an input
+// path enters it after the coder of its format (ImageInputArgument:
+// "png:work-source.png"), an output path as it is.
 // A run that ends well is followed by a check of the file it wrote
 // (CheckWrittenImage): a missing, empty or cut-off file fails the operation,
 // and a broken one is removed.

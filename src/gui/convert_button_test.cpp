@@ -122,13 +122,13 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   ASSERT_EQ(runs.size(), 15u);  // version query, size query, white, trim, the page check, ten outputs
   EXPECT_EQ(runs[0], Lines{"-version"});
   // The source is read under the name the run's own folder gives it.
-  EXPECT_EQ(runs[1], (Lines{"-ping", "png:" + In("work-source.png"), "-format", "%w,%h,%n\\n", "info:"}));
-  EXPECT_EQ(runs[2], (Lines{"png:" + In("work-source.png"), "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white",
+  EXPECT_EQ(runs[1], (Lines{"-ping", "png:work-source.png", "-format", "%w,%h,%n\\n", "info:"}));
+  EXPECT_EQ(runs[2], (Lines{"png:work-source.png", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white",
                             "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
-                            In("work-transparent.png")}));
-  EXPECT_EQ(runs[3][2], "png:" + In("work-transparent.png"));
-  EXPECT_EQ(runs[3].back(), In("work-processed.png"));
-  EXPECT_EQ(runs[4][2], "png:" + In("work-processed.png"));
+                            "work-transparent.png"}));
+  EXPECT_EQ(runs[3][2], "png:work-transparent.png");
+  EXPECT_EQ(runs[3].back(), "work-processed.png");
+  EXPECT_EQ(runs[4][2], "png:work-processed.png");
   // Every run starts the settings' program with the window's limits: the
   // version query's time bound, then the image steps' time and memory bounds.
   const std::vector<FakeImageTool::Call> calls = fake_->Calls();
@@ -187,7 +187,7 @@ TEST_F(ConvertButtonTest, AShareOfThePictureAsTheMargin) {
       ASSERT_NE(border, run.end());
       EXPECT_EQ(*(border + 1), "0") << "the trim adds no border";
     }
-    if (testing_support::WrittenFile(run) == In("Logo.ico")) {
+    if (testing_support::WrittenFile(run) == "Logo.ico") {
       const auto resize = std::find(run.begin(), run.end(), "-resize");
       ico_fitted = resize != run.end() && *(resize + 1) == "233x207";
     }
@@ -344,15 +344,15 @@ TEST_F(ConvertButtonTest, BmpBitmapsAndTheNoteOnPng) {
   const auto runs = fake_->Runs();
   ASSERT_EQ(runs.size(), 15u);  // with the page check
   const auto bmp_step =
-      std::find_if(runs.begin(), runs.end(), [&](const Lines& run) { return run.back() == In("Logo-55.bmp"); });
+      std::find_if(runs.begin(), runs.end(), [&](const Lines& run) { return run.back() == "Logo-55.bmp"; });
   ASSERT_NE(bmp_step, runs.end());
-  EXPECT_EQ(*bmp_step, (Lines{"-background",     "transparent", "png:" + In("work-processed.png"),
+  EXPECT_EQ(*bmp_step, (Lines{"-background",     "transparent", "png:work-processed.png",
                               "-resize",         "55x55",       "-gravity",
                               "center",          "-extent",     "55x55",
                               "-background",     "white",       "-alpha",
                               "remove",          "-alpha",      "off",
                               "-type",           "TrueColor",   "-define",
-                              "bmp:format=bmp3", "-strip",      In("Logo-55.bmp")}));
+                              "bmp:format=bmp3", "-strip",      "Logo-55.bmp"}));
 
   const struct {
     bool no_wizard, no_small, bmp, note, tip;
@@ -494,12 +494,10 @@ TEST_F(ConvertButtonTest, IcoSourceIntoAFolderThatDoesNotExistYet) {
   EXPECT_EQ(log_[1], "Kimeneti mappa: " + fields.output_text);
   EXPECT_EQ(log_[2], "ICO fájl detektálva, legnagyobb kép kinyerése...");
   const auto runs = fake_->Runs();
-  const std::string extraction = platform::paths::Join(fields.output_text, "work-ico-temp.png");
-  EXPECT_EQ(runs[1],
-            (Lines{"ico:" + platform::paths::Join(fields.output_text, "work-source.ico") + "[0]", extraction}));
+  EXPECT_EQ(runs[1], (Lines{"ico:work-source.ico[0]", "work-ico-temp.png"}));
   // The extracted PNG is measured from its header: the white step reads it next.
-  EXPECT_EQ(runs[2][0], "png:" + extraction);
-  EXPECT_EQ(runs[3].back(), platform::paths::Join(fields.output_text, "work-processed.png"));
+  EXPECT_EQ(runs[2][0], "png:work-ico-temp.png");
+  EXPECT_EQ(runs[3].back(), "work-processed.png");
   EXPECT_EQ(ListFolder(fields.output_text).size(), 10u);  // outputs only: both intermediates removed
 }
 

@@ -276,7 +276,10 @@ class Conversion {
       return Stopped(stop);
     }
     work_folder_ = held_path_ = held_folder_.path();
-    context_.TemporaryFolder = held_folder_.TemporaryPath();
+    // Every child starts in the folder held, which names its files by their
+    // bare names and its temporary folder as "tmp".
+    context_.RunFolder = &held_folder_;
+    context_.TemporaryFolder = platform::kChildTemporaryFolder;
     if (!SniffSources()) {
       RemoveWorkFolder();
       return false;

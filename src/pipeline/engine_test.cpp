@@ -240,7 +240,7 @@ class EngineTest : public ::testing::Test {
     return runs;
   }
   static bool IsDrawnEntry(const Lines& run) {
-    static const std::regex kEntry(R"(^entry-[0-9]+(-drawn\.png|\.rgba|\.png|\.ico)$)");
+    static const std::regex kEntry(R"(^([A-Za-z0-9]+:)?entry-[0-9]+(-drawn\.png|\.rgba|\.png|\.ico)$)");
     return std::any_of(run.begin(), run.end(),
                        [](const std::string& arg) { return std::regex_match(platform::paths::Base(arg), kEntry); });
   }
@@ -326,17 +326,17 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
     // The size query, then the white step of the window, the trim, the
     // outputs: the pixels of a raster source are read by one step, under
     // the name it has in the run's own folder.
-    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(In("work-source.png"))});
+    EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery("work-source.png")});
     const std::vector<Lines> runs = ImageRuns();
     const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
     ASSERT_EQ(runs.size(), preparing + 11) << Name(front_end);  // the page check beside the ten outputs
     if (front_end == FrontEnd::kWindow) {
-      EXPECT_EQ(runs[0], White(In("work-source.png"), In("work-transparent.png")));
+      EXPECT_EQ(runs[0], White("work-source.png", "work-transparent.png"));
     }
     const Lines& trim = runs[preparing - 1];
-    EXPECT_EQ(trim[2], Read(front_end == FrontEnd::kWindow ? In("work-transparent.png") : In("work-source.png")));
-    EXPECT_EQ(trim.back(), In("work-processed.png"));
-    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(In("work-processed.png"))) << i;
+    EXPECT_EQ(trim[2], Read(front_end == FrontEnd::kWindow ? "work-transparent.png" : "work-source.png"));
+    EXPECT_EQ(trim.back(), "work-processed.png");
+    for (size_t i = preparing; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read("work-processed.png")) << i;
   }
 }
 
@@ -746,7 +746,7 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 5) << name;
     // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
     EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
-    const std::string working = platform::paths::Join(out, c.working);
+    const std::string& working = c.working;
     for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
     EXPECT_EQ(ListFolder(out), (Lines{base + "-110.png", base + "-55.png", base + "-68.png", base + "-80.png"}))
@@ -818,7 +818,7 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
       ASSERT_EQ(runs.size(), 12u);
       EXPECT_EQ(runs[1].back(), "info:");  // the page check first, then the outputs in catalogue order
       for (size_t i = 0; i < kOutputNames.size(); ++i)
-        EXPECT_EQ(testing_support::WrittenFile(runs[i + 2]), In(kOutputNames[i])) << i;
+        EXPECT_EQ(testing_support::WrittenFile(runs[i + 2]), kOutputNames[i]) << i;
       ASSERT_EQ(echoes.size(), calls.size());
       for (size_t i = 0; i < echoes.size(); ++i) {
         EXPECT_EQ(echoes[i].first, calls[i].args) << i;
@@ -855,9 +855,9 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     Lines output_input;            // how every output reads its input
   };
   // ImageMagick reads the source under the name it came in with.
-  const std::string svg = In("work-source.svg");
-  const std::string processed = In("work-processed.png");
-  const std::string transparent = In("work-transparent.png");
+  const std::string svg = "work-source.svg";
+  const std::string processed = "work-processed.png";
+  const std::string transparent = "work-transparent.png";
   const Lines fill = {"-fuzz", "20%",   "-compose", "copy",  "-bordercolor",        "white",  "-border",
                       "1",     "-fill", "none",     "-draw", "color 0,0 floodfill", "-shave", "1x1"};
   const auto white = [&](const std::string& density) {
@@ -954,7 +954,7 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
     ASSERT_TRUE(Run(RequestFor(FrontEnd::kConsole, In(source))).completed) << source;
     const std::vector<Lines> runs = ImageRuns();
     ASSERT_GE(runs.size(), 3u) << source;
-    EXPECT_EQ(runs[1], Probe(In(source == "LOGO.SVG" ? "work-source.svg" : "work-source.svgz"), "563")) << source;
+    EXPECT_EQ(runs[1], Probe(source == "LOGO.SVG" ? "work-source.svg" : "work-source.svgz", "563")) << source;
     EXPECT_EQ(runs[2][3], "572") << source;
   }
 }
@@ -969,7 +969,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     std::vector<Lines> probes;  // the runs before the trim
     std::string warning;        // empty: none
   };
-  const std::string svg = In("work-source.svg");  // as ImageMagick reads the source
+  const std::string svg = "work-source.svg";  // as ImageMagick reads the source
   const std::string small = "32,32,30x29+2+2";
   const Case cases[] = {
       {"first probe fails", {.fail_on = "info:"}, {Probe(svg)}, ""},
@@ -1005,7 +1005,7 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 11 : 12)) << c.name;  // with the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
     EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", Read(svg), "-trim", "+repage", "-bordercolor",
-                                            "transparent", "-border", "13", In("work-processed.png")}))
+                                            "transparent", "-border", "13", "work-processed.png"}))
         << c.name;
   }
 }
@@ -1079,7 +1079,7 @@ TEST_F(EngineTest, SmallSourceWarning) {
     // The size query reads what the first pixel step reads (the extracted
     // PNG is read from its header); no run has a density or shrinks.
     const bool ico = c.source == "app.ico";
-    const Lines query = SizeQuery(platform::paths::Join(In("out"), "work-source.png"));
+    const Lines query = SizeQuery("work-source.png");
     EXPECT_EQ(SizeQueries(), ico ? std::vector<Lines>{} : std::vector<Lines>{query}) << name;
     for (const Lines& run : ImageRuns()) {
       EXPECT_EQ(std::count(run.begin(), run.end(), "-density"), 0) << name;
@@ -1101,7 +1101,7 @@ TEST_F(EngineTest, NoOutputsNoProbe) {
   ASSERT_TRUE(Run(request).completed);
   const std::vector<Lines> runs = ImageRuns();
   ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0][2], Read(In("work-source.svg")));  // the trim, as before
+  EXPECT_EQ(runs[0][2], Read("work-source.svg"));  // the trim, as before
   EXPECT_EQ(reporter_.events.back(), "summary 0");
 }
 
@@ -1122,9 +1122,9 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     std::string output_input;      // the file every output reads
   };
   const std::string svg = In("logo.svg");
-  const std::string drawing = In("work-svg-temp.png");
-  const std::string processed = In("work-processed.png");
-  const std::string transparent = In("work-transparent.png");
+  const std::string drawing = "work-svg-temp.png";
+  const std::string processed = "work-processed.png";
+  const std::string transparent = "work-transparent.png";
   // Drawn into a square of `side`, the document's own size (32 or 1000, as
   // the size query reads it) times density / 96.
   const auto draw = [&](const std::string& side) {
@@ -1270,9 +1270,9 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     std::vector<Lines> preparing;
     Lines events;  // between the start and the first output
   };
-  const std::string png = In("work-source.png");  // logo.png, as the run's own folder names it
-  const std::string processed = In("work-processed.png");
-  const std::string transparent = In("work-transparent.png");
+  const std::string png = "work-source.png";  // logo.png, as the run's own folder names it
+  const std::string processed = "work-processed.png";
+  const std::string transparent = "work-transparent.png";
   const auto trim = [&](const std::string& input, bool shrinks) {
     Lines run = {"-background", "transparent", Read(input), "-trim", "+repage", "-bordercolor", "transparent"};
     if (shrinks) run.insert(run.end(), {"-compose", "copy"});
@@ -1391,8 +1391,8 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
 // outputs need, the margin shrunk alike: never drawn at its own size.
 TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
   const std::string svg = In("logo.svg");
-  const std::string staged = In("work-source.svg");  // the source as ImageMagick reads it
-  const std::string drawing = In("work-svg-temp.png");
+  const std::string staged = "work-source.svg";  // the source as ImageMagick reads it
+  const std::string drawing = "work-svg-temp.png";
   for (const bool renderer : {true, false}) {
     EmptyWorkFolder();
     ForgetRuns();
@@ -1417,11 +1417,11 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
       want = {{"-w", "584", "-h", "584", "--keep-aspect-ratio", "--output", drawing, svg},
               Probe(drawing),
               {"-background", "transparent", Read(drawing), "-trim", "+repage", "-bordercolor", "transparent",
-               "-border", "1", In("work-processed.png")}};
+               "-border", "1", "work-processed.png"}};
     } else {
       want = {Probe(staged, "7"),
               {"-background", "transparent", "-density", "7", Read(staged), "-trim", "+repage", "-bordercolor",
-               "transparent", "-border", "1", In("work-processed.png")}};
+               "transparent", "-border", "1", "work-processed.png"}};
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
@@ -1455,14 +1455,14 @@ TEST_F(EngineTest, SourcesAreReadAsTheirBytesSay) {
        testing_support::FakeSourceFor("x.svg"),
        {.probe_answer = "1000,1000,640x560+180+220", .size_answer = "1000,1000"},
        {started, "warn " + In("logo.png") + " is SVG", "step draw-vector", "made draw-vector work-svg-temp.png (last)"},
-       {"svg:" + In("work-source.svg"), "png:" + In("work-svg-temp.png")}},
+       {"svg:work-source.svg", "png:work-svg-temp.png"}},
       {"png named .ico",
        "logo.ico",
        testing_support::FakeSourceFor("x.png"),
        {.size_answer = "1000,1000"},
        {"started " + In("logo.ico") + " -> " + work_.str() + " as logo, margin 13",
         "warn " + In("logo.ico") + " is PNG", "step trim", "made trim work-processed.png (last)"},
-       {"png:" + In("work-source.png")}},
+       {"png:work-source.png"}},
       {"mvg named .gif",
        "logo.gif",
        "push graphic-context\nviewbox 0 0 10 10\nimage over 0,0 10,10 'secret.png'\n",
@@ -1482,7 +1482,7 @@ TEST_F(EngineTest, SourcesAreReadAsTheirBytesSay) {
        {.fail_on = "-ping"},
        {"started " + In("logo.jpg") + " -> " + work_.str() + " as logo, margin 13",
         "stopped step-failed " + In("logo.jpg") + " stage-source: exit status 1: fake magick: failed\n"},
-       {"jpeg:" + In("work-source.jpg")}},
+       {"jpeg:work-source.jpg"}},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
@@ -1550,7 +1550,7 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   ASSERT_TRUE(Run(request).completed);
   // Each entry's drawing trimmed and given its margin, the three in one run.
   const auto entry = [&](const std::string& side, const std::string& margin) {
-    return Lines{Read(In("entry-" + side + "-drawn.png")),
+    return Lines{Read("entry-" + side + "-drawn.png"),
                  "-trim",
                  "+repage",
                  "-bordercolor",
@@ -1570,9 +1570,9 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
                  "-define",
                  "png:exclude-chunks=date,time"};
   };
-  const auto written = [&](const std::string& side) { return "RGBA:" + In("entry-" + side + ".rgba"); };
+  const auto written = [&](const std::string& side) { return "RGBA:entry-" + side + ".rgba"; };
   const auto draw = [&](const std::string& box, const std::string& side) {
-    return Lines{"-w",          box, "-h", box, "--keep-aspect-ratio", "--output", In("entry-" + side + "-drawn.png"),
+    return Lines{"-w",          box, "-h", box, "--keep-aspect-ratio", "--output", "entry-" + side + "-drawn.png",
                  In("logo.svg")};
   };
   Lines joined = {"-background", "transparent"};
@@ -1589,8 +1589,8 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   // The large entries from the working image, each a picture of its own.
   const std::vector<Lines> runs = WorkingImageRuns();
   ASSERT_FALSE(runs.empty());
-  EXPECT_EQ(runs.back().back(), "PNG32:" + In("icon-64.png"));
-  EXPECT_NE(std::find(runs.back().begin(), runs.back().end(), "PNG32:" + In("icon-256.png")), runs.back().end());
+  EXPECT_EQ(runs.back().back(), "PNG32:icon-64.png");
+  EXPECT_NE(std::find(runs.back().begin(), runs.back().end(), "PNG32:icon-256.png"), runs.back().end());
   // One icon of the six, written by orvik: PNG from 64 px, bitmaps below.
   EXPECT_EQ(testing_support::IcoEntrySizes(work_.path() / "logo.ico"), (std::vector<int>{256, 128, 64, 48, 32, 16}));
   EXPECT_EQ(ListFolder(work_.path()), (Lines{"logo.ico", "logo.svg"}));
@@ -1601,8 +1601,8 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   ASSERT_TRUE(Run(request).completed);
   EXPECT_EQ(reporter_.events.back(), "summary 1");
   const std::vector<Lines> again = WorkingImageRuns();
-  EXPECT_EQ(testing_support::WrittenFile(again.back()), In("logo.ico"));
-  EXPECT_NE(std::find(again.back().begin(), again.back().end(), "RGBA:" + In("logo.ico-48.rgba")), again.back().end());
+  EXPECT_EQ(testing_support::WrittenFile(again.back()), "logo.ico");
+  EXPECT_NE(std::find(again.back().begin(), again.back().end(), "RGBA:logo.ico-48.rgba"), again.back().end());
 }
 
 }  // namespace

@@ -68,6 +68,17 @@ Status GetWorkingDir(std::string* dir) {
   return Status::Success();
 }
 
+Status AbsolutePath(const std::string& path, std::string* absolute) {
+  if (paths::IsAbsPosix(path)) {
+    *absolute = path;
+    return Status::Success();
+  }
+  std::string here;
+  if (Status got = GetWorkingDir(&here); !got.ok()) return got;
+  *absolute = paths::JoinPosix(here, path);
+  return Status::Success();
+}
+
 Status ExecutablePath(std::string* path) {
   char buffer[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);

@@ -129,6 +129,18 @@ Status GetWorkingDir(std::string* dir) {
   return Status::Success();
 }
 
+Status AbsolutePath(const std::string& path, std::string* absolute) {
+  const std::wstring wide = Widen(path);
+  std::wstring full;
+  if (!FillBuffer(&full, [&wide](wchar_t* buffer, DWORD size) {
+        return GetFullPathNameW(wide.c_str(), size, buffer, nullptr);
+      })) {
+    return PathError("getwd", path, GetLastError());
+  }
+  *absolute = win32::Narrow(full);
+  return Status::Success();
+}
+
 Status ExecutablePath(std::string* path) {
   std::wstring wide;
   // GetModuleFileNameW returns the buffer's size when the path was cut short.

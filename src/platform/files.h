@@ -59,6 +59,11 @@ bool SameEntry(const std::string& a, const std::string& b);
 
 Status GetWorkingDir(std::string* dir);
 
+// `path` from this process's working folder as an absolute path: POSIX the
+// folder joined with it (an absolute path stays as it is); Windows as
+// GetFullPathNameW completes it (a rooted "\\x" or drive-relative "C:x" too).
+Status AbsolutePath(const std::string& path, std::string* absolute);
+
 // Full path of the running executable.
 Status ExecutablePath(std::string* path);
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/interruption.h"
 #include "platform/lookpath.h"
 #include "platform/process.h"
@@ -175,6 +176,8 @@ struct ChildSetup {
   int output = -1;  // write end for standard output, or -1: the null device
   int error = -1;   // write end for standard error, or -1: as standard output
   int report = -1;  // close-on-exec pipe that carries errno back when exec fails
+  bool change_folder = false;  // start in the folder `folder` holds (a folder no longer held fails the start)
+  int folder = -1;
   bool limit_memory = false;
   rlimit memory = {};
   pid_t parent = 0;
@@ -226,6 +229,7 @@ bool PutAt(int fd, int target) {
   if (getppid() != setup.parent) _exit(127);
 #endif
   if (setup.limit_memory && setrlimit(RLIMIT_AS, &setup.memory) != 0) ReportAndExit(report, errno);
+  if (setup.change_folder && fchdir(setup.folder) != 0) ReportAndExit(report, errno);
   const int null_input = open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (null_input < 0 || !PutAt(null_input, STDIN_FILENO)) ReportAndExit(report, errno);
   if (output >= 0) {
@@ -315,10 +319,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     result.status = Interrupted();
     return result;
   }
-  const std::optional<std::string> resolved = LookPath(program);
+  std::optional<std::string> resolved = LookPath(program);
   if (!resolved) {
     result.status = ProgramNotFound(program, "$PATH");
     return result;
+  }
+  // A child started in another folder still runs the program found from
+  // this one.
+  if (options.working_folder != nullptr && !resolved->starts_with('/')) {
+    std::string here;
+    if (GetWorkingDir(&here).ok()) resolved = here + "/" + *resolved;
   }
 
   std::vector<char*> argv;
@@ -354,6 +364,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   setup.envp = envp.empty() ? environ : envp.data();
   setup.output = out_pipe[1];
   setup.error = err_pipe[1];
+  if (options.working_folder != nullptr) {
+    setup.change_folder = true;
+    setup.folder = static_cast<int>(options.working_folder->held());
+  }
   if (options.memory_limit > 0) {
     setup.limit_memory = true;
     setup.memory = MemoryBound(options.memory_limit);

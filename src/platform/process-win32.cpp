@@ -430,12 +430,23 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   Handle port(options.memory_limit > 0 ? CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1) : nullptr);
   Handle job(CreateKillOnCloseJob(options.memory_limit, port.get()));
   std::wstring environment = EnvironmentBlock(options.environment_defaults);
+  // A run's folder is held without FILE_SHARE_DELETE: its path leads to it
+  // for as long as it is held.
+  std::wstring folder;
+  if (options.working_folder != nullptr) {
+    if (options.working_folder->held() == -1) {
+      result.status = RunFailure("chdir " + launch.path, ERROR_INVALID_HANDLE).WithPath(launch.path);
+      return result;
+    }
+    folder = FullPath(Widen(options.working_folder->path()));
+  }
   const DWORD flags = EXTENDED_STARTUPINFO_PRESENT | (job.valid() ? CREATE_SUSPENDED : 0) |
                       (environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT);
 
   PROCESS_INFORMATION created{};
   if (!CreateProcessW(launch.application.c_str(), launch.command_line.data(), nullptr, nullptr, TRUE, flags,
-                      environment.empty() ? nullptr : environment.data(), nullptr, &info.StartupInfo, &created)) {
+                      environment.empty() ? nullptr : environment.data(), folder.empty() ? nullptr : folder.c_str(),
+                      &info.StartupInfo, &created)) {
     result.status = RunFailure("fork/exec " + launch.path, GetLastError()).WithPath(launch.path);
     return result;
   }

@@ -27,6 +27,7 @@
 
 #include "platform/child_environment.h"
 #include "platform/status.h"
+#include "platform/work_folder.h"
 
 namespace platform {
 
@@ -61,6 +62,13 @@ struct ProcessOptions {
   // An allocation beyond it fails in the child; what the child does then is
   // its own matter.
   uint64_t memory_limit = 0;
+  // When set, the child starts in this run's folder (which outlives the
+  // run) instead of this process's working folder: POSIX changes into the
+  // held descriptor itself (fchdir), so that a name swapped for a link to
+  // another folder meanwhile does not lead the child there; Windows starts
+  // it in the folder's path, which cannot be renamed while it is held. A
+  // relative program path still means this process's folder.
+  const WorkFolder* working_folder = nullptr;
 };
 
 struct ProcessResult {
@@ -96,7 +104,7 @@ struct ProcessResult {
 
 // Runs `program` with `args` (argv[1..], each one item) and waits for it,
 // its job or group and its output as described at the top. The child starts
-// in this process's working folder.
+// in this process's working folder, or in ProcessOptions::working_folder.
 // `program` is a path or a bare name; a bare name is searched along PATH
 // (and, on Windows, with the extensions of PATHEXT).
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,

@@ -51,6 +51,11 @@ class WorkFolder {
   // The folder for child processes' temporary files, inside path().
   std::string TemporaryPath() const;
 
+  // What holds the folder: POSIX its descriptor, Windows its handle; -1
+  // when nothing is held. A child process starts in it
+  // (ProcessOptions::working_folder).
+  std::intptr_t held() const { return held_; }
+
   // Whether path() still leads to the folder made: not to a link, not to
   // another folder put in its place. Safe to call from several threads.
   bool StillOurs() const;

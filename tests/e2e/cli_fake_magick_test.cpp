@@ -52,12 +52,11 @@ class CliFakeMagickTest : public ::testing::Test {
     WriteFile(work_.path() / testing_support::FromUtf8(name), content);
   }
   std::vector<std::string> Files() const { return ListFolder(work_.path()); }
-  // The full paths of every output, sorted.
-  std::vector<std::string> OutputPaths() const {
-    std::vector<std::string> paths;
-    for (const std::string& name : kAllOutputs) paths.push_back(In(name));
-    std::sort(paths.begin(), paths.end());
-    return paths;
+  // The names of every output, sorted, as the run's own folder holds them.
+  std::vector<std::string> OutputNames() const {
+    std::vector<std::string> names(std::begin(kAllOutputs), std::end(kAllOutputs));
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   TempDir work_;
@@ -86,20 +85,20 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   EXPECT_EQ(runs[0], Vector{"-version"});
   EXPECT_EQ(runs[1], (Vector{"-list", "format"}));
   // ImageMagick reads the source under the name it came in with, as SVG.
-  const std::string source = "svg:" + In("work-source.svg");
+  const std::string source = "svg:work-source.svg";
   EXPECT_EQ(runs[2], (Vector{"-ping", source, "-format", "%w,%h,%n\\n", "info:"}));
   EXPECT_EQ(runs[3], (Vector{"-background", "transparent", source, "-format", "%w,%h,%@", "info:"}));
   EXPECT_EQ(runs[4], (Vector{"-background", "transparent", source, "-trim", "+repage", "-bordercolor", "transparent",
-                             "-border", "13", In("work-processed.png")}));
+                             "-border", "13", "work-processed.png"}));
   // The page check and the ten outputs, after the trim, each reading the
   // processed file (side by side, so in no fixed order).
   std::vector<std::string> written;
   for (size_t i = 5; i < runs.size(); ++i) {
-    EXPECT_EQ(runs[i][2], "png:" + In("work-processed.png")) << i;
+    EXPECT_EQ(runs[i][2], "png:work-processed.png") << i;
     if (runs[i].back() != "info:") written.push_back(testing_support::WrittenFile(runs[i]));
   }
   std::sort(written.begin(), written.end());
-  EXPECT_EQ(written, OutputPaths());
+  EXPECT_EQ(written, OutputNames());
 }
 
 // The report does not depend on the order in which the outputs end: the fake
@@ -134,13 +133,12 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   Touch("logo.svg");
   OrvikRun run = Run({"-v", "logo.svg"});
   run.out = testing_support::WithoutWorkFolder(run.out);
-  const std::string processed = "png:" + In("work-processed.png");
-  const std::string source = "svg:" + In("work-source.svg");
+  const std::string processed = "png:work-processed.png";
+  const std::string source = "svg:work-source.svg";
   auto echo = [](const std::string& args) { return "  Parancs: magick " + args + "\n"; };
   auto png = [&](const std::string& geometry, const std::string& name) {
     return echo("-background transparent " + processed + " -resize " + geometry + " -gravity center -extent " +
-                geometry + " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " +
-                In(name));
+                geometry + " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " + name);
   };
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
@@ -150,7 +148,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   want = Replace(want, "a széleknél\n\n",
                  "a széleknél\n\n" +
                      echo("-background transparent " + source + " -trim +repage -bordercolor transparent -border 13 " +
-                          In("work-processed.png")));
+                          "work-processed.png"));
   // An icon's entries, each a picture of its own, resized from the largest.
   auto icon = [&](const std::vector<int>& sizes, const std::string& name) {
     const std::string side = std::to_string(sizes.front());
@@ -158,7 +156,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
                        " -gravity center -extent " + side + "x" + side +
                        " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time";
     const auto picture = [&](int size) {
-      return (size >= 64 ? "PNG32:" : "RGBA:") + In(name) + "-" + std::to_string(size) +
+      return (size >= 64 ? "PNG32:" : "RGBA:") + name + "-" + std::to_string(size) +
              (size >= 64 ? ".png" : ".rgba");
     };
     for (size_t i = 0; i + 1 < sizes.size(); ++i) {
@@ -202,7 +200,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   EXPECT_EQ(runs[5].back(), "info:");  // the page check first
   const char* order[] = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
                          "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
-  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(testing_support::WrittenFile(runs[i + 6]), In(order[i])) << i;
+  for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(testing_support::WrittenFile(runs[i + 6]), order[i]) << i;
 }
 
 // Who draws an SVG source: rsvg-convert when the search finds it (its
@@ -214,7 +212,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   const std::string fake_rsvg = ORVIK_FAKE_RSVG;
   const std::string rsvg_folder = fake_rsvg.substr(0, fake_rsvg.find_last_of("/\\"));
   const std::string with_rsvg = FakeMagickFolder() + testing_support::PathListSeparator() + rsvg_folder;
-  const std::string drawing = In("work-svg-temp.png");
+  const std::string drawing = "work-svg-temp.png";
   const std::string folder_line = "Kimeneti mappa: " + work_.str() + "\n\n";
   const std::string warning =
       "Figyelem: az ImageMagick saját SVG-rajzolója sok SVG-t hibásan rajzol meg, és az rsvg-convert nem található; "
@@ -234,7 +232,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
        {},
        sample,
        0,
-       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
+       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, In("logo.svg")}},
       {"ImageMagick's own renderer",
        FakeMagickFolder(),
        {{"FAKE_MAGICK_SVG_CODER", "(XML 2.9.14)"}},
@@ -247,7 +245,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
        sample.substr(0, sample.find(folder_line) + folder_line.size()) +
            "Hiba az SVG rajzolása során: exit status 1: fake magick: failed\n\n",
        1,
-       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
+       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, In("logo.svg")}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(logs_.path() / "runs.log");
@@ -274,10 +272,9 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   OrvikRun verbose = Run({"-v", "logo.svg"});
   verbose.out = testing_support::WithoutWorkFolder(verbose.out);
   EXPECT_EQ(verbose.status, 0) << verbose.out;
-  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping svg:" + In("work-source.svg") +
-                             " -format %w,%h,%n\\n info:\n" +
-                             "  Parancs: rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing +
-                             " logo.svg\n" + "  Parancs: magick -background transparent png:" + drawing +
+  EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping svg:work-source.svg -format %w,%h,%n\\n info:\n" +
+                             "  Parancs: rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing + " " +
+                             In("logo.svg") + "\n  Parancs: magick -background transparent png:" + drawing +
                              " -format %w,%h,%@ info:\n"),
             std::string::npos)
       << verbose.out;
@@ -402,8 +399,9 @@ TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
 
 // Every run of a tool gets the run's own folder for temporary files, in
 // each variable a tool may read it from, whatever the user's environment
-// says; the version query, before the run's folder exists, keeps the
-// user's. The folder goes with the run.
+// says (named from the run's folder, where each starts); the version
+// query, before the run's folder exists, keeps the user's. The folder goes
+// with the run.
 TEST_F(CliFakeMagickTest, EveryToolRunGetsATemporaryFolderInsideTheRunsOwn) {
   Touch("logo.png");
   TempDir users;
@@ -424,13 +422,12 @@ TEST_F(CliFakeMagickTest, EveryToolRunGetsATemporaryFolderInsideTheRunsOwn) {
   EXPECT_EQ(seen[0], (Vector{entry("MAGICK_TEMPORARY_PATH", user), entry("TMPDIR", user), entry("TMP", user),
                              entry("TEMP", user)}));
   const std::string own = seen[1][0].substr(std::string("MAGICK_TEMPORARY_PATH=").size());
-  EXPECT_EQ(testing_support::WithoutWorkFolder(own), In("tmp")) << own;
+  EXPECT_EQ(own, "tmp") << "inside the run's own folder, where every tool starts";
   for (size_t i = 1; i < seen.size(); ++i) {
     EXPECT_EQ(seen[i], (Vector{entry("MAGICK_TEMPORARY_PATH", own), entry("TMPDIR", own), entry("TMP", own),
                                entry("TEMP", own)}))
         << i;
   }
-  EXPECT_FALSE(std::filesystem::exists(testing_support::FromUtf8(own)));
   for (const std::string& name : Files()) EXPECT_FALSE(name.starts_with(".orvik-")) << name;
 }
 
@@ -591,7 +588,7 @@ TEST_F(CliFakeMagickTest, SourceWithoutExtensionPrefersSvgThenPngThenIco) {
   ASSERT_GE(Runs().size(), 3u);
   // The trim, after the version query and the size query, reads the
   // source under the name the run's own folder gives it.
-  EXPECT_EQ(Runs()[2][2], "png:" + In("work-source.png"));
+  EXPECT_EQ(Runs()[2][2], "png:work-source.png");
 }
 
 TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
@@ -606,12 +603,12 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
       << run.out;
   const std::vector<Vector> runs = Runs();
   ASSERT_EQ(runs.size(), 14u);  // with the page check
-  EXPECT_EQ(runs[1], (Vector{"ico:" + Join("out", "work-source.ico") + "[0]", Join("out", "work-ico-temp.png")}));
+  EXPECT_EQ(runs[1], (Vector{"ico:work-source.ico[0]", "work-ico-temp.png"}));
   // The extracted PNG is measured from its header; the trim reads it.
-  EXPECT_EQ(runs[2][2], "png:" + Join("out", "work-ico-temp.png"));
-  EXPECT_EQ(runs[2].back(), Join("out", "work-processed.png"));
+  EXPECT_EQ(runs[2][2], "png:work-ico-temp.png");
+  EXPECT_EQ(runs[2].back(), "work-processed.png");
   size_t icons = 0;
-  for (size_t i = 3; i < runs.size(); ++i) icons += testing_support::WrittenFile(runs[i]) == Join("out", "LOGO.ico");
+  for (size_t i = 3; i < runs.size(); ++i) icons += testing_support::WrittenFile(runs[i]) == "LOGO.ico";
   EXPECT_EQ(icons, 1u);
   const std::vector<std::string> files = ListFolder(testing_support::FromUtf8(out));
   EXPECT_EQ(files.size(), 10u);
@@ -625,7 +622,7 @@ TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
   EXPECT_EQ(png.status, 0);
   EXPECT_EQ(png.out.find("Margó módosítás"), std::string::npos);
   EXPECT_EQ(Runs()[2][2],
-            "png:" + In("work-source.png"));  // the first output, after the version query and the size query
+            "png:work-source.png");  // the first output, after the version query and the size query
   EXPECT_TRUE(std::filesystem::exists(work_.path() / "logo.png"));
 
   Touch("app.ico");
@@ -633,7 +630,7 @@ TEST_F(CliFakeMagickTest, NoTrimRendersFromTheSourceOrTheExtraction) {
   EXPECT_EQ(ico.status, 0);
   EXPECT_NE(ico.out.find("  Kinyerve: "), std::string::npos);
   EXPECT_EQ(ico.out.find("Margó módosítás"), std::string::npos);
-  EXPECT_EQ(Runs().back()[2], "png:" + Join("out", "work-ico-temp.png"));
+  EXPECT_EQ(Runs().back()[2], "png:work-ico-temp.png");
   EXPECT_EQ(ListFolder(work_.path() / "out").size(), 10u);  // the outputs alone
   EXPECT_TRUE(std::filesystem::exists(work_.path() / "app.ico"));
 }
@@ -682,31 +679,31 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
   ASSERT_EQ(runs.size(), 16u);
   const auto step_writing = [&](const std::string& name) {
     const auto found = std::find_if(runs.begin(), runs.end(),
-                                    [&](const Vector& r) { return testing_support::WrittenFile(r) == In(name); });
+                                    [&](const Vector& r) { return testing_support::WrittenFile(r) == name; });
     return found == runs.end() ? Vector{} : *found;
   };
-  EXPECT_EQ(step_writing("logo-96.bmp"), (Vector{"-background",     "transparent", "png:" + In("work-processed.png"),
+  EXPECT_EQ(step_writing("logo-96.bmp"), (Vector{"-background",     "transparent", "png:work-processed.png",
                                                  "-resize",         "164x314",     "-gravity",
                                                  "center",          "-extent",     "164x314",
                                                  "-background",     "white",       "-alpha",
                                                  "remove",          "-alpha",      "off",
                                                  "-type",           "TrueColor",   "-define",
-                                                 "bmp:format=bmp3", "-strip",      In("logo-96.bmp")}));
-  EXPECT_EQ(step_writing("logo-110.bmp"), (Vector{"-background",     "transparent", "png:" + In("work-processed.png"),
+                                                 "bmp:format=bmp3", "-strip",      "logo-96.bmp"}));
+  EXPECT_EQ(step_writing("logo-110.bmp"), (Vector{"-background",     "transparent", "png:work-processed.png",
                                                   "-resize",         "110x110",     "-gravity",
                                                   "center",          "-extent",     "110x110",
                                                   "-background",     "white",       "-alpha",
                                                   "remove",          "-alpha",      "off",
                                                   "-type",           "TrueColor",   "-define",
-                                                  "bmp:format=bmp3", "-strip",      In("logo-110.bmp")}));
+                                                  "bmp:format=bmp3", "-strip",      "logo-110.bmp"}));
   // The icon is as without -bmp: its entries' pictures, joined by orvik.
   const Vector icon = step_writing("logo.ico");
   ASSERT_FALSE(icon.empty());
   EXPECT_EQ(Vector(icon.begin(), icon.begin() + 16),
-            (Vector{"-background", "transparent", "png:" + In("work-processed.png"), "-resize", "256x256", "-gravity",
+            (Vector{"-background", "transparent", "png:work-processed.png", "-resize", "256x256", "-gravity",
                     "center", "-extent", "256x256", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
                     "png:exclude-chunks=date,time"}));
-  EXPECT_EQ(icon.back(), "RGBA:" + In("logo.ico") + "-16.rgba");
+  EXPECT_EQ(icon.back(), "RGBA:logo.ico-16.rgba");
 
   // -bmp=false is the default run; after the source it is no option, and
   // the report says so first.
@@ -753,7 +750,7 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
     EXPECT_EQ(bitmaps, 8u);
     // The trim, before the page check and the outputs, reads the source
     // under the name of ours it came in with.
-    EXPECT_EQ(runs[runs.size() - 12][2], "svg:" + In("work-source.svg")) << name;
+    EXPECT_EQ(runs[runs.size() - 12][2], "svg:work-source.svg") << name;
   }
   Touch("-dash.svg");
   const OrvikRun dash = Run({"--", "-dash.svg"});
@@ -886,7 +883,7 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   // each drawn at its own (fractional) density by ImageMagick in one run
   // for both icons, which leaves the favicon no run from the working image.
   ASSERT_EQ(echoes.size(), 16u);
-  const std::string source = "svg:" + In("work-source.svg");  // as ImageMagick reads the source
+  const std::string source = "svg:work-source.svg";  // as ImageMagick reads the source
   const auto entry = [&](const std::string& density, const std::string& margin, const std::string& side) {
     return "-density " + density + " " + source + " -trim +repage -bordercolor transparent -border " + margin +
            " -gravity center -extent " + side + "x" + side +
@@ -894,16 +891,16 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   };
   EXPECT_NE(std::find(echoes.begin(), echoes.end(),
                       "  Parancs: magick -background transparent ( " + entry("82.285", "11", "48") +
-                          " -write RGBA:" + In("entry-48.rgba") + " +delete ) ( " + entry("54.857", "7", "32") +
-                          " -write RGBA:" + In("entry-32.rgba") + " +delete ) " + entry("27.428", "4", "16") +
-                          " RGBA:" + In("entry-16.rgba")),
+                          " -write RGBA:entry-48.rgba +delete ) ( " + entry("54.857", "7", "32") +
+                          " -write RGBA:entry-32.rgba +delete ) " + entry("27.428", "4", "16") +
+                          " RGBA:entry-16.rgba"),
             echoes.end());
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
   EXPECT_EQ(echoes[1], "  Parancs: magick -ping " + source + " -format %w,%h,%n\\n info:");
   EXPECT_EQ(echoes[2], "  Parancs: magick -background transparent " + source + " -format %w,%h,%@ info:");
   EXPECT_EQ(echoes[3], "  Parancs: magick -background transparent -density 563 " + source + " -format %w,%h,%@ info:");
   EXPECT_EQ(echoes[4], "  Parancs: magick -background transparent -density 572 " + source +
-                           " -trim +repage -bordercolor transparent -border 79 " + In("work-processed.png"));
+                           " -trim +repage -bordercolor transparent -border 79 work-processed.png");
   // The probes come before the margin section, the trim inside it.
   const std::string out = testing_support::WithoutWorkFolder(run.out);
   EXPECT_LT(out.find(echoes[3]), out.find("Margó módosítás"));

@@ -107,6 +107,7 @@ TEST_F(CliFaultsTest, TwoRunsAtOnceInOneFolder) {
   WriteFile(work_.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg", "vector"));
   WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png", "raster"));
   ScopedEnv slow("FAKE_MAGICK_SLOW_ON", "-trim=300,logo.ico=200");
+  ScopedEnv folders("FAKE_MAGICK_FOLDER_LOG", logs_.str("folders.log"));
   OrvikRun first, second;
   std::thread other([&] { second = Run({"logo.png"}); });
   first = Run({"logo.svg"});
@@ -117,13 +118,20 @@ TEST_F(CliFaultsTest, TwoRunsAtOnceInOneFolder) {
   }
   EXPECT_EQ(ListFolder(work_.path()).size(), 12u);  // ten outputs, two sources
   EXPECT_TRUE(Hidden().empty());
-  // The two trims wrote into two folders.
+  // The two trims wrote into two folders: each run's tools start in its own.
   std::vector<std::string> trims;
-  for (const auto& args : testing_support::ReadFakeMagickLogAsWritten(logs_.path() / "runs.log")) {
-    if (std::find(args.begin(), args.end(), "-trim") != args.end()) trims.push_back(args.back());
+  for (const auto& run : testing_support::ReadFakeMagickLogAsWritten(logs_.path() / "folders.log")) {
+    if (std::find(run.begin(), run.end(), "-trim") == run.end()) continue;
+    EXPECT_EQ(run.back(), "work-processed.png");
+    trims.push_back(run[0]);
   }
   ASSERT_EQ(trims.size(), 2u);
-  EXPECT_NE(std::filesystem::path(trims[0]).parent_path(), std::filesystem::path(trims[1]).parent_path());
+  EXPECT_NE(trims[0], trims[1]);
+  for (const std::string& folder : trims) {
+    const std::filesystem::path path = testing_support::FromUtf8(folder);
+    EXPECT_EQ(path.parent_path(), std::filesystem::canonical(work_.path())) << folder;
+    EXPECT_TRUE(path.filename().string().starts_with(".orvik-")) << folder;
+  }
 }
 
 // A margin no picture can hold is refused before anything runs.

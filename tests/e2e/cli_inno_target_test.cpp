@@ -37,7 +37,7 @@ class CliInnoTargetTest : public ::testing::Test {
   // The run whose last argument is `name` in the work folder.
   Vector StepWriting(const std::string& name) const {
     const std::vector<Vector> runs = Runs();
-    const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == In(name); });
+    const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == name; });
     return found == runs.end() ? Vector{} : *found;
   }
 
@@ -163,13 +163,13 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
   EXPECT_EQ(files.size(), 30u);  // the two sources and 28 pictures; no intermediate file is left
   EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.starts_with("."); }), 0);
   EXPECT_EQ(StepWriting("dark-processed.png"),
-            (Vector{"-background", "transparent", "png:" + In("dark-source.png"), "-trim", "+repage", "-bordercolor",
-                    "transparent", "-border", "13", In("dark-processed.png")}));
+            (Vector{"-background", "transparent", "png:dark-source.png", "-trim", "+repage", "-bordercolor",
+                    "transparent", "-border", "13", "dark-processed.png"}));
   EXPECT_EQ(StepWriting("logo-dark-wizard-250.png"),
-            (Vector{"-background", "transparent", "png:" + In("dark-processed.png"), "-resize", "534x1022", "-gravity",
+            (Vector{"-background", "transparent", "png:dark-processed.png", "-resize", "534x1022", "-gravity",
                     "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
-                    "png:exclude-chunks=date,time", In("logo-dark-wizard-250.png")}));
-  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], "png:" + In("work-processed.png"));
+                    "png:exclude-chunks=date,time", "logo-dark-wizard-250.png"}));
+  EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], "png:work-processed.png");
   // With a dark source nothing is measured against the dark page.
   for (const Vector& args : Runs()) EXPECT_TRUE(std::find(args.begin(), args.end(), "-fx") == args.end());
 }
@@ -243,7 +243,7 @@ TEST_F(CliInnoTargetTest, PictureThatFadesOnTheDarkPageIsNamed) {
   EXPECT_EQ(std::find(measure->begin(), measure->end(), "-fx"), measure->end());
   EXPECT_EQ(*measure, (Vector{"-background",
                               "transparent",
-                              "png:" + In("work-processed.png"),
+                              "png:work-processed.png",
                               "-resize",
                               "128x128>",
                               "-colorspace",
@@ -413,19 +413,22 @@ TEST_F(CliInnoTargetTest, BackgroundSourcesGiveTheBackgroundSets) {
       EXPECT_NE(run.out.find("  " + areas[i] + " @ " + std::to_string(scalings[i]) + "% "), std::string::npos);
       const Vector step = StepWriting(name);
       ASSERT_GE(step.size(), 3u) << name;
-      EXPECT_EQ(step[2], "png:" + In(kind + "-source.png")) << name;
+      EXPECT_EQ(step[2], "png:" + kind + "-source.png") << name;
       EXPECT_EQ(Vector(step.begin() + 3, step.end()),
                 (Vector{"-resize", areas[i] + "^", "-gravity", "center", "-extent", areas[i], "-depth", "8", "-define",
-                        "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", In(name)}))
+                        "png:color-type=6", "-strip", "-define", "png:exclude-chunks=date,time", name}))
           << name;
     }
   }
+  size_t backdrop_reads = 0;
   for (const Vector& args : Runs()) {
-    const bool backdrop = std::find(args.begin(), args.end(), In("back-source.png")) != args.end();
+    const bool backdrop = std::find(args.begin(), args.end(), "png:back-source.png") != args.end();
     if (backdrop) {
+      ++backdrop_reads;
       EXPECT_TRUE(std::find(args.begin(), args.end(), "-trim") == args.end());
     }
   }
+  EXPECT_EQ(backdrop_reads, 1 + std::size(areas));  // its size query, a picture for each scaling, no trim
   EXPECT_NE(run.out.find("WizardBackImageFile képek generálása (a lapok háttere)...\n"), std::string::npos);
   EXPECT_NE(run.out.find("  WizardBackImageFile= \\\n    logo-back-100.png, \\\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("  WizardBackImageFileDynamicDark= \\\n    logo-dark-back-100.png, \\\n"), std::string::npos);

@@ -49,15 +49,20 @@ int WaitFor(pid_t pid) {
   return status;
 }
 
-// Whether a process of the fake magick runs with `marker` on its command line.
-bool FakeRunsWith(const std::string& marker) {
+// Whether a process of the fake magick runs in a folder inside `folder`
+// (a run's tools start in its own folder there).
+bool FakeRunsIn(const std::string& folder) {
   DIR* proc = opendir("/proc");
   if (proc == nullptr) return false;
+  const std::string inside = std::filesystem::canonical(folder).string() + "/";
   bool found = false;
   while (const dirent* entry = readdir(proc)) {
     if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
-    const std::string cmdline = testing_support::ReadFile(std::string("/proc/") + entry->d_name + "/cmdline");
-    if (cmdline.find(marker) != std::string::npos && cmdline.find("magick") != std::string::npos) found = true;
+    const std::string process = std::string("/proc/") + entry->d_name;
+    const std::string cmdline = testing_support::ReadFile(process + "/cmdline");
+    std::error_code error;
+    const std::string cwd = std::filesystem::read_symlink(process + "/cwd", error).string();
+    if (!error && cwd.starts_with(inside) && cmdline.find("magick") != std::string::npos) found = true;
   }
   closedir(proc);
   return found;
@@ -133,7 +138,7 @@ TEST_F(CliInterruptionTest, ASignalEndsTheChildrenAndTheRunCleansUp) {
     EXPECT_TRUE(report.ends_with(line)) << report;
     EXPECT_EQ(report.find("Hiba ("), std::string::npos) << "no output reported failed: " << report;
     EXPECT_EQ(report.find("Inno Setup használat"), std::string::npos) << report;
-    EXPECT_FALSE(FakeRunsWith(work_.str())) << c.words;
+    EXPECT_FALSE(FakeRunsIn(work_.str())) << c.words;
   }
 }
 
@@ -141,10 +146,10 @@ TEST_F(CliInterruptionTest, ASignalEndsTheChildrenAndTheRunCleansUp) {
 TEST_F(CliInterruptionTest, KilledOutrightItLeavesNoChildRunning) {
   const pid_t pid = StartOrvik({"logo.svg"}, work_, logs_.str("report.txt"));
   ASSERT_TRUE(WaitUntil([&] { return SlowStepRuns(); }));
-  ASSERT_TRUE(FakeRunsWith(work_.str()));
+  ASSERT_TRUE(FakeRunsIn(work_.str()));
   kill(pid, SIGKILL);
   WaitFor(pid);
-  EXPECT_TRUE(WaitUntil([&] { return !FakeRunsWith(work_.str()); })) << "a child outlived orvik";
+  EXPECT_TRUE(WaitUntil([&] { return !FakeRunsIn(work_.str()); })) << "a child outlived orvik";
 }
 
 // Ctrl-C in a terminal, or a TERM from the system, while ImageMagick runs:

@@ -1,8 +1,10 @@
 #include "fake_image_tool.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/interruption.h"
+#include "platform/paths.h"
 #include "platform/process_status.h"
 #include "test_support.h"
 
@@ -82,7 +84,13 @@ platform::ProcessResult FakeImageTool::Run(const converter::MagickCommand& comma
 }
 
 platform::ProcessResult FakeImageTool::Answer(const converter::MagickCommand& command, bool renderer) const {
-  return Ended(command.options, RunFakeTool(script, command.args, renderer, WriteBytes));
+  // As a child started in the run's folder: a relative name is a file there.
+  const platform::WorkFolder* folder = command.options.working_folder;
+  const auto write = [folder](const std::string& path, const std::string& bytes) {
+    const bool relative = !std::filesystem::path(FromUtf8(path)).is_absolute();
+    return WriteBytes(folder != nullptr && relative ? platform::paths::Join(folder->path(), path) : path, bytes);
+  };
+  return Ended(command.options, RunFakeTool(script, command.args, renderer, write));
 }
 
 std::vector<FakeImageTool::Call> FakeImageTool::Calls() const {

@@ -28,6 +28,9 @@
 // FAKE_MAGICK_TEMPORARY_LOG names a file to which every run appends the
 // temporary folders its environment names: MAGICK_TEMPORARY_PATH, TMPDIR,
 // TMP and TEMP, "NAME=value" for each (empty when unset), one run a line.
+// FAKE_MAGICK_FOLDER_LOG names a file to which every run appends the folder
+// it was started in and then its arguments, separated by tabs, one run a
+// line.
 // Runs started side by side record themselves whole: each appends its line
 // with a single write to a file opened for appending only.
 #include <chrono>
@@ -109,6 +112,22 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
   return std::fclose(out) == 0 && written;
 }
 
+// The folder this run was started in (UTF-8).
+std::string WorkingFolder() {
+#ifdef _WIN32
+  wchar_t buffer[32768];
+  const DWORD length = GetCurrentDirectoryW(32768, buffer);
+  if (length == 0 || length >= 32768) return "";
+  const int size = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+  std::string folder(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), folder.data(), size, nullptr, nullptr);
+  return folder;
+#else
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";
+#endif
+}
+
 testing_support::FakeBreakAs BreakAs(const std::string& name) {
   using testing_support::FakeBreakAs;
   if (name == "empty") return FakeBreakAs::kEmpty;
@@ -186,6 +205,12 @@ int Run(const std::vector<std::string>& args) {
       line += (line.empty() ? "" : "\t") + std::string(name) + "=" + Env(name);
     }
     AppendWhole(temporary_log, line + "\n");
+  }
+  const std::string folder_log = Env("FAKE_MAGICK_FOLDER_LOG");
+  if (!folder_log.empty()) {
+    std::string line = WorkingFolder();
+    for (const std::string& arg : args) line += "\t" + arg;
+    AppendWhole(folder_log, line + "\n");
   }
   const testing_support::FakeToolScript script = ScriptFromEnvironment();
   std::this_thread::sleep_for(testing_support::FakeRunDelay(script, args));
