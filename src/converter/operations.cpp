@@ -75,7 +75,8 @@ std::string DensityText(double density) {
 Fault extractLargestFromICO(const InvocationContext& context, const std::string& input, const std::string& output) {
   const size_t image = LargestIcoImageInFile(input).value_or(0);
   return RunImageStep(context,
-                      {ImageInputArgument(context, input) + "[" + std::to_string(image) + "]", OutputPathArgument(context, output)},
+                      {ImageInputArgument(context, input) + "[" + std::to_string(image) + "]",
+                       OutputPathArgument(context, output)},
                       output);
 }
 
@@ -98,7 +99,8 @@ Fault makeTransparent(const InvocationContext& context, const std::string& input
                       Concat({background,
                               Input(context, input, density),
                               {"-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1", "-fill",
-                               "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", OutputPathArgument(context, output)}}),
+                               "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
+                               OutputPathArgument(context, output)}}),
                       output);
 }
 
@@ -277,7 +279,8 @@ Fault createBMP(const InvocationContext& context, const std::string& input, cons
                               Input(context, input, density),
                               {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry,
                                "-background", kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type",
-                               "TrueColor", "-define", "bmp:format=bmp3", "-strip", OutputPathArgument(context, output)}}),
+                               "TrueColor", "-define", "bmp:format=bmp3", "-strip",
+                               OutputPathArgument(context, output)}}),
                       output);
 }
 
@@ -351,7 +354,8 @@ Fault ListResources(const InvocationContext& context, std::string* answer) {
 Fault QueryImageSize(const InvocationContext& context, const std::string& input, std::string* answer) {
   InvocationContext header_only = context;
   header_only.Environment = HeaderReadingEnvironment(context.Environment);
-  return QueryMagick(header_only, {"-ping", ImageInputArgument(header_only, input), "-format", "%w,%h,%n\\n", "info:"}, answer);
+  return QueryMagick(header_only, {"-ping", ImageInputArgument(header_only, input), "-format", "%w,%h,%n\\n", "info:"},
+                     answer);
 }
 
 }  // namespace converter

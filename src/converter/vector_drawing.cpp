@@ -21,8 +21,9 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
 
 Fault drawVector(const InvocationContext& renderer, const std::string& input, const std::string& output, int64_t width,
                  int64_t height) {
-  const Fault ran = RunMagick(renderer, {"-w", std::to_string(width), "-h", std::to_string(height),
-                                         "--keep-aspect-ratio", "--output", PathArgument(renderer, output), PathArgument(renderer, input)});
+  const Fault ran =
+      RunMagick(renderer, {"-w", std::to_string(width), "-h", std::to_string(height), "--keep-aspect-ratio", "--output",
+                           PathArgument(renderer, output), PathArgument(renderer, input)});
   if (!ran.ok()) return ran;
   return CheckWrittenImage(output);
 }

@@ -123,9 +123,9 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(runs[0], Lines{"-version"});
   // The source is read under the name the run's own folder gives it.
   EXPECT_EQ(runs[1], (Lines{"-ping", "png:work-source.png", "-format", "%w,%h,%n\\n", "info:"}));
-  EXPECT_EQ(runs[2], (Lines{"png:work-source.png", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white",
-                            "-border", "1", "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1",
-                            "work-transparent.png"}));
+  EXPECT_EQ(runs[2],
+            (Lines{"png:work-source.png", "-fuzz", "20%", "-compose", "copy", "-bordercolor", "white", "-border", "1",
+                   "-fill", "none", "-draw", "color 0,0 floodfill", "-shave", "1x1", "work-transparent.png"}));
   EXPECT_EQ(runs[3][2], "png:work-transparent.png");
   EXPECT_EQ(runs[3].back(), "work-processed.png");
   EXPECT_EQ(runs[4][2], "png:work-processed.png");

@@ -173,9 +173,9 @@ struct ChildSetup {
   const char* path;
   char** argv;
   char** envp;
-  int output = -1;  // write end for standard output, or -1: the null device
-  int error = -1;   // write end for standard error, or -1: as standard output
-  int report = -1;  // close-on-exec pipe that carries errno back when exec fails
+  int output = -1;             // write end for standard output, or -1: the null device
+  int error = -1;              // write end for standard error, or -1: as standard output
+  int report = -1;             // close-on-exec pipe that carries errno back when exec fails
   bool change_folder = false;  // start in the folder `folder` holds (a folder no longer held fails the start)
   int folder = -1;
   bool limit_memory = false;

@@ -145,10 +145,10 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
                  "Kimeneti mappa: " + work_.str() + "\n\n" + echo("-list format") +
                      echo("-ping " + source + " -format %w,%h,%n\\n info:") +
                      echo("-background transparent " + source + " -format %w,%h,%@ info:"));
-  want = Replace(want, "a széleknél\n\n",
-                 "a széleknél\n\n" +
-                     echo("-background transparent " + source + " -trim +repage -bordercolor transparent -border 13 " +
-                          "work-processed.png"));
+  want =
+      Replace(want, "a széleknél\n\n",
+              "a széleknél\n\n" + echo("-background transparent " + source +
+                                       " -trim +repage -bordercolor transparent -border 13 " + "work-processed.png"));
   // An icon's entries, each a picture of its own, resized from the largest.
   auto icon = [&](const std::vector<int>& sizes, const std::string& name) {
     const std::string side = std::to_string(sizes.front());
@@ -156,8 +156,7 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
                        " -gravity center -extent " + side + "x" + side +
                        " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time";
     const auto picture = [&](int size) {
-      return (size >= 64 ? "PNG32:" : "RGBA:") + name + "-" + std::to_string(size) +
-             (size >= 64 ? ".png" : ".rgba");
+      return (size >= 64 ? "PNG32:" : "RGBA:") + name + "-" + std::to_string(size) + (size >= 64 ? ".png" : ".rgba");
     };
     for (size_t i = 0; i + 1 < sizes.size(); ++i) {
       const std::string size = std::to_string(sizes[i]);
@@ -700,8 +699,8 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
   const Vector icon = step_writing("logo.ico");
   ASSERT_FALSE(icon.empty());
   EXPECT_EQ(Vector(icon.begin(), icon.begin() + 16),
-            (Vector{"-background", "transparent", "png:work-processed.png", "-resize", "256x256", "-gravity",
-                    "center", "-extent", "256x256", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+            (Vector{"-background", "transparent", "png:work-processed.png", "-resize", "256x256", "-gravity", "center",
+                    "-extent", "256x256", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
                     "png:exclude-chunks=date,time"}));
   EXPECT_EQ(icon.back(), "RGBA:logo.ico-16.rgba");
 
@@ -892,8 +891,7 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   EXPECT_NE(std::find(echoes.begin(), echoes.end(),
                       "  Parancs: magick -background transparent ( " + entry("82.285", "11", "48") +
                           " -write RGBA:entry-48.rgba +delete ) ( " + entry("54.857", "7", "32") +
-                          " -write RGBA:entry-32.rgba +delete ) " + entry("27.428", "4", "16") +
-                          " RGBA:entry-16.rgba"),
+                          " -write RGBA:entry-32.rgba +delete ) " + entry("27.428", "4", "16") + " RGBA:entry-16.rgba"),
             echoes.end());
   EXPECT_EQ(echoes[0], "  Parancs: magick -list format");
   EXPECT_EQ(echoes[1], "  Parancs: magick -ping " + source + " -format %w,%h,%n\\n info:");

@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "fake_images.h"
@@ -86,15 +88,15 @@ TEST_F(CliFaultsPosixTest, TwoLinksToOneFileUnderTwoOutputNamesAreBothReplaced) 
   }
 }
 
-// Replaces the run's folder, the moment it appears in `folder` (and holds
-// a file named `after`, when that is given), by a link to `target`, as
-// whoever may write to a shared output folder could: the folder itself
-// goes to `moved`.
+// Replaces the run's folder, once it is in `folder` and `ready` holds for
+// it, by a link to `target`, as whoever may write to a shared output
+// folder could: the folder itself goes to `moved`.
 class FolderSwapper {
  public:
+  using Ready = std::function<bool(const std::filesystem::path& run_folder)>;
   FolderSwapper(const std::filesystem::path& folder, const std::filesystem::path& target,
-                const std::filesystem::path& moved, const std::string& after)
-      : thread_([this, folder, target, moved, after] { Watch(folder, target, moved, after); }) {}
+                const std::filesystem::path& moved, Ready ready)
+      : thread_([this, folder, target, moved, ready] { Watch(folder, target, moved, ready); }) {}
   ~FolderSwapper() { Swapped(); }
   // The run's folder's name once swapped; empty before.
   std::string Swapped() {
@@ -105,13 +107,13 @@ class FolderSwapper {
 
  private:
   void Watch(const std::filesystem::path& folder, const std::filesystem::path& target,
-             const std::filesystem::path& moved, const std::string& after) {
+             const std::filesystem::path& moved, const Ready& ready) {
     while (!done_) {
       std::error_code error;
       for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(".orvik-") || entry.is_symlink()) continue;
-        if (!after.empty() && !std::filesystem::is_symlink(entry.path() / after)) continue;
+        if (ready && !ready(entry.path())) continue;
         std::filesystem::rename(entry.path(), moved, error);
         if (error) continue;
         std::filesystem::create_directory_symlink(target, entry.path(), error);
@@ -127,12 +129,16 @@ class FolderSwapper {
   std::thread thread_;
 };
 
-// The swap while the source's size is asked (a step that writes nothing,
-// made slow), once the source is linked in: the next step finds the folder replaced and stops the run
-// with its line; no file the link leads to is touched, no file is made
-// there, and the run's own files are gone from where the folder went.
-// Then the race run after run, the swap wherever it lands: the run ends
-// whole or stops with its line, and the link's folder keeps its file.
+// The run's folder replaced by a link to another folder, in three ways.
+// While the source's size is asked (a step that writes nothing, made slow),
+// once the source is linked in: the next step finds the folder replaced.
+// While the trim runs (made slow before it writes its file): the tool
+// started in the folder itself, and names its file there by its bare name,
+// so it writes where the folder went, not through the link; the step after
+// finds the folder replaced. Then the race run after run, the swap
+// wherever it lands. Every run ends whole or stops with its line; no file
+// the link leads to is touched and none is made there; the run's own files
+// are gone from where the folder went.
 TEST_F(CliFaultsPosixTest, ARunsFolderReplacedByALinkStopsTheRunAndTouchesNothingThere) {
   WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png", "the source"));
   WriteFile(elsewhere_.path() / "keep.txt", "someone else's file");
@@ -140,36 +146,48 @@ TEST_F(CliFaultsPosixTest, ARunsFolderReplacedByALinkStopsTheRunAndTouchesNothin
   const std::string line_end =
       "') munka közben kicserélték: a futás leállt, és a munkamappán kívül egyetlen fájlhoz sem nyúlt!\n";
   const std::filesystem::path moved = work_.path() / "moved";
-  for (int round = 0; round < 12; ++round) {
-    const bool slow = round < 4;
+  const std::filesystem::path runs_log = logs_.path() / "runs.log";
+  const auto source_linked = [](const std::filesystem::path& run_folder) {
+    return std::filesystem::is_symlink(run_folder / "work-source.png");
+  };
+  // The fake records its run before it waits.
+  const auto trim_running = [&](const std::filesystem::path&) {
+    return ReadFile(runs_log).find("-trim") != std::string::npos;
+  };
+  enum class Swap { kBetweenSteps, kDuringAWrite, kAnywhere };
+  for (int round = 0; round < 16; ++round) {
+    const Swap swap = round < 4 ? Swap::kBetweenSteps : round < 8 ? Swap::kDuringAWrite : Swap::kAnywhere;
+    std::filesystem::remove(runs_log);
     std::unique_ptr<ScopedEnv> slow_env;
-    if (slow) slow_env = std::make_unique<ScopedEnv>("FAKE_MAGICK_SLOW_ON", "-ping=300");
+    if (swap == Swap::kBetweenSteps) slow_env = std::make_unique<ScopedEnv>("FAKE_MAGICK_SLOW_ON", "-ping=300");
+    if (swap == Swap::kDuringAWrite) slow_env = std::make_unique<ScopedEnv>("FAKE_MAGICK_SLOW_ON", "-trim=300");
     OrvikRun run;
     std::string swapped;
     {
-      FolderSwapper swapper(work_.path(), elsewhere_.path(), moved, slow ? "work-source.png" : "");
+      FolderSwapper::Ready ready = swap == Swap::kBetweenSteps   ? FolderSwapper::Ready(source_linked)
+                                   : swap == Swap::kDuringAWrite ? FolderSwapper::Ready(trim_running)
+                                                                 : nullptr;
+      FolderSwapper swapper(work_.path(), elsewhere_.path(), moved, ready);
       run = RunOrvik({"logo.png"}, work_.str());
       swapped = swapper.Swapped();
     }
+    EXPECT_EQ(ListFolder(elsewhere_.path()), std::vector<std::string>{"keep.txt"}) << round;
     EXPECT_EQ(ReadFile(elsewhere_.path() / "keep.txt"), "someone else's file") << round;
     EXPECT_EQ(ReadFile(work_.path() / "logo.png"), testing_support::FakeSourceFor("logo.png", "the source")) << round;
-    if (slow) {
+    if (swap != Swap::kAnywhere) {
       ASSERT_FALSE(swapped.empty()) << round;
-      EXPECT_EQ(ListFolder(elsewhere_.path()), std::vector<std::string>{"keep.txt"}) << round;
-      EXPECT_TRUE(ListFolder(moved).empty()) << round;
+      EXPECT_TRUE(ListFolder(moved).empty()) << round << ": the tool's file, where the folder went, is removed";
     }
     if (!swapped.empty()) {
       EXPECT_TRUE(std::filesystem::is_symlink(work_.path() / swapped)) << "the link is not the run's to remove";
       std::filesystem::remove(work_.path() / swapped);
       std::filesystem::remove_all(moved);
     }
-    if (slow || run.status != 0) {
+    if (swap != Swap::kAnywhere || run.status != 0) {
       EXPECT_EQ(run.status, 1) << round << "\n" << run.out;
       EXPECT_TRUE(run.out.ends_with(line_start + swapped + line_end)) << round << "\n" << run.out;
       EXPECT_EQ(run.out.find("Hiba"), run.out.rfind("Hiba")) << "one line says it\n" << run.out;
     }
-    // What a writing step in flight at the swap put there is not the test's
-    // to judge; the folder's own file is.
     for (const std::string& name : ListFolder(elsewhere_.path())) {
       if (name != "keep.txt") std::filesystem::remove(elsewhere_.path() / name);
     }

@@ -166,8 +166,8 @@ TEST_F(CliInnoTargetTest, DarkSourceGivesTheDynamicDarkSet) {
             (Vector{"-background", "transparent", "png:dark-source.png", "-trim", "+repage", "-bordercolor",
                     "transparent", "-border", "13", "dark-processed.png"}));
   EXPECT_EQ(StepWriting("logo-dark-wizard-250.png"),
-            (Vector{"-background", "transparent", "png:dark-processed.png", "-resize", "534x1022", "-gravity",
-                    "center", "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
+            (Vector{"-background", "transparent", "png:dark-processed.png", "-resize", "534x1022", "-gravity", "center",
+                    "-extent", "534x1022", "-depth", "8", "-define", "png:color-type=6", "-strip", "-define",
                     "png:exclude-chunks=date,time", "logo-dark-wizard-250.png"}));
   EXPECT_EQ(StepWriting("logo-wizard-100.png")[2], "png:work-processed.png");
   // With a dark source nothing is measured against the dark page.
