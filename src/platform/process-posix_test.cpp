@@ -12,6 +12,7 @@
 
 #include "child_watch-posix.h"
 #include "platform/process.h"
+#include "platform/work_folder.h"
 #include "test_support.h"
 
 namespace platform {
@@ -60,6 +61,41 @@ TEST(ProcessPosixTest, ArgumentsArriveUnchangedWithoutAShell) {
       RunProcess("printf", {"[%s]", "", "a b", "in.ico[0]", "20%", "$HOME", "*", "-x", "Árvíztűrő"}, {});
   EXPECT_TRUE(r.succeeded());
   EXPECT_EQ(r.output, "[][a b][in.ico[0]][20%][$HOME][*][-x][Árvíztűrő]");
+}
+
+// With a run's folder the child starts in the folder held, not in what its
+// name leads to: a folder swapped for a link to another one meanwhile does
+// not lead the child there. A relative program path still means this
+// process's folder; a folder let go starts nothing.
+TEST(ProcessPosixTest, ChildStartsInTheHeldRunsFolderEvenWhenItsNameWasSwapped) {
+  TempDir scratch;
+  const std::filesystem::path other = scratch.path() / "other";
+  std::filesystem::create_directory(other);
+  WorkFolder folder;
+  ASSERT_TRUE(folder.Make(scratch.str()).ok());
+  const std::filesystem::path named = folder.path();
+  std::filesystem::rename(named, scratch.path() / "moved");
+  std::filesystem::create_directory_symlink(other, named);
+  ProcessOptions options;
+  options.working_folder = &folder;
+  const ProcessResult r = Sh("pwd -P; echo written > work-file.txt", options);
+  EXPECT_TRUE(r.succeeded()) << r.status.message();
+  EXPECT_EQ(r.output, std::filesystem::canonical(scratch.path() / "moved").string() + "\n");
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() / "moved" / "work-file.txt"));
+  EXPECT_TRUE(std::filesystem::is_empty(other));
+
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.path());
+  std::filesystem::copy_file("/bin/sh", scratch.path() / "own-sh");
+  const ProcessResult relative = RunProcess("./own-sh", {"-c", "pwd -P"}, options);
+  std::filesystem::current_path(here);
+  EXPECT_TRUE(relative.succeeded()) << relative.status.message();
+  EXPECT_EQ(relative.output, std::filesystem::canonical(scratch.path() / "moved").string() + "\n");
+
+  ASSERT_TRUE(folder.Remove().ok());
+  const ProcessResult let_go = Sh("true", options);
+  EXPECT_FALSE(let_go.started);
+  EXPECT_EQ(let_go.status.kind(), ErrorKind::kIoError);
 }
 
 TEST(ProcessPosixTest, StandardInputIsEmpty) {

@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "platform/utf16-win32.h"
 #include "platform/windows_cmdline.h"
+#include "platform/work_folder.h"
 
 namespace platform {
 namespace {
@@ -189,6 +190,24 @@ TEST(ProcessWin32Test, ChildStartsInOurWorkingFolder) {
   const Status working = GetWorkingDir(&cwd);
   ASSERT_TRUE(working.ok()) << working.message();
   EXPECT_TRUE(SameFile(here.output, cwd)) << here.output << " is not " << cwd;
+}
+
+// With a run's folder, the child starts in it; one let go starts nothing.
+TEST(ProcessWin32Test, ChildStartsInTheRunsFolderWhenGivenOne) {
+  std::string scratch;
+  ASSERT_TRUE(GetWorkingDir(&scratch).ok());
+  ProcessOptions options;
+  WorkFolder folder;
+  const Status made = folder.Make(scratch);
+  ASSERT_TRUE(made.ok()) << made.message();
+  options.working_folder = &folder;
+  const ProcessResult inside = RunTool({"cwd"}, options);
+  EXPECT_TRUE(inside.succeeded()) << inside.status.message();
+  EXPECT_TRUE(SameFile(inside.output, folder.path())) << inside.output << " is not " << folder.path();
+  ASSERT_TRUE(folder.Remove().ok());
+  const ProcessResult let_go = RunTool({"cwd"}, options);
+  EXPECT_FALSE(let_go.started);
+  EXPECT_EQ(let_go.status.kind(), ErrorKind::kIoError);
 }
 
 TEST(ProcessWin32Test, StandardInputIsTheNullDevice) {
