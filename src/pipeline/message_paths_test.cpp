@@ -20,6 +20,14 @@ TEST(MessagePathsTest, EveryNameOfTheWrittenFileBecomesTheKnownOne) {
             "open " + kKnown + ": denied; " + kKnown);
   EXPECT_EQ(WithKnownPath("nothing of it", kWritten, kKnown), "nothing of it");
   EXPECT_EQ(WithKnownPath("kept " + kWritten, "", kKnown), "kept " + kWritten) << "no written name, no change";
+  // A tool started in the run's folder names the file by its bare name.
+  EXPECT_EQ(WithKnownPath("magick: no data in `logo-55.png' @ x.c/1; logo-55.png.", kWritten, kKnown),
+            "magick: no data in `" + kKnown + "' @ x.c/1; " + kKnown + ".");
+  EXPECT_EQ(WithKnownPath("png:logo-55.png", kWritten, kKnown), "png:" + kKnown);
+  // Not a part of another name or path.
+  for (const std::string other : {"/elsewhere/logo-55.png", "my-logo-55.png", "logo-55.png2", "logo-55.png.bak"}) {
+    EXPECT_EQ(WithKnownPath("see " + other, kWritten, kKnown), "see " + other) << other;
+  }
 }
 
 // A fault names the file in its path, the tool's output, its cause and the

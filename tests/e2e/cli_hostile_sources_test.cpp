@@ -160,10 +160,11 @@ TEST(CliHostileSourcesTest, DisguisedSourcesNeverReachAnotherCoder) {
         << run.out;
     for (const std::string& command : EchoedCommands(run.out)) {
       if (command.starts_with("rsvg-convert ")) {
-        EXPECT_TRUE(command.ends_with(" " + c.name)) << command;  // the renderer draws the user's file
+        EXPECT_TRUE(command.ends_with(" " + work.str(c.name))) << command;  // the renderer draws the user's file
         continue;
       }
       EXPECT_EQ(command.find(" " + c.name), std::string::npos) << command;  // ImageMagick never reads it
+      EXPECT_EQ(command.find(work.str(c.name)), std::string::npos) << command;
       const size_t copy = command.find("work-source");
       if (copy != std::string::npos) {
         const size_t argument = command.rfind(' ', copy) + 1;

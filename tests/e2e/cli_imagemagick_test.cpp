@@ -393,15 +393,17 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
 #ifdef _WIN32
   // The Windows ImageMagick draws SVG with librsvg: it renders the source.
   EXPECT_EQ(commands[0].substr(commands[0].find(' ')), " -list format");
-  EXPECT_EQ(commands[1].substr(commands[1].find(' ')),
-            " -ping svg:" + Join("sharp", "work-source.svg") + " -format %w,%h,%n\\n info:");
+  EXPECT_EQ(commands[1].substr(commands[1].find(' ')), " -ping svg:work-source.svg -format %w,%h,%n\\n info:");
   EXPECT_NE(commands[3].find(" -density "), std::string::npos) << commands[3];
   EXPECT_NE(commands[4].find(" -density "), std::string::npos) << commands[4];
 #else
   // rsvg-convert draws it, at its own size for the probe, then at the
   // density the outputs need; the trim reads that drawing.
-  const std::string drawing = Join("sharp", "work-svg-temp.png");
-  EXPECT_EQ(commands[1], "rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing + " logo.svg");
+  // Each starts in the run's own folder: its files by their bare names, the
+  // source by its full path.
+  const std::string drawing = "work-svg-temp.png";
+  EXPECT_EQ(commands[1],
+            "rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing + " " + Join(work_.str(), "logo.svg"));
   EXPECT_TRUE(commands[3].starts_with("rsvg-convert -w ")) << commands[3];
   EXPECT_NE(commands[4].find(" png:" + drawing + " -trim "), std::string::npos) << commands[4];
 #endif
@@ -458,11 +460,14 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   const std::vector<std::string> commands = EchoedCommands(run.out);
   ASSERT_EQ(commands.size(), 12u) << run.out;  // with the page check
   const std::string program = commands[0].substr(0, commands[0].find(' '));
-  const std::string processed = Join(work_.str(), "work-processed.png");
-  // The source is read under the name the run's own folder gives it.
-  EXPECT_EQ(commands[0], program + " -background transparent png:" + Join(work_.str(), "work-source.png") +
-                             " -trim +repage -bordercolor transparent -border 13 " + processed);
-  const std::string icon = Join(work_.str(), "logo.ico");
+  const std::string processed = "work-processed.png";
+  // The source is read under the name the run's own folder gives it, where
+  // every command starts.
+  EXPECT_EQ(commands[0], program +
+                             " -background transparent png:work-source.png -trim +repage -bordercolor "
+                             "transparent -border 13 " +
+                             processed);
+  const std::string icon = "logo.ico";
   EXPECT_EQ(commands[1].substr(commands[1].size() - 6), " info:");  // the page check
   EXPECT_EQ(commands[2], program + " -background transparent png:" + processed +
                              " -resize 256x256 -gravity center -extent 256x256 -depth 8 -define png:color-type=6 "

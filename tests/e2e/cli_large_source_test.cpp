@@ -100,9 +100,9 @@ TEST(CliLargeSourceTest, SourceWithinTheBoundKeepsItsCommands) {
   // The trim, the page check, ten outputs: the header is read without a run.
   ASSERT_EQ(commands.size(), 12u) << run.out;
   const std::string program = commands[0].substr(0, commands[0].find(' '));
-  EXPECT_EQ(commands[0], program + " -background transparent png:" + Join(work.str(), "work-source.png") +
-                             " -trim +repage -bordercolor transparent -border 13 " +
-                             Join(work.str(), "work-processed.png"));
+  EXPECT_EQ(commands[0], program +
+                             " -background transparent png:work-source.png -trim +repage -bordercolor "
+                             "transparent -border 13 work-processed.png");
 }
 
 // A PNG whose header states 20000 x 20 px passes the width limit: the run
