@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "converter/operations.h"
+#include "converter/vector_drawing.h"
 #include "fake_image_tool.h"
+#include "platform/huge_pages.h"
 #include "test_support.h"
 
 namespace converter {
@@ -33,6 +35,29 @@ TEST(InvocationTest, ContextsAndCommands) {
   EXPECT_FALSE(command.options.hidden_window);
   EXPECT_TRUE(console.EchoCommand);
   EXPECT_EQ(command.options.timeout, std::chrono::minutes(10));
+  EXPECT_EQ(command.options.working_folder, nullptr);  // this process's folder
+
+  // Within a run, every command starts in its own folder, and so does the
+  // SVG renderer's, whose C library keeps few malloc arenas (Linux).
+  testing_support::TempDir scratch;
+  platform::WorkFolder folder;
+  ASSERT_TRUE(folder.Make(scratch.str()).ok());
+  InvocationContext in_run = console;
+  in_run.RunFolder = &folder;
+  EXPECT_EQ(magickCmd(in_run, {"a"}).options.working_folder, &folder);
+  const MagickCommand drawing = magickCmd(SvgRendererContext(in_run, "rsvg-convert"), {"a"});
+  EXPECT_EQ(drawing.options.working_folder, &folder);
+  const auto text = [](const std::vector<platform::EnvironmentDefault>& variables) {
+    std::string all;
+    for (const auto& variable : variables) all += variable.name + "=" + variable.value + ";";
+    return all;
+  };
+  EXPECT_EQ(text(drawing.options.environment_defaults), text(platform::HugePageMemory(kSvgRendererMallocArenas)));
+#ifndef _WIN32
+  EXPECT_EQ(text(platform::HugePageMemory(kSvgRendererMallocArenas)),
+            "GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.arena_max=4;");
+#endif
+  ASSERT_TRUE(folder.Remove().ok());
 }
 
 // Every run goes through the context's tool with the limits of its kind, and

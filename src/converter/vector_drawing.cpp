@@ -12,8 +12,9 @@ InvocationContext SvgRendererContext(const InvocationContext& magick_context, co
   InvocationContext context = magick_context;
   context.ResolveProgram = nullptr;
   context.DefaultProgram = program;
-  context.Environment = platform::HugePageMemory();  // rsvg-convert reads no ImageMagick limit
-  context.ToolName = "rsvg-convert";                 // as its time-out names it, whatever path `program` is
+  // rsvg-convert reads no ImageMagick limit.
+  context.Environment = platform::HugePageMemory(kSvgRendererMallocArenas);
+  context.ToolName = "rsvg-convert";  // as its time-out names it, whatever path `program` is
   context.MemoryLimit = kSvgRendererMemoryLimit;
   context.TimeLimit = kSvgRendererTimeLimit;
   return context;

@@ -20,6 +20,13 @@ namespace converter {
 // (the figures: bench/README.md, "Where the bounds come from").
 inline constexpr uint64_t kSvgRendererMemoryLimit = 1ULL << 30;
 
+// The malloc arenas an rsvg-convert run keeps at most (Linux): librsvg draws
+// a filter with a thread a core, and the arenas those threads would reserve
+// alone pass the memory bound on a machine of 16 cores, while four give the
+// same drawing in the same time (bench/README.md, "Where the bounds come
+// from").
+inline constexpr int kSvgRendererMallocArenas = 4;
+
 // The time bound of an rsvg-convert run: the slowest icon of Debian's icon
 // themes draws at the largest working image in under 5 s (bench/README.md,
 // "Where the bounds come from"), while a document made to be slow (a blur

@@ -93,5 +93,30 @@ TEST(CliBoundedMemoryTest, AnEmbeddedHugePictureEndsWithTheRenderersBound) {
   }
 }
 
+// A real icon drawn with blur filters (breeze's rocs.svg), its document
+// claiming 1024 px a side, as many logos do: drawn at its own size and then
+// larger for the outputs, it fits the renderer's bound on a machine of many
+// cores (librsvg draws a filter with a thread a core, whose malloc arenas
+// alone passed the bound of 1 GiB on 15 cores: "rendering error: NoMemory").
+TEST(CliBoundedMemoryTest, AFilteredIconOfALargeDocumentSizeIsDrawnWithinTheRenderersBound) {
+  const std::filesystem::path icon = "/usr/share/icons/breeze/apps/48/rocs.svg";
+  if (!std::filesystem::exists("/usr/bin/rsvg-convert") || !std::filesystem::exists(icon)) {
+    GTEST_SKIP() << "needs rsvg-convert and breeze-icon-theme";
+  }
+  std::string svg = testing_support::ReadFile(icon);
+  for (const char* size : {"width=\"128\"", "height=\"128\""}) {
+    const size_t at = svg.find(size);
+    ASSERT_NE(at, std::string::npos) << size;
+    svg.replace(at, std::string(size).size(), std::string(size).replace(std::string(size).find("128"), 3, "1024"));
+  }
+  ASSERT_NE(svg.find("feGaussianBlur"), std::string::npos);
+  TempDir work;
+  testing_support::WriteFile(work.path() / "logo.svg", svg);
+  const BoundedRun run = RunMeasured({"logo.svg"}, work);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(testing_support::ListFolder(work.path()).size(), 11u);
+  EXPECT_LT(run.peak_bytes, kRunBound) << run.peak_bytes;
+}
+
 }  // namespace
 }  // namespace e2e
