@@ -32,6 +32,8 @@ print('</svg>')
 PY
 echo "document: $(stat -c %s "$scratch/slow.svg") bytes, $count rectangles, ${side}x$side"
 
+# As orvik starts it (converter::SvgRendererContext).
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1:glibc.malloc.arena_max=4}
 for px in 16 128 256 512 1024 1256 2044; do
   rsvg-convert -w "$px" -h "$px" --keep-aspect-ratio --output "$scratch/drawing.png" "$scratch/slow.svg" &
   pid=$!
