@@ -84,11 +84,12 @@ TEST(ProcessPosixTest, ChildStartsInTheHeldRunsFolderEvenWhenItsNameWasSwapped) 
   EXPECT_TRUE(std::filesystem::exists(scratch.path() / "moved" / "work-file.txt"));
   EXPECT_TRUE(std::filesystem::is_empty(other));
 
-  const std::filesystem::path here = std::filesystem::current_path();
-  std::filesystem::current_path(scratch.path());
   std::filesystem::copy_file("/bin/sh", scratch.path() / "own-sh");
-  const ProcessResult relative = RunProcess("./own-sh", {"-c", "pwd -P"}, options);
-  std::filesystem::current_path(here);
+  ProcessResult relative;
+  {
+    const testing_support::ScopedCurrentFolder in_scratch(scratch.path());
+    relative = RunProcess("./own-sh", {"-c", "pwd -P"}, options);
+  }
   EXPECT_TRUE(relative.succeeded()) << relative.status.message();
   EXPECT_EQ(relative.output, std::filesystem::canonical(scratch.path() / "moved").string() + "\n");
 
