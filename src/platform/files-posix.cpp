@@ -42,8 +42,23 @@ Status MakeDirs(const std::string& path) {
   return Status::Success();
 }
 
+namespace {
+
+// The folder that holds `path`, opened without following a link in its
+// place; -1 with errno set when it cannot be.
+int OpenFolderOf(const std::string& path) {
+  return open(paths::DirPosix(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+}  // namespace
+
 Status RemoveFile(const std::string& path) {
-  if (unlink(path.c_str()) != 0) return ErrnoError("remove", path, errno);
+  const int folder = OpenFolderOf(path);
+  if (folder < 0) return ErrnoError("remove", path, errno);
+  const int removed = unlinkat(folder, paths::BasePosix(path).c_str(), 0);
+  const int error = errno;
+  close(folder);
+  if (removed != 0) return ErrnoError("remove", path, error);
   return Status::Success();
 }
 
@@ -153,9 +168,14 @@ NewFile::~NewFile() { Close(); }
 Status NewFile::Create(const std::string& path) {
   if (handle_ >= 0) return ErrnoError("open", path, EBUSY);
   // O_EXCL fails on any name already there; with O_CREAT it does not follow
-  // a link at the last component either, not even a dangling one.
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return ErrnoError("open", path, errno);
+  // a link at the last component either, not even a dangling one. The
+  // folder is opened without following a link in its place.
+  const int folder = OpenFolderOf(path);
+  if (folder < 0) return ErrnoError("open", path, errno);
+  const int fd = openat(folder, paths::BasePosix(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int error = errno;
+  close(folder);
+  if (fd < 0) return ErrnoError("open", path, error);
   handle_ = fd;
   path_ = path;
   return Status::Success();

@@ -47,6 +47,32 @@ TEST(FilesPosixNewFileTest, ALinkAtThePathIsRefused) {
   std::filesystem::remove_all(folder);
 }
 
+// A folder that is a link (a run's folder replaced by one) gets no file made
+// in it and loses none through it; a real folder works as ever.
+TEST(FilesPosixNewFileTest, AFolderThatIsALinkGetsNoFileMadeOrRemoved) {
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("orvik-new-file-folder-" + std::to_string(std::random_device()()));
+  ASSERT_TRUE(std::filesystem::create_directory(scratch));
+  const std::filesystem::path other = scratch / "other";
+  std::filesystem::create_directory(other);
+  ASSERT_TRUE(WriteWholeFile((other / "keep.png").string(), "kept").ok());
+  std::filesystem::create_directory_symlink(other, scratch / ".orvik-abcdef");
+  const std::filesystem::path through = scratch / ".orvik-abcdef";
+  NewFile file;
+  EXPECT_FALSE(file.Create((through / "logo.ico").string()).ok());
+  EXPECT_FALSE(WriteNewFile((through / "srgb.icc").string(), "profile").ok());
+  EXPECT_FALSE(RemoveFile((through / "keep.png").string()).ok());
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(other)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"keep.png"});
+
+  EXPECT_TRUE(WriteNewFile((other / "made.png").string(), "made").ok());
+  EXPECT_TRUE(RemoveFile((other / "made.png").string()).ok());
+  EXPECT_TRUE(RemoveFile((other / "keep.png").string()).ok());
+  EXPECT_TRUE(std::filesystem::is_empty(other));
+  std::filesystem::remove_all(scratch);
+}
+
 // StatPath tells "not there" apart from a path that cannot be looked at,
 // and MakeDirs reports a file in its way by the system's error.
 TEST(FilesPosixStatTest, KindOfEachFailure) {

@@ -29,6 +29,10 @@ FileStatus StatPath(const std::string& path);
 // that already exists is fine.
 Status MakeDirs(const std::string& path);
 
+// Removes the file `path` (a link as a link). On POSIX the folder that
+// holds it is not reached through a link in its place (its last step is
+// not followed), as NewFile::Create() makes files: a run's folder replaced
+// by a link loses nothing through it.
 Status RemoveFile(const std::string& path);
 
 // Whether both paths name one existing file, compared as the file system does
@@ -79,7 +83,10 @@ Status WriteWholeFile(const std::string& path, const std::string& content);
 
 // A file this process makes and fills piece by piece. Create() fails when
 // anything is at the path already, a link included (which is not followed),
-// so that a file made in a private folder is known to be the one written.
+// and, on POSIX, when the folder it names is a link (the folder's last step
+// is not followed either), so that a file made in a private folder is known
+// to be the one written, and a run's folder replaced by a link to another
+// folder gets no file made there.
 // The file is closed when the object goes; a file left half written is the
 // owner's to remove.
 class NewFile {
