@@ -145,6 +145,8 @@ TEST_F(CliFaultsPosixTest, ARunsFolderReplacedByALinkStopsTheRunAndTouchesNothin
   const std::string line_start = "Hiba: A futás munkamappáját ('" + work_.str() + "/";
   const std::string line_end =
       "') munka közben kicserélték: a futás leállt, és a munkamappán kívül egyetlen fájlhoz sem nyúlt!\n";
+  const std::string not_made_line =
+      "Hiba: Nem sikerült létrehozni a munkamappát a(z) '" + work_.str() + "' mappában: mkdtemp ";
   const std::filesystem::path moved = work_.path() / "moved";
   const std::filesystem::path runs_log = logs_.path() / "runs.log";
   const auto source_linked = [](const std::filesystem::path& run_folder) {
@@ -185,7 +187,10 @@ TEST_F(CliFaultsPosixTest, ARunsFolderReplacedByALinkStopsTheRunAndTouchesNothin
     }
     if (swap != Swap::kAnywhere || run.status != 0) {
       EXPECT_EQ(run.status, 1) << round << "\n" << run.out;
-      EXPECT_TRUE(run.out.ends_with(line_start + swapped + line_end)) << round << "\n" << run.out;
+      // Swapped in the instant between the folder's making and its opening,
+      // the folder is not taken for the run's, and the run never starts.
+      const bool not_made = swap == Swap::kAnywhere && run.out.starts_with(not_made_line);
+      EXPECT_TRUE(not_made || run.out.ends_with(line_start + swapped + line_end)) << round << "\n" << run.out;
       EXPECT_EQ(run.out.find("Hiba"), run.out.rfind("Hiba")) << "one line says it\n" << run.out;
     }
     for (const std::string& name : ListFolder(elsewhere_.path())) {
