@@ -76,9 +76,8 @@ bool SettleOutputChoice(const Options& options, OutputChoice* target, std::strin
     target->dark_back_images = !options.back_dark.empty();
   }
   if (options.margin_percent && *options.margin_percent > pipeline::kMaxMarginPercent) {
-    pipeline::Stop stop;
-    stop.margin_percent = options.margin_percent;
-    *error_line = messages::ErrorLine(messages::MarginOutOfRange(stop));
+    *error_line = messages::ErrorLine(messages::MarginOutOfRange(pipeline::stop::MarginOutOfRange{
+        .margin_percent = options.margin_percent}));
     return false;
   }
   if (!options.ico_sizes.empty()) {

@@ -168,10 +168,9 @@ void WorkingImage::NoteLargeDefaultMargin() {
     picture = std::max(working->width, working->height) - 2 * request_.margin;
   }
   if (picture <= 0 || 5 * request_.margin <= picture) return;
-  large_margin_ = RunWarning{.kind = WarningKind::kLargeDefaultMargin,
-                             .margin = request_.margin,
-                             .margin_percent = std::llround(100.0 * static_cast<double>(request_.margin) /
-                                                            static_cast<double>(picture))};
+  large_margin_ = warning::LargeDefaultMargin{
+      .margin = request_.margin,
+      .margin_percent = std::llround(100.0 * static_cast<double>(request_.margin) / static_cast<double>(picture))};
 }
 
 // A margin given as a share of the picture, from the box the trim keeps of
@@ -214,15 +213,7 @@ bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
   if (announced) reporter_.StepStarted(step.step);
   const converter::Fault fault = step.run(working_, step.output);
   if (!folder_.StillOurs()) return FolderReplaced();
-  if (!fault.ok()) {
-    Stop stop;
-    stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
-                                                                                : StopReason::kStepFailed;
-    stop.interruption = platform::InterruptionSeen();
-    stop.step = step.step;
-    stop.error = WithSourceNamed(fault);
-    return Stopped(stop);
-  }
+  if (!fault.ok()) return StepFailed(step.step, fault);
   if (std::find(intermediates_.begin(), intermediates_.end(), step.output) == intermediates_.end()) {
     intermediates_.push_back(step.output);
   }
@@ -325,26 +316,14 @@ bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
   // A header ImageMagick cannot read stops the run: read whole instead,
   // the file might cost without bound what its header would have told.
   std::optional<HeaderAnswer> header;
-  if (converter::Fault queried = QuerySize(&header); !queried.ok()) {
-    Stop stop;
-    stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
-                                                                                : StopReason::kStepFailed;
-    stop.interruption = platform::InterruptionSeen();
-    stop.step = Step::kStageSource;
-    stop.error = WithSourceNamed(std::move(queried));
-    return Stopped(stop);
-  }
+  if (converter::Fault queried = QuerySize(&header); !queried.ok()) return StepFailed(Step::kStageSource, queried);
   if (!header) return true;
   const PixelSize* size = &header->size;
   std::optional<std::string> limit = converter::SizeLimitPassed(size->width, size->height);
   if (!limit) limit = ListedLimitPassed(*size);
   if (limit) {
-    Stop stop;
-    stop.reason = StopReason::kSourceTooLarge;
-    stop.width = size->width;
-    stop.height = size->height;
-    stop.limit = *limit;
-    return Stopped(stop);
+    return Stopped(stop::SourceTooLarge{
+        .source = source_, .width = size->width, .height = size->height, .limit = *limit});
   }
   frames_ = header->frames;
   if (!files_.read_source.empty()) {
@@ -382,11 +361,10 @@ void WorkingImage::WarnFromWorkingImage(std::span<const PixelSize> outputs) {
 void WorkingImage::WarnIfBlurred(FractionalSize working, PixelSize source, std::span<const PixelSize> outputs) {
   if (Enlargement(working, outputs) <= kBlurringEnlargement) return;
   const PixelSize largest = LargestOutput(outputs);
-  small_source_ = RunWarning{.kind = WarningKind::kSmallSource,
-                             .source_width = source.width,
-                             .source_height = source.height,
-                             .output_width = largest.width,
-                             .output_height = largest.height};
+  small_source_ = warning::SmallSource{.source_width = source.width,
+                                       .source_height = source.height,
+                                       .output_width = largest.width,
+                                       .output_height = largest.height};
 }
 
 // ImageMagick's drawing of the vector source, from a second probe at a
@@ -406,7 +384,7 @@ void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
   std::string formats;
   if (!tools::ListFormats(context_, &formats).ok()) return;
   if (tools::SvgCoderIsLibrsvg(formats).value_or(false)) return;
-  reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
+  reporter_.Warn(warning::SvgWithoutLibrsvg{});
 }
 
 // The size of the image the next step reads, from its header: read here
@@ -512,17 +490,20 @@ converter::Fault WorkingImage::WithSourceNamed(converter::Fault fault) const {
   return WithKnownPath(std::move(fault), files_.staged, source_);
 }
 
-bool WorkingImage::FolderReplaced() {
-  Stop stop;
-  stop.reason = StopReason::kWorkFolderReplaced;
-  stop.path = folder_.path();
-  return Stopped(stop);
+bool WorkingImage::FolderReplaced() { return Stopped(stop::WorkFolderReplaced{.folder = folder_.path()}); }
+
+// A step's failure, or the interruption that ended it.
+bool WorkingImage::StepFailed(Step step, const converter::Fault& fault) {
+  const platform::Interruption interruption = platform::InterruptionSeen();
+  if (interruption != platform::Interruption::kNone) return Stopped(stop::Interrupted{.interruption = interruption});
+  return Stopped(stop::StepFailed{.step = step,
+                                  .error = WithSourceNamed(fault),
+                                  .source = source_,
+                                  .role = dark_ ? WhichSource::kDarkSource : WhichSource::kSource});
 }
 
 bool WorkingImage::Stopped(Stop stop) {
-  stop.source = source_;
-  stop.dark_source = dark_;
-  stop_ = stop;
+  stop_ = std::move(stop);
   return false;
 }
 

@@ -102,7 +102,7 @@ class WorkingImage {
   // fifth of the picture's long side.
   std::vector<RunWarning> warnings() const {
     std::vector<RunWarning> warnings;
-    if (frames_ > 1) warnings.push_back({.kind = WarningKind::kFirstFrameOnly, .frames = frames_});
+    if (frames_ > 1) warnings.push_back(warning::FirstFrameOnly{.frames = frames_});
     if (small_source_) warnings.push_back(*small_source_);
     if (large_margin_) warnings.push_back(*large_margin_);
     return warnings;
@@ -131,6 +131,7 @@ class WorkingImage {
   std::optional<ProbedImage> Probe(int64_t density) const;
   bool ImageMagickDraws(const std::string& input) const;
   int64_t DensityFor(const std::string& input) const;
+  bool StepFailed(Step step, const converter::Fault& fault);
   bool Stopped(Stop stop);
   std::optional<SmallEntryDrawing> OwnArtEntry(int64_t size) const;
   bool FolderReplaced();
@@ -158,10 +159,10 @@ class WorkingImage {
   PixelSize natural_size_;                    // a vector source's own size, as ImageMagick reads it
   std::optional<ProbedImage> natural_probe_;  // a vector source's drawing at its own size, probed
   bool warning_from_working_image_ = false;   // the small-source warning waits for the working image
-  std::optional<RunWarning> small_source_;
-  std::optional<RunWarning> large_margin_;              // the default margin, too large for a small picture
-  int64_t frames_ = 1;                                  // the images a raster source holds
-  std::vector<converter::IcoImageListing> ico_images_;  // an ICO source's images, from its directory
+  std::optional<warning::SmallSource> small_source_;
+  std::optional<warning::LargeDefaultMargin> large_margin_;  // the default margin, too large for a small picture
+  int64_t frames_ = 1;                                       // the images a raster source holds
+  std::vector<converter::IcoImageListing> ico_images_;       // an ICO source's images, from its directory
   Stop stop_;
   std::string working_;
   std::vector<std::string> intermediates_;
