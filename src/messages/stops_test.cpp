@@ -4,6 +4,7 @@
 
 #include "messages/console_voice.h"
 #include "messages/log_voice.h"
+#include "platform/process_status.h"
 
 namespace messages {
 namespace {
@@ -13,9 +14,7 @@ namespace stop = pipeline::stop;
 
 // A tool's run that failed as the fake magick fails.
 converter::Fault ToolFailed(const std::string& output = "nem megy") {
-  return {.kind = converter::FaultKind::kToolFailed,
-          .output = output,
-          .cause = platform::Status::Error("exit status 1")};
+  return converter::fault::ToolFailed{{.output = output, .cause = platform::ExitStatusFailure(1)}};
 }
 
 TEST(StopsTest, StepErrors) {

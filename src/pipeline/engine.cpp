@@ -416,19 +416,19 @@ class Conversion {
   // images.
   converter::Fault Render(const OutputStep& output, std::vector<int64_t>* own_art) const {
     if (platform::InterruptionSeen() != platform::Interruption::kNone || !FolderStillOurs()) {
-      return converter::Fault::Of(converter::FaultKind::kStopped);
+      return converter::fault::Stopped{};
     }
     const StepFile& file = output.file;
     const std::string name = platform::paths::Base(file.path);
     const std::string written = platform::paths::Join(work_folder_, name);
     const converter::Fault fault = RenderInto(output, written, own_art);
-    if (!FolderStillOurs()) return converter::Fault::Of(converter::FaultKind::kStopped);
+    if (!FolderStillOurs()) return converter::fault::Stopped{};
     if (!fault.ok()) {
       return ImageOf(output.source).WithSourceNamed(WithKnownPath(fault, written, file.path));
     }
     if (platform::Status moved = held_folder_.MoveOut(name, file.path); !moved.ok()) {
       held_folder_.RemoveFile(name);
-      return {.kind = converter::FaultKind::kNotMovedIntoPlace, .path = file.path, .cause = std::move(moved)};
+      return converter::fault::NotMovedIntoPlace{.path = file.path, .cause = std::move(moved)};
     }
     return fault;
   }

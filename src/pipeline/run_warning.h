@@ -77,9 +77,8 @@ struct NameSaysOtherwise {
 
 namespace pipeline {
 
-using RunWarning =
-    std::variant<warning::SmallSource, warning::SvgWithoutLibrsvg, warning::FadesOnDarkPage,
-                 warning::DarkSourceFadesOnDarkPage, warning::FadesOnLightPage, warning::BmpOfOneColour,
-                 warning::LargeDefaultMargin, warning::FirstFrameOnly, warning::NameSaysOtherwise>;
+using RunWarning = std::variant<warning::SmallSource, warning::SvgWithoutLibrsvg, warning::FadesOnDarkPage,
+                                warning::DarkSourceFadesOnDarkPage, warning::FadesOnLightPage, warning::BmpOfOneColour,
+                                warning::LargeDefaultMargin, warning::FirstFrameOnly, warning::NameSaysOtherwise>;
 
 }  // namespace pipeline
