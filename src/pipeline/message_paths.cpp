@@ -5,7 +5,8 @@ namespace {
 
 // The status keeps its kind and values: only the names in its text and its
 // path change.
-platform::Status StatusWithKnownPath(const platform::Status& status, const std::string& written, const std::string& known) {
+platform::Status StatusWithKnownPath(const platform::Status& status, const std::string& written,
+                                     const std::string& known) {
   if (status.ok()) return status;
   return status.Reworded(WithKnownPath(status.message(), written, known))
       .WithPath(WithKnownPath(status.path(), written, known));
