@@ -66,7 +66,8 @@ TEST(StopsTest, StopSentences) {
             "1: rossz");
   EXPECT_EQ(SourceMissing("C:\\img\\x.png"), "a 'C:\\img\\x.png' fájl nem található");
   EXPECT_EQ(ImageMagickNotFound(), "az ImageMagick (magick) nem található");
-  EXPECT_EQ(FolderNotMade(converter::Fault::System(platform::Status::Error("Access is denied."))),
+  EXPECT_EQ(FolderNotMade(converter::Fault::System(platform::Status::Failure(platform::ErrorKind::kPermissionDenied,
+                                                                             "Access is denied."))),
             "nem sikerült létrehozni a kimeneti mappát: Access is denied.");
 }
 
