@@ -27,11 +27,9 @@ std::optional<std::string> SetMargin(const std::string& value, Options* options)
     options->margin_percent = std::stod(whole + (fraction.empty() ? "" : "." + fraction));
     return std::nullopt;
   }
-  int64_t pixels = 0;
-  const NumberError error = ParseInt64(value, &pixels);
-  if (error == NumberError::kRange) return "value out of range";
-  if (error != NumberError::kNone) return "parse error";
-  options->margin = pixels;
+  const std::variant<int64_t, NumberError> pixels = ParseInt64(value);
+  if (const NumberError* error = std::get_if<NumberError>(&pixels)) return NumberErrorText(*error);
+  options->margin = std::get<int64_t>(pixels);
   options->margin_percent.reset();
   return std::nullopt;
 }

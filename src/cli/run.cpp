@@ -185,11 +185,12 @@ int Run::Main() {
   Options settled = options_;
   settled.inno = inno.version;
   if (!inno.version.empty()) TakeScriptLayout(wizard.values, &settled);
-  OutputChoice target;
-  if (!SettleOutputChoice(settled, &target, &error_line)) {
-    out_.Error(error_line);
+  const std::variant<OutputChoice, RefusedChoice> choice = SettleOutputChoice(settled);
+  if (const auto* refused = std::get_if<RefusedChoice>(&choice)) {
+    out_.Error(refused->error_line);
     return Finish(2);
   }
+  const OutputChoice& target = std::get<OutputChoice>(choice);
   if (!inno.version.empty()) record_.target = inno.version;
   if (inno.found) record_.inno_setup_folder = inno.found->folder;
   if (options_.positional.empty()) {

@@ -1,6 +1,7 @@
 #include "messages/command_line_errors.h"
 
 #include "messages/console_voice.h"
+#include "platform/overloaded.h"
 
 namespace messages {
 
@@ -52,15 +53,18 @@ std::string IconSizesLine(const converter::IconSizesFault& fault) {
 }
 
 std::string IconSizesReason(const converter::IconSizesFault& fault) {
-  using Kind = converter::IconSizesFault::Kind;
-  switch (fault.kind) {
-    case Kind::kNotASize:
-      return "a(z) '" + fault.item + "' nem ikonméret: 1 és " + std::to_string(converter::kLargestIconSize) +
-             " közötti egész szám kell";
-    case Kind::kTwice: return "a(z) " + std::to_string(fault.size) + " px-es méret kétszer szerepel";
-    case Kind::kNoSize: break;
-  }
-  return "nincs megadva méret";
+  namespace kind = converter::icon_sizes;
+  return std::visit(platform::Overloaded{
+                        [](const kind::NotASize& f) {
+                          return "a(z) '" + f.item + "' nem ikonméret: 1 és " +
+                                 std::to_string(converter::kLargestIconSize) + " közötti egész szám kell";
+                        },
+                        [](const kind::SizeTwice& f) {
+                          return "a(z) " + std::to_string(f.size) + " px-es méret kétszer szerepel";
+                        },
+                        [](const kind::NoSize&) { return std::string("nincs megadva méret"); },
+                    },
+                    fault);
 }
 
 }  // namespace messages
