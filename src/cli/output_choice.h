@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/refused_choice.h"
 #include "converter/catalogue.h"
 #include "converter/inno_target.h"
 
@@ -22,11 +23,6 @@ struct OutputChoice {
   converter::WizardLayout wizard;   // -wizard-style, -wizard-size: the target's style and size
   bool back_images = false;         // -back given (and allowed)
   bool dark_back_images = false;    // -back-dark given (and allowed)
-};
-
-// A combination of options refused: the report's error line ("Hiba: ...").
-struct RefusedChoice {
-  std::string error_line;
 };
 
 // Settles the target, or refuses a combination with the report's error
