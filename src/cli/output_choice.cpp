@@ -5,9 +5,7 @@
 #include "converter/icon_sizes.h"
 #include "messages/build_lines.h"
 #include "messages/command_line_errors.h"
-#include "messages/console_voice.h"
-#include "messages/stops.h"
-#include "pipeline/engine.h"
+#include "options/option_table.h"
 
 namespace cli {
 
@@ -75,10 +73,8 @@ bool SettleOutputChoice(const Options& options, OutputChoice* target, std::strin
     target->back_images = true;
     target->dark_back_images = !options.back_dark.empty();
   }
-  if (options.margin_percent && *options.margin_percent > pipeline::kMaxMarginPercent) {
-    pipeline::Stop stop;
-    stop.margin_percent = options.margin_percent;
-    *error_line = messages::ErrorLine(messages::MarginOutOfRange(stop));
+  if (!options::MarginWithinBounds(options.margin, options.margin_percent)) {
+    *error_line = messages::MarginOutOfRangeLine(options.margin, options.margin_percent);
     return false;
   }
   if (!options.ico_sizes.empty()) {

@@ -33,7 +33,7 @@ struct OutputChoice {
 //   a -wizard-style or -wizard-size that is none, or either without -inno;
 //   -back without an -inno of 6.7 or later, -back-dark without -back;
 //   an -ico-sizes that is no list of sizes (converter::ParseIconSizes);
-//   a -margin share beyond pipeline::kMaxMarginPercent.
+//   a -margin beyond the margin's bounds (options::MarginWithinBounds).
 bool SettleOutputChoice(const Options& options, OutputChoice* target, std::string* error_line);
 
 }  // namespace cli

@@ -1,8 +1,8 @@
 #include "messages/stops.h"
 
 #include "converter/names.h"
+#include "messages/command_line_errors.h"
 #include "messages/faults.h"
-#include "messages/percent_text.h"
 #include "pipeline/engine.h"
 
 namespace messages {
@@ -58,14 +58,7 @@ std::string SourceMissing(const std::string& source) { return "a '" + source + "
 
 std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem található"; }
 
-std::string MarginOutOfRange(const pipeline::Stop& stop) {
-  if (stop.margin_percent) {
-    return "a(z) " + ExactPercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
-           PercentText(pipeline::kMaxMarginPercent) + "% lehet";
-  }
-  return "a(z) " + std::to_string(stop.margin) + " px margó túl nagy: legfeljebb " +
-         std::to_string(pipeline::kMaxMargin) + " px lehet";
-}
+std::string MarginOutOfRange(const pipeline::Stop& stop) { return MarginOutOfRange(stop.margin, stop.margin_percent); }
 
 std::string SourceNotRegular(const std::string& source) {
   return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";

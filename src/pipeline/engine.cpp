@@ -156,8 +156,8 @@ class Conversion {
            (!outputs_.dark_wizard_images.empty() || !outputs_.dark_wizard_small_images.empty());
   }
 
-  // Everything before the first image step: the sources, the margin, the
-  // tool and the folder. False when the run stops.
+  // Everything before the first image step: the sources, the tool and the
+  // folder. False when the run stops.
   bool CheckSourcesToolAndFolder() {
     for (const SourceRole role : kSourceRoles) {
       const std::string* source = &SourceOf(role);
@@ -177,14 +177,6 @@ class Conversion {
         stop.back_source = role == SourceRole::kBack || role == SourceRole::kDarkBack;
         return Stopped(stop);
       }
-    }
-    const std::optional<double> percent = request_.margin_percent;
-    if ((!percent && (request_.margin > kMaxMargin || request_.margin < -kMaxMargin)) ||
-        (percent && !(*percent >= 0 && *percent <= kMaxMarginPercent))) {
-      Stop stop = StopFor(StopReason::kMarginOutOfRange);
-      stop.margin = request_.margin;
-      stop.margin_percent = percent;
-      return Stopped(stop);
     }
     const std::optional<converter::InvocationContext> context = request_.find_imagemagick();
     if (!context) return Stopped(StopFor(StopReason::kNoImageMagick));
