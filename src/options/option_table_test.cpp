@@ -49,10 +49,18 @@ TEST(OptionTableTest, TheMarginsDefaultAndBounds) {
     bool within;
   };
   const Case cases[] = {
-      {0, std::nullopt, true},         {7999, std::nullopt, true},    {-7999, std::nullopt, true},
-      {8000, std::nullopt, false},     {-8000, std::nullopt, false},  {INT64_MAX, std::nullopt, false},
-      {INT64_MIN, std::nullopt, false}, {13, 0.0, true},              {13, 45.0, true},
-      {13, 45.0001, false},            {13, -0.5, false},             {99999, 5.0, true},  // the share counts alone
+      {0, std::nullopt, true},
+      {7999, std::nullopt, true},
+      {-7999, std::nullopt, true},
+      {8000, std::nullopt, false},
+      {-8000, std::nullopt, false},
+      {INT64_MAX, std::nullopt, false},
+      {INT64_MIN, std::nullopt, false},
+      {13, 0.0, true},
+      {13, 45.0, true},
+      {13, 45.0001, false},
+      {13, -0.5, false},
+      {99999, 5.0, true},  // the share counts alone
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MarginWithinBounds(c.pixels, c.percent), c.within) << c.pixels << " " << c.percent.value_or(-1);
