@@ -5,9 +5,7 @@
 #include "converter/icon_sizes.h"
 #include "messages/build_lines.h"
 #include "messages/command_line_errors.h"
-#include "messages/console_voice.h"
-#include "messages/stops.h"
-#include "pipeline/engine.h"
+#include "options/option_table.h"
 
 namespace cli {
 
@@ -66,9 +64,8 @@ std::variant<OutputChoice, RefusedChoice> SettleOutputChoice(const Options& opti
     target.back_images = true;
     target.dark_back_images = !options.back_dark.empty();
   }
-  if (options.margin_percent && *options.margin_percent > pipeline::kMaxMarginPercent) {
-    return RefusedChoice{messages::ErrorLine(messages::MarginOutOfRange(pipeline::stop::MarginOutOfRange{
-        .margin_percent = options.margin_percent}))};
+  if (!options::MarginWithinBounds(options.margin, options.margin_percent)) {
+    return RefusedChoice{messages::MarginOutOfRangeLine(options.margin, options.margin_percent)};
   }
   if (!options.ico_sizes.empty()) {
     auto sizes = converter::ParseIconSizes(options.ico_sizes);

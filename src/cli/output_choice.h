@@ -34,7 +34,7 @@ struct OutputChoice {
 //   a -wizard-style or -wizard-size that is none, or either without -inno;
 //   -back without an -inno of 6.7 or later, -back-dark without -back;
 //   an -ico-sizes that is no list of sizes (converter::ParseIconSizes);
-//   a -margin share beyond pipeline::kMaxMarginPercent.
+//   a -margin beyond the margin's bounds (options::MarginWithinBounds).
 std::variant<OutputChoice, RefusedChoice> SettleOutputChoice(const Options& options);
 
 }  // namespace cli

@@ -1,6 +1,8 @@
 #include "messages/command_line_errors.h"
 
 #include "messages/console_voice.h"
+#include "messages/percent_text.h"
+#include "options/option_table.h"
 #include "platform/overloaded.h"
 
 namespace messages {
@@ -24,6 +26,19 @@ std::string BmpForPngTargetLine(const std::string& version) {
 
 std::string DarkNeedsTargetLine() {
   return ErrorLine("a -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)");
+}
+
+std::string MarginOutOfRange(int64_t pixels, std::optional<double> percent) {
+  if (percent) {
+    return "a(z) " + ExactPercentText(*percent) + "% margó túl nagy: legfeljebb " +
+           PercentText(options::kMargin.max_percent) + "% lehet";
+  }
+  return "a(z) " + std::to_string(pixels) + " px margó túl nagy: legfeljebb " +
+         std::to_string(options::kMargin.max_pixels) + " px lehet";
+}
+
+std::string MarginOutOfRangeLine(int64_t pixels, std::optional<double> percent) {
+  return ErrorLine(MarginOutOfRange(pixels, percent));
 }
 
 std::string WizardStyleLine(const std::string& text) {

@@ -45,7 +45,6 @@ std::vector<std::string> ConsoleStopLines(const pipeline::Stop& stop) {
                         [&](const pipeline::stop::SourceMissing&) { return error_line(); },
                         [&](const pipeline::stop::SourceNotRegular&) { return error_line(); },
                         [&](const pipeline::stop::SourceNotAPicture&) { return error_line(); },
-                        [&](const pipeline::stop::MarginOutOfRange&) { return error_line(); },
                         [&](const pipeline::stop::SourceTooLarge&) { return error_line(); },
                         [&](const pipeline::stop::WorkFolderReplaced&) { return error_line(); },
                         [&](const pipeline::stop::Interrupted&) { return error_line(); },

@@ -19,7 +19,6 @@ std::string LogStopMessage(const pipeline::Stop& stop) {
                         [&](const pipeline::stop::SourceMissing&) { return as_it_is(); },
                         [&](const pipeline::stop::SourceNotRegular&) { return as_it_is(); },
                         [&](const pipeline::stop::SourceNotAPicture&) { return as_it_is(); },
-                        [&](const pipeline::stop::MarginOutOfRange&) { return as_it_is(); },
                         [&](const pipeline::stop::NoImageMagick&) { return as_it_is(); },
                         [&](const pipeline::stop::FolderNotMade&) { return as_it_is(); },
                         [&](const pipeline::stop::StepFailed&) { return as_it_is(); },

@@ -2,7 +2,6 @@
 
 #include "converter/names.h"
 #include "messages/faults.h"
-#include "messages/percent_text.h"
 #include "pipeline/engine.h"
 #include "platform/overloaded.h"
 
@@ -39,7 +38,6 @@ std::string StopSentence(const pipeline::Stop& stop) {
                         [](const pipeline::stop::SourceMissing& s) { return SourceMissing(s.source); },
                         [](const pipeline::stop::SourceNotRegular& s) { return SourceNotRegular(s.source); },
                         [](const pipeline::stop::SourceNotAPicture& s) { return SourceNotAPicture(s.source); },
-                        [](const pipeline::stop::MarginOutOfRange& s) { return MarginOutOfRange(s); },
                         [](const pipeline::stop::NoImageMagick&) { return ImageMagickNotFound(); },
                         [](const pipeline::stop::FolderNotMade& s) { return FolderNotMade(s.error); },
                         [](const pipeline::stop::SourceOverwritten& s) { return SourceOverwritten(s); },
@@ -57,15 +55,6 @@ std::string StopSentence(const pipeline::Stop& stop) {
 std::string SourceMissing(const std::string& source) { return "a '" + source + "' fájl nem található"; }
 
 std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem található"; }
-
-std::string MarginOutOfRange(const pipeline::stop::MarginOutOfRange& stop) {
-  if (stop.margin_percent) {
-    return "a(z) " + ExactPercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
-           PercentText(pipeline::kMaxMarginPercent) + "% lehet";
-  }
-  return "a(z) " + std::to_string(stop.margin) + " px margó túl nagy: legfeljebb " +
-         std::to_string(pipeline::kMaxMargin) + " px lehet";
-}
 
 std::string SourceNotRegular(const std::string& source) {
   return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";

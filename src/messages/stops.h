@@ -23,12 +23,6 @@ std::string SourceMissing(const std::string& source);
 // "az ImageMagick (magick) nem található"
 std::string ImageMagickNotFound();
 
-// The sentence of a margin out of range (its margin, or its share
-// margin_percent, shown as given): "a(z) 9223372036854775807 px margó
-// túl nagy: legfeljebb 7999 px lehet", "a(z) 45.0001% margó túl nagy:
-// legfeljebb 45% lehet".
-std::string MarginOutOfRange(const pipeline::stop::MarginOutOfRange& stop);
-
 // "a(z) '<source>' nem fájl, hanem mappa, cső vagy eszköz"
 std::string SourceNotRegular(const std::string& source);
 // The source's bytes are of no format a run reads.

@@ -160,8 +160,8 @@ class Conversion {
            (!outputs_.dark_wizard_images.empty() || !outputs_.dark_wizard_small_images.empty());
   }
 
-  // Everything before the first image step: the sources, the margin, the
-  // tool and the folder. False when the run stops.
+  // Everything before the first image step: the sources, the tool and the
+  // folder. False when the run stops.
   bool CheckSourcesToolAndFolder() {
     for (const SourceRole role : kSourceRoles) {
       const std::string* source = &SourceOf(role);
@@ -172,11 +172,6 @@ class Conversion {
       // whose status cannot be read is left to the tool.
       if (status.error.kind() == platform::ErrorKind::kNotFound) return Stopped(stop::SourceMissing{*source});
       if (status.exists && !status.is_regular) return Stopped(stop::SourceNotRegular{*source});
-    }
-    const std::optional<double> percent = request_.margin_percent;
-    if ((!percent && (request_.margin > kMaxMargin || request_.margin < -kMaxMargin)) ||
-        (percent && !(*percent >= 0 && *percent <= kMaxMarginPercent))) {
-      return Stopped(stop::MarginOutOfRange{.margin = request_.margin, .margin_percent = percent});
     }
     const std::optional<converter::InvocationContext> context = request_.find_imagemagick();
     if (!context) return Stopped(stop::NoImageMagick{});

@@ -105,7 +105,6 @@ std::string Describe(const Stop& stop, const std::string& run_source) {
           [&](const stop::SourceTooLarge& s) { return "source-too-large " + s.source; },
           [&](const stop::SourceNotRegular& s) { return "source-not-regular " + s.source; },
           [&](const stop::SourceNotAPicture& s) { return "source-not-a-picture " + s.source; },
-          [&](const stop::MarginOutOfRange&) { return "margin-out-of-range " + run_source; },
           [&](const stop::WorkFolderNotMade& s) { return "work-folder-not-made " + run_source + base(s.folder); },
           [&](const stop::WorkFolderReplaced& s) { return "work-folder-replaced " + run_source + base(s.folder); },
           [&](const stop::NothingMade&) { return "nothing-made " + run_source; },

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <variant>
 
@@ -38,13 +37,6 @@ struct SourceNotRegular {
 // The source's bytes are of no format a run reads (converter/image_signature.h).
 struct SourceNotAPicture {
   std::string source;
-};
-
-// The margin is beyond what any picture can hold: `margin` pixels, or the
-// share `margin_percent` when it is given as one.
-struct MarginOutOfRange {
-  int64_t margin = 0;
-  std::optional<double> margin_percent;
 };
 
 // No ImageMagick answered its version query.
@@ -110,9 +102,9 @@ struct Interrupted {
 
 }  // namespace stop
 
-using Stop = std::variant<stop::SourceMissing, stop::SourceNotRegular, stop::SourceNotAPicture, stop::MarginOutOfRange,
-                          stop::NoImageMagick, stop::FolderNotMade, stop::SourceOverwritten, stop::FilesClash,
-                          stop::StepFailed, stop::SourceTooLarge, stop::WorkFolderNotMade, stop::WorkFolderReplaced,
-                          stop::NothingMade, stop::Interrupted>;
+using Stop =
+    std::variant<stop::SourceMissing, stop::SourceNotRegular, stop::SourceNotAPicture, stop::NoImageMagick,
+                 stop::FolderNotMade, stop::SourceOverwritten, stop::FilesClash, stop::StepFailed, stop::SourceTooLarge,
+                 stop::WorkFolderNotMade, stop::WorkFolderReplaced, stop::NothingMade, stop::Interrupted>;
 
 }  // namespace pipeline

@@ -149,8 +149,17 @@ class WorkingImage {
   const bool is_ico_;
   const bool is_vector_;     // an SVG source
   const bool draws_vector_;  // the SVG renderer draws it; otherwise ImageMagick does
-  int64_t margin_;           // the trim step's margin: the request's, scaled with a vector source's density
-  int64_t source_margin_;    // the margin in the source's own pixels: the request's, or its share of the picture
+  // The margin, held here alone: in the source's own pixels (the request's,
+  // or its share of the picture once measured), and as the trim step lays it
+  // (those pixels at a vector source's drawing density; 0 where the outputs
+  // lay a share).
+  struct Margin {
+    int64_t source = 0;
+    int64_t trim = 0;
+    // Pixels of the source's own, which the trim step lays as they are.
+    void Set(int64_t pixels) { source = trim = pixels; }
+  };
+  Margin margin_;
   bool margin_from_trim_box_ = false;         // a share of the picture, settled on the trim box before the trim
   bool share_at_outputs_ = false;             // the working image has no margin: the outputs lay the share
   int64_t density_ = 0;                       // the density ImageMagick draws the vector source at; 0: its own
