@@ -16,6 +16,7 @@
 #include "messages/product_title.h"
 #include "messages/window_notices.h"
 #include "messages/window_texts.h"
+#include "options/option_table.h"
 #include "tools/find_inno_setup.h"
 #include "tools/imagemagick_check.h"
 #include "ui/file_dialogs.h"
@@ -28,8 +29,9 @@ namespace gui {
 
 namespace {
 
-using messages::Option;
-using messages::WindowLabel;
+// Each option's field carries the label of the option the table shows in it.
+using messages::FieldLabel;
+using Field = options::WindowField;
 
 HICON AppIcon() {
   const std::optional<ui::Image> image = ui::DecodePng(appImage());
@@ -85,14 +87,14 @@ platform::Status MainWindow::Create() {
                                                    .max_width = 100,
                                                    .on_click = [this] { browseSource(); }}}},
           ui::GroupBox{.bind = &references_.darkSourceGroup,
-                       .title = WindowLabel(Option::kDark),
+                       .title = FieldLabel(Field::kDarkSourceEdit),
                        .layout = ui::HBox{},
                        .children = {ui::LineEdit{.bind = &references_.darkSourceEdit},
                                     ui::PushButton{.bind = &references_.darkSourceBrowse,
                                                    .text = messages::BrowseButton(),
                                                    .max_width = 100,
                                                    .on_click = [this] { browseDarkSource(); }}}},
-          ui::GroupBox{.title = WindowLabel(Option::kOutput),
+          ui::GroupBox{.title = FieldLabel(Field::kOutputEdit),
                        .layout = ui::HBox{},
                        .children = {ui::LineEdit{.bind = &references_.outputEdit},
                                     ui::PushButton{.text = messages::BrowseButton(),
@@ -100,7 +102,7 @@ platform::Status MainWindow::Create() {
                                                    .on_click = [this] { browseOutput(); }}}},
           ui::GroupBox{.title = messages::OptionsGroupTitle(),
                        .layout = ui::Grid{.columns = 2},
-                       .children = {ui::Label{.text = WindowLabel(Option::kMargin)},
+                       .children = {ui::Label{.text = FieldLabel(Field::kMarginEdit)},
                                     ui::NumberEdit{.bind = &references_.marginEdit,
                                                    .value = converter::kDefaultMargin,
                                                    .min_value = 0,
@@ -110,30 +112,32 @@ platform::Status MainWindow::Create() {
                                                    .share = ui::ShareRange{.max_percent = kMarginShareFieldMax,
                                                                            .decimals = kMarginShareDecimals}},
                                     ui::CheckBox{.bind = &references_.noTrimCheck,
-                                                 .text = WindowLabel(Option::kNoTrim),
+                                                 .text = FieldLabel(Field::kNoTrimCheck),
                                                  .column_span = 2},
-                                    ui::CheckBox{.bind = &references_.noIcoCheck, .text = WindowLabel(Option::kNoIco)},
+                                    ui::CheckBox{.bind = &references_.noIcoCheck,
+                                                 .text = FieldLabel(Field::kNoIcoCheck)},
                                     ui::CheckBox{.bind = &references_.noFaviconCheck,
-                                                 .text = WindowLabel(Option::kNoFavicon)},
+                                                 .text = FieldLabel(Field::kNoFaviconCheck)},
                                     ui::CheckBox{.bind = &references_.noWizardCheck,
-                                                 .text = WindowLabel(Option::kNoWizard)},
+                                                 .text = FieldLabel(Field::kNoWizardCheck)},
                                     ui::CheckBox{.bind = &references_.noSmallCheck,
-                                                 .text = WindowLabel(Option::kNoSmall)},
-                                    ui::Label{.text = WindowLabel(Option::kInno)},
+                                                 .text = FieldLabel(Field::kNoSmallCheck)},
+                                    ui::Label{.text = FieldLabel(Field::kInnoTargetCombo)},
                                     ui::ComboBox{.bind = &references_.innoTargetCombo,
                                                  .items = InnoTargetChoiceTexts(),
                                                  .selected = 0,
                                                  .on_change = [this] { onInnoTargetChanged(); }},
-                                    ui::Label{.text = WindowLabel(Option::kWizardStyle)},
+                                    ui::Label{.text = FieldLabel(Field::kWizardStyleCombo)},
                                     ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
                                                   .children = {ui::ComboBox{.bind = &references_.wizardStyleCombo,
                                                                             .items = WizardStyleChoiceTexts(),
                                                                             .selected = 0},
-                                                               ui::Label{.text = WindowLabel(Option::kWizardSize)},
+                                                               ui::Label{.text = FieldLabel(Field::kWizardSizeCombo)},
                                                                ui::ComboBox{.bind = &references_.wizardSizeCombo,
                                                                             .items = WizardSizeChoiceTexts(),
                                                                             .selected = 0}}},
-                                    ui::Label{.bind = &references_.backSourceLabel, .text = WindowLabel(Option::kBack)},
+                                    ui::Label{.bind = &references_.backSourceLabel,
+                                              .text = FieldLabel(Field::kBackSourceEdit)},
                                     ui::Composite{
                                         .layout = ui::HBox{.margins = ui::MarginsAll(0)},
                                         .children = {ui::LineEdit{.bind = &references_.backSourceEdit},
@@ -142,7 +146,7 @@ platform::Status MainWindow::Create() {
                                                                     .max_width = 100,
                                                                     .on_click = [this] { browseBackSource(); }}}},
                                     ui::CheckBox{.bind = &references_.bmpCheck,
-                                                 .text = WindowLabel(Option::kBmp),
+                                                 .text = FieldLabel(Field::kBmpCheck),
                                                  .column_span = 2}}},
           ui::PushButton{.bind = &references_.convertButton,
                          .text = messages::ConvertButton(),
