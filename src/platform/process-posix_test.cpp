@@ -95,7 +95,7 @@ TEST(ProcessPosixTest, ChildStartsInTheHeldRunsFolderEvenWhenItsNameWasSwapped) 
 
   ASSERT_TRUE(folder.Remove().ok());
   const ProcessResult let_go = Sh("true", options);
-  EXPECT_FALSE(let_go.started);
+  EXPECT_FALSE(let_go.started());
   EXPECT_EQ(let_go.status.kind(), ErrorKind::kIoError);
 }
 

@@ -206,7 +206,7 @@ TEST(ProcessWin32Test, ChildStartsInTheRunsFolderWhenGivenOne) {
   EXPECT_TRUE(SameFile(inside.output, folder.path())) << inside.output << " is not " << folder.path();
   ASSERT_TRUE(folder.Remove().ok());
   const ProcessResult let_go = RunTool({"cwd"}, options);
-  EXPECT_FALSE(let_go.started);
+  EXPECT_FALSE(let_go.started());
   EXPECT_EQ(let_go.status.kind(), ErrorKind::kIoError);
 }
 
