@@ -321,6 +321,9 @@ class PipeReader {
 
 using Clock = std::chrono::steady_clock;
 constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
+// How long a process creation that failed with ERROR_INTERNAL_ERROR waits
+// before its one more attempt.
+constexpr DWORD kInternalErrorPauseMs = 100;
 
 // Milliseconds from now until `deadline` for a wait, at least 0; INFINITE for none.
 DWORD WaitMilliseconds(Clock::time_point deadline) {
@@ -444,9 +447,20 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                       (environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT);
 
   PROCESS_INFORMATION created{};
-  if (!CreateProcessW(launch.application.c_str(), launch.command_line.data(), nullptr, nullptr, TRUE, flags,
-                      environment.empty() ? nullptr : environment.data(), folder.empty() ? nullptr : folder.c_str(),
-                      &info.StartupInfo, &created)) {
+  const auto create = [&] {
+    return CreateProcessW(launch.application.c_str(), launch.command_line.data(), nullptr, nullptr, TRUE, flags,
+                          environment.empty() ? nullptr : environment.data(), folder.empty() ? nullptr : folder.c_str(),
+                          &info.StartupInfo, &created);
+  };
+  // ERROR_INTERNAL_ERROR says nothing about the program or its arguments:
+  // the system could not make the process this once (Wine answers so now
+  // and then under load). One more attempt, after a moment, is all it gets.
+  bool made = create();
+  if (!made && GetLastError() == ERROR_INTERNAL_ERROR) {
+    Sleep(kInternalErrorPauseMs);
+    made = create();
+  }
+  if (!made) {
     result.status = RunFailure("fork/exec " + launch.path, GetLastError()).WithPath(launch.path);
     return result;
   }
