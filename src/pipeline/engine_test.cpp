@@ -329,7 +329,9 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
     EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery(In("work-source.png"))});
     const std::vector<Lines> runs = ImageRuns();
     const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
-    ASSERT_EQ(runs.size(), preparing + 11) << Name(front_end);  // the page check beside the ten outputs
+    // The page check beside the ten outputs, made in seven runs: the small
+    // wizard pictures of a step share one (output_batches.h).
+    ASSERT_EQ(runs.size(), preparing + 7) << Name(front_end);
     if (front_end == FrontEnd::kWindow) {
       EXPECT_EQ(runs[0], White(In("work-source.png"), In("work-transparent.png")));
     }
@@ -742,12 +744,12 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     EXPECT_EQ(reporter_.events.back(), "summary 4") << name;
 
     const std::vector<Lines> runs = ImageRuns();
-    // The preparing steps, the page check, four outputs.
-    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 5) << name;
+    // The preparing steps, the page check, the four outputs in one run.
+    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 2) << name;
     // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
     EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
     const std::string working = platform::paths::Join(out, c.working);
-    for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name;
+    EXPECT_EQ(runs.back()[2], Read(working)) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
     EXPECT_EQ(ListFolder(out), (Lines{base + "-110.png", base + "-55.png", base + "-68.png", base + "-80.png"}))
         << name;
@@ -808,17 +810,27 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
     const Outcome outcome = Run(request);
     ASSERT_TRUE(outcome.completed) << echo;
     const std::vector<FakeImageTool::Call> calls = fake_->Calls();
-    ASSERT_EQ(calls.size(), 13u) << echo;  // the size query, the trim, the page check and ten outputs
+    ASSERT_EQ(calls.size(), 9u) << echo;  // the size query, the trim, the page check and ten outputs in six runs
     const size_t on_caller = std::count_if(calls.begin(), calls.end(), [](const FakeImageTool::Call& call) {
       return call.thread == std::this_thread::get_id();
     });
     if (echo) {
-      EXPECT_EQ(on_caller, 13u);
+      EXPECT_EQ(on_caller, 9u);
       const std::vector<Lines> runs = ImageRuns();
-      ASSERT_EQ(runs.size(), 12u);
+      ASSERT_EQ(runs.size(), 8u);
       EXPECT_EQ(runs[1].back(), "info:");  // the page check first, then the outputs in catalogue order
-      for (size_t i = 0; i < kOutputNames.size(); ++i)
-        EXPECT_EQ(testing_support::WrittenFile(runs[i + 2]), In(kOutputNames[i])) << i;
+      // The icons' runs, then the bitmaps', each "-write" target before the
+      // run's own file.
+      Lines written = {testing_support::WrittenFile(runs[2]), testing_support::WrittenFile(runs[3])};
+      for (size_t i = 4; i < runs.size(); ++i) {
+        for (size_t j = 0; j + 1 < runs[i].size(); ++j) {
+          if (runs[i][j] == "-write") written.push_back(runs[i][j + 1]);
+        }
+        written.push_back(testing_support::WrittenFile(runs[i]));
+      }
+      Lines want_written;
+      for (const std::string& name : kOutputNames) want_written.push_back(In(name));
+      EXPECT_EQ(written, want_written);
       ASSERT_EQ(echoes.size(), calls.size());
       for (size_t i = 0; i < echoes.size(); ++i) {
         EXPECT_EQ(echoes[i].first, calls[i].args) << i;
@@ -924,10 +936,11 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
                 reporter_.events.end())
           << c.name;
     }
-    // Nine outputs and the page check read the working image; the
-    // favicon's entries, all of 48 px and below, are drawn at their own sizes.
+    // Nine outputs, in five runs (the wizard pictures of a step share runs),
+    // and the page check read the working image; the favicon's entries, all
+    // of 48 px and below, are drawn at their own sizes.
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 6) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
@@ -998,11 +1011,12 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     if (!c.warning.empty()) want = WithWarning(WithWarning(want, c.warning), "warn margin 13 px is 43%");
     EXPECT_EQ(reporter_.events, want) << c.name;
     // A drawing measured at its own size has the favicon's entries drawn
-    // each at its size: then nine outputs read the working image.
+    // each at its size: then nine outputs read the working image (in five
+    // runs: the wizard pictures of a step share runs).
     const bool measured = c.probes.size() > 1 || c.name == "large enough";
     EXPECT_EQ(DrawnEntryRuns().empty(), !measured) << c.name;
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 11 : 12)) << c.name;  // with the page check
+    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 7 : 8)) << c.name;  // with the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
     EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", Read(svg), "-trim", "+repage", "-bordercolor",
                                             "transparent", "-border", "13", In("work-processed.png")}))
@@ -1163,10 +1177,10 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << c.name;
     EXPECT_EQ(outcome.made.size(), 10u) << c.name;
-    // Nine outputs and the page check read the working image; the favicon
-    // is drawn entry by entry.
+    // Nine outputs, in five runs, and the page check read the working image;
+    // the favicon is drawn entry by entry.
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 6) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(runs[i][2], Read(c.output_input)) << c.name << i;
@@ -1321,7 +1335,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     EXPECT_TRUE(outcome.completed) << name;
     EXPECT_EQ(outcome.made.size(), 10u) << name;
     const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 11) << name;  // the outputs and the page check
+    ASSERT_EQ(runs.size(), c.preparing.size() + 7) << name;  // the outputs (in six runs) and the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << name;
     const std::string working = c.preparing.empty() ? png : processed;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name << i;
@@ -1425,8 +1439,9 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
-    // The page check and nine outputs; the favicon is drawn entry by entry.
-    EXPECT_EQ(runs.size(), want.size() + 10) << renderer;
+    // The page check and nine outputs in five runs; the favicon is drawn
+    // entry by entry.
+    EXPECT_EQ(runs.size(), want.size() + 6) << renderer;
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << renderer;
   }
 }

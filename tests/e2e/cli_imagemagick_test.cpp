@@ -51,11 +51,12 @@ void MakeSource(const TempDir& folder, const std::string& name) {
 // the page check of the wizard pictures, and the three icon entries drawn
 // at their own size once for the icon and the favicon: one run of
 // ImageMagick (Windows, whose ImageMagick draws SVG itself), or three
-// drawings by rsvg-convert and one run of ImageMagick.
+// drawings by rsvg-convert and one run of ImageMagick; the eight wizard
+// pictures take four runs (the small ones of a step share one).
 #ifdef _WIN32
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 1;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 1 - 4;
 #else
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 3 + 1;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 3 + 1 - 4;
 #endif
 
 class CliImageMagickTest : public ::testing::Test {
@@ -456,7 +457,8 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   const OrvikRun run = RunOrvik({"-v", "logo.png"}, work_.str());
   ASSERT_EQ(run.status, 0) << run.out;
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  ASSERT_EQ(commands.size(), 12u) << run.out;  // with the page check
+  // With the page check; the eight wizard pictures in four runs.
+  ASSERT_EQ(commands.size(), 8u) << run.out;
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   const std::string processed = Join(work_.str(), "work-processed.png");
   // The source is read under the name the run's own folder gives it.
