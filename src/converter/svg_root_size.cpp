@@ -152,9 +152,8 @@ std::optional<Length> ParseLength(std::string_view text) {
     double px;
   };
   // CSS's absolute units; em and ex of librsvg's default font size, 12 px.
-  static constexpr Unit kUnits[] = {{"", 1},         {"px", 1},         {"pt", 96.0 / 72}, {"pc", 16},
-                                    {"in", 96},      {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"em", 12},
-                                    {"ex", 6}};
+  static constexpr Unit kUnits[] = {{"", 1},           {"px", 1},         {"pt", 96.0 / 72}, {"pc", 16}, {"in", 96},
+                                    {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"em", 12},        {"ex", 6}};
   if (unit == "%") return Length{number / 100, true};
   for (const Unit& known : kUnits) {
     if (unit == known.name) return Length{number * known.px, false};

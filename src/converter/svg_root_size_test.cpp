@@ -50,7 +50,8 @@ TEST(SvgRootSize, ReadsTheUnitsAsLibrsvgDoes) {
 
 // Whatever cannot be told for sure gives nothing (ImageMagick is asked).
 TEST(SvgRootSize, RefusesWhatItCannotTellForSure) {
-  const std::string deep_prolog = "<!--" + std::string(kSvgRootReadLimit, 'x') + "-->" + Svg("width=\"5\" height=\"5\"");
+  const std::string deep_prolog =
+      "<!--" + std::string(kSvgRootReadLimit, 'x') + "-->" + Svg("width=\"5\" height=\"5\"");
   const std::string many_attributes = [] {
     std::string attributes;
     for (int i = 0; i < 300; ++i) attributes += "a" + std::to_string(i) + "=\"1\" ";
@@ -59,10 +60,10 @@ TEST(SvgRootSize, RefusesWhatItCannotTellForSure) {
   const std::string cases[] = {
       "",
       "not a document",
-      Svg(""),                                               // no size at all
+      Svg(""),                                                  // no size at all
       Svg("width=\"50%\" height=\"50%\" viewBox=\"0 0 4 4\""),  // a share of an unknown viewport
       Svg("width=\"100%\" height=\"48\" viewBox=\"0 0 4 4\""),
-      Svg("width=\"48\""),                                   // one side and no viewBox
+      Svg("width=\"48\""),                                    // one side and no viewBox
       Svg("width=\"48\" height=\"48\" viewBox=\"0 0 0 4\""),  // an empty viewBox
       Svg("width=\"48\" height=\"48\" viewBox=\"0 0 4\""),
       Svg("width=\"48vw\" height=\"48\""),  // a unit librsvg sizes by a viewport
@@ -76,8 +77,8 @@ TEST(SvgRootSize, RefusesWhatItCannotTellForSure) {
       Svg("width=\"&w;\" height=\"48\""),              // an entity the DOCTYPE may define
       "<!DOCTYPE svg [<!ENTITY w \"48\">]>" + Svg("width=\"48\" height=\"48\""),
       "<html><svg width=\"48\" height=\"48\"/></html>",  // the root is no svg
-      "<svg width=\"48\" height=\"48\"",                // the tag never ends
-      "<svg width=\"48\"height=\"48\">",                // attributes run together
+      "<svg width=\"48\" height=\"48\"",                 // the tag never ends
+      "<svg width=\"48\"height=\"48\">",                 // attributes run together
       "<svg width=\"48 height=48>",
       "\x1f\x8b\x08",
       deep_prolog,
@@ -91,7 +92,8 @@ TEST(SvgRootSize, RefusesWhatItCannotTellForSure) {
 TEST(SvgRootSize, ReadsAFileAndLeavesACompressedOneToImageMagick) {
   testing_support::TempDir dir;
   testing_support::WriteFile(dir.path() / "a.svg", Svg("width=\"3pc\" height=\"48\""));
-  testing_support::WriteFile(dir.path() / "a.svgz", std::string("\x1f\x8b\x08\x00", 4) + Svg("width=\"4\" height=\"4\""));
+  testing_support::WriteFile(dir.path() / "a.svgz",
+                             std::string("\x1f\x8b\x08\x00", 4) + Svg("width=\"4\" height=\"4\""));
   EXPECT_EQ(ReadSvgRootSize(dir.str("a.svg")), (SvgSize{48, 48}));
   EXPECT_EQ(ReadSvgRootSize(dir.str("a.svgz")), std::nullopt);
   EXPECT_EQ(ReadSvgRootSize(dir.str("missing.svg")), std::nullopt);

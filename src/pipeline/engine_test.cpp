@@ -1399,6 +1399,58 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
   }
 }
 
+// A document sized in pt is read at its size as librsvg reads it (24pt:
+// 32 px), whatever ImageMagick's size query says (24, as Debian's
+// ImageMagick 6 reads it): the renderer draws it into that box, and
+// ImageMagick draws it at the density that gives that size, so that the
+// margin is laid at one scale whoever draws. A root that cannot be read
+// for sure leaves the query's answer.
+TEST_F(EngineTest, VectorSizedInPointsIsDrawnAtTheSizeLibrsvgReads) {
+  const std::string svg = In("logo.svg");
+  const std::string staged = In("work-source.svg");
+  const std::string drawing = In("work-svg-temp.png");
+  const std::string in_points =
+      "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24pt\" height=\"24pt\" "
+      "viewBox=\"0 0 24 24\"><rect width=\"24\" height=\"24\"/></svg>\n";
+  struct Case {
+    std::string name;
+    std::string content;
+    bool renderer;
+    Lines first;  // the first run after the size query
+  };
+  const Case cases[] = {
+      {"renderer", in_points, true, {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, svg}},
+      {"ImageMagick", in_points, false, Probe(staged, "128")},  // 96 x 32 / 24
+      {"renderer, no size in the root",
+       testing_support::FakeSourceFor("logo.svg"),
+       true,
+       {"-w", "24", "-h", "24", "--keep-aspect-ratio", "--output", drawing, svg}},
+      {"ImageMagick, no size in the root", testing_support::FakeSourceFor("logo.svg"), false, Probe(staged)},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("logo.svg", c.content);
+    Steer() = {.probe_answer = "32,32,30x30+1+1", .size_answer = "24,24"};
+    Request request = RequestFor(FrontEnd::kConsole, svg);
+    if (c.renderer) request.svg_renderer = kFakeRenderer;
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << c.name;
+    const std::vector<Lines> runs = WorkingImageRuns();
+    ASSERT_FALSE(runs.empty()) << c.name;
+    EXPECT_EQ(runs.front(), c.first) << c.name;
+    if (c.renderer) continue;
+    // The trim, too, draws at the density of the size librsvg reads (the
+    // small entries' scale is held by tests/e2e/svg_corpus.sh's gvim.svg).
+    const auto trim = std::find_if(runs.begin(), runs.end(), [&](const Lines& run) {
+      return !run.empty() && run.back() == In("work-processed.png");
+    });
+    ASSERT_NE(trim, runs.end()) << c.name;
+    const bool scaled = c.content == in_points;
+    EXPECT_EQ(std::count(trim->begin(), trim->end(), "128"), scaled ? 1 : 0) << c.name;
+  }
+}
+
 // A vector document far larger than the outputs need is measured from its
 // header, drawn for the probe at about the largest output's size, and drawn
 // for the run at the density at which its working image is as large as the
