@@ -1148,29 +1148,30 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     return Lines{"-background",  "transparent", Read(input), "-trim", "+repage",
                  "-bordercolor", "transparent", "-border",   margin,  processed};
   };
-  const std::string small = "32,32,30x29+2+2";
+  // A 32-unit document whose picture (30x29 at its own size) fills it is
+  // drawn once, as large as the outputs need were the picture the whole
+  // document, 5% to spare: trimmed, density 578 (193 px; the probe's box
+  // 181x175, which is 30x29 at its own size, and the outputs need 570),
+  // the margin grown alike to 78; untrimmed, 1046 (349 px; they need 996).
+  const std::string small = "193,193,181x175+12+12";
+  const std::string small_untrimmed = "349,349,327x316+22+22";
   const std::string large = "1000,1000,640x560+180+220";
   const Case cases[] = {
-      {"console",
-       FrontEnd::kConsole,
-       true,
-       small,
-       {draw("32"), Probe(drawing), draw("190"), trim(drawing, "77")},
-       processed},
+      {"console", FrontEnd::kConsole, true, small, {draw("193"), Probe(drawing), trim(drawing, "78")}, processed},
       {"window",
        FrontEnd::kWindow,
        true,
        small,
-       {draw("32"), Probe(drawing), draw("190"), White(drawing, transparent), trim(transparent, "77")},
+       {draw("193"), Probe(drawing), White(drawing, transparent), trim(transparent, "78")},
        processed},
-      {"console untrimmed", FrontEnd::kConsole, false, small, {draw("32"), Probe(drawing), draw("332")}, drawing},
+      {"console untrimmed", FrontEnd::kConsole, false, small_untrimmed, {draw("349"), Probe(drawing)}, drawing},
       {"large enough", FrontEnd::kConsole, true, large, {draw("1000"), Probe(drawing), trim(drawing, "13")}, processed},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.svg");
-    Steer() = {.probe_answer = c.probe_answer, .size_answer = c.probe_answer.substr(0, c.probe_answer.rfind(','))};
+    Steer() = {.probe_answer = c.probe_answer, .size_answer = c.probe_answer == large ? "1000,1000" : "32,32"};
     Request request = RequestFor(c.front_end, svg);
     request.trim = c.trim;
     request.svg_renderer = kFakeRenderer;
@@ -1211,7 +1212,9 @@ TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
   };
   const Case cases[] = {
       {"first drawing", "--output", 1},
-      {"second drawing", "190", 3},
+      // The picture is half the document: the first drawing (193 px) is too
+      // small, the second is at 778 (260 px).
+      {"second drawing", "260", 3},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
@@ -1219,7 +1222,7 @@ TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
     Touch("logo.svg");
     Steer() = {.fail_on = c.fail_on,
                .fail_on_whole_argument = true,
-               .probe_answer = "32,32,30x29+2+2",
+               .probe_answer = "193,193,91x91+51+51",
                .size_answer = "32,32"};
     Request request = RequestFor(FrontEnd::kWindow, In("logo.svg"));
     request.svg_renderer = kFakeRenderer;
@@ -1399,8 +1402,8 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
   }
 }
 
-// A document sized in pt is read at its size as librsvg reads it (24pt:
-// 32 px), whatever ImageMagick's size query says (24, as Debian's
+// A document sized in pt is read at its size as librsvg reads it (600pt:
+// 800 px), whatever ImageMagick's size query says (600, as Debian's
 // ImageMagick 6 reads it): the renderer draws it into that box, and
 // ImageMagick draws it at the density that gives that size, so that the
 // margin is laid at one scale whoever draws. A root that cannot be read
@@ -1409,9 +1412,10 @@ TEST_F(EngineTest, VectorSizedInPointsIsDrawnAtTheSizeLibrsvgReads) {
   const std::string svg = In("logo.svg");
   const std::string staged = In("work-source.svg");
   const std::string drawing = In("work-svg-temp.png");
+  // Large enough for every output at its own size: drawn at it.
   const std::string in_points =
-      "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24pt\" height=\"24pt\" "
-      "viewBox=\"0 0 24 24\"><rect width=\"24\" height=\"24\"/></svg>\n";
+      "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600pt\" height=\"600pt\" "
+      "viewBox=\"0 0 600 600\"><rect width=\"600\" height=\"600\"/></svg>\n";
   struct Case {
     std::string name;
     std::string content;
@@ -1419,19 +1423,19 @@ TEST_F(EngineTest, VectorSizedInPointsIsDrawnAtTheSizeLibrsvgReads) {
     Lines first;  // the first run after the size query
   };
   const Case cases[] = {
-      {"renderer", in_points, true, {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, svg}},
-      {"ImageMagick", in_points, false, Probe(staged, "128")},  // 96 x 32 / 24
+      {"renderer", in_points, true, {"-w", "800", "-h", "800", "--keep-aspect-ratio", "--output", drawing, svg}},
+      {"ImageMagick", in_points, false, Probe(staged, "128")},  // 96 x 800 / 600
       {"renderer, no size in the root",
        testing_support::FakeSourceFor("logo.svg"),
        true,
-       {"-w", "24", "-h", "24", "--keep-aspect-ratio", "--output", drawing, svg}},
+       {"-w", "600", "-h", "600", "--keep-aspect-ratio", "--output", drawing, svg}},
       {"ImageMagick, no size in the root", testing_support::FakeSourceFor("logo.svg"), false, Probe(staged)},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.svg", c.content);
-    Steer() = {.probe_answer = "32,32,30x30+1+1", .size_answer = "24,24"};
+    Steer() = {.probe_answer = "800,800,780x780+10+10", .size_answer = "600,600"};
     Request request = RequestFor(FrontEnd::kConsole, svg);
     if (c.renderer) request.svg_renderer = kFakeRenderer;
     const Outcome outcome = Run(request);
@@ -1606,8 +1610,10 @@ namespace {
 TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   Touch("logo.svg");
   // 32 units, the picture 30 of them: at 48 px, picture and 13 units of
-  // margin on each side (56 in all) come at 48 / 56 of their size.
-  Steer() = {.probe_answer = "32,32,30x29+2+2", .size_answer = "32,32"};
+  // margin on each side (56 in all) come at 48 / 56 of their size. (The
+  // probe is of the first drawing, 151 px at a density of 453: 30x29 at the
+  // document's own size.)
+  Steer() = {.probe_answer = "151,151,142x137+9+9", .size_answer = "32,32"};
   Request request = RequestFor(FrontEnd::kConsole, In("logo.svg"));
   request.svg_renderer = kFakeRenderer;
   request.outputs.app_icon = true;

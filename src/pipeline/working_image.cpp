@@ -271,20 +271,25 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   }
   const std::optional<PixelSize> natural_size = header ? std::optional(header->size) : std::nullopt;
   if (natural_size) natural_size_ = *natural_size;
-  const int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
+  int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
   // A document whose own size cannot be read is drawn within the working
   // image's bound, never at whatever size it claims, and taken as it is.
   if (draws_vector_ && !natural_size) {
     margin_from_trim_box_ = request_.margin_percent.has_value();
     return RunPreparingStep(DrawingStep(0, WorkingSideBound(outputs)));
   }
-  if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density, 0))) return false;
   // A share of the picture: until the probe tells the picture's box, of the
   // whole document.
   if (request_.margin_percent && natural_size) {
     source_margin_ = ShareOf(std::max(natural_size->width, natural_size->height));
     margin_ = source_margin_;
   }
+  // The renderer's first drawing, when the document is smaller than the
+  // outputs need, is as large as they need (mostly the run's own drawing).
+  if (draws_vector_ && first_density == 0) {
+    first_density = FirstRendererDensity(*natural_size, request_.trim, source_margin_, outputs);
+  }
+  if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density, 0))) return false;
   // Drawn smaller than its own size, the margin shrinks alike.
   if (first_density > 0) {
     margin_ = std::llround(static_cast<double>(source_margin_) * first_density / kReferenceDensity);
@@ -300,9 +305,15 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
     source_margin_ = ShareOf(std::max(natural.trimmed.width, natural.trimmed.height));
     if (first_density == 0) margin_ = source_margin_;
   }
-  const std::optional<VectorRender> render =
-      draws_vector_ || first_density > 0 ? PlanLinearVectorRender(natural, request_.trim, source_margin_, outputs)
-                                         : PlanImageMagickRender(natural, outputs);
+  std::optional<VectorRender> render = draws_vector_ || first_density > 0
+                                           ? PlanLinearVectorRender(natural, request_.trim, source_margin_, outputs)
+                                           : PlanImageMagickRender(natural, outputs);
+  if (draws_vector_ && first_density > kReferenceDensity) {
+    if (std::optional<VectorRender> kept =
+            KeepLinearVectorRender(natural, request_.trim, source_margin_, outputs, first_density)) {
+      render = kept;
+    }
+  }
   FractionalSize working = WorkingExtent(natural, request_.trim, static_cast<double>(source_margin_));
   const int64_t density = render ? render->density : first_density;
   if (render) {

@@ -232,6 +232,8 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
 // word of warning when its SVG coder is its own renderer.
 TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   const ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "32,32");  // the document's own size, read
+  // The renderer draws the 32-unit document as large as the outputs need
+  // when its picture fills it, 5% to spare: 193 px (a density of 578).
   const std::string fake_rsvg = ORVIK_FAKE_RSVG;
   const std::string rsvg_folder = fake_rsvg.substr(0, fake_rsvg.find_last_of("/\\"));
   const std::string with_rsvg = FakeMagickFolder() + testing_support::PathListSeparator() + rsvg_folder;
@@ -255,7 +257,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
        {},
        sample,
        0,
-       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
+       {"-w", "193", "-h", "193", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
       {"ImageMagick's own renderer",
        FakeMagickFolder(),
        {{"FAKE_MAGICK_SVG_CODER", "(XML 2.9.14)"}},
@@ -268,7 +270,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
        sample.substr(0, sample.find(folder_line) + folder_line.size()) +
            "Hiba az SVG rajzolása során: exit status 1: fake magick: failed\n\n",
        1,
-       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
+       {"-w", "193", "-h", "193", "--keep-aspect-ratio", "--output", drawing, "logo.svg"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(logs_.path() / "runs.log");
@@ -297,7 +299,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   EXPECT_EQ(verbose.status, 0) << verbose.out;
   EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping svg:" + In("work-source.svg") +
                              " -format %w,%h,%n\\n info:\n" +
-                             "  Parancs: rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing +
+                             "  Parancs: rsvg-convert -w 193 -h 193 --keep-aspect-ratio --output " + drawing +
                              " logo.svg\n" + "  Parancs: magick -background transparent png:" + drawing +
                              " -format %w,%h,%@ info:\n"),
             std::string::npos)

@@ -399,10 +399,12 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   EXPECT_NE(commands[3].find(" -density "), std::string::npos) << commands[3];
   EXPECT_NE(commands[4].find(" -density "), std::string::npos) << commands[4];
 #else
-  // rsvg-convert draws it, at its own size for the probe, then at the
-  // density the outputs need; the trim reads that drawing.
+  // rsvg-convert draws it for the probe as large as the outputs need were
+  // the picture the whole document (5% to spare: 193 px for 32 units), then,
+  // the picture being smaller than its page, at the density the outputs
+  // need; the trim reads that drawing.
   const std::string drawing = Join("sharp", "work-svg-temp.png");
-  EXPECT_EQ(commands[1], "rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing + " logo.svg");
+  EXPECT_EQ(commands[1], "rsvg-convert -w 193 -h 193 --keep-aspect-ratio --output " + drawing + " logo.svg");
   EXPECT_TRUE(commands[3].starts_with("rsvg-convert -w ")) << commands[3];
   EXPECT_NE(commands[4].find(" png:" + drawing + " -trim "), std::string::npos) << commands[4];
 #endif
