@@ -1658,7 +1658,16 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   const Lines last = entry("16", "4");
   joined.insert(joined.end(), last.begin(), last.end());
   joined.push_back(written("16"));
-  EXPECT_EQ(DrawnEntryRuns(), (std::vector<Lines>{draw("27", "48"), draw("18", "32"), draw("9", "16"), joined}));
+  // The three drawings run side by side (in no fixed order), then the run
+  // that joins them.
+  std::vector<Lines> entry_runs = DrawnEntryRuns();
+  ASSERT_EQ(entry_runs.size(), 4u);
+  EXPECT_EQ(entry_runs.back(), joined);
+  entry_runs.pop_back();
+  std::sort(entry_runs.begin(), entry_runs.end());
+  std::vector<Lines> want_drawings = {draw("27", "48"), draw("18", "32"), draw("9", "16")};
+  std::sort(want_drawings.begin(), want_drawings.end());
+  EXPECT_EQ(entry_runs, want_drawings);
   // The large entries from the working image, each a picture of its own.
   const std::vector<Lines> runs = WorkingImageRuns();
   ASSERT_FALSE(runs.empty());
