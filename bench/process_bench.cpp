@@ -99,8 +99,9 @@ void BM_ConsoleImageStep(benchmark::State& state) {
   for (auto _ : state) {
     const converter::Fault fault = converter::createPNG(context, input, output, 55, 55);
     if (!fault.ok()) {
-      state.SkipWithError(("the image step failed (fault kind " + std::to_string(static_cast<int>(fault.kind)) +
-                           "): " + fault.cause.message() + ": " + fault.output)
+      const converter::fault::ToolRun* run = converter::ToolRunOf(fault);
+      state.SkipWithError(("the image step failed (fault kind " + std::to_string(fault.index()) +
+                           (run ? "): " + run->cause.message() + ": " + run->output : ")"))
                               .c_str());
       break;
     }

@@ -18,12 +18,14 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "check.h"
 #include "cli/command_line.h"
 #include "cli/help.h"
 #include "fuzz_input.h"
+#include "options/option_table.h"
 #include "recording_console.h"
 
 namespace {
@@ -31,10 +33,19 @@ namespace {
 using fuzz::Check;
 using fuzz::Printable;
 
-// The parser's flags (cli/command_line.cpp), by whether they take a value.
-const std::set<std::string> kBoolFlags = {"help", "h",     "no-trim", "no-ico", "no-favicon", "no-wizard", "no-small",
-                                          "bmp",  "quiet", "json",    "strict", "verbose",    "v"};
-const std::set<std::string> kValueFlags = {"margin", "output", "inno", "dark", "ico-sizes", "iss", "script"};
+// The parser's flags (options/option_table.h), switches or those that take
+// a value.
+std::set<std::string> FlagNames(bool switches) {
+  std::set<std::string> names;
+  for (const options::OptionRow& row : options::OptionTable()) {
+    for (const options::Flag& flag : row.flags) {
+      if (std::holds_alternative<options::Switch>(flag.kind) == switches) names.emplace(flag.name);
+    }
+  }
+  return names;
+}
+const std::set<std::string> kBoolFlags = FlagNames(true);
+const std::set<std::string> kValueFlags = FlagNames(false);
 
 std::string Describe(const std::vector<std::string>& args) {
   std::string text = "args:";
@@ -153,8 +164,14 @@ std::vector<std::string> WrittenBack(const cli::Options& s) {
     std::snprintf(share, sizeof share, "%.6f%%", *s.margin_percent);
     args.push_back(std::string("-margin=") + share);
   }
-  const std::pair<const char*, const std::string*> values[] = {
-      {"-output", &s.output}, {"-dark", &s.dark}, {"-iss", &s.iss}, {"-script", &s.script}};
+  const std::pair<const char*, const std::string*> values[] = {{"-output", &s.output},
+                                                               {"-dark", &s.dark},
+                                                               {"-iss", &s.iss},
+                                                               {"-script", &s.script},
+                                                               {"-wizard-style", &s.wizard_style},
+                                                               {"-wizard-size", &s.wizard_size},
+                                                               {"-back", &s.back},
+                                                               {"-back-dark", &s.back_dark}};
   for (const auto& [flag, value] : values) {
     args.push_back(flag);
     args.push_back(*value);
@@ -179,7 +196,9 @@ bool SameOptions(const cli::Options& a, const cli::Options& b) {
          a.no_small == b.no_small && a.bmp == b.bmp && a.inno == b.inno && a.dark == b.dark &&
          a.ico_sizes == b.ico_sizes && a.inno_given == b.inno_given && a.ico_sizes_given == b.ico_sizes_given &&
          a.iss == b.iss && a.script == b.script && a.quiet == b.quiet && a.json == b.json && a.strict == b.strict &&
-         a.verbose == b.verbose && a.short_verbose == b.short_verbose && a.positional == b.positional;
+         a.wizard_style == b.wizard_style && a.wizard_size == b.wizard_size && a.back == b.back &&
+         a.back_dark == b.back_dark && a.verbose == b.verbose && a.short_verbose == b.short_verbose &&
+         a.positional == b.positional;
 }
 
 void CheckAcceptance(const std::vector<std::string>& args, const cli::Options& options) {

@@ -49,9 +49,16 @@ converter::ByteWriter AppendTo(Output* out) {
 
 // A fault's kind and facts, to compare and to print.
 std::string Described(const converter::Fault& fault) {
-  std::string text = "kind " + std::to_string(static_cast<int>(fault.kind)) + " number " +
-                     std::to_string(fault.number) + " detail " + Printable(fault.detail);
-  if (fault.inner) text += " (" + Described(*fault.inner) + ")";
+  std::string text = "kind " + std::to_string(fault.index());
+  std::visit(
+      [&text](const auto& kind) {
+        if constexpr (requires { kind.image; }) text += " image " + std::to_string(kind.image);
+        if constexpr (requires { kind.chunk; }) text += " chunk " + Printable(kind.chunk);
+        if constexpr (requires { kind.inner; }) {
+          if (kind.inner) text += " (" + Described(*kind.inner) + ")";
+        }
+      },
+      fault);
   return text;
 }
 

@@ -61,19 +61,27 @@ bool NamesPath(const std::string& name) {
 }
 
 struct Decoded {
-  config::SettingsFault status;
+  std::optional<config::SettingsFault> fault;
   std::string path;
+
+  bool ok() const { return !fault; }
+  // Where a syntax error breaks; 0 for any other outcome.
+  size_t byte() const {
+    const auto* not_json = fault ? std::get_if<config::settings_fault::NotJson>(&*fault) : nullptr;
+    return not_json ? not_json->byte : 0;
+  }
 };
 
 Decoded Decode(std::string_view bytes) {
   config::Settings settings{kUntouched};
-  const config::SettingsFault status = config::DecodeSettings(bytes, &settings);
-  return {status, settings.MagickPath};
+  std::optional<config::SettingsFault> fault = config::DecodeSettings(bytes, &settings);
+  return {std::move(fault), settings.MagickPath};
 }
 
 std::string Describe(std::string_view bytes, const Decoded& decoded) {
-  return "file: " + Printable(bytes) + "\nerror: kind " + std::to_string(static_cast<int>(decoded.status.kind)) +
-         " byte " + std::to_string(decoded.status.byte) + "\npath: " + Printable(decoded.path);
+  return "file: " + Printable(bytes) + "\nerror: kind " +
+         (decoded.fault ? std::to_string(decoded.fault->index()) : std::string("none")) + " byte " +
+         std::to_string(decoded.byte()) + "\npath: " + Printable(decoded.path);
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
@@ -83,12 +91,11 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 void CheckDecoding(std::string_view bytes) {
   const Decoded decoded = Decode(bytes);
   const auto details = [&] { return Describe(bytes, decoded); };
-  const config::SettingsFault& fault = decoded.status;
-  Check(fault.kind != config::SettingsFault::Kind::kNotJson ||
-            (fault.byte >= 1 && fault.byte <= platform::ReplaceInvalidUtf8(bytes).size() + 1),
+  const bool not_json = decoded.fault && std::holds_alternative<config::settings_fault::NotJson>(*decoded.fault);
+  Check(!not_json || (decoded.byte() >= 1 && decoded.byte() <= platform::ReplaceInvalidUtf8(bytes).size() + 1),
         "a syntax error names a byte of the text or the one after it", details);
   Check(decoded.path == kUntouched || IsValidUtf8(decoded.path), "a decoded path is valid UTF-8", details);
-  if (!decoded.status.ok()) return;
+  if (!decoded.ok()) return;
 
   const std::string text = platform::ReplaceInvalidUtf8(bytes);
   const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
@@ -107,11 +114,11 @@ void CheckDecoding(std::string_view bytes) {
 
   const std::string spaced = std::string(bytes) + " \t\r\n";
   const Decoded after_space = Decode(spaced);
-  Check(after_space.status.ok() && after_space.path == decoded.path, "whitespace after the object changes nothing",
+  Check(after_space.ok() && after_space.path == decoded.path, "whitespace after the object changes nothing",
         [&] { return Describe(spaced, after_space); });
   const std::string stray = std::string(bytes) + "}";
   const Decoded after_stray = Decode(stray);
-  Check(!after_stray.status.ok() && after_stray.path == decoded.path,
+  Check(!after_stray.ok() && after_stray.path == decoded.path,
         "stray text after the object is an error that keeps the path", [&] { return Describe(stray, after_stray); });
 }
 
@@ -139,14 +146,14 @@ void CheckRoundTrip(const std::string& path, const std::string& after) {
   const std::string expected = platform::ReplaceInvalidUtf8(path);
 
   const Decoded decoded = Decode(encoded);
-  Check(decoded.status.ok() && decoded.path == expected, "an encoded path decodes to itself",
+  Check(decoded.ok() && decoded.path == expected, "an encoded path decodes to itself",
         [&] { return Describe(encoded, decoded); });
 
   const std::string followed = encoded + after;
   const Decoded partial = Decode(followed);
   Check(partial.path == expected, "text after an encoded file keeps its path",
         [&] { return Describe(followed, partial); });
-  Check(partial.status.ok() == AllJsonSpace(after), "text after an encoded file is an error unless it is whitespace",
+  Check(partial.ok() == AllJsonSpace(after), "text after an encoded file is an error unless it is whitespace",
         [&] { return Describe(followed, partial); });
 }
 

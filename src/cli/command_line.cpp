@@ -1,18 +1,29 @@
 #include "cli/command_line.h"
 
+#include <string>
+
 #include "cli/flags.h"
 #include "cli/go_strconv.h"
 #include "cli/help.h"
-#include "converter/catalogue.h"
+#include "options/option_table.h"
 #include "platform/console.h"
 
 namespace cli {
 namespace {
 
+// One visitor from a lambda for each kind of value.
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
 // "13", "0x10" (read as Go reads an int64: hexadecimal, binary, octal by
 // their prefixes) in pixels; "5%", "7.5%", "7,5%" a share of the picture. Nothing
-// when taken, else the parser's reason.
-std::optional<std::string> SetMargin(const std::string& value, Options* options) {
+// when taken, else the parser's reason. Whether the run takes the margin is
+// the request's check (options::MarginWithinBounds).
+std::optional<std::string> SetMargin(const std::string& value, options::Values* values) {
   if (!value.empty() && value.back() == '%') {
     std::string number = value.substr(0, value.size() - 1);
     // The Hungarian decimal comma, as the window takes it: "7,5%".
@@ -24,55 +35,45 @@ std::optional<std::string> SetMargin(const std::string& value, Options* options)
       return !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string::npos;
     };
     if (!digits(whole) || (dot != std::string::npos && !digits(fraction))) return "parse error";
-    options->margin_percent = std::stod(whole + (fraction.empty() ? "" : "." + fraction));
+    values->margin_percent = std::stod(whole + (fraction.empty() ? "" : "." + fraction));
     return std::nullopt;
   }
-  int64_t pixels = 0;
-  const NumberError error = ParseInt64(value, &pixels);
-  if (error == NumberError::kRange) return "value out of range";
-  if (error != NumberError::kNone) return "parse error";
-  options->margin = pixels;
-  options->margin_percent.reset();
+  const std::variant<int64_t, NumberError> pixels = ParseInt64(value);
+  if (const NumberError* error = std::get_if<NumberError>(&pixels)) return NumberErrorText(*error);
+  values->margin = std::get<int64_t>(pixels);
+  values->margin_percent.reset();
   return std::nullopt;
+}
+
+// Registers one name of an option by its kind: the value goes where the
+// option's row says.
+void Register(FlagSet& flags, const options::Flag& flag, options::Values* values) {
+  const std::string name(flag.name);
+  std::visit(Overloaded{
+                 [&](const options::Switch& kind) { flags.Bool(name, &(values->*kind.target), false); },
+                 [&](const options::Text& kind) { flags.String(name, &(values->*kind.target), ""); },
+                 [&](const options::GivenText& kind) {
+                   flags.Func(name, [values, kind](const std::string& value) {
+                     values->*kind.target = value;
+                     values->*kind.given = true;
+                     return std::optional<std::string>();
+                   });
+                 },
+                 [&](const options::Margin& kind) {
+                   values->margin = kind.default_pixels;
+                   flags.Func(name, [values](const std::string& value) { return SetMargin(value, values); });
+                 },
+             },
+             flag.kind);
 }
 
 }  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options* options) {
   FlagSet flags(platform::WriteStderr);
-  flags.Bool("help", &options->help, false);
-  flags.Bool("h", &options->short_help, false);
-  options->margin = converter::kDefaultMargin;
-  flags.Func("margin", [options](const std::string& value) { return SetMargin(value, options); });
-  flags.Bool("no-trim", &options->no_trim, false);
-  flags.String("output", &options->output, "");
-  flags.Bool("no-ico", &options->no_ico, false);
-  flags.Bool("no-favicon", &options->no_favicon, false);
-  flags.Bool("no-wizard", &options->no_wizard, false);
-  flags.Bool("no-small", &options->no_small, false);
-  flags.Bool("bmp", &options->bmp, false);
-  flags.Func("inno", [options](const std::string& value) {
-    options->inno = value;
-    options->inno_given = true;
-    return std::optional<std::string>();
-  });
-  flags.String("dark", &options->dark, "");
-  flags.Func("ico-sizes", [options](const std::string& value) {
-    options->ico_sizes = value;
-    options->ico_sizes_given = true;
-    return std::optional<std::string>();
-  });
-  flags.String("iss", &options->iss, "");
-  flags.String("script", &options->script, "");
-  flags.Bool("quiet", &options->quiet, false);
-  flags.Bool("json", &options->json, false);
-  flags.Bool("strict", &options->strict, false);
-  flags.String("wizard-style", &options->wizard_style, "");
-  flags.String("wizard-size", &options->wizard_size, "");
-  flags.String("back", &options->back, "");
-  flags.String("back-dark", &options->back_dark, "");
-  flags.Bool("verbose", &options->verbose, false);
-  flags.Bool("v", &options->short_verbose, false);
+  for (const options::OptionRow& row : options::OptionTable()) {
+    for (const options::Flag& flag : row.flags) Register(flags, flag, options);
+  }
   flags.SetUsage(printHelp);
   if (!flags.Parse(args)) return false;
   options->positional = flags.Args();

@@ -115,14 +115,12 @@ bool FlagSet::SetValue(const std::string& name, const Target& flag, const std::s
     }
     return true;
   }
-  int64_t number = 0;
-  NumberError error = ParseInt64(value, &number);
-  if (error != NumberError::kNone) {
-    Fail("invalid value " + Quote(value) + " for flag -" + name + ": " +
-         (error == NumberError::kRange ? "value out of range" : "parse error"));
+  const std::variant<int64_t, NumberError> number = ParseInt64(value);
+  if (const NumberError* error = std::get_if<NumberError>(&number)) {
+    Fail("invalid value " + Quote(value) + " for flag -" + name + ": " + NumberErrorText(*error));
     return false;
   }
-  *std::get<int64_t*>(flag) = number;
+  *std::get<int64_t*>(flag) = std::get<int64_t>(number);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/ascii.h"
+#include "platform/overloaded.h"
 #include "platform/utf8.h"
 
 namespace cli {
@@ -48,8 +49,8 @@ bool UnderscoresOk(std::string_view s) {
 // 0o/0O or a bare leading 0 octal, 0x/0X hexadecimal, otherwise decimal.
 // An overflow is reported as soon as it happens, before later characters are
 // looked at, as Go does.
-NumberError ParseUnsigned(std::string_view s, uint64_t* out) {
-  if (s.empty()) return NumberError::kSyntax;
+std::variant<uint64_t, NumberError> ParseUnsigned(std::string_view s) {
+  if (s.empty()) return number::SyntaxError{};
   const std::string_view whole = s;
   unsigned base = 10;
   if (s[0] == '0') {
@@ -80,24 +81,23 @@ NumberError ParseUnsigned(std::string_view s, uint64_t* out) {
     } else if (ToLowerAscii(c) >= 'a' && ToLowerAscii(c) <= 'z') {
       digit = static_cast<unsigned>(ToLowerAscii(c) - 'a') + 10;
     } else {
-      return NumberError::kSyntax;
+      return number::SyntaxError{};
     }
-    if (digit >= base) return NumberError::kSyntax;
-    if (n >= cutoff) return NumberError::kRange;
+    if (digit >= base) return number::SyntaxError{};
+    if (n >= cutoff) return number::RangeError{};
     n *= base;
     uint64_t next = n + digit;
-    if (next < n) return NumberError::kRange;
+    if (next < n) return number::RangeError{};
     n = next;
   }
-  if (underscores && !UnderscoresOk(whole)) return NumberError::kSyntax;
-  *out = n;
-  return NumberError::kNone;
+  if (underscores && !UnderscoresOk(whole)) return number::SyntaxError{};
+  return n;
 }
 
 }  // namespace
 
-NumberError ParseInt64(std::string_view s, int64_t* out) {
-  if (s.empty()) return NumberError::kSyntax;
+std::variant<int64_t, NumberError> ParseInt64(std::string_view s) {
+  if (s.empty()) return number::SyntaxError{};
   bool negative = false;
   if (s[0] == '+') {
     s.remove_prefix(1);
@@ -105,13 +105,20 @@ NumberError ParseInt64(std::string_view s, int64_t* out) {
     negative = true;
     s.remove_prefix(1);
   }
-  uint64_t magnitude = 0;
-  NumberError error = ParseUnsigned(s, &magnitude);
-  if (error != NumberError::kNone) return error;
+  const std::variant<uint64_t, NumberError> parsed = ParseUnsigned(s);
+  if (const NumberError* error = std::get_if<NumberError>(&parsed)) return *error;
+  const uint64_t magnitude = std::get<uint64_t>(parsed);
   constexpr uint64_t kLimit = uint64_t{1} << 63;
-  if (negative ? magnitude > kLimit : magnitude >= kLimit) return NumberError::kRange;
-  *out = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
-  return NumberError::kNone;
+  if (negative ? magnitude > kLimit : magnitude >= kLimit) return number::RangeError{};
+  return negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+}
+
+std::string NumberErrorText(const NumberError& error) {
+  return std::visit(platform::Overloaded{
+                        [](const number::SyntaxError&) { return std::string("parse error"); },
+                        [](const number::RangeError&) { return std::string("value out of range"); },
+                    },
+                    error);
 }
 
 bool ParseBool(std::string_view s, bool* out) {

@@ -6,6 +6,7 @@
 #include "cli/print.h"
 #include "messages/help_text.h"
 #include "messages/option_labels.h"
+#include "options/option_table.h"
 #include "orvik/version.h"
 #include "platform/utf8.h"
 
@@ -27,17 +28,31 @@ size_t Columns(const std::string& text) {
   return columns;
 }
 
-std::string OptionLine(const messages::OptionLabel& label) {
-  const size_t width = Columns(label.usage);
-  return "  " + label.usage + std::string(width < kLabelColumn ? kLabelColumn - width : 1, ' ') + label.help;
+// "-help, -h": the option's names as it is written.
+std::string Names(const options::OptionRow& row) {
+  std::string names;
+  for (const options::Flag& flag : row.flags) names += (names.empty() ? "-" : ", -") + std::string(flag.name);
+  return names;
 }
 
 }  // namespace
 
-bool printHelp() {
-  std::vector<std::string> options;
-  for (const messages::OptionLabel& label : messages::OptionLabels()) options.push_back(OptionLine(label));
-  return PrintLines(messages::HelpLines(orvik::kVersion, options));
+std::vector<std::string> HelpOptionLines(const std::vector<options::OptionRow>& table) {
+  std::vector<std::string> lines;
+  for (const options::OptionRow& row : table) {
+    for (const messages::OptionHelpLine& help : messages::OptionHelp(row.option)) {
+      const std::string usage = Names(row) + (help.argument.empty() ? "" : " " + help.argument);
+      const size_t width = Columns(usage);
+      lines.push_back("  " + usage + std::string(width < kLabelColumn ? kLabelColumn - width : 1, ' ') + help.label);
+    }
+  }
+  return lines;
 }
+
+std::vector<std::string> HelpTextLines() {
+  return messages::HelpLines(orvik::kVersion, HelpOptionLines(options::OptionTable()));
+}
+
+bool printHelp() { return PrintLines(HelpTextLines()); }
 
 }  // namespace cli

@@ -6,33 +6,27 @@
 
 namespace cli {
 
-bool SettleInnoSetupChoice(const std::string& inno, const tools::InnoSetupPlaces& places, InnoSetupChoice* choice,
-                           std::string* error_line) {
-  *choice = {};
+std::variant<InnoSetupChoice, RefusedChoice> SettleInnoSetupChoice(const std::string& inno,
+                                                                   const tools::InnoSetupPlaces& places) {
+  InnoSetupChoice choice;
   // A text that names no path and holds no separator is a version, and
   // whether it is one is the target's question.
   const bool path = inno.find_first_of("/\\") != std::string::npos || platform::StatPath(inno).exists;
   if (inno.empty() || converter::ParseInnoSetupVersion(inno) || (inno != "auto" && !path)) {
-    choice->version = inno;
-    return true;
+    choice.version = inno;
+    return choice;
   }
   if (inno == "auto") {
-    choice->found = tools::FindInstalledInnoSetup(places);
-    if (!choice->found) {
-      *error_line = messages::NoInnoSetupFoundLine();
-      return false;
-    }
+    choice.found = tools::FindInstalledInnoSetup(places);
+    if (!choice.found) return RefusedChoice{messages::NoInnoSetupFoundLine()};
   } else {
     converter::InstalledInnoSetup found;
     const platform::Status status = tools::InnoSetupAt(inno, places, &found);
-    if (!status.ok()) {
-      *error_line = messages::NotInnoSetupFolderLine(inno, status);
-      return false;
-    }
-    choice->found = found;
+    if (!status.ok()) return RefusedChoice{messages::NotInnoSetupFolderLine(inno, status)};
+    choice.found = found;
   }
-  choice->version = choice->found->version;
-  return true;
+  choice.version = choice.found->version;
+  return choice;
 }
 
 }  // namespace cli

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "cli/refused_choice.h"
 #include "converter/inno_setup_install.h"
 #include "tools/find_inno_setup.h"
 
@@ -20,9 +22,9 @@ struct InnoSetupChoice {
 // text that reads as a version (converter::ParseInnoSetupVersion) stays as
 // it is, and so does any other that holds no path separator and names
 // nothing that exists (SettleOutputChoice refuses it); any other text names
-// an Inno Setup folder or its ISCC.exe. Returns
-// false with the report's error line when none is found there.
-bool SettleInnoSetupChoice(const std::string& inno, const tools::InnoSetupPlaces& places, InnoSetupChoice* choice,
-                           std::string* error_line);
+// an Inno Setup folder or its ISCC.exe. Refused with the report's error
+// line when none is found there.
+std::variant<InnoSetupChoice, RefusedChoice> SettleInnoSetupChoice(const std::string& inno,
+                                                                   const tools::InnoSetupPlaces& places);
 
 }  // namespace cli

@@ -5,9 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/refused_choice.h"
 #include "converter/catalogue.h"
 #include "converter/inno_target.h"
 
@@ -23,9 +25,8 @@ struct OutputChoice {
   bool dark_back_images = false;    // -back-dark given (and allowed)
 };
 
-// Settles the target; on a refused combination returns false with the
-// report's error line in *error_line ("Hiba: ..."), and the program exits
-// with status 2:
+// Settles the target, or refuses a combination with the report's error
+// line, and the program exits with status 2:
 //   an -inno or -ico-sizes given empty or with blanks around its value;
 //   an -inno text that is no version, or one before 6.0;
 //   -bmp with an -inno of 6.5.2 or later, which reads PNG;
@@ -33,7 +34,7 @@ struct OutputChoice {
 //   a -wizard-style or -wizard-size that is none, or either without -inno;
 //   -back without an -inno of 6.7 or later, -back-dark without -back;
 //   an -ico-sizes that is no list of sizes (converter::ParseIconSizes);
-//   a -margin share beyond pipeline::kMaxMarginPercent.
-bool SettleOutputChoice(const Options& options, OutputChoice* target, std::string* error_line);
+//   a -margin beyond the margin's bounds (options::MarginWithinBounds).
+std::variant<OutputChoice, RefusedChoice> SettleOutputChoice(const Options& options);
 
 }  // namespace cli

@@ -5,6 +5,17 @@
 namespace cli {
 namespace {
 
+// The choice into *target, or false with the refusal's line in *error.
+bool Settle(const Options& options, OutputChoice* target, std::string* error) {
+  const std::variant<OutputChoice, RefusedChoice> choice = SettleOutputChoice(options);
+  if (const auto* refused = std::get_if<RefusedChoice>(&choice)) {
+    *error = refused->error_line;
+    return false;
+  }
+  *target = std::get<OutputChoice>(choice);
+  return true;
+}
+
 TEST(OutputChoiceTest, TheThreeOptionsTogether) {
   struct Case {
     const char* inno;
@@ -41,7 +52,7 @@ TEST(OutputChoiceTest, TheThreeOptionsTogether) {
     OutputChoice target;
     std::string error;
     const std::string name = std::string(c.inno) + (c.bmp ? " -bmp" : "") + " " + c.dark;
-    ASSERT_EQ(SettleOutputChoice(options, &target, &error), c.accepted) << name << ": " << error;
+    ASSERT_EQ(Settle(options, &target, &error), c.accepted) << name << ": " << error;
     if (!c.accepted) {
       EXPECT_EQ(error.rfind(c.error_start, 0), 0u) << name << ": " << error;
       continue;
@@ -89,7 +100,7 @@ TEST(OutputChoiceTest, StyleSizeAndBackground) {
     std::string error;
     const std::string name = std::string(c.inno) + " " + c.style + " " + c.size + " " + c.back + " " + c.back_dark;
     const bool accepted = *c.error_start == '\0';
-    ASSERT_EQ(SettleOutputChoice(options, &target, &error), accepted) << name << ": " << error;
+    ASSERT_EQ(Settle(options, &target, &error), accepted) << name << ": " << error;
     if (!accepted) {
       EXPECT_EQ(error.rfind(c.error_start, 0), 0u) << name << ": " << error;
       continue;
@@ -106,20 +117,20 @@ TEST(OutputChoiceTest, ErrorLinesInFull) {
   options.bmp = true;
   OutputChoice target;
   std::string error;
-  EXPECT_FALSE(SettleOutputChoice(options, &target, &error));
+  EXPECT_FALSE(Settle(options, &target, &error));
   EXPECT_EQ(
       error,
       "Hiba: A -bmp opció az Inno Setup 6.5.2 előtti verzióihoz való, az Inno Setup 6.6 PNG képeket kap! Hagyd el "
       "a -bmp opciót.");
   options = {};
   options.inno = "5";
-  EXPECT_FALSE(SettleOutputChoice(options, &target, &error));
+  EXPECT_FALSE(Settle(options, &target, &error));
   EXPECT_EQ(error,
             "Hiba: A(z) '5' nem támogatott Inno Setup verzió! Adj meg 6.0 vagy újabbat, például -inno 6.4 vagy -inno "
             "6.6.");
   options = {};
   options.dark = "logo-dark.svg";
-  EXPECT_FALSE(SettleOutputChoice(options, &target, &error));
+  EXPECT_FALSE(Settle(options, &target, &error));
   EXPECT_EQ(error,
             "Hiba: A -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)!");
 }

@@ -111,16 +111,14 @@ WizardSettings CommandLineWizardSettings(const Options& options) {
 }
 
 // The wizard settings of -script (with the command line's, which win), or
-// false with the error line when the script cannot be read.
-bool ReadScriptSettings(const std::string& script, const WizardSettings& command_line, SettledWizardSettings* settled,
-                        std::string* error_line) {
+// the error line when the script cannot be read.
+std::variant<SettledWizardSettings, RefusedChoice> ReadScriptSettings(const std::string& script,
+                                                                      const WizardSettings& command_line) {
   std::string text;
   if (const platform::Status status = platform::ReadWholeFile(script, &text); !status.ok()) {
-    *error_line = messages::ScriptNotReadLine(script, status);
-    return false;
+    return RefusedChoice{messages::ScriptNotReadLine(script, status)};
   }
-  *settled = SettleWizardSettings(converter::ReadScriptWizardSettings(text), command_line);
-  return true;
+  return SettleWizardSettings(converter::ReadScriptWizardSettings(text), command_line);
 }
 
 // The script's own style and size, where the command line gives none and
@@ -168,28 +166,34 @@ int Run::Finish(int status) {
 }
 
 int Run::Main() {
-  InnoSetupChoice inno;
-  std::string error_line;
-  if (!SettleInnoSetupChoice(options_.inno, tools::SystemInnoSetupPlaces(), &inno, &error_line)) {
-    out_.Error(error_line);
+  const std::variant<InnoSetupChoice, RefusedChoice> inno_choice =
+      SettleInnoSetupChoice(options_.inno, tools::SystemInnoSetupPlaces());
+  if (const auto* refused = std::get_if<RefusedChoice>(&inno_choice)) {
+    out_.Error(refused->error_line);
     return Finish(1);
   }
+  const InnoSetupChoice& inno = std::get<InnoSetupChoice>(inno_choice);
   SettledWizardSettings wizard{.values = CommandLineWizardSettings(options_)};
-  if (!options_.script.empty() &&
-      !ReadScriptSettings(options_.script, CommandLineWizardSettings(options_), &wizard, &error_line)) {
-    out_.Error(error_line);
-    return Finish(1);
+  if (!options_.script.empty()) {
+    const std::variant<SettledWizardSettings, RefusedChoice> read =
+        ReadScriptSettings(options_.script, CommandLineWizardSettings(options_));
+    if (const auto* refused = std::get_if<RefusedChoice>(&read)) {
+      out_.Error(refused->error_line);
+      return Finish(1);
+    }
+    wizard = std::get<SettledWizardSettings>(read);
   }
   // The options the pictures are made for: the Inno Setup found, and the
   // script's settings where the command line gives none.
   Options settled = options_;
   settled.inno = inno.version;
   if (!inno.version.empty()) TakeScriptLayout(wizard.values, &settled);
-  OutputChoice target;
-  if (!SettleOutputChoice(settled, &target, &error_line)) {
-    out_.Error(error_line);
+  const std::variant<OutputChoice, RefusedChoice> choice = SettleOutputChoice(settled);
+  if (const auto* refused = std::get_if<RefusedChoice>(&choice)) {
+    out_.Error(refused->error_line);
     return Finish(2);
   }
+  const OutputChoice& target = std::get<OutputChoice>(choice);
   if (!inno.version.empty()) record_.target = inno.version;
   if (inno.found) record_.inno_setup_folder = inno.found->folder;
   if (options_.positional.empty()) {

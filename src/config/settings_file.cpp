@@ -74,8 +74,8 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
  public:
   explicit SettingsReader(Settings* settings) : settings_(settings) {}
 
-  const SettingsFault& type_error() const { return type_error_; }
-  const SettingsFault& syntax_error() const { return syntax_error_; }
+  const std::optional<SettingsFault>& type_error() const { return type_error_; }
+  const std::optional<SettingsFault>& syntax_error() const { return syntax_error_; }
 
   bool null() override { return Scalar(); }
   bool boolean(bool) override { return Scalar(); }
@@ -108,7 +108,7 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-    syntax_error_ = {.kind = SettingsFault::Kind::kNotJson, .byte = position};
+    syntax_error_ = settings_fault::NotJson{position};
     return false;
   }
 
@@ -136,17 +136,17 @@ class SettingsReader : public nlohmann::json_sax<nlohmann::json> {
   }
 
   void NotAnObject() {
-    if (type_error_.ok()) type_error_ = {.kind = SettingsFault::Kind::kNotAnObject};
+    if (!type_error_) type_error_ = settings_fault::NotAnObject{};
   }
   void WrongPathType() {
-    if (type_error_.ok()) type_error_ = {.kind = SettingsFault::Kind::kPathNotText};
+    if (!type_error_) type_error_ = settings_fault::PathNotText{};
   }
 
   Settings* settings_;
   int depth_ = 0;
   bool at_path_value_ = false;
-  SettingsFault type_error_;
-  SettingsFault syntax_error_;
+  std::optional<SettingsFault> type_error_;
+  std::optional<SettingsFault> syntax_error_;
 };
 
 }  // namespace
@@ -155,17 +155,17 @@ std::string EncodeSettings(const Settings& settings) {
   return "{\n  " + Quoted(kPathKey) + ": " + Quoted(settings.MagickPath) + "\n}";
 }
 
-SettingsFault DecodeSettings(std::string_view bytes, Settings* settings) {
+std::optional<SettingsFault> DecodeSettings(std::string_view bytes, Settings* settings) {
   // Strings are read as UTF-8; stray invalid bytes in a hand-edited file
   // become U+FFFD rather than failing the whole file.
   const std::string text = platform::ReplaceInvalidUtf8(bytes);
   SettingsReader reader(settings);
   nlohmann::json::sax_parse(text, &reader);
-  if (!reader.syntax_error().ok()) return reader.syntax_error();
+  if (reader.syntax_error()) return reader.syntax_error();
   // The parser takes a NUL byte for the end of the text. A NUL inside the
   // object is already an error there; one after it is stray text.
   if (const size_t nul = text.find('\0'); nul != std::string::npos) {
-    return {.kind = SettingsFault::Kind::kNotJson, .byte = nul + 1};
+    return settings_fault::NotJson{nul + 1};
   }
   return reader.type_error();
 }

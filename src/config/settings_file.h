@@ -2,26 +2,24 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "config/settings.h"
 
 namespace config {
 
 // Why the bytes of a settings file were not taken whole.
-struct SettingsFault {
-  enum class Kind {
-    kNone,
-    kNotJson,      // byte: where the syntax breaks (from 1)
-    kNotAnObject,  // the file is JSON, but no object
-    kPathNotText,  // a magick_path whose value is no string
-  };
-  Kind kind = Kind::kNone;
+namespace settings_fault {
+struct NotJson {  // where the syntax breaks (from 1)
   size_t byte = 0;
-
-  bool ok() const { return kind == Kind::kNone; }
 };
+struct NotAnObject {};  // the file is JSON, but no object
+struct PathNotText {};  // a magick_path whose value is no string
+}  // namespace settings_fault
+using SettingsFault = std::variant<settings_fault::NotJson, settings_fault::NotAnObject, settings_fault::PathNotText>;
 
 // Exactly three lines joined by LF, with no LF after the closing brace:
 //   {
@@ -38,7 +36,7 @@ std::string EncodeSettings(const Settings& settings);
 // stops at the first syntax error (stray text after the object included)
 // and keeps what was decoded before it; a magick_path that is not a string
 // is reported but does not stop the rest. Returns why the bytes were not
-// taken whole.
-SettingsFault DecodeSettings(std::string_view bytes, Settings* settings);
+// taken whole; nothing when they were.
+std::optional<SettingsFault> DecodeSettings(std::string_view bytes, Settings* settings);
 
 }  // namespace config

@@ -72,9 +72,9 @@ class DecodeSettingsTest : public testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeSettingsTest, KeepsWhatWasDecoded) {
   const DecodeCase& c = GetParam();
   Settings settings{c.before};
-  const SettingsFault fault = DecodeSettings(c.bytes, &settings);
+  const std::optional<SettingsFault> fault = DecodeSettings(c.bytes, &settings);
   EXPECT_EQ(settings.MagickPath, c.want);
-  EXPECT_EQ(fault.ok(), c.want_ok) << static_cast<int>(fault.kind);
+  EXPECT_EQ(!fault, c.want_ok) << (fault ? fault->index() : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeSettingsTest, testing::ValuesIn(kDecodeCases));
@@ -82,21 +82,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeSettingsTest, testing::ValuesIn(kDecodeCas
 // Which fault a file that is not taken whole has: a syntax error names the
 // byte where it breaks, and comes before a wrong type.
 TEST(DecodeSettingsFaultTest, TheKindAndTheByte) {
-  using Kind = SettingsFault::Kind;
+  using settings_fault::NotAnObject;
+  using settings_fault::NotJson;
+  using settings_fault::PathNotText;
   const struct {
     std::string bytes;
-    Kind kind;
-    size_t byte;
+    std::optional<SettingsFault> fault;
   } cases[] = {
-      {R"({"magick_path": "a"})", Kind::kNone, 0},      {R"({"magick_path": "a"} x)", Kind::kNotJson, 22},
-      {std::string("{}\0", 3), Kind::kNotJson, 3},      {R"(["a"])", Kind::kNotAnObject, 0},
-      {R"({"magick_path": 1})", Kind::kPathNotText, 0}, {R"({"magick_path": 1} x)", Kind::kNotJson, 20},
+      {R"({"magick_path": "a"})", std::nullopt}, {R"({"magick_path": "a"} x)", NotJson{22}},
+      {std::string("{}\0", 3), NotJson{3}},      {R"(["a"])", NotAnObject{}},
+      {R"({"magick_path": 1})", PathNotText{}},  {R"({"magick_path": 1} x)", NotJson{20}},
+  };
+  // The byte where it breaks: 0 for a fault that names none.
+  const auto byte_of = [](const std::optional<SettingsFault>& fault) -> size_t {
+    const NotJson* not_json = fault ? std::get_if<NotJson>(&*fault) : nullptr;
+    return not_json ? not_json->byte : 0;
   };
   for (const auto& c : cases) {
     Settings settings;
-    const SettingsFault fault = DecodeSettings(c.bytes, &settings);
-    EXPECT_EQ(fault.kind, c.kind) << c.bytes;
-    EXPECT_EQ(fault.byte, c.byte) << c.bytes;
+    const std::optional<SettingsFault> fault = DecodeSettings(c.bytes, &settings);
+    ASSERT_EQ(fault.has_value(), c.fault.has_value()) << c.bytes;
+    if (fault) {
+      EXPECT_EQ(fault->index(), c.fault->index()) << c.bytes;
+    }
+    EXPECT_EQ(byte_of(fault), byte_of(c.fault)) << c.bytes;
   }
 }
 
@@ -142,7 +151,7 @@ TEST_P(EncodeSettingsTest, WritesThreeLinesExactly) {
 
   // What is written reads back as the same path (invalid bytes as U+FFFD).
   Settings decoded;
-  ASSERT_TRUE(DecodeSettings(bytes, &decoded).ok());
+  ASSERT_FALSE(DecodeSettings(bytes, &decoded));
   EXPECT_EQ(decoded.MagickPath, platform::ReplaceInvalidUtf8(c.path));
 }
 

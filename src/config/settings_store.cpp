@@ -10,7 +10,7 @@ LoadOutcome SettingsStore::Load() {
   std::lock_guard<std::mutex> lock(mutex_);
   // Decoding fills a copy, so the stored settings change in one step.
   Settings decoded = settings_;
-  const SettingsFault fault = DecodeSettings(bytes, &decoded);
+  const std::optional<SettingsFault> fault = DecodeSettings(bytes, &decoded);
   settings_ = std::move(decoded);
   return {.decoded = fault};
 }

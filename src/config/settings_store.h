@@ -4,6 +4,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "config/settings.h"
@@ -16,9 +17,9 @@ namespace config {
 // failure), or read and not taken whole (decoded).
 struct LoadOutcome {
   platform::Status read = platform::Status::Success();
-  SettingsFault decoded{};
+  std::optional<SettingsFault> decoded;
 
-  bool ok() const { return read.ok() && decoded.ok(); }
+  bool ok() const { return read.ok() && !decoded; }
 };
 
 class SettingsStore {

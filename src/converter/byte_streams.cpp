@@ -7,12 +7,12 @@
 
 namespace converter {
 
-Fault CopyBytes(const ByteReader& read, uint64_t offset, uint64_t length, const ByteWriter& write, FaultKind cut) {
+Fault CopyBytes(const ByteReader& read, uint64_t offset, uint64_t length, const ByteWriter& write, const Fault& cut) {
   std::string block;
   while (length > 0) {
     const size_t want = static_cast<size_t>(std::min<uint64_t>(length, kCopyBlockSize));
-    if (!read(offset, want, &block)) return Fault::Of(FaultKind::kUnreadable);
-    if (block.size() < want) return Fault::Of(cut);
+    if (!read(offset, want, &block)) return fault::Unreadable{};
+    if (block.size() < want) return cut;
     if (Fault written = write(block); !written.ok()) return written;
     offset += want;
     length -= want;
@@ -37,17 +37,17 @@ Fault WithFileReader(const std::string& path, const std::function<Fault(const By
     if (!read.ok()) read_status = read;
     return read.ok();
   });
-  if (!read_status.ok()) return {.kind = FaultKind::kFileUnreadable, .path = path, .cause = read_status};
+  if (!read_status.ok()) return fault::FileUnreadable{.path = path, .cause = read_status};
   return fault;
 }
 
 Fault WithNewFile(const std::string& path, const std::function<Fault(const ByteWriter&)>& fill) {
   platform::NewFile file;
   if (platform::Status created = file.Create(path); !created.ok()) {
-    return {.kind = FaultKind::kFileNotCreated, .path = path, .cause = std::move(created)};
+    return fault::FileNotCreated{.path = path, .cause = std::move(created)};
   }
   const auto not_written = [&path](platform::Status error) {
-    return Fault{.kind = FaultKind::kFileNotWritten, .path = path, .cause = std::move(error)};
+    return Fault(fault::FileNotWritten{.path = path, .cause = std::move(error)});
   };
   Fault fault = fill([&](std::string_view bytes) {
     platform::Status written = file.Write(bytes);
@@ -59,7 +59,7 @@ Fault WithNewFile(const std::string& path, const std::function<Fault(const ByteW
   if (fault.ok()) return fault;
   file.Close();
   if (platform::Status removed = platform::RemoveFile(path); !removed.ok()) {
-    return {.kind = FaultKind::kNotRemovedAfter, .cause = std::move(removed), .inner = Fault::Inner(fault)};
+    return fault::NotRemovedAfter{.inner = Fault::Inner(fault), .cause = std::move(removed)};
   }
   return fault;
 }

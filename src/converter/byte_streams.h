@@ -21,7 +21,7 @@ inline constexpr size_t kCopyBlockSize = 64 * 1024;
 
 // Copies `length` bytes from `offset` on, a block at a time. Fails when the
 // data cannot be read (kUnreadable) or ends before (`cut`).
-Fault CopyBytes(const ByteReader& read, uint64_t offset, uint64_t length, const ByteWriter& write, FaultKind cut);
+Fault CopyBytes(const ByteReader& read, uint64_t offset, uint64_t length, const ByteWriter& write, const Fault& cut);
 
 // The `length` bytes from `offset` on of what `read` gives, as data of their
 // own: offset 0 is `offset`, and the data ends after `length` bytes (or where

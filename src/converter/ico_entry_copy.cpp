@@ -23,11 +23,11 @@ void PutLittleEndian32(std::string* bytes, size_t at, uint64_t value) {
   for (size_t i = 0; i < 4; ++i) (*bytes)[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-Fault Unreadable() { return Fault::Of(FaultKind::kUnreadable); }
+Fault Unreadable() { return fault::Unreadable{}; }
 
 // What is wrong with image `number` (from 1) of the icon.
 Fault ImageBroken(int64_t number, const Fault& fault) {
-  return {.kind = FaultKind::kIcoImageBroken, .number = number, .inner = Fault::Inner(fault)};
+  return fault::IcoImageBroken{.image = number, .inner = Fault::Inner(fault)};
 }
 
 }  // namespace
@@ -35,24 +35,24 @@ Fault ImageBroken(int64_t number, const Fault& fault) {
 Fault CopyIcoEntry(const ByteReader& read, size_t index, const ByteWriter& write) {
   std::string header;
   if (!read(0, kHeaderSize, &header)) return Unreadable();
-  if (header.empty()) return Fault::Of(FaultKind::kEmpty);
+  if (header.empty()) return fault::Empty{};
   const std::string_view icon_start("\0\0\1\0", 4);
-  if (!icon_start.starts_with(std::string_view(header).substr(0, 4))) return Fault::Of(FaultKind::kNotIcoData);
-  if (header.size() < kHeaderSize) return Fault::Of(FaultKind::kIcoCut);
+  if (!icon_start.starts_with(std::string_view(header).substr(0, 4))) return fault::NotIcoData{};
+  if (header.size() < kHeaderSize) return fault::IcoCut{};
   const uint64_t count = LittleEndian(header, 4, 2);
-  if (count == 0) return Fault::Of(FaultKind::kIcoWithoutImages);
+  if (count == 0) return fault::IcoWithoutImages{};
   const auto number = static_cast<int64_t>(index + 1);
-  if (index >= count) return {.kind = FaultKind::kIcoImageMissing, .number = number};
+  if (index >= count) return fault::IcoImageMissing{.image = number};
 
   std::string entry;
   if (!read(kHeaderSize + index * kEntrySize, kEntrySize, &entry)) return Unreadable();
-  if (entry.size() < kEntrySize) return Fault::Of(FaultKind::kIcoListCut);
+  if (entry.size() < kEntrySize) return fault::IcoListCut{};
   const uint64_t size = LittleEndian(entry, kSizeField, 4);
   const uint64_t offset = LittleEndian(entry, kOffsetField, 4);
-  if (size == 0) return {.kind = FaultKind::kIcoImageEmpty, .number = number};
+  if (size == 0) return fault::IcoImageEmpty{.image = number};
   std::string last_byte;
   if (!read(offset + size - 1, 1, &last_byte)) return Unreadable();
-  if (last_byte.empty()) return {.kind = FaultKind::kIcoImageCut, .number = number};
+  if (last_byte.empty()) return fault::IcoImageCut{.image = number};
 
   const ByteReader image = ByteSlice(read, offset, size);
   std::string start;
@@ -69,7 +69,7 @@ Fault CopyIcoEntry(const ByteReader& read, size_t index, const ByteWriter& write
   PutLittleEndian32(&head, kHeaderSize + kSizeField, new_size);
   PutLittleEndian32(&head, kHeaderSize + kOffsetField, kHeaderSize + kEntrySize);
   if (Fault written = write(head); !written.ok()) return written;
-  if (!is_png) return CopyBytes(image, 0, size, write, FaultKind::kIcoCut);
+  if (!is_png) return CopyBytes(image, 0, size, write, fault::IcoCut{});
   // A failure to write is told as it is; only the PNG's own faults are the
   // image's.
   Fault write_status;
@@ -83,7 +83,7 @@ Fault CopyIcoEntry(const ByteReader& read, size_t index, const ByteWriter& write
   if (!filtered.ok()) return ImageBroken(number, filtered);
   // The directory gave the size the scan found; a file changed since then
   // would leave an icon whose image does not match its entry.
-  if (written != new_size) return Fault::Of(FaultKind::kIcoChanged);
+  if (written != new_size) return fault::IcoChanged{};
   return filtered;
 }
 

@@ -123,7 +123,8 @@ TEST(IcoEntryCopyTest, AWriteFailureIsToldAsItIs) {
   };
   int writes = 0;
   const Fault status = CopyIcoEntry(read, 0, [&writes](std::string_view) {
-    return ++writes == 1 ? Fault::None() : Fault::System(platform::Status::Error("a lemez megtelt"));
+    return ++writes == 1 ? Fault::None()
+                         : Fault::System(platform::Status::Failure(platform::ErrorKind::kIoError, "a lemez megtelt"));
   });
   EXPECT_EQ(Said(status), "a lemez megtelt");
   const ByteReader unreadable = [](uint64_t, size_t, std::string*) { return false; };

@@ -113,9 +113,7 @@ Fault WriteIcoFile(const std::vector<IcoImageFile>& images, const std::string& t
   }
   const std::optional<std::string> icon = IcoBytes(std::move(pictures));
   if (!icon) {
-    return {.kind = FaultKind::kOutputBroken,
-            .path = target,
-            .inner = Fault::Inner(Fault::Of(FaultKind::kNotIcoImage))};
+    return fault::OutputBroken{.path = target, .inner = Fault::Inner(fault::NotIcoImage{})};
   }
   if (platform::Status written = platform::WriteNewFile(target, *icon); !written.ok()) {
     return Fault::System(std::move(written));

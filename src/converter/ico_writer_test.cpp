@@ -118,7 +118,7 @@ TEST(IcoWriterTest, WritesANewFileFromThePicturesFiles) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.ico"));
   // Pictures of the wrong form leave no icon and say so.
   const Fault broken = WriteIcoFile({{48, dir.str("e-16.rgba")}}, dir.str("c.ico"));
-  EXPECT_EQ(broken.kind, FaultKind::kOutputBroken);
+  EXPECT_TRUE(std::holds_alternative<fault::OutputBroken>(broken));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "c.ico"));
 }
 

@@ -25,7 +25,7 @@ std::optional<int64_t> ParseSize(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, IconSizesFault* fault) {
+std::variant<std::vector<int64_t>, IconSizesFault> ParseIconSizes(const std::string& text) {
   if (Trimmed(text) == kWindows11IconSetName) {
     return std::vector<int64_t>(windows11IconSizes.begin(), windows11IconSizes.end());
   }
@@ -37,23 +37,14 @@ std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, Icon
         Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     if (!(item.empty() && comma == std::string::npos && sizes.empty())) {
       const std::optional<int64_t> size = ParseSize(item);
-      if (!size) {
-        *fault = {.kind = IconSizesFault::Kind::kNotASize, .item = item};
-        return std::nullopt;
-      }
-      if (std::find(sizes.begin(), sizes.end(), *size) != sizes.end()) {
-        *fault = {.kind = IconSizesFault::Kind::kTwice, .size = *size};
-        return std::nullopt;
-      }
+      if (!size) return icon_sizes::NotASize{item};
+      if (std::find(sizes.begin(), sizes.end(), *size) != sizes.end()) return icon_sizes::SizeTwice{*size};
       sizes.push_back(*size);
     }
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  if (sizes.empty()) {
-    *fault = {.kind = IconSizesFault::Kind::kNoSize};
-    return std::nullopt;
-  }
+  if (sizes.empty()) return icon_sizes::NoSize{};
   std::sort(sizes.begin(), sizes.end(), std::greater<>());
   return sizes;
 }

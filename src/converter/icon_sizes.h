@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace converter {
@@ -23,22 +24,21 @@ inline constexpr const char* kWindows11IconSetName = "windows11";
 
 inline constexpr int64_t kLargestIconSize = 256;
 
-// Why a text is no list of icon sizes.
-struct IconSizesFault {
-  enum class Kind {
-    kNotASize,  // item: an item that is no size from 1 to kLargestIconSize
-    kTwice,     // size: a size given twice
-    kNoSize,    // nothing but blanks
-  };
-  Kind kind = Kind::kNoSize;
-  std::string item{};
+// Why a text is no list of icon sizes (worded by messages::IconSizesReason).
+namespace icon_sizes {
+struct NotASize {  // an item that is no size from 1 to kLargestIconSize
+  std::string item;
+};
+struct SizeTwice {  // a size given twice
   int64_t size = 0;
 };
+struct NoSize {};  // nothing but blanks
+}  // namespace icon_sizes
+using IconSizesFault = std::variant<icon_sizes::NotASize, icon_sizes::SizeTwice, icon_sizes::NoSize>;
 
 // "256,64,48,32" (decimal sizes from 1 to 256 separated by commas, blanks
 // around each allowed, none twice) or "windows11": the sizes, largest first,
-// as the icon stores them. Nothing for any other text, with the reason in
-// *fault.
-std::optional<std::vector<int64_t>> ParseIconSizes(const std::string& text, IconSizesFault* fault);
+// as the icon stores them, or for any other text why it is none.
+std::variant<std::vector<int64_t>, IconSizesFault> ParseIconSizes(const std::string& text);
 
 }  // namespace converter

@@ -31,10 +31,11 @@ TEST(IconSizesTest, ListsAndTheNamedSet) {
       {"Windows11", {}, "a(z) 'Windows11' nem ikonméret: 1 és 256 közötti egész szám kell"},
   };
   for (const Case& c : cases) {
-    IconSizesFault fault;
-    const std::optional<std::vector<int64_t>> sizes = ParseIconSizes(c.text, &fault);
-    EXPECT_EQ(sizes.value_or(std::vector<int64_t>{}), c.sizes) << c.text;
-    EXPECT_EQ(sizes ? "" : messages::IconSizesReason(fault), c.error) << c.text;
+    const std::variant<std::vector<int64_t>, IconSizesFault> parsed = ParseIconSizes(c.text);
+    const auto* sizes = std::get_if<std::vector<int64_t>>(&parsed);
+    const auto* fault = std::get_if<IconSizesFault>(&parsed);
+    EXPECT_EQ(sizes ? *sizes : std::vector<int64_t>{}, c.sizes) << c.text;
+    EXPECT_EQ(fault ? messages::IconSizesReason(*fault) : "", c.error) << c.text;
   }
 }
 

@@ -145,7 +145,7 @@ Fault SniffImageFile(const std::string& path, PictureFormat* format) {
   *format = PictureFormat::kUnknown;
   std::string head;
   if (platform::Status read = platform::ReadFileAt(path, 0, kSignatureWindow, &head); !read.ok()) {
-    return {.kind = FaultKind::kFileUnreadable, .path = path, .cause = std::move(read)};
+    return fault::FileUnreadable{.path = path, .cause = std::move(read)};
   }
   *format = SniffImageFormat(head);
   return Fault::None();

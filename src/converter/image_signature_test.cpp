@@ -115,8 +115,9 @@ TEST(ImageSignatureTest, AFileIsSniffedByItsBytes) {
   ASSERT_TRUE(SniffImageFile(work.str("logo.png"), &format).ok());
   EXPECT_EQ(format, PictureFormat::kSvg);
   const Fault missing = SniffImageFile(work.str("none.png"), &format);
-  EXPECT_EQ(missing.kind, FaultKind::kFileUnreadable);
-  EXPECT_EQ(missing.path, work.str("none.png"));
+  const auto* unreadable = std::get_if<fault::FileUnreadable>(&missing);
+  ASSERT_NE(unreadable, nullptr);
+  EXPECT_EQ(unreadable->path, work.str("none.png"));
 }
 
 }  // namespace

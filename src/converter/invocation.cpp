@@ -67,22 +67,19 @@ platform::ProcessResult RunEchoed(const InvocationContext& context, std::vector<
     *fault = Fault::None();
     return result;
   }
-  *fault = {.kind = FaultKind::kToolFailed,
-            .program = command.program,
-            .tool = context.ToolName,
-            .output = result.output + result.error_output,
-            .cause = result.status};
+  fault::ToolRun run{.program = command.program,
+                     .tool = context.ToolName,
+                     .output = result.output + result.error_output,
+                     .cause = result.status};
   switch (result.status.kind()) {
-    case platform::ErrorKind::kNotFound: fault->kind = FaultKind::kToolNotFound; break;
+    case platform::ErrorKind::kNotFound: *fault = fault::ToolNotFound{std::move(run)}; break;
     case platform::ErrorKind::kMemoryLimit:
-      fault->kind = FaultKind::kToolOutOfMemory;
-      fault->number = static_cast<int64_t>(context.MemoryLimit);
+      *fault = fault::ToolOutOfMemory{.run = std::move(run), .bound = static_cast<int64_t>(context.MemoryLimit)};
       break;
     case platform::ErrorKind::kTimedOut:
-      fault->kind = FaultKind::kToolTimedOut;
-      fault->number = context.TimeLimit.count();
+      *fault = fault::ToolTimedOut{.run = std::move(run), .seconds = context.TimeLimit.count()};
       break;
-    default: break;
+    default: *fault = fault::ToolFailed{std::move(run)}; break;
   }
   return result;
 }

@@ -81,35 +81,39 @@ TEST(InvocationTest, FailuresOfTheToolKeepTheirKinds) {
   struct Case {
     const char* name;
     FakeImageTool::FailAs fail_as;
-    FaultKind kind;
+    Fault kind;  // of the kind the failure is
     platform::ErrorKind cause;
+    int64_t bound;  // the bound it passed: bytes of memory, or seconds
   };
   const Case cases[] = {
-      {"exit status", FakeImageTool::FailAs::kExitStatus, FaultKind::kToolFailed, platform::ErrorKind::kExitStatus},
-      {"time bound", FakeImageTool::FailAs::kTimeLimit, FaultKind::kToolTimedOut, platform::ErrorKind::kTimedOut},
-      {"memory bound", FakeImageTool::FailAs::kMemoryLimit, FaultKind::kToolOutOfMemory,
-       platform::ErrorKind::kMemoryLimit},
+      {"exit status", FakeImageTool::FailAs::kExitStatus, fault::ToolFailed{}, platform::ErrorKind::kExitStatus, 0},
+      {"time bound", FakeImageTool::FailAs::kTimeLimit, fault::ToolTimedOut{}, platform::ErrorKind::kTimedOut, 600},
+      {"memory bound", FakeImageTool::FailAs::kMemoryLimit, fault::ToolOutOfMemory{}, platform::ErrorKind::kMemoryLimit,
+       int64_t{kImageMagickMemoryLimit}},
+  };
+  const auto bound_of = [](const Fault& fault) -> int64_t {
+    if (const auto* memory = std::get_if<fault::ToolOutOfMemory>(&fault)) return memory->bound;
+    if (const auto* time = std::get_if<fault::ToolTimedOut>(&fault)) return time->seconds;
+    return 0;
   };
   testing_support::TempDir dir;
   for (const Case& c : cases) {
     const auto fake = std::make_shared<FakeImageTool>();
     fake->script = {.fail_on = "o.png", .fail_as = c.fail_as, .fail_status = 3};
     const Fault fault = createPNG(ConsoleContext(fake, "magick"), "p.png", dir.str("o.png"), 55, 55);
-    EXPECT_EQ(fault.kind, c.kind) << c.name;
-    EXPECT_EQ(fault.cause.kind(), c.cause) << c.name;
-    EXPECT_EQ(fault.program, "magick") << c.name;
-    EXPECT_EQ(fault.tool, "ImageMagick") << c.name;
-    EXPECT_EQ(fault.output, "fake magick: failed\n") << c.name;
-    // The bound it passed: bytes of memory, or seconds.
-    const int64_t bound = c.kind == FaultKind::kToolOutOfMemory ? int64_t{kImageMagickMemoryLimit}
-                          : c.kind == FaultKind::kToolTimedOut  ? int64_t{600}
-                                                                : 0;
-    EXPECT_EQ(fault.number, bound) << c.name;
+    EXPECT_EQ(fault.index(), c.kind.index()) << c.name;
+    const fault::ToolRun* run = ToolRunOf(fault);
+    ASSERT_NE(run, nullptr) << c.name;
+    EXPECT_EQ(run->cause.kind(), c.cause) << c.name;
+    EXPECT_EQ(run->program, "magick") << c.name;
+    EXPECT_EQ(run->tool, "ImageMagick") << c.name;
+    EXPECT_EQ(run->output, "fake magick: failed\n") << c.name;
+    EXPECT_EQ(bound_of(fault), c.bound) << c.name;
   }
   const auto fake = std::make_shared<FakeImageTool>();
   const Fault missing = createPNG(ConsoleContext(fake, "orvik-no-such-magick"), "p.png", dir.str("o.png"), 55, 55);
-  EXPECT_EQ(missing.kind, FaultKind::kToolNotFound);
-  EXPECT_EQ(missing.program, "orvik-no-such-magick");
+  ASSERT_TRUE(std::holds_alternative<fault::ToolNotFound>(missing));
+  EXPECT_EQ(ToolRunOf(missing)->program, "orvik-no-such-magick");
   EXPECT_TRUE(fake->Calls().empty());
 }
 

@@ -168,7 +168,7 @@ std::string IconImageArgument(const std::string& path) {
 
 Fault createIconImages(const InvocationContext& context, const std::string& input, std::span<const IcoImageFile> images,
                        const std::string& icon, double density, FitBox fit) {
-  if (images.empty()) return Fault::Of(FaultKind::kNoIconSizes);
+  if (images.empty()) return fault::NoIconSizes{};
   int64_t largest = 0;
   for (const IcoImageFile& image : images) largest = std::max(largest, image.size);
   const std::string geometry = SizeText(largest, largest);
@@ -192,7 +192,13 @@ Fault createIconImages(const InvocationContext& context, const std::string& inpu
     Fault checked = CheckWrittenImage(image.path);
     if (checked.ok()) continue;
     // A picture is part of the icon the user asked for: the fault names that.
-    if (!icon.empty() && checked.path == image.path) checked.path = icon;
+    std::visit(
+        [&](auto& kind) {
+          if constexpr (requires { kind.path; }) {
+            if (!icon.empty() && kind.path == image.path) kind.path = icon;
+          }
+        },
+        checked);
     return checked;
   }
   return Fault::None();
@@ -208,7 +214,7 @@ Fault createICO(const InvocationContext& context, const std::string& input, cons
 }
 
 Fault createIconEntries(const InvocationContext& context, std::span<const IconEntryDrawing> entries) {
-  if (entries.empty()) return Fault::Of(FaultKind::kNoIconSizes);
+  if (entries.empty()) return fault::NoIconSizes{};
   std::vector<std::string> args = {"-background", "transparent"};
   for (size_t i = 0; i < entries.size(); ++i) {
     const IconEntryDrawing& entry = entries[i];
@@ -264,7 +270,7 @@ std::vector<std::string> BitmapFinish(const BitmapOutput& output, BitmapForm for
 
 Fault createBitmaps(const InvocationContext& context, const std::string& input, std::span<const BitmapOutput> outputs,
                     BitmapForm form, double density) {
-  if (outputs.empty()) return Fault::Of(FaultKind::kNoIconSizes);
+  if (outputs.empty()) return fault::NoIconSizes{};
   std::vector<std::string> args = Concat({{"-background", "transparent"}, Input(input, density)});
   for (size_t i = 0; i + 1 < outputs.size(); ++i) {
     // A BMP's white background setting outlives the parentheses; the next

@@ -244,10 +244,11 @@ TEST_F(OperationsTest, FailureCarriesStatusTextAndCapturedOutputVerbatim) {
   ScopedEnv output("FAKE_MAGICK_FAIL_OUTPUT", "magick: unable to open image\nsecond line\n");
   const Fault result = createPNG(context_, "p.png", dir_.str("o.png"), 55, 55);
   EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.kind, FaultKind::kToolFailed);
-  EXPECT_EQ(result.cause.kind(), platform::ErrorKind::kExitStatus) << "the run's kind stays with the fault";
-  EXPECT_EQ(result.cause.exit_status(), 3);
-  EXPECT_EQ(result.output, "magick: unable to open image\nsecond line\n");
+  ASSERT_TRUE(std::holds_alternative<fault::ToolFailed>(result));
+  const fault::ToolRun& run = *ToolRunOf(result);
+  EXPECT_EQ(run.cause.kind(), platform::ErrorKind::kExitStatus) << "the run's kind stays with the fault";
+  EXPECT_EQ(run.cause.exit_status(), 3);
+  EXPECT_EQ(run.output, "magick: unable to open image\nsecond line\n");
   EXPECT_EQ(Said(result), "exit status 3: magick: unable to open image\nsecond line\n");
   EXPECT_EQ(messages::StepError(pipeline::Step::kTrim, result),
             "hiba a margó módosítás során: exit status 3: magick: unable to open image\nsecond line\n");
@@ -257,9 +258,9 @@ TEST_F(OperationsTest, MissingProgramIsAFailureInTheSameForm) {
   const InvocationContext missing =
       WindowedContext(ChildProcesses(), [] { return std::string("orvik-no-such-magick"); });
   const Fault result = createPNG(missing, "p.png", dir_.str("o.png"), 55, 55);
-  EXPECT_EQ(result.kind, FaultKind::kToolNotFound);
-  EXPECT_EQ(result.cause.kind(), platform::ErrorKind::kNotFound);
-  EXPECT_EQ(result.program, "orvik-no-such-magick");
+  ASSERT_TRUE(std::holds_alternative<fault::ToolNotFound>(result));
+  EXPECT_EQ(ToolRunOf(result)->cause.kind(), platform::ErrorKind::kNotFound);
+  EXPECT_EQ(ToolRunOf(result)->program, "orvik-no-such-magick");
   EXPECT_EQ(Said(result).substr(Said(result).size() - 2), ": ");
   EXPECT_EQ(Said(result), "a(z) \"orvik-no-such-magick\" program nem található a keresési útvonalon: ");
 }

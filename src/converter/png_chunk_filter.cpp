@@ -44,7 +44,7 @@ Fault FilterPngChunks(const ByteReader& read, const ByteWriter& write) {
   PngChunkWalker walker(read);
   bool drops = false;
   bool started = false;
-  return WalkKeptChunks(walker, &drops, [&](const PngChunk& chunk) {
+  return WalkKeptChunks(walker, &drops, [&](const PngChunk& chunk) -> Fault {
     // The signature goes out once the data is known to be a PNG.
     if (!started) {
       started = true;
@@ -53,9 +53,9 @@ Fault FilterPngChunks(const ByteReader& read, const ByteWriter& write) {
     for (uint64_t done = 0; done < chunk.size();) {
       std::string_view block;
       const size_t want = static_cast<size_t>(std::min<uint64_t>(chunk.size() - done, kCopyBlockSize));
-      if (!walker.Read(chunk.offset + done, want, &block)) return Fault::Of(FaultKind::kUnreadable);
+      if (!walker.Read(chunk.offset + done, want, &block)) return fault::Unreadable{};
       // The walk saw the chunk's last byte; data that shrinks meanwhile is cut.
-      if (block.size() < want) return Fault::Of(FaultKind::kPngCut);
+      if (block.size() < want) return fault::PngCut{};
       if (Fault written = write(block); !written.ok()) return written;
       done += want;
     }

@@ -217,7 +217,7 @@ TEST(PngChunkFilterTest, ReadAndWriteFailuresStopTheCopy) {
   int writes = 0;
   const ByteWriter full = [&writes](std::string_view) {
     ++writes;
-    return Fault::System(platform::Status::Error("a lemez megtelt"));
+    return Fault::System(platform::Status::Failure(platform::ErrorKind::kIoError, "a lemez megtelt"));
   };
   EXPECT_EQ(Said(FilterPngChunks(MemoryReader(png), full)), "a lemez megtelt");
   EXPECT_EQ(writes, 1) << "no writing after the first failure";

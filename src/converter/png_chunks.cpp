@@ -6,8 +6,8 @@ namespace converter {
 namespace {
 
 constexpr uint64_t kMaxChunkLength = 0x7FFFFFFF;
-Fault Cut() { return Fault::Of(FaultKind::kPngCut); }
-Fault Unreadable() { return Fault::Of(FaultKind::kUnreadable); }
+Fault Cut() { return fault::PngCut{}; }
+Fault Unreadable() { return fault::Unreadable{}; }
 
 uint64_t BigEndian32(std::string_view bytes, size_t at) {
   uint64_t value = 0;
@@ -63,9 +63,9 @@ std::optional<PngChunk> PngChunkWalker::Next() {
   std::string_view bytes;
   if (at_ == 0) {
     if (!Read(0, kPngSignature.size(), &bytes)) return Stop(Unreadable());
-    if (bytes.empty()) return Stop(Fault::Of(FaultKind::kEmpty));
+    if (bytes.empty()) return Stop(fault::Empty{});
     if (bytes != kPngSignature) {
-      return Stop(kPngSignature.starts_with(bytes) ? Cut() : Fault::Of(FaultKind::kNotPngData));
+      return Stop(kPngSignature.starts_with(bytes) ? Cut() : fault::NotPngData{});
     }
     at_ = kPngSignature.size();
   }
@@ -76,29 +76,29 @@ std::optional<PngChunk> PngChunkWalker::Next() {
   chunk.data_length = BigEndian32(bytes, 0);
   chunk.type = std::string(bytes.substr(4, 4));
   const std::string& type = chunk.type;
-  if (!std::all_of(type.begin(), type.end(), IsLetter)) return Stop(Fault::Of(FaultKind::kPngChunkNameBad));
-  if (chunk.data_length > kMaxChunkLength) return Stop(Fault::Of(FaultKind::kPngChunkTooLong));
+  if (!std::all_of(type.begin(), type.end(), IsLetter)) return Stop(fault::PngChunkNameBad{});
+  if (chunk.data_length > kMaxChunkLength) return Stop(fault::PngChunkTooLong{});
   if (!ihdr_seen_) {
-    if (type != "IHDR") return Stop(Fault::Of(FaultKind::kPngIhdrNotFirst));
-    if (chunk.data_length != 13) return Stop(Fault::Of(FaultKind::kPngIhdrBad));
+    if (type != "IHDR") return Stop(fault::PngIhdrNotFirst{});
+    if (chunk.data_length != 13) return Stop(fault::PngIhdrBad{});
     ihdr_seen_ = true;
   } else if (type == "IHDR") {
-    return Stop(Fault::Of(FaultKind::kPngIhdrTwice));
+    return Stop(fault::PngIhdrTwice{});
   }
   if (type[0] >= 'A' && type[0] <= 'Z' && !IsKnownCritical(type)) {
-    return Stop({.kind = FaultKind::kPngCriticalChunkUnknown, .detail = type});
+    return Stop(fault::PngCriticalChunkUnknown{.chunk = type});
   }
   if (type == "IDAT") {
-    if (idat_done_) return Stop(Fault::Of(FaultKind::kPngIdatApart));
+    if (idat_done_) return Stop(fault::PngIdatApart{});
     idat_seen_ = true;
   } else if (idat_seen_) {
     idat_done_ = true;
   }
-  if (type == "IEND" && !idat_seen_) return Stop(Fault::Of(FaultKind::kPngIdatMissing));
+  if (type == "IEND" && !idat_seen_) return Stop(fault::PngIdatMissing{});
   if (!HasByteAt(at_ + chunk.size() - 1)) return status_.ok() ? Stop(Cut()) : std::nullopt;
   at_ += chunk.size();
   if (type == "IEND") {
-    if (HasByteAt(at_)) return Stop(Fault::Of(FaultKind::kPngDataAfterIend));
+    if (HasByteAt(at_)) return Stop(fault::PngDataAfterIend{});
     if (!status_.ok()) return std::nullopt;
     done_ = true;
   }

@@ -75,7 +75,7 @@ class BlockReader {
   bool block_end_seen_ = false;
 };
 
-Fault Unreadable() { return Fault::Of(FaultKind::kUnreadable); }
+Fault Unreadable() { return fault::Unreadable{}; }
 
 Fault CheckPng(BlockReader& data) {
   uint64_t at = kPngSignature.size();
@@ -84,38 +84,38 @@ Fault CheckPng(BlockReader& data) {
   while (true) {
     std::string header;
     if (!data.Read(at, kChunkHeaderSize, &header)) return Unreadable();
-    if (header.size() < kChunkHeaderSize) return Fault::Of(FaultKind::kPngCut);
+    if (header.size() < kChunkHeaderSize) return fault::PngCut{};
     const uint64_t length = BigEndian32(header, 0);
     const std::string type = header.substr(4, 4);
     const uint64_t end = at + kChunkOverhead + length;  // past the chunk's CRC
     if (!data.HasByteAt(end - 1, &readable)) {
-      return readable ? Fault::Of(FaultKind::kPngCut) : Unreadable();
+      return readable ? fault::PngCut{} : Unreadable();
     }
-    if (first && type != "IHDR") return Fault::Of(FaultKind::kPngIhdrNotFirst);
+    if (first && type != "IHDR") return fault::PngIhdrNotFirst{};
     first = false;
     at = end;
     if (type == "IEND") break;
   }
-  if (data.HasByteAt(at, &readable)) return Fault::Of(FaultKind::kPngDataAfterIend);
+  if (data.HasByteAt(at, &readable)) return fault::PngDataAfterIend{};
   return readable ? Fault::None() : Unreadable();
 }
 
 Fault CheckIco(BlockReader& data) {
   std::string header;
   if (!data.Read(0, kIcoHeaderSize, &header)) return Unreadable();
-  if (header.size() < kIcoHeaderSize) return Fault::Of(FaultKind::kIcoCut);
+  if (header.size() < kIcoHeaderSize) return fault::IcoCut{};
   const uint64_t count = LittleEndian(header, 4, 2);
-  if (count == 0) return Fault::Of(FaultKind::kIcoWithoutImages);
+  if (count == 0) return fault::IcoWithoutImages{};
   std::string directory;
   if (!data.Read(kIcoHeaderSize, static_cast<size_t>(count * kIcoEntrySize), &directory)) return Unreadable();
-  if (directory.size() < count * kIcoEntrySize) return Fault::Of(FaultKind::kIcoListCut);
+  if (directory.size() < count * kIcoEntrySize) return fault::IcoListCut{};
   bool readable = true;
   for (uint64_t i = 0; i < count; ++i) {
     const size_t entry = static_cast<size_t>(i) * kIcoEntrySize;
     const uint64_t end = LittleEndian(directory, entry + 12, 4) + LittleEndian(directory, entry + 8, 4);
     if (end > 0 && !data.HasByteAt(end - 1, &readable)) {
       if (!readable) return Unreadable();
-      return {.kind = FaultKind::kIcoImageCut, .number = static_cast<int64_t>(i + 1)};
+      return fault::IcoImageCut{.image = static_cast<int64_t>(i + 1)};
     }
   }
   return Fault::None();
@@ -125,11 +125,11 @@ Fault CheckIco(BlockReader& data) {
 Fault CheckBmp(BlockReader& data) {
   std::string header;
   if (!data.Read(0, kBmpFileHeaderSize, &header)) return Unreadable();
-  if (header.size() < kBmpFileHeaderSize) return Fault::Of(FaultKind::kBmpCut);
+  if (header.size() < kBmpFileHeaderSize) return fault::BmpCut{};
   const uint64_t size = LittleEndian(header, 2, 4);
   bool readable = true;
   if (size < kBmpFileHeaderSize || !data.HasByteAt(size - 1, &readable)) {
-    return readable ? Fault::Of(FaultKind::kBmpCut) : Unreadable();
+    return readable ? fault::BmpCut{} : Unreadable();
   }
   return Fault::None();
 }
@@ -144,9 +144,9 @@ enum class Found { kPng, kIco, kBmp, kOther };
 
 Fault NotTheFormat(ImageFormat expected) {
   switch (expected) {
-    case ImageFormat::kPng: return Fault::Of(FaultKind::kNotPngImage);
-    case ImageFormat::kIco: return Fault::Of(FaultKind::kNotIcoImage);
-    case ImageFormat::kBmp: return Fault::Of(FaultKind::kNotBmpImage);
+    case ImageFormat::kPng: return fault::NotPngImage{};
+    case ImageFormat::kIco: return fault::NotIcoImage{};
+    case ImageFormat::kBmp: return fault::NotBmpImage{};
     case ImageFormat::kAny: break;
   }
   return Fault::None();
@@ -166,10 +166,10 @@ Fault CheckImage(const ByteReader& read, ImageFormat expected) {
   BlockReader data(read);
   std::string head;
   if (!data.Read(0, kPngSignature.size(), &head)) return Unreadable();
-  if (head.empty()) return Fault::Of(FaultKind::kEmpty);
-  if (IsCutInside(head, kPngSignature)) return Fault::Of(FaultKind::kPngCut);
+  if (head.empty()) return fault::Empty{};
+  if (IsCutInside(head, kPngSignature)) return fault::PngCut{};
   const std::string_view ico_head = std::string_view(head).substr(0, kIcoStart.size());
-  if (IsCutInside(ico_head, kIcoStart)) return Fault::Of(FaultKind::kIcoCut);
+  if (IsCutInside(ico_head, kIcoStart)) return fault::IcoCut{};
   const Found found = head == kPngSignature         ? Found::kPng
                       : ico_head == kIcoStart       ? Found::kIco
                       : head.starts_with(kBmpStart) ? Found::kBmp
@@ -207,7 +207,7 @@ Fault CheckImageBytes(std::string_view bytes, ImageFormat expected) {
 
 Fault CheckWrittenImage(const std::string& path) {
   if (platform::StatPath(path).error.kind() == platform::ErrorKind::kNotFound) {
-    return {.kind = FaultKind::kOutputMissing, .path = path};
+    return fault::OutputMissing{.path = path};
   }
   platform::Status read_status;
   const Fault whole = CheckImage(
@@ -218,10 +218,8 @@ Fault CheckWrittenImage(const std::string& path) {
       },
       FormatByName(path));
   if (whole.ok()) return whole;
-  if (!read_status.ok()) return {.kind = FaultKind::kOutputUnreadable, .path = path, .cause = read_status};
-  Fault broken = {.kind = FaultKind::kOutputBroken, .path = path, .inner = Fault::Inner(whole)};
-  broken.cause = platform::RemoveFile(path);
-  return broken;
+  if (!read_status.ok()) return fault::OutputUnreadable{.path = path, .cause = read_status};
+  return fault::OutputBroken{.path = path, .inner = Fault::Inner(whole), .cause = platform::RemoveFile(path)};
 }
 
 }  // namespace converter

@@ -11,6 +11,7 @@
 #include "config/config.h"
 #include "fake_images.h"
 #include "gui/convert_button.h"
+#include "messages/log_voice.h"
 #include "test_support.h"
 #include "tools/imagemagick_check.h"
 
@@ -47,9 +48,9 @@ TEST_F(ConfiguredProgramTest, PathWithoutExtensionServesTheCheckAndEveryImageSte
 
   testing_support::WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   std::vector<std::string> made;
-  const platform::Status error =
+  const std::optional<pipeline::Stop> stop =
       Convert({.source_text = work_.str("logo.png")}, converter::ChildProcesses(), nullptr, &made);
-  EXPECT_TRUE(error.ok()) << error.message();
+  EXPECT_FALSE(stop) << messages::LogStopMessage(*stop);
   EXPECT_EQ(made.size(), 10u);
   // The probe, white, trim, the page check and the ten outputs (in six
   // runs: the small wizard pictures of a step share one), besides the
@@ -68,9 +69,9 @@ TEST_F(ConfiguredProgramTest, PathThatNamesNoProgramFailsTheCheckAndTheConversio
 
   testing_support::WriteFile(work_.path() / "logo.png", testing_support::FakeSourceFor("logo.png"));
   std::vector<std::string> made;
-  const platform::Status error =
+  const std::optional<pipeline::Stop> stop =
       Convert({.source_text = work_.str("logo.png")}, converter::ChildProcesses(), nullptr, &made);
-  EXPECT_FALSE(error.ok());
+  EXPECT_TRUE(stop);
   EXPECT_TRUE(made.empty());
   EXPECT_FALSE(std::filesystem::exists(logs_.path() / "runs.log"));
 }

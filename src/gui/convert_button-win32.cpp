@@ -4,6 +4,7 @@
 
 #include "gui/inno_target_choice.h"
 #include "gui/main_window.h"
+#include "messages/log_voice.h"
 #include "messages/run_summary.h"
 #include "messages/window_notices.h"
 #include "tools/imagemagick_check.h"
@@ -21,23 +22,23 @@ void ShowError(const ui::WindowControl& owner, const std::string& text) {
 
 void MainWindow::appendLog(const std::string& line) { references_.logView.AppendText(line + "\r\n"); }
 
-void MainWindow::finishConversion(const platform::Status& error) {
+void MainWindow::finishConversion(const std::optional<pipeline::Stop>& stop) {
   references_.convertButton.SetEnabled(true);
   running_.store(false);
-  appendLog(messages::ClosingLine(error));
-  if (!error.ok()) ShowError(references_.mainWindow, error.message());
+  appendLog(messages::ClosingLine(stop));
+  if (stop) ShowError(references_.mainWindow, messages::LogStopMessage(*stop));
 }
 
 void MainWindow::runConversion(ConversionFields fields) {
   std::vector<std::string> made;
-  const platform::Status error = Convert(
+  const std::optional<pipeline::Stop> stop = Convert(
       fields, converter::ChildProcesses(), [this](const std::string& line) { appendLog(line); }, &made);
   const converter::OutputSelection asked = SelectionFromFields(fields);
   ConvertedFiles run{TrimSpace(fields.source_text), std::move(made), asked.inno_target, asked.bitmap_format,
                      asked.wizard_layout};
-  ui::PostToUiThread([this, run = std::move(run), error] {
+  ui::PostToUiThread([this, run = std::move(run), stop] {
     recordConversionFiles(run);
-    finishConversion(error);
+    finishConversion(stop);
   });
 }
 

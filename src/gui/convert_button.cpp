@@ -17,12 +17,12 @@ ClosingNotes NotesFor(const converter::OutputSelection& selection) {
 
 }  // namespace
 
-platform::Status Convert(const ConversionFields& fields, std::shared_ptr<converter::ImageTool> tool,
-                         const OnLog& on_log, std::vector<std::string>* made) {
+std::optional<pipeline::Stop> Convert(const ConversionFields& fields, std::shared_ptr<converter::ImageTool> tool,
+                                      const OnLog& on_log, std::vector<std::string>* made) {
   LogReporter reporter(on_log, NotesFor(SelectionFromFields(fields)));
   const pipeline::Outcome outcome = pipeline::RunRequest(RequestFromFields(fields, std::move(tool)), reporter);
   if (made != nullptr) *made = outcome.made;
-  return reporter.StopError();
+  return reporter.stop();
 }
 
 }  // namespace gui

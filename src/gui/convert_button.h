@@ -13,12 +13,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "converter/image_tool.h"
 #include "gui/convert_button_fields.h"
-#include "platform/status.h"
+#include "pipeline/stop.h"
 
 namespace gui {
 
@@ -27,11 +28,12 @@ using OnLog = std::function<void(const std::string& line)>;
 
 // Runs one conversion of `fields` (RequestFromFields), every ImageMagick and
 // SVG-renderer run and the version query through `tool`, and returns when it
-// is over: the error that stopped the run, or Ok. `on_log` (may be empty) is
-// called on the caller's thread, synchronously, once per line, in the
-// catalogue's order; the stopping error is not logged but returned. `made`
-// (may be null) gets the full paths of the outputs made, in the order made.
-platform::Status Convert(const ConversionFields& fields, std::shared_ptr<converter::ImageTool> tool,
-                         const OnLog& on_log, std::vector<std::string>* made = nullptr);
+// is over: why the run stopped, or nothing when it ran to its end.
+// `on_log` (may be empty) is called on the caller's thread, synchronously,
+// once per line, in the catalogue's order; the stop is not logged but
+// returned (messages::ClosingLine and LogStopMessage word it). `made` (may
+// be null) gets the full paths of the outputs made, in the order made.
+std::optional<pipeline::Stop> Convert(const ConversionFields& fields, std::shared_ptr<converter::ImageTool> tool,
+                                      const OnLog& on_log, std::vector<std::string>* made = nullptr);
 
 }  // namespace gui

@@ -11,6 +11,7 @@
 #include "converter/image_tool.h"
 #include "converter/inno_target.h"
 #include "converter/output_paths.h"
+#include "options/option_table.h"
 #include "pipeline/engine.h"
 
 namespace gui {
@@ -20,7 +21,7 @@ inline constexpr int64_t kMarginFieldMax = 100;
 
 // The margin field's shares of the picture ("7.5%"): from 0 up to the
 // largest share a run takes, to hundredths, as the log names them.
-inline constexpr double kMarginShareFieldMax = pipeline::kMaxMarginPercent;
+inline constexpr double kMarginShareFieldMax = options::kMargin.max_percent;
 inline constexpr int kMarginShareDecimals = 2;
 
 // The controls' contents when the button is pressed.

@@ -15,6 +15,7 @@
 #include "converter/invocation.h"
 #include "fake_image_tool.h"
 #include "fake_images.h"
+#include "messages/log_voice.h"
 #include "platform/paths.h"
 #include "test_support.h"
 #include "tools/version_query.h"
@@ -29,8 +30,15 @@ using testing_support::TempDir;
 using Lines = std::vector<std::string>;
 
 // What a run gave back: the error that stopped it and the outputs it made.
+// The stop of a run as the window words it (messages::LogStopMessage).
+struct StopError {
+  std::optional<pipeline::Stop> stop;
+  bool ok() const { return !stop; }
+  std::string message() const { return stop ? messages::LogStopMessage(*stop) : ""; }
+};
+
 struct RunOutcome {
-  platform::Status error = platform::Status::Success();
+  StopError error;
   std::vector<std::string> made;
 };
 
@@ -62,7 +70,7 @@ class ConvertButtonTest : public ::testing::Test {
   // Converts `fields`, logging into log_ unless `on_log` is given.
   RunOutcome RunFields(const ConversionFields& fields, const OnLog& on_log = nullptr) {
     RunOutcome outcome;
-    outcome.error =
+    outcome.error.stop =
         Convert(fields, fake_, on_log ? on_log : OnLog([this](const std::string& line) { log_.push_back(line); }),
                 &outcome.made);
     return outcome;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "converter/inno_target.h"
+#include "messages/window_texts.h"
 
 namespace gui {
 
@@ -21,11 +22,11 @@ struct InnoTargetChoice {
 // The items in the order listed; the first, chosen at start, is the
 // four-size set of a run without a target.
 inline constexpr std::array<InnoTargetChoice, 5> kInnoTargetChoices = {{
-    {"nincs megadva (négy méret, 96-192 DPI)", std::nullopt},
-    {"6.0-6.5.1 (BMP, minden nagyításra)", converter::InnoSetupVersion{6, 4}},
-    {"6.5.2 (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 5, 2}},
-    {"6.6 (PNG, minden nagyításra)", converter::InnoSetupVersion{6, 6}},
-    {"6.7 vagy újabb (PNG, háttérképpel is)", converter::InnoSetupVersion{6, 7}},
+    {messages::kNoInnoTargetItem, std::nullopt},
+    {messages::kInnoTarget60Item, converter::InnoSetupVersion{6, 4}},
+    {messages::kInnoTarget652Item, converter::InnoSetupVersion{6, 5, 2}},
+    {messages::kInnoTarget66Item, converter::InnoSetupVersion{6, 6}},
+    {messages::kInnoTarget67Item, converter::InnoSetupVersion{6, 7}},
 }};
 
 // The "Stílus:" list beside it: WizardStyle, Setup's own default first.
@@ -34,7 +35,7 @@ inline constexpr std::array<const char*, 2> kWizardStyleChoices = {"classic", "m
 // The "Méret (%):" list: WizardSizePercent, Setup's default for the version
 // and style first, then the percents a script may set.
 inline constexpr std::array<const char*, 8> kWizardSizeChoices = {
-    "alapértelmezett", "100", "110", "120", "125", "130", "140", "150"};
+    messages::kDefaultWizardSizeItem, "100", "110", "120", "125", "130", "140", "150"};
 
 // The lists' texts.
 std::vector<std::string> WizardStyleChoiceTexts();

@@ -1,6 +1,5 @@
 #include "gui/log_reporter.h"
 
-#include "messages/log_voice.h"
 #include "messages/notes.h"
 #include "messages/run_summary.h"
 #include "messages/what_to_do.h"
@@ -20,9 +19,7 @@ void LogReporter::FileMade(const pipeline::StepFile& file) {
       dark_picture_made_ || file.step == Step::kDarkWizardImages || file.step == Step::kDarkWizardSmallImages;
 }
 
-void LogReporter::RunStopped(const pipeline::Stop& stop) {
-  stop_error_ = platform::Status::Error(messages::LogStopMessage(stop));
-}
+void LogReporter::RunStopped(const pipeline::Stop& stop) { stop_ = stop; }
 
 // A run that asked for the four-size set ends with the Inno Setup its PNG
 // images need and the tip on the target choice; one that made the dark

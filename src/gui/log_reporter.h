@@ -1,13 +1,16 @@
 // The windowed program's voice: the engine's events as the log lines of the
-// main window, and the message of the error that stops a run.
+// main window, and the stop of a run, kept for its closing line and box
+// (worded by messages/log_voice.h).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "messages/run_narration.h"
-#include "platform/status.h"
+#include "pipeline/stop.h"
 
 namespace gui {
 
@@ -29,9 +32,8 @@ class LogReporter : public messages::RunNarration {
   void RunStopped(const pipeline::Stop& stop) override;
   void Summary(const std::vector<pipeline::StepFile>& made) override;
 
-  // The error that stopped the run, worded for the log's closing line and
-  // the message box; Ok when the run was not stopped.
-  const platform::Status& StopError() const { return stop_error_; }
+  // Why the run stopped; none when it was not stopped.
+  const std::optional<pipeline::Stop>& stop() const { return stop_; }
 
  private:
   void Say(const std::string& line) override;
@@ -39,7 +41,7 @@ class LogReporter : public messages::RunNarration {
   const std::function<void(const std::string&)>& on_log_;
   const ClosingNotes notes_;
   bool dark_picture_made_ = false;
-  platform::Status stop_error_ = platform::Status::Success();
+  std::optional<pipeline::Stop> stop_;
 };
 
 }  // namespace gui

@@ -11,9 +11,12 @@
 #include "gui/preview_window.h"
 #include "gui/settings_dialog.h"
 #include "gui/source_field.h"
+#include "messages/menu_texts.h"
 #include "messages/option_labels.h"
 #include "messages/product_title.h"
 #include "messages/window_notices.h"
+#include "messages/window_texts.h"
+#include "options/option_table.h"
 #include "tools/find_inno_setup.h"
 #include "tools/imagemagick_check.h"
 #include "ui/file_dialogs.h"
@@ -26,11 +29,9 @@ namespace gui {
 
 namespace {
 
-using messages::Option;
-using messages::WindowLabel;
-
-// The files the source fields' open dialog lists.
-constexpr const char* kSourceFileFilter = "Képfájlok (*.png;*.svg;*.ico)|*.png;*.svg;*.ico|Minden fájl (*.*)|*.*";
+// Each option's field carries the label of the option the table shows in it.
+using messages::FieldLabel;
+using Field = options::WindowField;
 
 HICON AppIcon() {
   const std::optional<ui::Image> image = ui::DecodePng(appImage());
@@ -40,22 +41,22 @@ HICON AppIcon() {
 // The menu bar; its entries call `window`'s handlers.
 std::vector<ui::Menu> MainMenu(MainWindow& window) {
   return {
-      ui::Menu{.text = "&Fájl",
-               .items = {ui::Action{.text = "&Beállítások...",
+      ui::Menu{.text = messages::FileMenu(),
+               .items = {ui::Action{.text = messages::SettingsMenuItem(),
                                     .id = menu_ids::kSettings,
                                     .on_triggered =
                                         [&window] { showSettingsDialog(window.references().mainWindow.hwnd()); }},
-                         ui::Action{.text = "&Előnézet...",
+                         ui::Action{.text = messages::PreviewMenuItem(),
                                     .id = menu_ids::kPreview,
                                     .on_triggered = [&window] { window.showPreview(); },
                                     .enabled = false},
                          ui::Separator{},
-                         ui::Action{.text = "&Kilépés",
+                         ui::Action{.text = messages::ExitMenuItem(),
                                     .id = menu_ids::kExit,
                                     .on_triggered = [&window] { window.onExit(); }}}},
       ui::Menu{
-          .text = "&Súgó",
-          .items = {ui::Action{.text = "&Névjegy",
+          .text = messages::HelpMenu(),
+          .items = {ui::Action{.text = messages::AboutMenuItem(),
                                .id = menu_ids::kAbout,
                                .on_triggered = [&window] { showAboutDialog(window.references().mainWindow.hwnd()); }}}},
   };
@@ -79,29 +80,29 @@ platform::Status MainWindow::Create() {
       .menu = MainMenu(*this),
       .on_drop = [this](const std::vector<std::string>& paths) { onFilesDropped(paths); },
       .children = {
-          ui::GroupBox{.title = "Forrásfájl (húzd ide a képet)",
+          ui::GroupBox{.title = messages::SourceGroupTitle(),
                        .layout = ui::HBox{},
                        .children = {ui::LineEdit{.bind = &references_.sourceEdit},
-                                    ui::PushButton{.text = "Tallózás...",
+                                    ui::PushButton{.text = messages::BrowseButton(),
                                                    .max_width = 100,
                                                    .on_click = [this] { browseSource(); }}}},
           ui::GroupBox{.bind = &references_.darkSourceGroup,
-                       .title = WindowLabel(Option::kDark),
+                       .title = FieldLabel(Field::kDarkSourceEdit),
                        .layout = ui::HBox{},
                        .children = {ui::LineEdit{.bind = &references_.darkSourceEdit},
                                     ui::PushButton{.bind = &references_.darkSourceBrowse,
-                                                   .text = "Tallózás...",
+                                                   .text = messages::BrowseButton(),
                                                    .max_width = 100,
                                                    .on_click = [this] { browseDarkSource(); }}}},
-          ui::GroupBox{.title = WindowLabel(Option::kOutput),
+          ui::GroupBox{.title = FieldLabel(Field::kOutputEdit),
                        .layout = ui::HBox{},
                        .children = {ui::LineEdit{.bind = &references_.outputEdit},
-                                    ui::PushButton{.text = "Tallózás...",
+                                    ui::PushButton{.text = messages::BrowseButton(),
                                                    .max_width = 100,
                                                    .on_click = [this] { browseOutput(); }}}},
-          ui::GroupBox{.title = "Beállítások",
+          ui::GroupBox{.title = messages::OptionsGroupTitle(),
                        .layout = ui::Grid{.columns = 2},
-                       .children = {ui::Label{.text = WindowLabel(Option::kMargin)},
+                       .children = {ui::Label{.text = FieldLabel(Field::kMarginEdit)},
                                     ui::NumberEdit{.bind = &references_.marginEdit,
                                                    .value = converter::kDefaultMargin,
                                                    .min_value = 0,
@@ -111,45 +112,47 @@ platform::Status MainWindow::Create() {
                                                    .share = ui::ShareRange{.max_percent = kMarginShareFieldMax,
                                                                            .decimals = kMarginShareDecimals}},
                                     ui::CheckBox{.bind = &references_.noTrimCheck,
-                                                 .text = WindowLabel(Option::kNoTrim),
+                                                 .text = FieldLabel(Field::kNoTrimCheck),
                                                  .column_span = 2},
-                                    ui::CheckBox{.bind = &references_.noIcoCheck, .text = WindowLabel(Option::kNoIco)},
+                                    ui::CheckBox{.bind = &references_.noIcoCheck,
+                                                 .text = FieldLabel(Field::kNoIcoCheck)},
                                     ui::CheckBox{.bind = &references_.noFaviconCheck,
-                                                 .text = WindowLabel(Option::kNoFavicon)},
+                                                 .text = FieldLabel(Field::kNoFaviconCheck)},
                                     ui::CheckBox{.bind = &references_.noWizardCheck,
-                                                 .text = WindowLabel(Option::kNoWizard)},
+                                                 .text = FieldLabel(Field::kNoWizardCheck)},
                                     ui::CheckBox{.bind = &references_.noSmallCheck,
-                                                 .text = WindowLabel(Option::kNoSmall)},
-                                    ui::Label{.text = WindowLabel(Option::kInno)},
+                                                 .text = FieldLabel(Field::kNoSmallCheck)},
+                                    ui::Label{.text = FieldLabel(Field::kInnoTargetCombo)},
                                     ui::ComboBox{.bind = &references_.innoTargetCombo,
                                                  .items = InnoTargetChoiceTexts(),
                                                  .selected = 0,
                                                  .on_change = [this] { onInnoTargetChanged(); }},
-                                    ui::Label{.text = WindowLabel(Option::kWizardStyle)},
+                                    ui::Label{.text = FieldLabel(Field::kWizardStyleCombo)},
                                     ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
                                                   .children = {ui::ComboBox{.bind = &references_.wizardStyleCombo,
                                                                             .items = WizardStyleChoiceTexts(),
                                                                             .selected = 0},
-                                                               ui::Label{.text = WindowLabel(Option::kWizardSize)},
+                                                               ui::Label{.text = FieldLabel(Field::kWizardSizeCombo)},
                                                                ui::ComboBox{.bind = &references_.wizardSizeCombo,
                                                                             .items = WizardSizeChoiceTexts(),
                                                                             .selected = 0}}},
-                                    ui::Label{.bind = &references_.backSourceLabel, .text = WindowLabel(Option::kBack)},
+                                    ui::Label{.bind = &references_.backSourceLabel,
+                                              .text = FieldLabel(Field::kBackSourceEdit)},
                                     ui::Composite{
                                         .layout = ui::HBox{.margins = ui::MarginsAll(0)},
                                         .children = {ui::LineEdit{.bind = &references_.backSourceEdit},
                                                      ui::PushButton{.bind = &references_.backSourceBrowse,
-                                                                    .text = "Tallózás...",
+                                                                    .text = messages::BrowseButton(),
                                                                     .max_width = 100,
                                                                     .on_click = [this] { browseBackSource(); }}}},
                                     ui::CheckBox{.bind = &references_.bmpCheck,
-                                                 .text = WindowLabel(Option::kBmp),
+                                                 .text = FieldLabel(Field::kBmpCheck),
                                                  .column_span = 2}}},
           ui::PushButton{.bind = &references_.convertButton,
-                         .text = "Konvertálás",
+                         .text = messages::ConvertButton(),
                          .min_height = 35,
                          .on_click = [this] { onConvert(); }},
-          ui::GroupBox{.title = "Napló",
+          ui::GroupBox{.title = messages::LogGroupTitle(),
                        .layout = ui::VBox{},
                        .children = {ui::TextEdit{
                            .bind = &references_.logView, .read_only = true, .vscroll = true, .min_height = 150}}},
@@ -182,8 +185,8 @@ void MainWindow::onFilesDropped(const std::vector<std::string>& paths) {
 void MainWindow::browseSource() {
   const std::optional<std::string> path = ui::OpenFileDialog({
       .owner = references_.mainWindow.hwnd(),
-      .title = "Forrásfájl kiválasztása",
-      .filter = kSourceFileFilter,
+      .title = messages::SourceFileDialogTitle(),
+      .filter = messages::SourceFileFilter(),
   });
   if (path) setSource(*path);
 }
@@ -191,8 +194,8 @@ void MainWindow::browseSource() {
 void MainWindow::browseDarkSource() {
   const std::optional<std::string> path = ui::OpenFileDialog({
       .owner = references_.mainWindow.hwnd(),
-      .title = "Sötét forrásfájl kiválasztása",
-      .filter = kSourceFileFilter,
+      .title = messages::DarkSourceFileDialogTitle(),
+      .filter = messages::SourceFileFilter(),
   });
   if (path) references_.darkSourceEdit.SetText(*path);
 }
@@ -200,8 +203,8 @@ void MainWindow::browseDarkSource() {
 void MainWindow::browseBackSource() {
   const std::optional<std::string> path = ui::OpenFileDialog({
       .owner = references_.mainWindow.hwnd(),
-      .title = "Háttérkép forrásfájl kiválasztása",
-      .filter = kSourceFileFilter,
+      .title = messages::BackSourceFileDialogTitle(),
+      .filter = messages::SourceFileFilter(),
   });
   if (path) references_.backSourceEdit.SetText(*path);
 }
@@ -233,7 +236,7 @@ void MainWindow::onInnoTargetChanged() {
 
 void MainWindow::browseOutput() {
   const std::optional<std::string> folder =
-      ui::FolderDialog(references_.mainWindow.hwnd(), "Kimeneti mappa kiválasztása");
+      ui::FolderDialog(references_.mainWindow.hwnd(), messages::OutputFolderDialogTitle());
   if (folder) references_.outputEdit.SetText(*folder);
 }
 

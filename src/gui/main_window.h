@@ -3,11 +3,13 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gui/convert_button_fields.h"
 #include "gui/preview_files.h"
+#include "pipeline/stop.h"
 #include "platform/status.h"
 #include "ui/controls.h"
 
@@ -88,7 +90,7 @@ class MainWindow {
   void runConversion(ConversionFields fields);
   // User-interface thread: enables the button, appends the closing line and
   // shows an error in a box.
-  void finishConversion(const platform::Status& error);
+  void finishConversion(const std::optional<pipeline::Stop>& stop);
   // Appends `line` and CR LF at the end of the log, leaving the user's
   // selection as it is. From any thread: the caller waits until it is done.
   void appendLog(const std::string& line);

@@ -265,7 +265,7 @@ void showPreviewWindow(const ConvertedFiles& run, HWND owner) {
   ui::PushButtonControl closeButton;
   ui::RunDialog(ui::Dialog{
       .bind = &previewDialog,
-      .title = "Előnézet",
+      .title = messages::PreviewDialogTitle(),
       .owner = owner,
       .min_size = {420, 360},
       // Wide enough at 96 and 144 DPI for the larger pages of 6.6, and a
@@ -280,20 +280,20 @@ void showPreviewWindow(const ConvertedFiles& run, HWND owner) {
       .children = {
           ui::Label{.text = messages::OutputFolderLine(read.folder)},
           ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
-                        .children = {ui::Label{.text = "Háttér:"},
-                                     ui::RadioButton{.text = "Világos",
+                        .children = {ui::Label{.text = messages::BackgroundChoiceLabel()},
+                                     ui::RadioButton{.text = messages::LightBackgroundButton(),
                                                      .checked = true,
                                                      .on_click = [&] { state.SetBackground(Background::kLight); }},
-                                     ui::RadioButton{.text = "Klasszikus",
+                                     ui::RadioButton{.text = messages::ClassicBackgroundButton(),
                                                      .on_click = [&] { state.SetBackground(Background::kClassic); }},
-                                     ui::RadioButton{.text = "Sötét",
+                                     ui::RadioButton{.text = messages::DarkBackgroundButton(),
                                                      .on_click = [&] { state.SetBackground(Background::kDark); }},
                                      ui::Spacer{.stretch = ui::Stretch::Horizontal}}},
           ui::ScrollArea{.layout = ui::VBox{}, .children = Sections(read, screen_dpi, state), .min_size = {200, 150}},
           ui::Composite{.layout = ui::HBox{.margins = ui::MarginsAll(0)},
                         .children = {ui::Spacer{.stretch = ui::Stretch::Horizontal},
                                      ui::PushButton{.bind = &closeButton,
-                                                    .text = "Bezárás",
+                                                    .text = messages::ClosePreviewButton(),
                                                     .on_click = [&] { previewDialog.Cancel(); }}}},
       }});
 }

@@ -5,7 +5,9 @@
 
 #include "config/config.h"
 #include "gui/settings_logic.h"
+#include "messages/settings_texts.h"
 #include "messages/window_notices.h"
+#include "messages/window_texts.h"
 #include "tools/find_magick.h"
 #include "tools/version_query.h"
 #include "ui/dialog.h"
@@ -25,8 +27,8 @@ void updateMagickStatus(SettingsDialogReferences& r) {
 void browseMagick(SettingsDialogReferences& r) {
   const std::optional<std::string> path = ui::OpenFileDialog({
       .owner = r.settingsDialog.hwnd(),
-      .title = "ImageMagick (magick.exe) kiválasztása",
-      .filter = "Futtatható fájlok (*.exe)|*.exe",
+      .title = messages::MagickFileDialogTitle(),
+      .filter = messages::MagickFileFilter(),
   });
   if (!path) return;
   r.magickPathEdit.SetText(*path);
@@ -50,32 +52,35 @@ void showSettingsDialog(HWND owner) {
   SettingsDialogReferences r;
   ui::PushButtonControl cancel_button;  // "Mégse", which Escape presses too
   const std::string initial_path = InitialMagickPath(config::GetMagickPath(), tools::FindMagick);
-  ui::RunDialog(ui::Dialog{
-      .bind = &r.settingsDialog,
-      .title = "Beállítások",
-      .owner = owner,
-      .min_size = {450, 200},
-      .layout = ui::VBox{},
-      .cancel_button = &cancel_button,
-      .placement = ui::DialogPlacement::kCentredOnOwner,
-      .on_starting = [&] { onSettingsStarting(r); },
-      .children = {
-          ui::GroupBox{
-              .title = "ImageMagick",
-              .layout = ui::Grid{.columns = 3},
-              .children = {ui::Label{.text = "Útvonal:"}, ui::LineEdit{.bind = &r.magickPathEdit, .text = initial_path},
-                           ui::PushButton{.text = "Tallózás...", .max_width = 80, .on_click = [&] { browseMagick(r); }},
-                           ui::Label{.bind = &r.magickStatusLabel, .column_span = 2},
-                           ui::PushButton{
-                               .text = "Teszt", .max_width = 80, .on_click = [&] { updateMagickStatus(r); }}}},
-          ui::Spacer{.stretch = ui::Stretch::Vertical},
-          ui::Composite{.layout = ui::HBox{},
-                        .children = {ui::Spacer{.stretch = ui::Stretch::Horizontal},
-                                     ui::PushButton{.text = "Mentés", .on_click = [&] { saveSettings(r); }},
-                                     ui::PushButton{.bind = &cancel_button,
-                                                    .text = "Mégse",
-                                                    .on_click = [&] { cancelSettings(r); }}}},
-      }});
+  ui::RunDialog(ui::Dialog{.bind = &r.settingsDialog,
+                           .title = messages::SettingsDialogTitle(),
+                           .owner = owner,
+                           .min_size = {450, 200},
+                           .layout = ui::VBox{},
+                           .cancel_button = &cancel_button,
+                           .placement = ui::DialogPlacement::kCentredOnOwner,
+                           .on_starting = [&] { onSettingsStarting(r); },
+                           .children = {
+                               ui::GroupBox{.title = "ImageMagick",
+                                            .layout = ui::Grid{.columns = 3},
+                                            .children = {ui::Label{.text = messages::MagickPathLabel()},
+                                                         ui::LineEdit{.bind = &r.magickPathEdit, .text = initial_path},
+                                                         ui::PushButton{.text = messages::BrowseButton(),
+                                                                        .max_width = 80,
+                                                                        .on_click = [&] { browseMagick(r); }},
+                                                         ui::Label{.bind = &r.magickStatusLabel, .column_span = 2},
+                                                         ui::PushButton{.text = messages::TestMagickButton(),
+                                                                        .max_width = 80,
+                                                                        .on_click = [&] { updateMagickStatus(r); }}}},
+                               ui::Spacer{.stretch = ui::Stretch::Vertical},
+                               ui::Composite{.layout = ui::HBox{},
+                                             .children = {ui::Spacer{.stretch = ui::Stretch::Horizontal},
+                                                          ui::PushButton{.text = messages::SaveButton(),
+                                                                         .on_click = [&] { saveSettings(r); }},
+                                                          ui::PushButton{.bind = &cancel_button,
+                                                                         .text = messages::CancelButton(),
+                                                                         .on_click = [&] { cancelSettings(r); }}}},
+                           }});
 }
 
 }  // namespace gui

@@ -1,6 +1,9 @@
 #include "messages/command_line_errors.h"
 
 #include "messages/console_voice.h"
+#include "messages/percent_text.h"
+#include "options/option_table.h"
+#include "platform/overloaded.h"
 
 namespace messages {
 
@@ -23,6 +26,19 @@ std::string BmpForPngTargetLine(const std::string& version) {
 
 std::string DarkNeedsTargetLine() {
   return ErrorLine("a -dark opcióhoz -inno 6.6 vagy újabb kell (a sötét oldalak képeit az Inno Setup 6.6-tól olvassa)");
+}
+
+std::string MarginOutOfRange(int64_t pixels, std::optional<double> percent) {
+  if (percent) {
+    return "a(z) " + ExactPercentText(*percent) + "% margó túl nagy: legfeljebb " +
+           PercentText(options::kMargin.max_percent) + "% lehet";
+  }
+  return "a(z) " + std::to_string(pixels) + " px margó túl nagy: legfeljebb " +
+         std::to_string(options::kMargin.max_pixels) + " px lehet";
+}
+
+std::string MarginOutOfRangeLine(int64_t pixels, std::optional<double> percent) {
+  return ErrorLine(MarginOutOfRange(pixels, percent));
 }
 
 std::string WizardStyleLine(const std::string& text) {
@@ -52,15 +68,18 @@ std::string IconSizesLine(const converter::IconSizesFault& fault) {
 }
 
 std::string IconSizesReason(const converter::IconSizesFault& fault) {
-  using Kind = converter::IconSizesFault::Kind;
-  switch (fault.kind) {
-    case Kind::kNotASize:
-      return "a(z) '" + fault.item + "' nem ikonméret: 1 és " + std::to_string(converter::kLargestIconSize) +
-             " közötti egész szám kell";
-    case Kind::kTwice: return "a(z) " + std::to_string(fault.size) + " px-es méret kétszer szerepel";
-    case Kind::kNoSize: break;
-  }
-  return "nincs megadva méret";
+  namespace kind = converter::icon_sizes;
+  return std::visit(platform::Overloaded{
+                        [](const kind::NotASize& f) {
+                          return "a(z) '" + f.item + "' nem ikonméret: 1 és " +
+                                 std::to_string(converter::kLargestIconSize) + " közötti egész szám kell";
+                        },
+                        [](const kind::SizeTwice& f) {
+                          return "a(z) " + std::to_string(f.size) + " px-es méret kétszer szerepel";
+                        },
+                        [](const kind::NoSize&) { return std::string("nincs megadva méret"); },
+                    },
+                    fault);
 }
 
 }  // namespace messages

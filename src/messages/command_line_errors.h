@@ -2,6 +2,8 @@
 // and a sentence (console_voice.h): the program then ends with status 1 or 2.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "converter/icon_sizes.h"
@@ -41,6 +43,15 @@ std::string WizardLayoutNeedsTargetLine();
 // without -back.
 std::string BackNeedsTargetLine();
 std::string BackDarkNeedsBackLine();
+
+// The sentence of a margin beyond the margin option's bounds
+// (options::kMargin): `pixels`, or the share `percent` where one is given,
+// shown as given: "a(z) 9223372036854775807 px margó túl nagy: legfeljebb
+// 7999 px lehet", "a(z) 45.0001% margó túl nagy: legfeljebb 45% lehet".
+std::string MarginOutOfRange(int64_t pixels, std::optional<double> percent);
+
+// "Hiba: A(z) 8000 px margó túl nagy: legfeljebb 7999 px lehet!"
+std::string MarginOutOfRangeLine(int64_t pixels, std::optional<double> percent);
 
 // "Hiba: Hibás -ico-sizes érték: " and the reason: "a(z) '300' nem
 // ikonméret: 1 és 256 közötti egész szám kell", "a(z) 48 px-es méret

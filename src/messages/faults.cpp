@@ -5,11 +5,10 @@
 
 #include "converter/invocation.h"
 #include "messages/platform_error.h"
+#include "platform/overloaded.h"
 
 namespace messages {
 namespace {
-
-using converter::FaultKind;
 
 // "4 GiB", "512 MiB".
 std::string MemoryText(int64_t bytes) {
@@ -18,7 +17,7 @@ std::string MemoryText(int64_t bytes) {
   return std::to_string(value >> 20) + " MiB";
 }
 
-std::string Inner(const converter::Fault& fault) { return fault.inner ? FaultText(*fault.inner) : std::string(); }
+std::string InnerText(const converter::InnerFault& inner) { return inner ? FaultText(*inner) : std::string(); }
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
@@ -34,62 +33,86 @@ std::string TimedOut(const std::string& tool, int64_t seconds) {
 }  // namespace
 
 std::string FaultText(const converter::Fault& fault) {
-  const std::string number = std::to_string(fault.number);
-  const std::string cause = PlatformError(fault.cause);
-  switch (fault.kind) {
-    case FaultKind::kNone:
-    case FaultKind::kStopped: return "";
-    case FaultKind::kSystem: return cause;
-    case FaultKind::kUnreadable: return "a fájl nem olvasható";
-    case FaultKind::kEmpty: return "a fájl üres";
-    case FaultKind::kNotPngData: return "a fájl nem PNG formátumú";
-    case FaultKind::kNotIcoData: return "a fájl nem ICO formátumú";
-    case FaultKind::kPngCut: return "a PNG fájl csonka";
-    case FaultKind::kIcoCut: return "az ICO fájl csonka";
-    case FaultKind::kBmpCut: return "a BMP fájl csonka";
-    case FaultKind::kPngChunkNameBad: return "a PNG fájlban hibás nevű blokk áll";
-    case FaultKind::kPngChunkTooLong: return "a PNG fájlban túl hosszú blokk áll";
-    case FaultKind::kPngIhdrNotFirst: return "a PNG fájl nem IHDR blokkal kezdődik";
-    case FaultKind::kPngIhdrBad: return "a PNG fájl IHDR blokkja hibás";
-    case FaultKind::kPngIhdrTwice: return "a PNG fájlban több IHDR blokk áll";
-    case FaultKind::kPngCriticalChunkUnknown: return "a PNG fájlban ismeretlen kritikus blokk áll: " + fault.detail;
-    case FaultKind::kPngIdatApart: return "a PNG fájl IDAT blokkjai nem egymás után állnak";
-    case FaultKind::kPngIdatMissing: return "a PNG fájlban nincs IDAT blokk";
-    case FaultKind::kPngDataAfterIend: return "a PNG fájlban adat áll az IEND blokk után";
-    case FaultKind::kIcoWithoutImages: return "az ICO fájl egy képet sem tartalmaz";
-    case FaultKind::kIcoListCut: return "az ICO fájl csonka: a képek listája nem fér el benne";
-    case FaultKind::kIcoImageCut: return "az ICO fájl csonka: a(z) " + number + ". kép túlnyúlik a fájl végén";
-    case FaultKind::kIcoImageMissing: return "az ICO fájlnak nincs " + number + ". képe";
-    case FaultKind::kIcoImageEmpty: return "az ICO fájl " + number + ". képe üres";
-    case FaultKind::kIcoImageBroken: return "az ICO fájl " + number + ". képe: " + Inner(fault);
-    case FaultKind::kIcoChanged: return "az ICO fájl megváltozott olvasás közben";
-    case FaultKind::kNotPngImage: return "a fájl nem PNG kép";
-    case FaultKind::kNotIcoImage: return "a fájl nem ICO ikon";
-    case FaultKind::kNotBmpImage: return "a fájl nem BMP kép";
-    case FaultKind::kFileUnreadable: return "a(z) " + Quoted(fault.path) + " fájl nem olvasható: " + cause;
-    case FaultKind::kFileNotCreated: return "a(z) " + Quoted(fault.path) + " fájl nem hozható létre: " + cause;
-    case FaultKind::kFileNotWritten: return "a(z) " + Quoted(fault.path) + " fájl nem írható: " + cause;
-    case FaultKind::kNotRemovedAfter: return Inner(fault) + "; törölni sem sikerült: " + cause;
-    case FaultKind::kNotAnIcoFile: return "a(z) " + Quoted(fault.path) + " nem ICO fájl";
-    case FaultKind::kFileCut: return "a(z) " + Quoted(fault.path) + " csonka";
-    case FaultKind::kOutputMissing:
-      return "az ImageMagick sikeresen végzett, de nem hozta létre a(z) " + Quoted(fault.path) + " fájlt";
-    case FaultKind::kOutputUnreadable: return "a(z) " + Quoted(fault.path) + " fájl nem olvasható vissza: " + cause;
-    case FaultKind::kOutputBroken: {
-      const std::string what = "az ImageMagick hibás fájlt írt: " + Quoted(fault.path) + " (" + Inner(fault) + ")";
-      return fault.cause.ok() ? what + ", ezért töröltük" : what + "; törölni sem sikerült: " + cause;
-    }
-    case FaultKind::kToolFailed: return cause + ": " + fault.output;
-    case FaultKind::kToolNotFound:
-      return "a(z) \"" + fault.program + "\" program nem található a keresési útvonalon: " + fault.output;
-    case FaultKind::kToolOutOfMemory:
-      return "a(z) \"" + fault.program + "\" elérte a futásonként engedett " + MemoryText(fault.number) +
-             " memóriát (" + cause + "): " + fault.output;
-    case FaultKind::kToolTimedOut: return TimedOut(fault.tool, fault.number) + ": " + fault.output;
-    case FaultKind::kNoIconSizes: return "az ICO fájlhoz legalább egy méret kell";
-    case FaultKind::kNotMovedIntoPlace: return "a(z) " + Quoted(fault.path) + " nem tehető a helyére: " + cause;
-  }
-  return "";
+  namespace kind = converter::fault;
+  using Text = std::string;
+  return std::visit(
+      platform::Overloaded{
+          [](const kind::None&) { return Text(); },
+          [](const kind::Stopped&) { return Text(); },
+          [](const kind::System& f) { return PlatformError(f.cause); },
+          [](const kind::Unreadable&) { return Text("a fájl nem olvasható"); },
+          [](const kind::Empty&) { return Text("a fájl üres"); },
+          [](const kind::NotPngData&) { return Text("a fájl nem PNG formátumú"); },
+          [](const kind::NotIcoData&) { return Text("a fájl nem ICO formátumú"); },
+          [](const kind::PngCut&) { return Text("a PNG fájl csonka"); },
+          [](const kind::IcoCut&) { return Text("az ICO fájl csonka"); },
+          [](const kind::BmpCut&) { return Text("a BMP fájl csonka"); },
+          [](const kind::PngChunkNameBad&) { return Text("a PNG fájlban hibás nevű blokk áll"); },
+          [](const kind::PngChunkTooLong&) { return Text("a PNG fájlban túl hosszú blokk áll"); },
+          [](const kind::PngIhdrNotFirst&) { return Text("a PNG fájl nem IHDR blokkal kezdődik"); },
+          [](const kind::PngIhdrBad&) { return Text("a PNG fájl IHDR blokkja hibás"); },
+          [](const kind::PngIhdrTwice&) { return Text("a PNG fájlban több IHDR blokk áll"); },
+          [](const kind::PngCriticalChunkUnknown& f) {
+            return "a PNG fájlban ismeretlen kritikus blokk áll: " + f.chunk;
+          },
+          [](const kind::PngIdatApart&) { return Text("a PNG fájl IDAT blokkjai nem egymás után állnak"); },
+          [](const kind::PngIdatMissing&) { return Text("a PNG fájlban nincs IDAT blokk"); },
+          [](const kind::PngDataAfterIend&) { return Text("a PNG fájlban adat áll az IEND blokk után"); },
+          [](const kind::IcoWithoutImages&) { return Text("az ICO fájl egy képet sem tartalmaz"); },
+          [](const kind::IcoListCut&) { return Text("az ICO fájl csonka: a képek listája nem fér el benne"); },
+          [](const kind::IcoImageCut& f) {
+            return "az ICO fájl csonka: a(z) " + std::to_string(f.image) + ". kép túlnyúlik a fájl végén";
+          },
+          [](const kind::IcoImageMissing& f) { return "az ICO fájlnak nincs " + std::to_string(f.image) + ". képe"; },
+          [](const kind::IcoImageEmpty& f) { return "az ICO fájl " + std::to_string(f.image) + ". képe üres"; },
+          [](const kind::IcoImageBroken& f) {
+            return "az ICO fájl " + std::to_string(f.image) + ". képe: " + InnerText(f.inner);
+          },
+          [](const kind::IcoChanged&) { return Text("az ICO fájl megváltozott olvasás közben"); },
+          [](const kind::NotPngImage&) { return Text("a fájl nem PNG kép"); },
+          [](const kind::NotIcoImage&) { return Text("a fájl nem ICO ikon"); },
+          [](const kind::NotBmpImage&) { return Text("a fájl nem BMP kép"); },
+          [](const kind::FileUnreadable& f) {
+            return "a(z) " + Quoted(f.path) + " fájl nem olvasható: " + PlatformError(f.cause);
+          },
+          [](const kind::FileNotCreated& f) {
+            return "a(z) " + Quoted(f.path) + " fájl nem hozható létre: " + PlatformError(f.cause);
+          },
+          [](const kind::FileNotWritten& f) {
+            return "a(z) " + Quoted(f.path) + " fájl nem írható: " + PlatformError(f.cause);
+          },
+          [](const kind::NotRemovedAfter& f) {
+            return InnerText(f.inner) + "; törölni sem sikerült: " + PlatformError(f.cause);
+          },
+          [](const kind::NotAnIcoFile& f) { return "a(z) " + Quoted(f.path) + " nem ICO fájl"; },
+          [](const kind::FileCut& f) { return "a(z) " + Quoted(f.path) + " csonka"; },
+          [](const kind::OutputMissing& f) {
+            return "az ImageMagick sikeresen végzett, de nem hozta létre a(z) " + Quoted(f.path) + " fájlt";
+          },
+          [](const kind::OutputUnreadable& f) {
+            return "a(z) " + Quoted(f.path) + " fájl nem olvasható vissza: " + PlatformError(f.cause);
+          },
+          [](const kind::OutputBroken& f) {
+            const std::string what =
+                "az ImageMagick hibás fájlt írt: " + Quoted(f.path) + " (" + InnerText(f.inner) + ")";
+            return f.cause.ok() ? what + ", ezért töröltük"
+                                : what + "; törölni sem sikerült: " + PlatformError(f.cause);
+          },
+          [](const kind::ToolFailed& f) { return PlatformError(f.run.cause) + ": " + f.run.output; },
+          [](const kind::ToolNotFound& f) {
+            return "a(z) \"" + f.run.program + "\" program nem található a keresési útvonalon: " + f.run.output;
+          },
+          [](const kind::ToolOutOfMemory& f) {
+            return "a(z) \"" + f.run.program + "\" elérte a futásonként engedett " + MemoryText(f.bound) +
+                   " memóriát (" + PlatformError(f.run.cause) + "): " + f.run.output;
+          },
+          [](const kind::ToolTimedOut& f) { return TimedOut(f.run.tool, f.seconds) + ": " + f.run.output; },
+          [](const kind::NoIconSizes&) { return Text("az ICO fájlhoz legalább egy méret kell"); },
+          [](const kind::NotMovedIntoPlace& f) {
+            return "a(z) " + Quoted(f.path) + " nem tehető a helyére: " + PlatformError(f.cause);
+          },
+      },
+      fault);
 }
 
 }  // namespace messages

@@ -6,7 +6,7 @@ namespace messages {
 namespace {
 
 using converter::Fault;
-using converter::FaultKind;
+namespace fault = converter::fault;
 
 // Every kind that names facts, with the facts it names; the kinds that name
 // none are checked with the operations that find them (converter/).
@@ -18,75 +18,72 @@ TEST(FaultsTest, TheFactsEachKindNames) {
       platform::Status::Failure(platform::ErrorKind::kInvalidArgument, "batch file argument 2 holds LF")
           .WithPath("C:\\im\\magick.bat")
           .WithArgument(2, "\n");
-  const Fault cut = Fault::Of(FaultKind::kPngCut);
+  const Fault cut = fault::PngCut{};
+  const auto exit_status_3 =
+      platform::Status::Failure(platform::ErrorKind::kExitStatus, "exit status 3").WithExitStatus(3);
   const struct {
     Fault fault;
     std::string text;
   } cases[] = {
       {Fault::None(), ""},
-      {Fault::Of(FaultKind::kStopped), ""},
+      {fault::Stopped{}, ""},
       {Fault::System(denied), "open x: permission denied"},
       {Fault::System(batch_argument),
        "a(z) \"C:\\im\\magick.bat\" parancsfájl nem indítható: a(z) 2. argumentuma olyan karaktert tartalmaz, "
        "amelyet a parancsértelmező nem tud átadni (LF)"},
-      {{.kind = FaultKind::kPngCriticalChunkUnknown, .detail = "CgBI"},
-       "a PNG fájlban ismeretlen kritikus blokk áll: CgBI"},
-      {{.kind = FaultKind::kIcoImageCut, .number = 3}, "az ICO fájl csonka: a(z) 3. kép túlnyúlik a fájl végén"},
-      {{.kind = FaultKind::kIcoImageMissing, .number = 2}, "az ICO fájlnak nincs 2. képe"},
-      {{.kind = FaultKind::kIcoImageEmpty, .number = 1}, "az ICO fájl 1. képe üres"},
-      {{.kind = FaultKind::kIcoImageBroken, .number = 2, .inner = Fault::Inner(cut)},
-       "az ICO fájl 2. képe: a PNG fájl csonka"},
-      {{.kind = FaultKind::kFileUnreadable, .path = "x.png", .cause = denied},
+      {fault::PngCriticalChunkUnknown{.chunk = "CgBI"}, "a PNG fájlban ismeretlen kritikus blokk áll: CgBI"},
+      {fault::IcoImageCut{.image = 3}, "az ICO fájl csonka: a(z) 3. kép túlnyúlik a fájl végén"},
+      {fault::IcoImageMissing{.image = 2}, "az ICO fájlnak nincs 2. képe"},
+      {fault::IcoImageEmpty{.image = 1}, "az ICO fájl 1. képe üres"},
+      {fault::IcoImageBroken{.image = 2, .inner = Fault::Inner(cut)}, "az ICO fájl 2. képe: a PNG fájl csonka"},
+      {fault::FileUnreadable{.path = "x.png", .cause = denied},
        "a(z) 'x.png' fájl nem olvasható: open x: permission denied"},
-      {{.kind = FaultKind::kFileNotCreated, .path = "x.png", .cause = denied},
+      {fault::FileNotCreated{.path = "x.png", .cause = denied},
        "a(z) 'x.png' fájl nem hozható létre: open x: permission denied"},
-      {{.kind = FaultKind::kFileNotWritten, .path = "x.png", .cause = denied},
+      {fault::FileNotWritten{.path = "x.png", .cause = denied},
        "a(z) 'x.png' fájl nem írható: open x: permission denied"},
-      {{.kind = FaultKind::kNotRemovedAfter, .cause = denied, .inner = Fault::Inner(cut)},
+      {fault::NotRemovedAfter{.inner = Fault::Inner(cut), .cause = denied},
        "a PNG fájl csonka; törölni sem sikerült: open x: permission denied"},
-      {{.kind = FaultKind::kNotAnIcoFile, .path = "a.ico"}, "a(z) 'a.ico' nem ICO fájl"},
-      {{.kind = FaultKind::kFileCut, .path = "a.ico"}, "a(z) 'a.ico' csonka"},
-      {{.kind = FaultKind::kOutputMissing, .path = "o.png"},
+      {fault::NotAnIcoFile{.path = "a.ico"}, "a(z) 'a.ico' nem ICO fájl"},
+      {fault::FileCut{.path = "a.ico"}, "a(z) 'a.ico' csonka"},
+      {fault::OutputMissing{.path = "o.png"},
        "az ImageMagick sikeresen végzett, de nem hozta létre a(z) 'o.png' fájlt"},
-      {{.kind = FaultKind::kOutputUnreadable, .path = "o.png", .cause = denied},
+      {fault::OutputUnreadable{.path = "o.png", .cause = denied},
        "a(z) 'o.png' fájl nem olvasható vissza: open x: permission denied"},
-      {{.kind = FaultKind::kOutputBroken, .path = "o.png", .inner = Fault::Inner(cut)},
+      {fault::OutputBroken{.path = "o.png", .inner = Fault::Inner(cut)},
        "az ImageMagick hibás fájlt írt: 'o.png' (a PNG fájl csonka), ezért töröltük"},
-      {{.kind = FaultKind::kOutputBroken, .path = "o.png", .cause = denied, .inner = Fault::Inner(cut)},
+      {fault::OutputBroken{.path = "o.png", .inner = Fault::Inner(cut), .cause = denied},
        "az ImageMagick hibás fájlt írt: 'o.png' (a PNG fájl csonka); törölni sem sikerült: open x: permission "
        "denied"},
-      {{.kind = FaultKind::kToolFailed,
-        .program = "magick",
-        .output = "bad\n",
-        .cause = platform::Status::Failure(platform::ErrorKind::kExitStatus, "exit status 3").WithExitStatus(3)},
-       "exit status 3: bad\n"},
-      {{.kind = FaultKind::kToolFailed, .program = "C:\\im\\magick.bat", .output = "", .cause = batch_argument},
+      {fault::ToolFailed{{.program = "magick", .output = "bad\n", .cause = exit_status_3}}, "exit status 3: bad\n"},
+      {fault::ToolFailed{{.program = "C:\\im\\magick.bat", .output = "", .cause = batch_argument}},
        "a(z) \"C:\\im\\magick.bat\" parancsfájl nem indítható: a(z) 2. argumentuma olyan karaktert tartalmaz, "
        "amelyet a parancsértelmező nem tud átadni (LF): "},
-      {{.kind = FaultKind::kToolNotFound, .program = "magick", .output = ""},
+      {fault::ToolNotFound{{.program = "magick", .output = ""}},
        "a(z) \"magick\" program nem található a keresési útvonalon: "},
-      {{.kind = FaultKind::kToolOutOfMemory,
-        .program = "magick",
-        .number = 4LL << 30,
-        .output = "out\n",
-        .cause = platform::Status::Failure(platform::ErrorKind::kMemoryLimit, "signal: Killed")},
+      {fault::ToolOutOfMemory{.run = {.program = "magick",
+                                      .output = "out\n",
+                                      .cause = platform::Status::Failure(platform::ErrorKind::kMemoryLimit,
+                                                                         "signal: Killed")},
+                              .bound = 4LL << 30},
        "a(z) \"magick\" elérte a futásonként engedett 4 GiB memóriát (signal: Killed): out\n"},
-      {{.kind = FaultKind::kToolOutOfMemory,
-        .program = "rsvg-convert",
-        .number = 512LL << 20,
-        .cause = platform::Status::Failure(platform::ErrorKind::kMemoryLimit, "exit status 1").WithExitStatus(1)},
+      {fault::ToolOutOfMemory{
+           .run = {.program = "rsvg-convert",
+                   .cause =
+                       platform::Status::Failure(platform::ErrorKind::kMemoryLimit, "exit status 1").WithExitStatus(1)},
+           .bound = 512LL << 20},
        "a(z) \"rsvg-convert\" elérte a futásonként engedett 512 MiB memóriát (exit status 1): "},
-      {{.kind = FaultKind::kToolTimedOut, .tool = "rsvg-convert", .output = "x"},
+      {fault::ToolTimedOut{.run = {.tool = "rsvg-convert", .output = "x"}},
        "az rsvg-convert 10 perc után sem végzett, ezért leállítottuk: x"},
       // The bound the run had: whole minutes, or seconds.
-      {{.kind = FaultKind::kToolTimedOut, .tool = "rsvg-convert", .number = 60, .output = "x"},
+      {fault::ToolTimedOut{.run = {.tool = "rsvg-convert", .output = "x"}, .seconds = 60},
        "az rsvg-convert 1 perc után sem végzett, ezért leállítottuk: x"},
-      {{.kind = FaultKind::kToolTimedOut, .tool = "rsvg-convert", .number = 90, .output = ""},
+      {fault::ToolTimedOut{.run = {.tool = "rsvg-convert", .output = ""}, .seconds = 90},
        "az rsvg-convert 90 másodperc után sem végzett, ezért leállítottuk: "},
-      {{.kind = FaultKind::kNotMovedIntoPlace, .path = "out/logo.ico", .cause = denied},
+      {fault::NotMovedIntoPlace{.path = "out/logo.ico", .cause = denied},
        "a(z) 'out/logo.ico' nem tehető a helyére: open x: permission denied"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FaultText(c.fault), c.text) << static_cast<int>(c.fault.kind);
+  for (const auto& c : cases) EXPECT_EQ(FaultText(c.fault), c.text) << c.fault.index();
 }
 
 }  // namespace

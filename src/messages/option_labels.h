@@ -1,52 +1,36 @@
-// The labels of the choices a run takes, once for both programs: the
-// console's help lists each option with its label, and the window's control
-// for the same choice carries its own label from here, which the log's
-// advice then names.
+// The words of the options (options/option_table.h), once for both
+// programs: the console's help lists each option with its lines, and the
+// window's field for the same option carries its label from here, which
+// the log's advice then names. A new option's words go into the switches
+// of option_labels.cpp, which the compiler checks for completeness.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "options/option_table.h"
+
 namespace messages {
 
-enum class Option {
-  kHelp,
-  kMargin,
-  kMarginShare,
-  kNoTrim,
-  kOutput,
-  kNoIco,
-  kNoFavicon,
-  kNoWizard,
-  kNoSmall,
-  kBmp,
-  kInno,
-  kDark,
-  kIcoSizes,
-  kWizardStyle,
-  kWizardSize,
-  kBack,
-  kBackDark,
-  kIss,
-  kScript,
-  kQuiet,
-  kJson,
-  kStrict,
-  kVerbose,
+using options::Option;
+
+// One line the help gives an option: the argument it names after the
+// option's names ("N" in "-margin N"; empty for a switch) and its label.
+struct OptionHelpLine {
+  std::string argument;
+  std::string label;
 };
 
-struct OptionLabel {
-  Option option;
-  std::string usage;   // the option as the help names it: "-margin N", "-help, -h"
-  std::string help;    // its label in the help
-  std::string window;  // the label of the window's control for it; empty: the window has none
-};
+// The lines the help gives `option`: one, or two for the margin (pixels
+// and a share).
+std::vector<OptionHelpLine> OptionHelp(Option option);
 
-// Every option, in the order the help lists them.
-const std::vector<OptionLabel>& OptionLabels();
+// The label of the window's field for `option` ("Favicon kihagyása");
+// empty for an option the window has no field for.
+std::string WindowLabel(Option option);
 
-// The label of the window's control for `option` ("Favicon kihagyása");
-// empty for an option the window has no control for.
-const std::string& WindowLabel(Option option);
+// The label of the window's `field`: that of the option the table shows in
+// it.
+std::string FieldLabel(options::WindowField field);
 
 }  // namespace messages

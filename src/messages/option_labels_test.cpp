@@ -2,23 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
+#include <variant>
 
 namespace messages {
 namespace {
 
-TEST(OptionLabelsTest, EveryOptionOnceWithItsHelpLabel) {
-  std::set<Option> seen;
-  for (const OptionLabel& label : OptionLabels()) {
-    EXPECT_TRUE(seen.insert(label.option).second) << label.usage;
-    EXPECT_EQ(label.usage.rfind("-", 0), 0u) << label.usage;
-    EXPECT_FALSE(label.help.empty()) << label.usage;
+// Each option's help lines: a label each, and an argument exactly where the
+// option takes a value.
+TEST(OptionLabelsTest, EveryOptionHasItsHelpLines) {
+  for (const options::OptionRow& row : options::OptionTable()) {
+    const std::vector<OptionHelpLine> lines = OptionHelp(row.option);
+    ASSERT_FALSE(lines.empty()) << static_cast<int>(row.option);
+    const bool switches = std::all_of(row.flags.begin(), row.flags.end(), [](const options::Flag& flag) {
+      return std::holds_alternative<options::Switch>(flag.kind);
+    });
+    for (const OptionHelpLine& line : lines) {
+      EXPECT_FALSE(line.label.empty()) << row.flags.front().name;
+      EXPECT_EQ(line.argument.empty(), switches) << row.flags.front().name;
+    }
   }
-  EXPECT_EQ(seen.size(), static_cast<size_t>(Option::kVerbose) + 1);
+  const std::vector<OptionHelpLine> margin = OptionHelp(Option::kMargin);
+  ASSERT_EQ(margin.size(), 2u);
+  EXPECT_EQ(margin[0].label, "Margó mérete pixelben (alapértelmezett: 13)");
+  EXPECT_EQ(margin[1].label, "Margó a kép hosszabb oldalának N%-a (0-45%)");
 }
 
-// The window's controls that stand for an option, labelled as the log's
-// advice names them; the options the window has no control for.
+// The window's fields that stand for an option, labelled as the log's
+// advice names them; the options the window has no field for.
 TEST(OptionLabelsTest, TheWindowsLabels) {
   EXPECT_EQ(WindowLabel(Option::kMargin), "Margó (px vagy %):");
   EXPECT_EQ(WindowLabel(Option::kNoTrim), "Margó módosítás kikapcsolása (eredeti kép)");
@@ -33,9 +44,20 @@ TEST(OptionLabelsTest, TheWindowsLabels) {
   EXPECT_EQ(WindowLabel(Option::kWizardStyle), "Stílus:");
   EXPECT_EQ(WindowLabel(Option::kWizardSize), "Méret (%):");
   EXPECT_EQ(WindowLabel(Option::kBack), "Háttérkép (6.7+):");
-  for (const Option option :
-       {Option::kHelp, Option::kMarginShare, Option::kIcoSizes, Option::kBackDark, Option::kVerbose}) {
+  for (const Option option : {Option::kHelp, Option::kIcoSizes, Option::kBackDark, Option::kVerbose}) {
     EXPECT_EQ(WindowLabel(option), "") << static_cast<int>(option);
+  }
+}
+
+// A field's label is that of the option the table shows in it; an option
+// the window offers has a label, one it does not offers none.
+TEST(OptionLabelsTest, EachFieldCarriesItsOptionsLabel) {
+  EXPECT_EQ(FieldLabel(options::WindowField::kNoIcoCheck), "ICO fájl kihagyása");
+  EXPECT_EQ(FieldLabel(options::WindowField::kInnoTargetCombo), "Inno Setup:");
+  EXPECT_EQ(FieldLabel(options::WindowField::kNone), "");
+  for (const options::OptionRow& row : options::OptionTable()) {
+    EXPECT_EQ(WindowLabel(row.option).empty(), row.field == options::WindowField::kNone) << row.flags.front().name;
+    EXPECT_EQ(FieldLabel(row.field), WindowLabel(row.option)) << row.flags.front().name;
   }
 }
 

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/process_status.h"
+
 namespace messages {
 namespace {
 
 using pipeline::Step;
 
 TEST(OutputLinesTest, MadeAndFailed) {
-  const converter::Fault error = {.kind = converter::FaultKind::kToolFailed,
-                                  .output = "nem megy",
-                                  .cause = platform::Status::Error("exit status 1")};
+  const converter::Fault error =
+      converter::fault::ToolFailed{{.output = "nem megy", .cause = platform::ExitStatusFailure(1)}};
   const pipeline::StepFile bitmap{
       .step = Step::kWizardImages, .path = "out/logo-96.png", .width = 164, .height = 314, .dpi = 96};
   const pipeline::StepFile icon{.step = Step::kFavicon, .path = "out/favicon.ico"};

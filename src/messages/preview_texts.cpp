@@ -4,6 +4,13 @@
 
 namespace messages {
 
+std::string PreviewDialogTitle() { return "Előnézet"; }
+std::string BackgroundChoiceLabel() { return "Háttér:"; }
+std::string LightBackgroundButton() { return "Világos"; }
+std::string ClassicBackgroundButton() { return "Klasszikus"; }
+std::string DarkBackgroundButton() { return "Sötét"; }
+std::string ClosePreviewButton() { return "Bezárás"; }
+
 std::string SetupBackButton() { return "< Vissza"; }
 std::string SetupNextButton() { return "Tovább >"; }
 std::string SetupCancelButton() { return "Mégse"; }

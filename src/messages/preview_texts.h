@@ -1,6 +1,7 @@
-// The texts of the window's preview: the words of the installer pages it
-// draws (Setup's own buttons and a page's title and text, as Setup shows
-// them), its group titles and the captions under the pictures.
+// The texts of the window's preview: its title, background choice and
+// button, the words of the installer pages it draws (Setup's own buttons and
+// a page's title and text, as Setup shows them), its group titles and the
+// captions under the pictures.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,19 @@
 #include "converter/inno_target.h"
 
 namespace messages {
+
+// "Előnézet": the preview's title.
+std::string PreviewDialogTitle();
+
+// The background choice: "Háttér:" and its buttons "Világos", "Klasszikus",
+// "Sötét".
+std::string BackgroundChoiceLabel();
+std::string LightBackgroundButton();
+std::string ClassicBackgroundButton();
+std::string DarkBackgroundButton();
+
+// "Bezárás": the button that closes the preview.
+std::string ClosePreviewButton();
 
 // Setup's buttons under a page: "< Vissza", "Tovább >", "Mégse".
 std::string SetupBackButton();

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
-#include "platform/status.h"
+#include "pipeline/stop.h"
 
 namespace messages {
 
@@ -21,7 +22,7 @@ std::string SnippetHeading();
 std::string SnippetLayoutComment(const std::string& directives);
 
 // The window log's closing line, after an empty one: "Kész!", or "Hiba: "
-// and the message of the error that stopped the run.
-std::string ClosingLine(const platform::Status& error);
+// and the message of the stop (LogStopMessage) that ended the run.
+std::string ClosingLine(const std::optional<pipeline::Stop>& stop);
 
 }  // namespace messages

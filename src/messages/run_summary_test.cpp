@@ -6,9 +6,8 @@ namespace messages {
 namespace {
 
 TEST(RunSummaryTest, ClosingLine) {
-  EXPECT_EQ(ClosingLine(platform::Status::Success()), "\r\nKész!");
-  EXPECT_EQ(ClosingLine(platform::Status::Error("a 'x.png' fájl nem található")),
-            "\r\nHiba: a 'x.png' fájl nem található");
+  EXPECT_EQ(ClosingLine(std::nullopt), "\r\nKész!");
+  EXPECT_EQ(ClosingLine(pipeline::stop::SourceMissing{"x.png"}), "\r\nHiba: a 'x.png' fájl nem található");
 }
 
 TEST(RunSummaryTest, MadeCountLine) {

@@ -2,8 +2,8 @@
 
 #include "converter/names.h"
 #include "messages/faults.h"
-#include "messages/percent_text.h"
 #include "pipeline/engine.h"
+#include "platform/overloaded.h"
 
 namespace messages {
 namespace {
@@ -34,38 +34,27 @@ const char* StepWords(pipeline::Step step) {
 }  // namespace
 
 std::string StopSentence(const pipeline::Stop& stop) {
-  using pipeline::StopReason;
-  switch (stop.reason) {
-    case StopReason::kSourceMissing: return SourceMissing(stop.source);
-    case StopReason::kSourceNotRegular: return SourceNotRegular(stop.source);
-    case StopReason::kSourceNotAPicture: return SourceNotAPicture(stop.source);
-    case StopReason::kMarginOutOfRange: return MarginOutOfRange(stop);
-    case StopReason::kNoImageMagick: return ImageMagickNotFound();
-    case StopReason::kFolderNotMade: return FolderNotMade(stop.error);
-    case StopReason::kSourceOverwritten: return SourceOverwritten(stop);
-    case StopReason::kFilesClash: return FilesClash(stop);
-    case StopReason::kStepFailed: return StopStepError(stop);
-    case StopReason::kSourceTooLarge: return SourceTooLarge(stop);
-    case StopReason::kWorkFolderNotMade: return WorkFolderNotMade(stop.path, stop.error);
-    case StopReason::kWorkFolderReplaced: return WorkFolderReplaced(stop.path);
-    case StopReason::kNothingMade: return NothingMade();
-    case StopReason::kInterrupted: return Interrupted(stop.interruption, stop.made);
-  }
-  return FaultText(stop.error);
+  return std::visit(platform::Overloaded{
+                        [](const pipeline::stop::SourceMissing& s) { return SourceMissing(s.source); },
+                        [](const pipeline::stop::SourceNotRegular& s) { return SourceNotRegular(s.source); },
+                        [](const pipeline::stop::SourceNotAPicture& s) { return SourceNotAPicture(s.source); },
+                        [](const pipeline::stop::NoImageMagick&) { return ImageMagickNotFound(); },
+                        [](const pipeline::stop::FolderNotMade& s) { return FolderNotMade(s.error); },
+                        [](const pipeline::stop::SourceOverwritten& s) { return SourceOverwritten(s); },
+                        [](const pipeline::stop::FilesClash& s) { return FilesClash(s); },
+                        [](const pipeline::stop::StepFailed& s) { return StopStepError(s); },
+                        [](const pipeline::stop::SourceTooLarge& s) { return SourceTooLarge(s); },
+                        [](const pipeline::stop::WorkFolderNotMade& s) { return WorkFolderNotMade(s.folder, s.error); },
+                        [](const pipeline::stop::WorkFolderReplaced& s) { return WorkFolderReplaced(s.folder); },
+                        [](const pipeline::stop::NothingMade&) { return NothingMade(); },
+                        [](const pipeline::stop::Interrupted& s) { return Interrupted(s.interruption, s.made); },
+                    },
+                    stop);
 }
 
 std::string SourceMissing(const std::string& source) { return "a '" + source + "' fájl nem található"; }
 
 std::string ImageMagickNotFound() { return "az ImageMagick (magick) nem található"; }
-
-std::string MarginOutOfRange(const pipeline::Stop& stop) {
-  if (stop.margin_percent) {
-    return "a(z) " + ExactPercentText(*stop.margin_percent) + "% margó túl nagy: legfeljebb " +
-           PercentText(pipeline::kMaxMarginPercent) + "% lehet";
-  }
-  return "a(z) " + std::to_string(stop.margin) + " px margó túl nagy: legfeljebb " +
-         std::to_string(pipeline::kMaxMargin) + " px lehet";
-}
 
 std::string SourceNotRegular(const std::string& source) {
   return "a(z) '" + source + "' nem fájl, hanem mappa, cső vagy eszköz";
@@ -105,11 +94,11 @@ std::string FolderNotMade(const converter::Fault& error) {
   return "nem sikerült létrehozni a kimeneti mappát: " + FaultText(error);
 }
 
-std::string SourceOverwritten(const pipeline::Stop& stop) {
-  return "a(z) '" + stop.source + "' forrásfájlt felülírná a(z) '" + stop.path + "' kimeneti fájl";
+std::string SourceOverwritten(const pipeline::stop::SourceOverwritten& stop) {
+  return "a(z) '" + stop.source + "' forrásfájlt felülírná a(z) '" + stop.output + "' kimeneti fájl";
 }
 
-std::string FilesClash(const pipeline::Stop& stop) {
+std::string FilesClash(const pipeline::stop::FilesClash& stop) {
   return "a(z) '" + stop.path + "' és a(z) '" + stop.other_path +
          "' kimeneti fájl ugyanaz a fájl, az egyik felülírná a másikat";
 }
@@ -126,16 +115,20 @@ std::string StepError(pipeline::Step step, const converter::Fault& error) {
   return std::string("hiba ") + words + ": " + FaultText(error);
 }
 
-std::string StopStepError(const pipeline::Stop& stop) {
+std::string StopStepError(const pipeline::stop::StepFailed& stop) {
   const std::string message = StepError(stop.step, stop.error);
-  if (stop.back_source && StepErrorHasWords(stop.step)) {
-    return "hiba a háttérkép forrásának ('" + stop.source + "') feldolgozása során: " + message;
+  if (!StepErrorHasWords(stop.step)) return message;
+  switch (stop.role) {
+    case pipeline::WhichSource::kSource: break;
+    case pipeline::WhichSource::kDarkSource:
+      return "hiba a sötét forráskép ('" + stop.source + "') feldolgozása során: " + message;
+    case pipeline::WhichSource::kBackSource:
+      return "hiba a háttérkép forrásának ('" + stop.source + "') feldolgozása során: " + message;
   }
-  if (!stop.dark_source || !StepErrorHasWords(stop.step)) return message;
-  return "hiba a sötét forráskép ('" + stop.source + "') feldolgozása során: " + message;
+  return message;
 }
 
-std::string SourceTooLarge(const pipeline::Stop& stop) {
+std::string SourceTooLarge(const pipeline::stop::SourceTooLarge& stop) {
   return "a(z) '" + stop.source + "' forráskép túl nagy (" + converter::SizeText(stop.width, stop.height) +
          "): meghaladja az ImageMagick korlátját (" + stop.limit + ")";
 }

@@ -14,7 +14,7 @@
 
 namespace messages {
 
-// The sentence of any stop: one of those below, by stop.reason.
+// The sentence of any stop: one of those below, by its kind.
 std::string StopSentence(const pipeline::Stop& stop);
 
 // "a '<source>' fájl nem található"
@@ -22,12 +22,6 @@ std::string SourceMissing(const std::string& source);
 
 // "az ImageMagick (magick) nem található"
 std::string ImageMagickNotFound();
-
-// The sentence of a margin out of range (stop.margin, or the share
-// stop.margin_percent, shown as given): "a(z) 9223372036854775807 px margó
-// túl nagy: legfeljebb 7999 px lehet", "a(z) 45.0001% margó túl nagy:
-// legfeljebb 45% lehet".
-std::string MarginOutOfRange(const pipeline::Stop& stop);
 
 // "a(z) '<source>' nem fájl, hanem mappa, cső vagy eszköz"
 std::string SourceNotRegular(const std::string& source);
@@ -54,11 +48,11 @@ std::string Interrupted(platform::Interruption interruption, size_t made);
 std::string FolderNotMade(const converter::Fault& error);
 
 // "a(z) '<source>' forrásfájlt felülírná a(z) '<path>' kimeneti fájl"
-std::string SourceOverwritten(const pipeline::Stop& stop);
+std::string SourceOverwritten(const pipeline::stop::SourceOverwritten& stop);
 
 // "a(z) '<path>' és a(z) '<other path>' kimeneti fájl ugyanaz a fájl, az
 // egyik felülírná a másikat"
-std::string FilesClash(const pipeline::Stop& stop);
+std::string FilesClash(const pipeline::stop::FilesClash& stop);
 
 // What the user can do about two files that clash: `how_to_skip_favicon`
 // (the program's own way) + ", vagy nevezd át a forrásfájlt".
@@ -69,10 +63,11 @@ std::string FilesClashWhatToDo(const std::string& how_to_skip_favicon);
 // error. An output step has no such words: then the error alone.
 std::string StepError(pipeline::Step step, const converter::Fault& error);
 
-// The error of the preparing step that stopped a run (stop.step,
-// stop.error): StepError, and for the dark source's step that again wrapped
-// in "hiba a sötét forráskép ('<dark source>') feldolgozása során: ".
-std::string StopStepError(const pipeline::Stop& stop);
+// The error of the preparing step that stopped a run (its step and error):
+// StepError, and for the dark source's step that again wrapped in "hiba a
+// sötét forráskép ('<dark source>') feldolgozása során: " (a background
+// picture's source likewise).
+std::string StopStepError(const pipeline::stop::StepFailed& stop);
 
 // Whether StepError has words of its own for `step`: the steps that prepare
 // the working image have, the output steps have not.
@@ -80,6 +75,6 @@ bool StepErrorHasWords(pipeline::Step step);
 
 // "a(z) '<source>' forráskép túl nagy (20000x20): meghaladja az ImageMagick
 // korlátját (MAGICK_WIDTH_LIMIT=16384)": a source beyond a size limit.
-std::string SourceTooLarge(const pipeline::Stop& stop);
+std::string SourceTooLarge(const pipeline::stop::SourceTooLarge& stop);
 
 }  // namespace messages

@@ -4,18 +4,17 @@
 
 #include "messages/console_voice.h"
 #include "messages/log_voice.h"
+#include "platform/process_status.h"
 
 namespace messages {
 namespace {
 
 using pipeline::Step;
-using pipeline::StopReason;
+namespace stop = pipeline::stop;
 
 // A tool's run that failed as the fake magick fails.
-converter::Fault ToolFailed() {
-  return {.kind = converter::FaultKind::kToolFailed,
-          .output = "nem megy",
-          .cause = platform::Status::Error("exit status 1")};
+converter::Fault ToolFailed(const std::string& output = "nem megy") {
+  return converter::fault::ToolFailed{{.output = output, .cause = platform::ExitStatusFailure(1)}};
 }
 
 TEST(StopsTest, StepErrors) {
@@ -41,9 +40,7 @@ TEST(StopsTest, StepErrors) {
 
 // The run's folder replaced under its name: one line, the folder named.
 TEST(StopsTest, WorkFolderReplaced) {
-  pipeline::Stop stop;
-  stop.reason = StopReason::kWorkFolderReplaced;
-  stop.path = "/out/.orvik-a1B2c3";
+  const pipeline::Stop stop = stop::WorkFolderReplaced{.folder = "/out/.orvik-a1B2c3"};
   const std::string sentence =
       "a futás munkamappáját ('/out/.orvik-a1B2c3') munka közben kicserélték: a futás leállt, és a munkamappán "
       "kívül egyetlen fájlhoz sem nyúlt";
@@ -53,44 +50,32 @@ TEST(StopsTest, WorkFolderReplaced) {
 
 TEST(StopsTest, StopSentences) {
   // A step of the dark source says whose it is.
-  pipeline::Stop stop;
-  stop.reason = StopReason::kStepFailed;
-  stop.source = "logo-dark.svg";
-  stop.step = Step::kTrim;
-  stop.error = {.kind = converter::FaultKind::kToolFailed,
-                .output = "rossz",
-                .cause = platform::Status::Error("exit status 1")};
-  EXPECT_EQ(StopStepError(stop), "hiba a margó módosítás során: exit status 1: rossz");
-  stop.dark_source = true;
-  EXPECT_EQ(StopStepError(stop),
+  stop::StepFailed failed{.step = Step::kTrim, .error = ToolFailed("rossz"), .source = "logo-dark.svg"};
+  EXPECT_EQ(StopStepError(failed), "hiba a margó módosítás során: exit status 1: rossz");
+  failed.role = pipeline::WhichSource::kDarkSource;
+  EXPECT_EQ(StopStepError(failed),
             "hiba a sötét forráskép ('logo-dark.svg') feldolgozása során: hiba a margó módosítás során: exit status "
             "1: rossz");
-  EXPECT_EQ(StopSentence(stop), StopStepError(stop));
+  EXPECT_EQ(StopSentence(failed), StopStepError(failed));
   // And a step of a background picture's source.
-  stop.dark_source = false;
-  stop.back_source = true;
-  stop.source = "photo.png";
-  stop.step = Step::kShrink;
-  EXPECT_EQ(StopStepError(stop),
+  failed.role = pipeline::WhichSource::kBackSource;
+  failed.source = "photo.png";
+  failed.step = Step::kShrink;
+  EXPECT_EQ(StopStepError(failed),
             "hiba a háttérkép forrásának ('photo.png') feldolgozása során: hiba a kép kicsinyítése során: exit status "
             "1: rossz");
   EXPECT_EQ(SourceMissing("C:\\img\\x.png"), "a 'C:\\img\\x.png' fájl nem található");
   EXPECT_EQ(ImageMagickNotFound(), "az ImageMagick (magick) nem található");
-  EXPECT_EQ(FolderNotMade(converter::Fault::System(platform::Status::Error("Access is denied."))),
+  EXPECT_EQ(FolderNotMade(converter::Fault::System(platform::Status::Failure(platform::ErrorKind::kPermissionDenied,
+                                                                             "Access is denied."))),
             "nem sikerült létrehozni a kimeneti mappát: Access is denied.");
 }
 
 // The two stops the user undoes by a choice of his own: the sentence once,
 // and each voice's way to the choice.
 TEST(StopsTest, WhatToDoInEitherVoice) {
-  pipeline::Stop overwritten;
-  overwritten.reason = StopReason::kSourceOverwritten;
-  overwritten.source = "out/logo.png";
-  overwritten.path = "out/logo.png";
-  pipeline::Stop clash;
-  clash.reason = StopReason::kFilesClash;
-  clash.path = "out/favicon.ico";
-  clash.other_path = "out/Favicon.ico";
+  const pipeline::Stop overwritten = stop::SourceOverwritten{.source = "out/logo.png", .output = "out/logo.png"};
+  const pipeline::Stop clash = stop::FilesClash{.path = "out/favicon.ico", .other_path = "out/Favicon.ico"};
   EXPECT_EQ(ConsoleStopLines(overwritten),
             std::vector<std::string>{"Hiba: A(z) 'out/logo.png' forrásfájlt felülírná a(z) 'out/logo.png' kimeneti "
                                      "fájl! Adj meg másik kimeneti mappát a -output opcióval."});
@@ -110,23 +95,20 @@ TEST(StopsTest, WhatToDoInEitherVoice) {
 // followed by "!", an output step's error follows "Hiba: ", a run that made
 // nothing is set off by the separator, no ImageMagick tells where to get it.
 TEST(StopsTest, ConsoleForms) {
-  pipeline::Stop folder;
-  folder.reason = StopReason::kFolderNotMade;
-  folder.error = converter::Fault::System(platform::Status::Error("mkdir out: permission denied"));
+  const pipeline::Stop folder =
+      stop::FolderNotMade{.folder = "out",
+                          .error =
+                              converter::Fault::System(platform::Status::Failure(platform::ErrorKind::kPermissionDenied,
+                                                                                 "mkdir out: permission denied"))};
   EXPECT_EQ(ConsoleStopLines(folder),
             std::vector<std::string>{"Hiba: Nem sikerült létrehozni a kimeneti mappát: mkdir out: permission "
                                      "denied"});
-  pipeline::Stop output_step;
-  output_step.reason = StopReason::kStepFailed;
-  output_step.step = Step::kFavicon;
-  output_step.error = ToolFailed();
+  const pipeline::Stop output_step = stop::StepFailed{.step = Step::kFavicon, .error = ToolFailed()};
   EXPECT_EQ(ConsoleStopLines(output_step), std::vector<std::string>{"Hiba: exit status 1: nem megy"});
-  pipeline::Stop nothing;
-  nothing.reason = StopReason::kNothingMade;
+  const pipeline::Stop nothing = stop::NothingMade{};
   EXPECT_EQ(ConsoleStopLines(nothing),
             (std::vector<std::string>{std::string(50, '='), "Hiba: Egyetlen kimeneti fájl sem készült el!"}));
-  pipeline::Stop no_tool;
-  no_tool.reason = StopReason::kNoImageMagick;
+  const pipeline::Stop no_tool = stop::NoImageMagick{};
   EXPECT_EQ(ConsoleStopLines(no_tool),
             (std::vector<std::string>{"Hiba: Az ImageMagick (magick) nem található!",
                                       "Telepítsd az ImageMagick-et: https://imagemagick.org/script/download.php"}));

@@ -46,13 +46,15 @@ TEST(EnginePosixTest, SourceUnderAFileStopsAtTheFolderOnlyWhenTheSourceFolderIsC
     const Stop& stop = reporter.stops.front();
     if (create_source_folder) {
       EXPECT_FALSE(reporter.started);
-      EXPECT_EQ(stop.reason, StopReason::kFolderNotMade);
-      EXPECT_EQ(stop.path, work.str("file.txt"));
+      const auto* not_made = std::get_if<stop::FolderNotMade>(&stop);
+      ASSERT_NE(not_made, nullptr);
+      EXPECT_EQ(not_made->folder, work.str("file.txt"));
     } else {
       EXPECT_FALSE(reporter.started);
-      EXPECT_EQ(stop.reason, StopReason::kWorkFolderNotMade);
-      EXPECT_EQ(stop.path, work.str("file.txt"));
-      EXPECT_FALSE(stop.error.ok());
+      const auto* not_made = std::get_if<stop::WorkFolderNotMade>(&stop);
+      ASSERT_NE(not_made, nullptr);
+      EXPECT_EQ(not_made->folder, work.str("file.txt"));
+      EXPECT_FALSE(not_made->error.ok());
     }
   }
   EXPECT_EQ(testing_support::ListFolder(work.path()), std::vector<std::string>{"file.txt"});

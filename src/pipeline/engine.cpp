@@ -37,6 +37,17 @@ enum class SourceRole { kMain, kDark, kBack, kDarkBack };
 constexpr std::array<SourceRole, 4> kSourceRoles = {SourceRole::kMain, SourceRole::kDark, SourceRole::kBack,
                                                     SourceRole::kDarkBack};
 
+// A source's role as a stop tells of it.
+WhichSource WhichOf(SourceRole role) {
+  switch (role) {
+    case SourceRole::kMain: break;
+    case SourceRole::kDark: return WhichSource::kDarkSource;
+    case SourceRole::kBack:
+    case SourceRole::kDarkBack: return WhichSource::kBackSource;
+  }
+  return WhichSource::kSource;
+}
+
 // One output of the catalogue, and for an icon the edge lengths it holds.
 struct OutputStep {
   StepFile file;
@@ -83,8 +94,7 @@ class Conversion {
                                              held_folder_, context_, reporter_, true);
       if (!image->Prepare(BitmapSizes(PlannedFor(role)))) {
         Stop stop = image->stop();
-        stop.dark_source = false;
-        stop.back_source = true;
+        if (auto* failed = std::get_if<stop::StepFailed>(&stop)) failed->role = WhichSource::kBackSource;
         return StoppedAfterCleanUp(stop);
       }
     }
@@ -92,18 +102,12 @@ class Conversion {
     MakeOutputs();
     FolderStillOurs();   // a folder replaced after the last output is told of all the same
     RemoveWorkFolder();  // a failed removal is passed over: the outputs are what matters
-    if (folder_replaced_) {
-      Stop stop = StopFor(StopReason::kWorkFolderReplaced);
-      stop.path = held_path_;
-      return Stopped(stop), Outcome{false, MadePaths()};
-    }
+    if (folder_replaced_) return Stopped(stop::WorkFolderReplaced{.folder = held_path_}), Outcome{false, MadePaths()};
     if (platform::InterruptionSeen() != platform::Interruption::kNone) {
-      Stop stop = StopFor(StopReason::kInterrupted);
-      stop.interruption = platform::InterruptionSeen();
-      stop.made = made_.size();
-      return Stopped(stop), Outcome{false, MadePaths()};
+      return Stopped(stop::Interrupted{.interruption = platform::InterruptionSeen(), .made = made_.size()}),
+             Outcome{false, MadePaths()};
     }
-    if (made_.empty() && !outputs_.Paths().empty()) return Stopped(StopFor(StopReason::kNothingMade)), Outcome{};
+    if (made_.empty() && !outputs_.Paths().empty()) return Stopped(stop::NothingMade{}), Outcome{};
     reporter_.Summary(made_);
     return {true, MadePaths()};
   }
@@ -158,8 +162,8 @@ class Conversion {
            (!outputs_.dark_wizard_images.empty() || !outputs_.dark_wizard_small_images.empty());
   }
 
-  // Everything before the first image step: the sources, the margin, the
-  // tool and the folder. False when the run stops.
+  // Everything before the first image step: the sources, the tool and the
+  // folder. False when the run stops.
   bool CheckSourcesToolAndFolder() {
     for (const SourceRole role : kSourceRoles) {
       const std::string* source = &SourceOf(role);
@@ -168,37 +172,17 @@ class Conversion {
       // A pipe or a device would keep its reader waiting, a folder has no
       // picture: the first is refused before anything reads it. A source
       // whose status cannot be read is left to the tool.
-      const bool missing = status.error.kind() == platform::ErrorKind::kNotFound;
-      const StopReason reason = missing                               ? StopReason::kSourceMissing
-                                : status.exists && !status.is_regular ? StopReason::kSourceNotRegular
-                                                                      : StopReason::kSourceMissing;
-      if (missing || (status.exists && !status.is_regular)) {
-        Stop stop = StopFor(reason);
-        stop.source = *source;
-        stop.dark_source = role == SourceRole::kDark;
-        stop.back_source = role == SourceRole::kBack || role == SourceRole::kDarkBack;
-        return Stopped(stop);
-      }
-    }
-    const std::optional<double> percent = request_.margin_percent;
-    if ((!percent && (request_.margin > kMaxMargin || request_.margin < -kMaxMargin)) ||
-        (percent && !(*percent >= 0 && *percent <= kMaxMarginPercent))) {
-      Stop stop = StopFor(StopReason::kMarginOutOfRange);
-      stop.margin = request_.margin;
-      stop.margin_percent = percent;
-      return Stopped(stop);
+      if (status.error.kind() == platform::ErrorKind::kNotFound) return Stopped(stop::SourceMissing{*source});
+      if (status.exists && !status.is_regular) return Stopped(stop::SourceNotRegular{*source});
     }
     const std::optional<converter::InvocationContext> context = request_.find_imagemagick();
-    if (!context) return Stopped(StopFor(StopReason::kNoImageMagick));
+    if (!context) return Stopped(stop::NoImageMagick{});
     context_ = *context;
 
     folder_ = OutputFolder(request_.source, request_.output_dir, request_.absolute_given_dot);
     if (!request_.output_dir.empty() || request_.create_source_folder) {
       if (platform::Status made = platform::MakeDirs(folder_); !made.ok()) {
-        Stop stop = StopFor(StopReason::kFolderNotMade);
-        stop.path = folder_;
-        stop.error = converter::Fault::System(std::move(made));
-        return Stopped(stop);
+        return Stopped(stop::FolderNotMade{.folder = folder_, .error = converter::Fault::System(std::move(made))});
       }
     }
     return true;
@@ -213,13 +197,9 @@ class Conversion {
       converter::PictureFormat& format = formats_[static_cast<size_t>(role)];
       const converter::Fault sniffed = converter::SniffImageFile(source, &format);
       if (sniffed.ok() && format != converter::PictureFormat::kUnknown) continue;
-      Stop stop = StopFor(sniffed.ok() ? StopReason::kSourceNotAPicture : StopReason::kStepFailed);
-      stop.source = source;
-      stop.dark_source = role == SourceRole::kDark;
-      stop.back_source = role == SourceRole::kBack || role == SourceRole::kDarkBack;
-      stop.step = Step::kStageSource;
-      stop.error = sniffed;
-      return Stopped(stop);
+      if (sniffed.ok()) return Stopped(stop::SourceNotAPicture{source});
+      return Stopped(stop::StepFailed{
+          .step = Step::kStageSource, .error = sniffed, .source = source, .role = WhichOf(role)});
     }
     return true;
   }
@@ -233,7 +213,7 @@ class Conversion {
       if (role == SourceRole::kDark ? !HasDarkSource() : role != SourceRole::kMain && !HasSource(role)) continue;
       const std::string& source = SourceOf(role);
       if (converter::KindOf(FormatOf(role)) == converter::KindOfSource(source)) continue;
-      reporter_.Warn({.kind = WarningKind::kNameSaysOtherwise, .source = source, .format = FormatOf(role)});
+      reporter_.Warn(warning::NameSaysOtherwise{.source = source, .format = FormatOf(role)});
     }
   }
 
@@ -250,19 +230,11 @@ class Conversion {
       const std::string* source = &SourceOf(role);
       if (source->empty()) continue;
       if (const auto collision = converter::FindSourceCollision(*source, paths)) {
-        Stop stop = StopFor(StopReason::kSourceOverwritten);
-        stop.source = *source;
-        stop.dark_source = role == SourceRole::kDark;
-        stop.back_source = role == SourceRole::kBack || role == SourceRole::kDarkBack;
-        stop.path = *collision;
-        return Stopped(stop);
+        return Stopped(stop::SourceOverwritten{.source = *source, .output = *collision});
       }
     }
     if (const auto clash = converter::FindOutputClash(paths)) {
-      Stop stop = StopFor(StopReason::kFilesClash);
-      stop.path = clash->first;
-      stop.other_path = clash->second;
-      return Stopped(stop);
+      return Stopped(stop::FilesClash{.path = clash->first, .other_path = clash->second});
     }
     return true;
   }
@@ -272,10 +244,7 @@ class Conversion {
   // in the folder; and its folder for every child's temporary files.
   bool MakeWorkFolder() {
     if (platform::Status made = held_folder_.Make(folder_); !made.ok()) {
-      Stop stop = StopFor(StopReason::kWorkFolderNotMade);
-      stop.path = folder_;
-      stop.error = converter::Fault::System(std::move(made));
-      return Stopped(stop);
+      return Stopped(stop::WorkFolderNotMade{.folder = folder_, .error = converter::Fault::System(std::move(made))});
     }
     work_folder_ = held_path_ = held_folder_.path();
     context_.TemporaryFolder = held_folder_.TemporaryPath();
@@ -444,19 +413,19 @@ class Conversion {
   // images.
   converter::Fault Render(const OutputStep& output, std::vector<int64_t>* own_art) const {
     if (platform::InterruptionSeen() != platform::Interruption::kNone || !FolderStillOurs()) {
-      return converter::Fault::Of(converter::FaultKind::kStopped);
+      return converter::fault::Stopped{};
     }
     const StepFile& file = output.file;
     const std::string name = platform::paths::Base(file.path);
     const std::string written = platform::paths::Join(work_folder_, name);
     const converter::Fault fault = RenderInto(output, written, own_art);
-    if (!FolderStillOurs()) return converter::Fault::Of(converter::FaultKind::kStopped);
+    if (!FolderStillOurs()) return converter::fault::Stopped{};
     if (!fault.ok()) {
       return ImageOf(output.source).WithSourceNamed(WithKnownPath(fault, written, file.path));
     }
     if (platform::Status moved = held_folder_.MoveOut(name, file.path); !moved.ok()) {
       held_folder_.RemoveFile(name);
-      return {.kind = converter::FaultKind::kNotMovedIntoPlace, .path = file.path, .cause = std::move(moved)};
+      return converter::fault::NotMovedIntoPlace{.path = file.path, .cause = std::move(moved)};
     }
     return fault;
   }
@@ -538,7 +507,7 @@ class Conversion {
       converter::Fault fault;
       if (platform::Status moved = held_folder_.MoveOut(name, output.file.path); !moved.ok()) {
         held_folder_.RemoveFile(name);
-        fault = {.kind = converter::FaultKind::kNotMovedIntoPlace, .path = output.file.path, .cause = std::move(moved)};
+        fault = converter::fault::NotMovedIntoPlace{.path = output.file.path, .cause = std::move(moved)};
       }
       faults.push_back(std::move(fault));
     }
@@ -597,13 +566,6 @@ class Conversion {
     std::vector<std::string> paths;
     for (const StepFile& file : made_) paths.push_back(file.path);
     return paths;
-  }
-
-  Stop StopFor(StopReason reason) const {
-    Stop stop;
-    stop.reason = reason;
-    stop.source = request_.source;
-    return stop;
   }
 
   bool Stopped(const Stop& stop) {

@@ -38,18 +38,6 @@ namespace pipeline {
 // none answers its version query.
 using ImageMagickFinder = std::function<std::optional<converter::InvocationContext>()>;
 
-// The largest margin a run takes, either way: a 1 px picture with the
-// margin on both sides is 1 + 2 x 7999 = 15999 px across, within the
-// smallest side ImageMagick allows among the limits known (Debian's policy:
-// 16000 px; orvik's own, converter::kMaxSourceSide: 16384). A wider margin
-// fits no picture at all; the trim step would fail with "width or height
-// exceeds limit".
-inline constexpr int64_t kMaxMargin = 7999;
-
-// The largest share of the picture a margin may be, in percent: wider, the
-// picture would be a speck in the middle of its canvas.
-inline constexpr double kMaxMarginPercent = 45;
-
 struct Request {
   std::string source;  // the source image, read as what its bytes are (an ICO source by its header)
   // The picture made for dark pages, prepared like the source, from which
@@ -60,10 +48,13 @@ struct Request {
   // whole: neither trimmed nor made transparent; empty: none.
   std::string back_source;
   std::string dark_back_source;
-  std::string output_dir;                      // empty: the source's folder
-  int64_t margin = converter::kDefaultMargin;  // grown with a vector source's density
-  // The margin as a share of the trimmed picture's long side, in percent,
-  // in place of `margin`: the same composition from a source of any size.
+  std::string output_dir;  // empty: the source's folder
+  // The margin, within the margin option's bounds (options::kMargin: the
+  // console checks its command line against them, the window's field keeps
+  // within them): whole pixels, grown with a vector source's density, or,
+  // in their place, a share of the trimmed picture's long side in percent,
+  // the same composition from a source of any size.
+  int64_t margin = converter::kDefaultMargin;
   std::optional<double> margin_percent;
   bool trim = true;
   bool make_transparent = false;  // white to transparent before the trim

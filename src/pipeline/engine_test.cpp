@@ -21,6 +21,7 @@
 #include "fake_images.h"
 #include "image_probe.h"
 #include "messages/faults.h"
+#include "platform/overloaded.h"
 #include "platform/paths.h"
 #include "png_fixtures.h"
 #include "test_support.h"
@@ -84,24 +85,32 @@ std::string Name(Step step) {
   return "?";
 }
 
-std::string Name(StopReason reason) {
-  switch (reason) {
-    case StopReason::kSourceMissing: return "source-missing";
-    case StopReason::kNoImageMagick: return "no-imagemagick";
-    case StopReason::kFolderNotMade: return "folder-not-made";
-    case StopReason::kSourceOverwritten: return "source-overwritten";
-    case StopReason::kFilesClash: return "files-clash";
-    case StopReason::kStepFailed: return "step-failed";
-    case StopReason::kSourceTooLarge: return "source-too-large";
-    case StopReason::kSourceNotRegular: return "source-not-regular";
-    case StopReason::kSourceNotAPicture: return "source-not-a-picture";
-    case StopReason::kMarginOutOfRange: return "margin-out-of-range";
-    case StopReason::kWorkFolderNotMade: return "work-folder-not-made";
-    case StopReason::kWorkFolderReplaced: return "work-folder-replaced";
-    case StopReason::kNothingMade: return "nothing-made";
-    case StopReason::kInterrupted: return "interrupted";
-  }
-  return "?";
+// A stop as "<kind> <source><details>": the source it names, or the run's
+// source for a stop that names none; the base names of its files.
+std::string Describe(const Stop& stop, const std::string& run_source) {
+  const auto base = [](const std::string& path) { return " " + platform::paths::Base(path); };
+  return std::visit(
+      platform::Overloaded{
+          [&](const stop::SourceMissing& s) { return "source-missing " + s.source; },
+          [&](const stop::NoImageMagick&) { return "no-imagemagick " + run_source; },
+          [&](const stop::FolderNotMade& s) {
+            return "folder-not-made " + run_source + base(s.folder) +
+                   (s.error.ok() ? " without an error" : " with an error");
+          },
+          [&](const stop::SourceOverwritten& s) { return "source-overwritten " + s.source + base(s.output); },
+          [&](const stop::FilesClash& s) { return "files-clash " + run_source + base(s.path) + base(s.other_path); },
+          [&](const stop::StepFailed& s) {
+            return "step-failed " + s.source + " " + Name(s.step) + ": " + messages::FaultText(s.error);
+          },
+          [&](const stop::SourceTooLarge& s) { return "source-too-large " + s.source; },
+          [&](const stop::SourceNotRegular& s) { return "source-not-regular " + s.source; },
+          [&](const stop::SourceNotAPicture& s) { return "source-not-a-picture " + s.source; },
+          [&](const stop::WorkFolderNotMade& s) { return "work-folder-not-made " + run_source + base(s.folder); },
+          [&](const stop::WorkFolderReplaced& s) { return "work-folder-replaced " + run_source + base(s.folder); },
+          [&](const stop::NothingMade&) { return "nothing-made " + run_source; },
+          [&](const stop::Interrupted&) { return "interrupted " + run_source; },
+      },
+      stop);
 }
 
 // A file by its name, a bitmap with its canvas and scale, "(last)" for the
@@ -126,41 +135,44 @@ class RecordingReporter : public Reporter {
   }
   void RunStopped(const Stop& stop) override {
     last_stop = stop;
-    std::string text = "stopped " + Name(stop.reason) + " " + stop.source;
-    if (!stop.path.empty()) text += " " + platform::paths::Base(stop.path);
-    if (!stop.other_path.empty()) text += " " + platform::paths::Base(stop.other_path);
-    if (stop.reason == StopReason::kStepFailed) text += " " + Name(stop.step) + ": " + messages::FaultText(stop.error);
-    if (stop.reason == StopReason::kFolderNotMade) text += stop.error.ok() ? " without an error" : " with an error";
-    Record(text);
+    Record("stopped " + Describe(stop, source));
   }
   void Summary(const std::vector<StepFile>& made) override { Record("summary " + std::to_string(made.size())); }
   void Warn(const RunWarning& warning) override {
-    if (warning.kind == WarningKind::kSvgWithoutLibrsvg) return Record("warn svg without librsvg");
-    if (warning.kind == WarningKind::kNameSaysOtherwise) {
-      return Record("warn " + warning.source + " is " + std::string(converter::DisplayNameOf(warning.format)));
-    }
-    if (warning.kind == WarningKind::kLargeDefaultMargin) {
-      return Record("warn margin " + std::to_string(warning.margin) + " px is " +
-                    std::to_string(warning.margin_percent) + "%");
-    }
-    if (warning.kind == WarningKind::kFadesOnLightPage) {
-      return Record("warn fades on the light page " + std::to_string(warning.standing_out_percent) + "%");
-    }
-    if (warning.kind == WarningKind::kFadesOnDarkPage) {
-      return Record("warn fades on the dark page " + std::to_string(warning.standing_out_percent) + "%");
-    }
-    if (warning.kind == WarningKind::kDarkSourceFadesOnDarkPage) {
-      return Record("warn dark source fades on the dark page " + std::to_string(warning.standing_out_percent) + "%");
-    }
-    if (warning.kind == WarningKind::kBmpOfOneColour) return Record("warn bmp of one colour");
-    if (warning.kind != WarningKind::kSmallSource) return Record("warn ?");
-    Record("warn small source " + converter::SizeText(warning.source_width, warning.source_height) + " for " +
-           converter::SizeText(warning.output_width, warning.output_height));
+    const auto percent = [](int64_t share) { return " " + std::to_string(share) + "%"; };
+    Record("warn " +
+           std::visit(platform::Overloaded{
+                          [](const warning::SvgWithoutLibrsvg&) { return std::string("svg without librsvg"); },
+                          [](const warning::NameSaysOtherwise& w) {
+                            return w.source + " is " + std::string(converter::DisplayNameOf(w.format));
+                          },
+                          [](const warning::LargeDefaultMargin& w) {
+                            return "margin " + std::to_string(w.margin) + " px is " + std::to_string(w.margin_percent) +
+                                   "%";
+                          },
+                          [&](const warning::FadesOnLightPage& w) {
+                            return "fades on the light page" + percent(w.standing_out_percent);
+                          },
+                          [&](const warning::FadesOnDarkPage& w) {
+                            return "fades on the dark page" + percent(w.standing_out_percent);
+                          },
+                          [&](const warning::DarkSourceFadesOnDarkPage& w) {
+                            return "dark source fades on the dark page" + percent(w.standing_out_percent);
+                          },
+                          [](const warning::BmpOfOneColour&) { return std::string("bmp of one colour"); },
+                          [](const warning::FirstFrameOnly&) { return std::string("?"); },
+                          [](const warning::SmallSource& w) {
+                            return "small source " + converter::SizeText(w.source_width, w.source_height) + " for " +
+                                   converter::SizeText(w.output_width, w.output_height);
+                          },
+                      },
+                      warning));
   }
 
   Lines events;
   std::vector<std::thread::id> threads;
   Stop last_stop;
+  std::string source;  // the run's
 
  private:
   void Record(const std::string& event) {
@@ -198,6 +210,7 @@ class EngineTest : public ::testing::Test {
 
   Outcome Run(const Request& request) {
     reporter_ = RecordingReporter();
+    reporter_.source = request.source;
     const Outcome outcome = RunRequest(request, reporter_);
     for (const std::thread::id thread : reporter_.threads) EXPECT_EQ(thread, std::this_thread::get_id());
     return outcome;
@@ -1392,9 +1405,10 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
     }
     EXPECT_FALSE(outcome.completed) << c.name;
     EXPECT_EQ(reporter_.events.back(), "stopped source-too-large " + In(c.source)) << c.name;
-    EXPECT_EQ(reporter_.last_stop.limit, c.stop) << c.name;
-    EXPECT_EQ(converter::SizeText(reporter_.last_stop.width, reporter_.last_stop.height), Replace(c.size, ",", "x"))
-        << c.name;
+    const auto* too_large = std::get_if<stop::SourceTooLarge>(&reporter_.last_stop);
+    ASSERT_NE(too_large, nullptr) << c.name;
+    EXPECT_EQ(too_large->limit, c.stop) << c.name;
+    EXPECT_EQ(converter::SizeText(too_large->width, too_large->height), Replace(c.size, ",", "x")) << c.name;
     const size_t list_queries = c.listed.empty() ? 0 : 1;
     EXPECT_EQ(ImageRuns().size(), (ico ? 1u : 0u) + list_queries) << c.name;  // the extraction only
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << c.name;

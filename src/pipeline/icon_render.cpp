@@ -125,7 +125,7 @@ converter::Fault DrawnEntries::Get(const std::vector<int64_t>& sizes, const Draw
 
 converter::Fault RenderIcon(const IconRender& icon, std::vector<int64_t>* own_art) {
   own_art->clear();
-  if (icon.sizes.empty()) return converter::Fault::Of(converter::FaultKind::kNoIconSizes);
+  if (icon.sizes.empty()) return converter::fault::NoIconSizes{};
   std::vector<converter::IcoImageFile> shrunk;
   std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>> drawn;
   for (const int64_t size : icon.sizes) {

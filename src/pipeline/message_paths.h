@@ -19,18 +19,7 @@ inline std::string WithKnownPath(std::string message, const std::string& written
 }
 
 // `fault` with `written` replaced by `known` wherever it names a file: its
-// path, the tool's output, the platform's text, and the fault it wraps.
-inline converter::Fault WithKnownPath(converter::Fault fault, const std::string& written, const std::string& known) {
-  if (written.empty()) return fault;
-  fault.path = WithKnownPath(fault.path, written, known);
-  fault.output = WithKnownPath(fault.output, written, known);
-  // The cause keeps its kind and values: only the names in its text and its path change.
-  if (!fault.cause.ok()) {
-    fault.cause = fault.cause.Reworded(WithKnownPath(fault.cause.message(), written, known))
-                      .WithPath(WithKnownPath(fault.cause.path(), written, known));
-  }
-  if (fault.inner) fault.inner = converter::Fault::Inner(WithKnownPath(*fault.inner, written, known));
-  return fault;
-}
+// path, the tool's output, the platform's texts, and the faults it wraps.
+converter::Fault WithKnownPath(converter::Fault fault, const std::string& written, const std::string& known);
 
 }  // namespace pipeline

@@ -8,7 +8,6 @@ namespace pipeline {
 namespace {
 
 using converter::Fault;
-using converter::FaultKind;
 using platform::ErrorKind;
 using platform::Status;
 
@@ -28,35 +27,45 @@ TEST(MessagePathsTest, AFaultKeepsItsKindsAndNamesTheKnownFile) {
   const Status denied = Status::Failure(ErrorKind::kPermissionDenied, "open " + kWritten + ": permission denied")
                             .WithPath(kWritten)
                             .WithSystemError(13);
-  const Fault fault = {.kind = FaultKind::kOutputBroken,
-                       .path = kWritten,
-                       .output = "magick: " + kWritten + "\n",
-                       .cause = denied,
-                       .inner = Fault::Inner({.kind = FaultKind::kFileUnreadable, .path = kWritten, .cause = denied})};
-  const Fault known = WithKnownPath(fault, kWritten, kKnown);
-  EXPECT_EQ(known.kind, FaultKind::kOutputBroken);
-  EXPECT_EQ(known.path, kKnown);
-  EXPECT_EQ(known.output, "magick: " + kKnown + "\n");
-  EXPECT_EQ(known.cause.kind(), ErrorKind::kPermissionDenied);
-  EXPECT_EQ(known.cause.message(), "open " + kKnown + ": permission denied");
-  EXPECT_EQ(known.cause.path(), kKnown);
-  EXPECT_EQ(known.cause.system_error(), 13);
-  ASSERT_TRUE(known.inner);
-  EXPECT_EQ(known.inner->path, kKnown);
-  EXPECT_EQ(known.inner->cause.kind(), ErrorKind::kPermissionDenied);
-  EXPECT_EQ(known.inner->cause.path(), kKnown);
+  const Fault fault = converter::fault::OutputBroken{
+      .path = kWritten,
+      .inner = Fault::Inner(converter::fault::FileUnreadable{.path = kWritten, .cause = denied}),
+      .cause = denied};
+  const Fault known_fault = WithKnownPath(fault, kWritten, kKnown);
+  const auto* known = std::get_if<converter::fault::OutputBroken>(&known_fault);
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known->path, kKnown);
+  EXPECT_EQ(known->cause.kind(), ErrorKind::kPermissionDenied);
+  EXPECT_EQ(known->cause.message(), "open " + kKnown + ": permission denied");
+  EXPECT_EQ(known->cause.path(), kKnown);
+  EXPECT_EQ(known->cause.system_error(), 13);
+  ASSERT_TRUE(known->inner);
+  const auto* inner = std::get_if<converter::fault::FileUnreadable>(known->inner.get());
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->path, kKnown);
+  EXPECT_EQ(inner->cause.kind(), ErrorKind::kPermissionDenied);
+  EXPECT_EQ(inner->cause.path(), kKnown);
+
+  // What a tool printed names it too.
+  const Fault printed = converter::fault::ToolFailed{{.output = "magick: " + kWritten + "\n", .cause = denied}};
+  const Fault printed_known = WithKnownPath(printed, kWritten, kKnown);
+  const converter::fault::ToolRun* run = converter::ToolRunOf(printed_known);
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->output, "magick: " + kKnown + "\n");
+  EXPECT_EQ(run->cause.path(), kKnown);
 
   // A batch file's argument: the values its words are made of stay.
-  const Fault batch = {.kind = FaultKind::kToolFailed,
-                       .cause = Status::Failure(ErrorKind::kInvalidArgument, "batch file m.bat: argument 4 holds LF")
-                                    .WithPath("m.bat")
-                                    .WithArgument(4, "\n")};
-  const Fault kept = WithKnownPath(batch, kWritten, kKnown);
-  EXPECT_EQ(kept.cause.kind(), ErrorKind::kInvalidArgument);
-  EXPECT_EQ(kept.cause.path(), "m.bat");
-  EXPECT_EQ(kept.cause.argument(), 4);
-  EXPECT_EQ(kept.cause.value(), "\n");
-  EXPECT_TRUE(WithKnownPath(Fault::None(), kWritten, kKnown).cause.ok());
+  const Fault batch = converter::fault::ToolFailed{
+      {.cause = Status::Failure(ErrorKind::kInvalidArgument, "batch file m.bat: argument 4 holds LF")
+                    .WithPath("m.bat")
+                    .WithArgument(4, "\n")}};
+  const Fault kept_fault = WithKnownPath(batch, kWritten, kKnown);
+  const platform::Status& kept = converter::ToolRunOf(kept_fault)->cause;
+  EXPECT_EQ(kept.kind(), ErrorKind::kInvalidArgument);
+  EXPECT_EQ(kept.path(), "m.bat");
+  EXPECT_EQ(kept.argument(), 4);
+  EXPECT_EQ(kept.value(), "\n");
+  EXPECT_TRUE(WithKnownPath(Fault::None(), kWritten, kKnown).ok());
 }
 
 }  // namespace

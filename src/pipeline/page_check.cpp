@@ -33,17 +33,20 @@ std::vector<RunWarning> PageWarnings(const PageContrast& contrast, const PagesOf
   if (pages.dark) {
     const double share = ShareOf(contrast.on_dark, contrast.covered);
     if (share < kLeastStandingOutShare) {
-      warnings.push_back({.kind = pages.dark_source ? WarningKind::kDarkSourceFadesOnDarkPage
-                                                    : WarningKind::kFadesOnDarkPage,
-                          .standing_out_percent = std::llround(share)});
+      const int64_t percent = std::llround(share);
+      if (pages.dark_source) {
+        warnings.push_back(warning::DarkSourceFadesOnDarkPage{.standing_out_percent = percent});
+      } else {
+        warnings.push_back(warning::FadesOnDarkPage{.standing_out_percent = percent});
+      }
     }
   }
   if (pages.light) {
     const double share = ShareOf(contrast.on_light, contrast.covered);
     if (pages.bmp && contrast.not_white == 0) {
-      warnings.push_back({.kind = WarningKind::kBmpOfOneColour});
+      warnings.push_back(warning::BmpOfOneColour{});
     } else if (share < kLeastStandingOutShare) {
-      warnings.push_back({.kind = WarningKind::kFadesOnLightPage, .standing_out_percent = std::llround(share)});
+      warnings.push_back(warning::FadesOnLightPage{.standing_out_percent = std::llround(share)});
     }
   }
   return warnings;

@@ -54,8 +54,7 @@ WorkingImage::WorkingImage(const Request& request, const std::string& source, co
       is_ico_(converter::KindOf(format) == converter::SourceKind::kIcon),
       is_vector_(converter::KindOf(format) == converter::SourceKind::kVector),
       draws_vector_(is_vector_ && !request.svg_renderer.empty()),
-      margin_(request.margin),
-      source_margin_(request.margin) {}
+      margin_{.source = request.margin, .trim = request.margin} {}
 
 // The steps from the source to the working image, in the order they run.
 // Every file they write is in the run's own folder, which goes with the run.
@@ -74,7 +73,7 @@ std::vector<WorkingImage::PreparingStep> WorkingImage::PreparingSteps() const {
   }
   if (request_.trim) {
     steps.push_back({Step::kTrim, files_.processed, [this](const auto& input, const auto& output) {
-                       return converter::trimAndAddMargin(context_, input, output, margin_, DensityFor(input),
+                       return converter::trimAndAddMargin(context_, input, output, margin_.trim, DensityFor(input),
                                                           shrink_to_);
                      }});
   }
@@ -173,10 +172,9 @@ void WorkingImage::NoteLargeDefaultMargin() {
     picture = std::max(working->width, working->height) - 2 * request_.margin;
   }
   if (picture <= 0 || 5 * request_.margin <= picture) return;
-  large_margin_ = RunWarning{.kind = WarningKind::kLargeDefaultMargin,
-                             .margin = request_.margin,
-                             .margin_percent = std::llround(100.0 * static_cast<double>(request_.margin) /
-                                                            static_cast<double>(picture))};
+  large_margin_ = warning::LargeDefaultMargin{
+      .margin = request_.margin,
+      .margin_percent = std::llround(100.0 * static_cast<double>(request_.margin) / static_cast<double>(picture))};
 }
 
 // A margin given as a share of the picture, from the box the trim keeps of
@@ -184,22 +182,22 @@ void WorkingImage::NoteLargeDefaultMargin() {
 // are unknown when the probe fails; the outputs lay the share all the same.
 void WorkingImage::SettleMarginBeforeTrim() {
   if (!request_.margin_percent) return;
-  std::optional<int64_t> measured = source_margin_;
+  std::optional<int64_t> measured = margin_.source;
   if (margin_from_trim_box_) {
     measured.reset();
     if (const std::optional<ProbedImage> probed = Probe(DensityFor(working_))) {
-      source_margin_ = ShareOf(std::max(probed->trimmed.width, probed->trimmed.height));
-      measured = source_margin_;
+      margin_.source = ShareOf(std::max(probed->trimmed.width, probed->trimmed.height));
+      measured = margin_.source;
     }
     // The working image is the picture alone; each output lays the share
     // around it at its own resolution (OutputFit).
-    margin_ = 0;
+    margin_.trim = 0;
     share_at_outputs_ = true;
   } else if (is_vector_) {
     // A vector's share, too, is laid by each output at its own size, not
     // rounded to whole pixels of the document's own size and grown with
     // the density.
-    margin_ = 0;
+    margin_.trim = 0;
     share_at_outputs_ = true;
   }
   if (!dark_) reporter_.TrimMargin(measured);
@@ -219,15 +217,7 @@ bool WorkingImage::RunPreparingStep(const PreparingStep& step) {
   if (announced) reporter_.StepStarted(step.step);
   const converter::Fault fault = step.run(working_, step.output);
   if (!folder_.StillOurs()) return FolderReplaced();
-  if (!fault.ok()) {
-    Stop stop;
-    stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
-                                                                                : StopReason::kStepFailed;
-    stop.interruption = platform::InterruptionSeen();
-    stop.step = step.step;
-    stop.error = WithSourceNamed(fault);
-    return Stopped(stop);
-  }
+  if (!fault.ok()) return StepFailed(step.step, fault);
   if (std::find(intermediates_.begin(), intermediates_.end(), step.output) == intermediates_.end()) {
     intermediates_.push_back(step.output);
   }
@@ -281,18 +271,17 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   // A share of the picture: until the probe tells the picture's box, of the
   // whole document.
   if (request_.margin_percent && natural_size) {
-    source_margin_ = ShareOf(std::max(natural_size->width, natural_size->height));
-    margin_ = source_margin_;
+    margin_.Set(ShareOf(std::max(natural_size->width, natural_size->height)));
   }
   // The renderer's first drawing, when the document is smaller than the
   // outputs need, is as large as they need (mostly the run's own drawing).
   if (draws_vector_ && first_density == 0) {
-    first_density = FirstRendererDensity(*natural_size, request_.trim, source_margin_, outputs);
+    first_density = FirstRendererDensity(*natural_size, request_.trim, margin_.source, outputs);
   }
   if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density, 0))) return false;
   // Drawn smaller than its own size, the margin shrinks alike.
   if (first_density > 0) {
-    margin_ = std::llround(static_cast<double>(source_margin_) * first_density / kReferenceDensity);
+    margin_.trim = std::llround(static_cast<double>(margin_.source) * first_density / kReferenceDensity);
   }
   const std::optional<ProbedImage> probed = Probe(draws_vector_ ? 0 : MagickDensity(first_density));
   if (!probed) {
@@ -302,22 +291,22 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   const ProbedImage natural = AtOwnSize(*probed, first_density);
   natural_probe_ = natural;
   if (request_.margin_percent) {
-    source_margin_ = ShareOf(std::max(natural.trimmed.width, natural.trimmed.height));
-    if (first_density == 0) margin_ = source_margin_;
+    margin_.source = ShareOf(std::max(natural.trimmed.width, natural.trimmed.height));
+    if (first_density == 0) margin_.trim = margin_.source;
   }
   std::optional<VectorRender> render = draws_vector_ || first_density > 0
-                                           ? PlanLinearVectorRender(natural, request_.trim, source_margin_, outputs)
+                                           ? PlanLinearVectorRender(natural, request_.trim, margin_.source, outputs)
                                            : PlanImageMagickRender(natural, outputs);
   if (draws_vector_ && first_density > kReferenceDensity) {
     if (std::optional<VectorRender> kept =
-            KeepLinearVectorRender(natural, request_.trim, source_margin_, outputs, first_density)) {
+            KeepLinearVectorRender(natural, request_.trim, margin_.source, outputs, first_density)) {
       render = kept;
     }
   }
-  FractionalSize working = WorkingExtent(natural, request_.trim, static_cast<double>(source_margin_));
+  FractionalSize working = WorkingExtent(natural, request_.trim, static_cast<double>(margin_.source));
   const int64_t density = render ? render->density : first_density;
   if (render) {
-    margin_ = render->margin;
+    margin_.trim = render->margin;
     working = render->working;
   }
   if (!draws_vector_) {
@@ -342,26 +331,14 @@ bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
   // A header ImageMagick cannot read stops the run: read whole instead,
   // the file might cost without bound what its header would have told.
   std::optional<HeaderAnswer> header;
-  if (converter::Fault queried = QuerySize(&header); !queried.ok()) {
-    Stop stop;
-    stop.reason = platform::InterruptionSeen() != platform::Interruption::kNone ? StopReason::kInterrupted
-                                                                                : StopReason::kStepFailed;
-    stop.interruption = platform::InterruptionSeen();
-    stop.step = Step::kStageSource;
-    stop.error = WithSourceNamed(std::move(queried));
-    return Stopped(stop);
-  }
+  if (converter::Fault queried = QuerySize(&header); !queried.ok()) return StepFailed(Step::kStageSource, queried);
   if (!header) return true;
   const PixelSize* size = &header->size;
   std::optional<std::string> limit = converter::SizeLimitPassed(size->width, size->height);
   if (!limit) limit = ListedLimitPassed(*size);
   if (limit) {
-    Stop stop;
-    stop.reason = StopReason::kSourceTooLarge;
-    stop.width = size->width;
-    stop.height = size->height;
-    stop.limit = *limit;
-    return Stopped(stop);
+    return Stopped(stop::SourceTooLarge{
+        .source = source_, .width = size->width, .height = size->height, .limit = *limit});
   }
   frames_ = header->frames;
   if (!files_.read_source.empty()) {
@@ -375,8 +352,8 @@ bool WorkingImage::SizeRasterSource(std::span<const PixelSize> outputs) {
   // A share of the picture is settled on the picture's box right before the
   // trim; until then, as a share of the whole image, the most it can be.
   margin_from_trim_box_ = request_.margin_percent.has_value();
-  if (margin_from_trim_box_) margin_ = source_margin_ = ShareOf(std::max(size->width, size->height));
-  const int64_t margin = request_.trim ? source_margin_ : 0;
+  if (margin_from_trim_box_) margin_.Set(ShareOf(std::max(size->width, size->height)));
+  const int64_t margin = request_.trim ? margin_.source : 0;
   const int64_t bound = WorkingSideBound(outputs);
   if (std::max(size->width, size->height) + 2 * margin > bound) shrink_to_ = bound;
   if (!request_.trim && shrink_to_ == 0) {
@@ -399,21 +376,20 @@ void WorkingImage::WarnFromWorkingImage(std::span<const PixelSize> outputs) {
 void WorkingImage::WarnIfBlurred(FractionalSize working, PixelSize source, std::span<const PixelSize> outputs) {
   if (Enlargement(working, outputs) <= kBlurringEnlargement) return;
   const PixelSize largest = LargestOutput(outputs);
-  small_source_ = RunWarning{.kind = WarningKind::kSmallSource,
-                             .source_width = source.width,
-                             .source_height = source.height,
-                             .output_width = largest.width,
-                             .output_height = largest.height};
+  small_source_ = warning::SmallSource{.source_width = source.width,
+                                       .source_height = source.height,
+                                       .output_width = largest.width,
+                                       .output_height = largest.height};
 }
 
 // ImageMagick's drawing of the vector source, from a second probe at a
 // density: how ImageMagick scales with the density is measured, not assumed.
 std::optional<VectorRender> WorkingImage::PlanImageMagickRender(const ProbedImage& natural,
                                                                 std::span<const PixelSize> outputs) const {
-  const int64_t probe_density = ProbeDensity(natural, request_.trim, source_margin_, outputs);
+  const int64_t probe_density = ProbeDensity(natural, request_.trim, margin_.source, outputs);
   const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(MagickDensity(probe_density)) : std::nullopt;
   if (!dense) return std::nullopt;
-  return PlanVectorRender(natural, probe_density, *dense, request_.trim, source_margin_, outputs);
+  return PlanVectorRender(natural, probe_density, *dense, request_.trim, margin_.source, outputs);
 }
 
 // ImageMagick draws SVG right where its SVG coder is librsvg; its own
@@ -423,7 +399,7 @@ void WorkingImage::WarnIfImageMagickDrawsSvgItself() {
   std::string formats;
   if (!tools::ListFormats(context_, &formats).ok()) return;
   if (tools::SvgCoderIsLibrsvg(formats).value_or(false)) return;
-  reporter_.Warn({.kind = WarningKind::kSvgWithoutLibrsvg});
+  reporter_.Warn(warning::SvgWithoutLibrsvg{});
 }
 
 // The size of the image the next step reads, from its header: read here
@@ -511,7 +487,7 @@ std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t 
   // entry's own size.
   const double margin = !trim                     ? 0
                         : request_.margin_percent ? *request_.margin_percent / 100 * picture
-                                                  : static_cast<double>(source_margin_);
+                                                  : static_cast<double>(margin_.source);
   if (!(picture + 2 * margin > 0)) return std::nullopt;
   // The scale at which picture and margin fill the square; taken down, never
   // up, so that the drawing is not shrunk again by a pixel.
@@ -545,7 +521,7 @@ std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::OwnArtEntry(int64_t
   const std::optional<PixelSize> working = converter::ReadPngSize(working_);
   if (!working) return std::nullopt;
   const double side = static_cast<double>(std::max(working->width, working->height));
-  const double picture = side - 2 * static_cast<double>(margin_);
+  const double picture = side - 2 * static_cast<double>(margin_.trim);
   if (!(picture > 0)) return std::nullopt;
   drawing.box = std::max<int64_t>(1, std::llround(static_cast<double>(size) * picture / side));
   return drawing;
@@ -562,17 +538,20 @@ converter::Fault WorkingImage::WithSourceNamed(converter::Fault fault) const {
   return WithKnownPath(std::move(fault), files_.staged, source_);
 }
 
-bool WorkingImage::FolderReplaced() {
-  Stop stop;
-  stop.reason = StopReason::kWorkFolderReplaced;
-  stop.path = folder_.path();
-  return Stopped(stop);
+bool WorkingImage::FolderReplaced() { return Stopped(stop::WorkFolderReplaced{.folder = folder_.path()}); }
+
+// A step's failure, or the interruption that ended it.
+bool WorkingImage::StepFailed(Step step, const converter::Fault& fault) {
+  const platform::Interruption interruption = platform::InterruptionSeen();
+  if (interruption != platform::Interruption::kNone) return Stopped(stop::Interrupted{.interruption = interruption});
+  return Stopped(stop::StepFailed{.step = step,
+                                  .error = WithSourceNamed(fault),
+                                  .source = source_,
+                                  .role = dark_ ? WhichSource::kDarkSource : WhichSource::kSource});
 }
 
 bool WorkingImage::Stopped(Stop stop) {
-  stop.source = source_;
-  stop.dark_source = dark_;
-  stop_ = stop;
+  stop_ = std::move(stop);
   return false;
 }
 

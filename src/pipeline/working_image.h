@@ -102,7 +102,7 @@ class WorkingImage {
   // fifth of the picture's long side.
   std::vector<RunWarning> warnings() const {
     std::vector<RunWarning> warnings;
-    if (frames_ > 1) warnings.push_back({.kind = WarningKind::kFirstFrameOnly, .frames = frames_});
+    if (frames_ > 1) warnings.push_back(warning::FirstFrameOnly{.frames = frames_});
     if (small_source_) warnings.push_back(*small_source_);
     if (large_margin_) warnings.push_back(*large_margin_);
     return warnings;
@@ -135,6 +135,7 @@ class WorkingImage {
   // The density ImageMagick draws the vector source at for `density` (0:
   // the document's own size as librsvg reads it).
   double MagickDensity(int64_t density) const;
+  bool StepFailed(Step step, const converter::Fault& fault);
   bool Stopped(Stop stop);
   std::optional<SmallEntryDrawing> OwnArtEntry(int64_t size) const;
   bool FolderReplaced();
@@ -152,8 +153,17 @@ class WorkingImage {
   const bool is_ico_;
   const bool is_vector_;     // an SVG source
   const bool draws_vector_;  // the SVG renderer draws it; otherwise ImageMagick does
-  int64_t margin_;           // the trim step's margin: the request's, scaled with a vector source's density
-  int64_t source_margin_;    // the margin in the source's own pixels: the request's, or its share of the picture
+  // The margin, held here alone: in the source's own pixels (the request's,
+  // or its share of the picture once measured), and as the trim step lays it
+  // (those pixels at a vector source's drawing density; 0 where the outputs
+  // lay a share).
+  struct Margin {
+    int64_t source = 0;
+    int64_t trim = 0;
+    // Pixels of the source's own, which the trim step lays as they are.
+    void Set(int64_t pixels) { source = trim = pixels; }
+  };
+  Margin margin_;
   bool margin_from_trim_box_ = false;         // a share of the picture, settled on the trim box before the trim
   bool share_at_outputs_ = false;             // the working image has no margin: the outputs lay the share
   int64_t density_ = 0;                       // the density ImageMagick draws the vector source at; 0: its own
@@ -163,10 +173,10 @@ class WorkingImage {
   double magick_scale_ = 1;                   // librsvg's reading of that size against ImageMagick's
   std::optional<ProbedImage> natural_probe_;  // a vector source's drawing at its own size, probed
   bool warning_from_working_image_ = false;   // the small-source warning waits for the working image
-  std::optional<RunWarning> small_source_;
-  std::optional<RunWarning> large_margin_;              // the default margin, too large for a small picture
-  int64_t frames_ = 1;                                  // the images a raster source holds
-  std::vector<converter::IcoImageListing> ico_images_;  // an ICO source's images, from its directory
+  std::optional<warning::SmallSource> small_source_;
+  std::optional<warning::LargeDefaultMargin> large_margin_;  // the default margin, too large for a small picture
+  int64_t frames_ = 1;                                       // the images a raster source holds
+  std::vector<converter::IcoImageListing> ico_images_;       // an ICO source's images, from its directory
   Stop stop_;
   std::string working_;
   std::vector<std::string> intermediates_;

@@ -93,16 +93,16 @@ TEST_F(InterruptionPosixTest, EachSignalIsRecordedAndEndsTheRunningChildWithWhat
     EXPECT_EQ(InterruptionSeen(), c.seen);
     EXPECT_EQ(InterruptionExitStatus(InterruptionSeen()), c.exit_status);
     const ProcessResult& r = run.Finish();
-    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.started());
     EXPECT_EQ(r.status.kind(), ErrorKind::kInterrupted);
-    EXPECT_FALSE(r.timed_out) << "the child ran on until its time bound";
+    EXPECT_FALSE(r.timed_out()) << "the child ran on until its time bound";
     EXPECT_FALSE(r.succeeded());
     EXPECT_EQ(r.status.message(), "interrupted");
     EXPECT_TRUE(EndsSoon(run.grandchild()));
 
     // From now on nothing starts.
     const ProcessResult after = RunProcess("sh", {"-c", "echo ran"}, {});
-    EXPECT_FALSE(after.started);
+    EXPECT_FALSE(after.started());
     EXPECT_EQ(after.status.kind(), ErrorKind::kInterrupted);
     EXPECT_EQ(after.status.message(), "interrupted");
     EXPECT_EQ(after.output, "");
@@ -122,7 +122,7 @@ TEST_F(InterruptionPosixTest, NoInterruptionLeavesRunsAlone) {
   EXPECT_EQ(InterruptionExitStatus(Interruption::kNone), 0);
   const ProcessResult r = RunProcess("sh", {"-c", "echo ran; exit 4"}, {});
   EXPECT_EQ(r.status.kind(), ErrorKind::kExitStatus);
-  EXPECT_EQ(r.exit_status, 4);
+  EXPECT_EQ(r.exit_status(), 4);
   EXPECT_EQ(r.status.message(), "exit status 4");
 }
 
@@ -181,7 +181,7 @@ TEST_F(InterruptionPosixTest, TheProgramEndsAsInterruptedAfterItsCleanUp) {
   EXPECT_EQ(terminated.status.kind(), ErrorKind::kExitStatus);
   EXPECT_EQ(terminated.status.message(), "signal: Terminated");
   const ProcessResult quiet = RunProcess(kProcessChild, {"finish-after", "0"}, {});
-  EXPECT_EQ(quiet.exit_status, 5);
+  EXPECT_EQ(quiet.exit_status(), 5);
 }
 
 }  // namespace

@@ -82,14 +82,14 @@ TEST_F(InterruptionWin32Test, ClosingTheConsoleEndsTheChildAndWaitsForTheCleanUp
     returned = true;
   });
   runner.join();
-  EXPECT_TRUE(r.started) << r.status.message();
+  EXPECT_TRUE(r.started()) << r.status.message();
   EXPECT_EQ(r.status.kind(), ErrorKind::kInterrupted);
-  EXPECT_FALSE(r.timed_out) << "the child ran on until its time bound";
+  EXPECT_FALSE(r.timed_out()) << "the child ran on until its time bound";
   EXPECT_EQ(r.status.message(), "interrupted");
   EXPECT_EQ(InterruptionSeen(), Interruption::kHangup);
 
   const ProcessResult after = RunProcess(ToolPath(), {"exit", "0"}, {});
-  EXPECT_FALSE(after.started);
+  EXPECT_FALSE(after.started());
   EXPECT_EQ(after.status.kind(), ErrorKind::kInterrupted);
   EXPECT_EQ(after.status.message(), "interrupted");
 

@@ -370,7 +370,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     result.status = RunFailure("fork/exec", *resolved, start_error);
     return result;
   }
-  result.started = true;
+  result.end = child::EndUnknown{};  // started; how it ended is known once it has
 
   end_watcher.Watch(pid);
   std::vector<std::pair<int, std::string*>> pipes;
@@ -385,20 +385,24 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   rusage usage = {};
   const int status = Reap(pid, &usage);
   const bool exited_well = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (timed_out) {
+    result.end = child::TimedOut{};
+  } else if (WIFEXITED(status)) {
+    result.end = child::Exited{WEXITSTATUS(status)};
+  } else {
+    result.end = child::Signalled{WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+  }
 
   // Whatever failed while an interruption was being handled counts as ended
   // by it: the handler ends every child.
   if (!exited_well && (interrupted_at_start || InterruptionSeen() != Interruption::kNone)) {
-    result.timed_out = timed_out;
     result.status = Interrupted();
     return result;
   }
   if (timed_out) {
-    result.timed_out = true;
     result.status = TimedOut(options.timeout);
     return result;
   }
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
   if (!exited_well) {
     result.status = EndStatus(status);
     if (MemoryBoundEnded(status, usage, options.memory_limit)) result.status = MemoryLimitReached(result.status);

@@ -46,9 +46,9 @@ TEST(ProcessPosixTest, EnvironmentDefaultsGiveWayToThisProcesssOwnValues) {
 
 TEST(ProcessPosixTest, NonZeroStatusIsAFailureNamingTheStatus) {
   const ProcessResult r = Sh("echo broken >&2; exit 3");
-  EXPECT_TRUE(r.started);
+  EXPECT_TRUE(r.started());
   EXPECT_FALSE(r.succeeded());
-  EXPECT_EQ(r.exit_status, 3);
+  EXPECT_EQ(r.exit_status(), 3);
   EXPECT_EQ(r.status.kind(), ErrorKind::kExitStatus);
   EXPECT_EQ(r.status.exit_status(), 3);
   EXPECT_EQ(r.status.message(), "exit status 3");
@@ -73,12 +73,12 @@ TEST(ProcessPosixTest, DiscardModeKeepsNothingButTheStatus) {
   options.capture_output = false;
   const ProcessResult r = Sh("echo out; echo err >&2; exit 4", options);
   EXPECT_EQ(r.output, "");
-  EXPECT_EQ(r.exit_status, 4);
+  EXPECT_EQ(r.exit_status(), 4);
 }
 
 TEST(ProcessPosixTest, MissingProgramDoesNotStart) {
   const ProcessResult r = RunProcess("orvik-no-such-program", {"-version"}, {});
-  EXPECT_FALSE(r.started);
+  EXPECT_FALSE(r.started());
   EXPECT_FALSE(r.succeeded());
   EXPECT_EQ(r.status.kind(), ErrorKind::kNotFound);
   EXPECT_EQ(r.status.path(), "orvik-no-such-program");
@@ -91,8 +91,8 @@ TEST(ProcessPosixTest, HangingChildIsEndedAtTheTimeBound) {
     options.capture_output = capture;
     options.timeout = std::chrono::milliseconds(200);
     const ProcessResult r = Sh("echo started; exec sleep 30", options);
-    EXPECT_TRUE(r.started);
-    EXPECT_TRUE(r.timed_out);
+    EXPECT_TRUE(r.started());
+    EXPECT_TRUE(r.timed_out());
     EXPECT_FALSE(r.succeeded());
     EXPECT_EQ(r.status.kind(), ErrorKind::kTimedOut);
     EXPECT_EQ(r.status.message(), "timed out after 200 ms");
@@ -107,7 +107,7 @@ TEST(ProcessPosixTest, QuickChildUnderATimeBoundKeepsItsStatus) {
   options.timeout = std::chrono::seconds(30);
   const ProcessResult r = Sh("exit 0", options);
   EXPECT_TRUE(r.succeeded());
-  EXPECT_FALSE(r.timed_out);
+  EXPECT_FALSE(r.timed_out());
 }
 
 TEST(ProcessPosixTest, KeepsStandardErrorApartOnRequest) {
@@ -156,7 +156,7 @@ TEST(ProcessPosixTest, TheTimeBoundEndsTheToolAndWhatItStarted) {
     options.capture_output = capture;
     options.timeout = std::chrono::milliseconds(300);
     const ProcessResult r = RunProcess(magick.path(), {}, options);
-    EXPECT_TRUE(r.timed_out) << capture;
+    EXPECT_TRUE(r.timed_out()) << capture;
     EXPECT_EQ(r.status.kind(), ErrorKind::kTimedOut);
     EXPECT_EQ(r.output, capture ? "started\n" : "");
     std::ifstream pid_file(std::filesystem::path(magick.path()).parent_path() / "grandchild");
@@ -212,7 +212,7 @@ TEST(ProcessPosixTest, AProgramTheSystemCannotRunIsReportedWithTheSystemsReason)
     std::ofstream(path) << c.content;
     chmod(path.c_str(), 0755);
     const ProcessResult r = RunProcess(path, {"-version"}, {});
-    EXPECT_FALSE(r.started);
+    EXPECT_FALSE(r.started());
     EXPECT_EQ(r.status.kind(), ErrorKind::kIoError) << "found, so not kNotFound whatever errno says";
     EXPECT_EQ(r.status.path(), path);
     EXPECT_NE(r.status.system_error(), 0);
@@ -269,8 +269,8 @@ TEST(ProcessPosixTest, TheMemoryBoundEndsAnAllocationBeyondIt) {
     ProcessOptions options;
     options.memory_limit = c.limit;
     const ProcessResult r = RunProcess(c.program, c.args, options);
-    ASSERT_TRUE(r.started) << r.status.message();
-    EXPECT_EQ(r.exit_status, c.exit_status) << r.output;
+    ASSERT_TRUE(r.started()) << r.status.message();
+    EXPECT_EQ(r.exit_status(), c.exit_status) << r.output;
     EXPECT_EQ(r.status.kind(), c.reached            ? ErrorKind::kMemoryLimit
                                : c.exit_status != 0 ? ErrorKind::kExitStatus
                                                     : ErrorKind::kOk)

@@ -457,7 +457,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   } else if (flags & CREATE_SUSPENDED) {
     ResumeThread(thread.get());
   }
-  result.started = true;
+  result.end = child::EndUnknown{};  // started; how it ended is known once it has
 
   // Both pipes are read at once, or a child filling one would block.
   std::vector<OutputPipe> pipes;
@@ -471,15 +471,18 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
   DWORD code = 0;
   const bool have_code = GetExitCodeProcess(process.get(), &code) != 0;
+  if (timed_out) {
+    result.end = child::TimedOut{};
+  } else if (have_code) {
+    result.end = child::Exited{static_cast<int>(code)};
+  }
   // Whatever failed while an interruption was being handled counts as ended
   // by it: the handler ends every child.
   if ((!have_code || code != 0) && (interrupted_at_start || InterruptionSeen() != Interruption::kNone)) {
-    result.timed_out = timed_out;
     result.status = Interrupted();
     return result;
   }
   if (timed_out) {
-    result.timed_out = true;
     result.status = TimedOut(options.timeout);
     return result;
   }
@@ -487,7 +490,6 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     result.status = RunFailure("wait", GetLastError());
     return result;
   }
-  result.exit_status = static_cast<int>(code);
   if (code != 0) {
     result.status = ExitStatusFailure(code);
     if (MemoryBoundReached(job.get(), port.get(), options.memory_limit)) {

@@ -139,9 +139,9 @@ TEST(ProcessWin32Test, ExitStatusDecidesSuccess) {
                         Case{70000, "exit status 70000"}}) {
     SCOPED_TRACE(c.status);
     const ProcessResult r = RunTool({"exit", std::to_string(c.status)});
-    EXPECT_TRUE(r.started);
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_status, c.status);
+    EXPECT_TRUE(r.started());
+    EXPECT_FALSE(r.timed_out());
+    EXPECT_EQ(r.exit_status(), c.status);
     EXPECT_EQ(r.succeeded(), c.status == 0);
     EXPECT_EQ(r.status.kind(), c.status == 0 ? ErrorKind::kOk : ErrorKind::kExitStatus);
     EXPECT_EQ(r.status.message(), c.error_text);
@@ -205,7 +205,7 @@ TEST(ProcessWin32Test, DiscardModeKeepsOnlyTheStatus) {
   EXPECT_EQ(quiet.output, "");
 
   const ProcessResult failed = RunTool({"exit", "4"}, discard);
-  EXPECT_EQ(failed.exit_status, 4);
+  EXPECT_EQ(failed.exit_status(), 4);
   EXPECT_EQ(failed.status.kind(), ErrorKind::kExitStatus);
   EXPECT_EQ(failed.status.message(), "exit status 4");
   EXPECT_EQ(failed.output, "");
@@ -240,8 +240,8 @@ TEST(ProcessWin32Test, HangingChildIsEndedAtTheTimeBound) {
     options.capture_output = capture;
     options.timeout = std::chrono::milliseconds(300);
     const ProcessResult r = RunTool({"hang"}, options);
-    EXPECT_TRUE(r.started);
-    EXPECT_TRUE(r.timed_out);
+    EXPECT_TRUE(r.started());
+    EXPECT_TRUE(r.timed_out());
     EXPECT_FALSE(r.succeeded());
     EXPECT_EQ(r.status.kind(), ErrorKind::kTimedOut);
     EXPECT_EQ(r.status.message(), "timed out after 300 ms");
@@ -313,12 +313,12 @@ TEST(ProcessWin32Test, ChildEndingWithinTheTimeBoundKeepsItsStatus) {
   options.timeout = std::chrono::seconds(60);
   const ProcessResult ok = RunTool({"interleave"}, options);
   EXPECT_TRUE(ok.succeeded()) << ok.status.message();
-  EXPECT_FALSE(ok.timed_out);
+  EXPECT_FALSE(ok.timed_out());
   EXPECT_EQ(ok.output, "out 1\nerr 1\nout 2\nerr 2\n");
 
   const ProcessResult failed = RunTool({"exit", "5"}, options);
-  EXPECT_FALSE(failed.timed_out);
-  EXPECT_EQ(failed.exit_status, 5);
+  EXPECT_FALSE(failed.timed_out());
+  EXPECT_EQ(failed.exit_status(), 5);
   EXPECT_EQ(failed.status.kind(), ErrorKind::kExitStatus);
   EXPECT_EQ(failed.status.message(), "exit status 5");
 }
@@ -335,9 +335,9 @@ TEST(ProcessWin32Test, AToolThatEndsWhileItsChildHoldsTheOutputReturns) {
     const auto start = std::chrono::steady_clock::now();
     const ProcessResult r = RunTool({"linger", std::to_string(GetCurrentProcessId())}, options);
     const auto took = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(r.started) << r.status.message();
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_status, 3);
+    ASSERT_TRUE(r.started()) << r.status.message();
+    EXPECT_FALSE(r.timed_out());
+    EXPECT_EQ(r.exit_status(), 3);
     EXPECT_EQ(r.status.kind(), ErrorKind::kExitStatus);
     EXPECT_EQ(r.status.message(), "exit status 3");
     // The tool's own line only: no "late" from the copy.
@@ -363,14 +363,14 @@ TEST(ProcessWin32Test, BareNameIsSearchedAlongPathWithPathext) {
 
 TEST(ProcessWin32Test, ProgramThatCannotStartIsReportedNotStarted) {
   const ProcessResult missing = RunProcess("orvik-no-such-program", {"-version"}, {});
-  EXPECT_FALSE(missing.started);
+  EXPECT_FALSE(missing.started());
   EXPECT_EQ(missing.status.kind(), ErrorKind::kNotFound);
   EXPECT_EQ(missing.status.path(), "orvik-no-such-program");
   EXPECT_EQ(missing.status.message(), "exec: \"orvik-no-such-program\": executable file not found in %PATH%");
 
   const std::string path = "C:\\orvik-no-such-folder\\magick.exe";
   const ProcessResult bad_path = RunProcess(path, {"-version"}, {});
-  EXPECT_FALSE(bad_path.started);
+  EXPECT_FALSE(bad_path.started());
   EXPECT_EQ(bad_path.status.kind(), ErrorKind::kIoError) << "a path is not searched: it fails to start";
   EXPECT_EQ(bad_path.status.system_error(), ERROR_FILE_NOT_FOUND);
   const std::string prefix = "fork/exec " + path + ": ";
@@ -387,8 +387,8 @@ TEST(ProcessWin32Test, BatchFileRunsWithPlainArguments) {
   // A trailing backslash goes in doubled, so that a program the batch file
   // hands it on to reads one: %~3 shows both.
   const ProcessResult r = RunProcess(batch, {"a b", "", "C:\\x y\\", "in.ico[0]"}, {});
-  EXPECT_TRUE(r.started) << r.status.message();
-  EXPECT_EQ(r.exit_status, 7);
+  EXPECT_TRUE(r.started()) << r.status.message();
+  EXPECT_EQ(r.exit_status(), 7);
   EXPECT_EQ(r.output, "[a b][][C:\\x y\\\\][in.ico[0]]\r\n");
 }
 
@@ -510,7 +510,7 @@ TEST(ProcessWin32Test, BatchFileIsRefusedLineBreaksAndNul) {
     for (const Case& c : cases) {
       SCOPED_TRACE(program + " with " + c.shown);
       const ProcessResult r = RunProcess(program, {"harmless", c.arg}, {});
-      EXPECT_FALSE(r.started);
+      EXPECT_FALSE(r.started());
       EXPECT_EQ(r.output, "");
       // The words for it are messages::PlatformError's (its tests).
       EXPECT_EQ(r.status.kind(), ErrorKind::kInvalidArgument);
@@ -532,7 +532,7 @@ TEST(ProcessWin32Test, PathWithoutExtensionRunsTheProgramPathextNames) {
 
   const std::string missing = paths::Join(TestFolder(), "orvik-no-such-program");
   const ProcessResult none = RunProcess(missing, {}, {});
-  EXPECT_FALSE(none.started);
+  EXPECT_FALSE(none.started());
   EXPECT_EQ(none.status.kind(), ErrorKind::kIoError);
   const std::string prefix = "fork/exec " + missing + ": ";
   ASSERT_GT(none.status.message().size(), prefix.size()) << none.status.message();
@@ -555,7 +555,7 @@ TEST(ProcessWin32Test, AChildWithinTheMemoryBoundRunsNormally) {
 
   // A failure of its own, under the bound, is not blamed on it.
   const ProcessResult failed = RunTool({"exit", "5"}, bounded);
-  EXPECT_EQ(failed.exit_status, 5);
+  EXPECT_EQ(failed.exit_status(), 5);
   EXPECT_EQ(failed.status.kind(), ErrorKind::kExitStatus);
 }
 
@@ -575,7 +575,7 @@ TEST(ProcessWin32Test, TheMemoryBoundEndsAnAllocationBeyondIt) {
   EXPECT_EQ(limits.output.substr(limits.output.find(' ') + 1), std::to_string(256 * kMiB));
 
   const ProcessResult r = RunProcess(ProcessChildPath(), {"eat", "512"}, bounded);
-  EXPECT_EQ(r.exit_status, 3) << r.output;
+  EXPECT_EQ(r.exit_status(), 3) << r.output;
   EXPECT_EQ(r.status.kind(), ErrorKind::kMemoryLimit) << r.output;
   EXPECT_EQ(r.status.exit_status(), 3);
   EXPECT_EQ(r.status.message(), "exit status 3");
@@ -640,7 +640,7 @@ TEST(ProcessWin32Test, CtrlCIsRecordedAndEndsTheRunningChild) {
   options.timeout = std::chrono::minutes(5);
   const ProcessResult r = RunTool({"ctrl-c-self", note}, options);
   EXPECT_EQ(r.output, "seen 1 interrupted 1 timed_out 0 error interrupted\nafter started 0 interrupted 1\n");
-  EXPECT_EQ(r.exit_status, 130) << r.status.message();
+  EXPECT_EQ(r.exit_status(), 130) << r.status.message();
   const DWORD child = AwaitNotedPid(note);
   RemoveFile(note);
   ASSERT_NE(child, 0u);

@@ -22,7 +22,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/child_environment.h"
@@ -63,10 +65,22 @@ struct ProcessOptions {
   uint64_t memory_limit = 0;
 };
 
+// How a child's run ended, one of these.
+namespace child {
+struct NotStarted {};  // not found, not created, or an interruption came first
+struct TimedOut {};    // ended by us after ProcessOptions::timeout
+struct Exited {        // ended by itself, or by its job's end, with this status
+  int status = 0;
+};
+struct Signalled {  // POSIX: ended by this signal
+  int signal = 0;
+};
+struct EndUnknown {};  // started, and how it ended could not be learnt (Windows: no exit code)
+}  // namespace child
+using ChildEnd = std::variant<child::NotStarted, child::TimedOut, child::Exited, child::Signalled, child::EndUnknown>;
+
 struct ProcessResult {
-  bool started = false;      // the program was found and its process created
-  bool timed_out = false;    // ended by us after ProcessOptions::timeout
-  int exit_status = -1;      // valid when started and not timed out
+  ChildEnd end;              // how the child ended; NotStarted until it starts
   std::string output;        // captured standard output (and error, unless kept apart)
   std::string error_output;  // standard error when kept apart
   // Ok when the child ended with status 0; else why the run failed:
@@ -92,6 +106,14 @@ struct ProcessResult {
   Status status;
 
   bool succeeded() const { return status.ok(); }
+  // Whether the program was found and its process created.
+  bool started() const { return !std::holds_alternative<child::NotStarted>(end); }
+  bool timed_out() const { return std::holds_alternative<child::TimedOut>(end); }
+  // The status it exited with; none when it did not exit by itself.
+  std::optional<int> exit_status() const {
+    if (const auto* exited = std::get_if<child::Exited>(&end)) return exited->status;
+    return std::nullopt;
+  }
 };
 
 // Runs `program` with `args` (argv[1..], each one item) and waits for it,

@@ -8,8 +8,9 @@
 // one are chosen from its kind by messages::PlatformError
 // (messages/platform_error.h). The converter and the engine word nothing:
 // they hand a platform failure up whole, kind and values, as the cause of
-// their own failure value (converter::Fault). A text that src/messages has
-// worded already travels as Error(), of the kind kOther.
+// their own failure value (converter::Fault). No status holds a sentence of
+// the program's: what a status cannot say travels up as a value of its own
+// (a pipeline::Stop, a converter::Fault) and is worded in src/messages.
 #pragma once
 
 #include <optional>
@@ -34,15 +35,13 @@ enum class ErrorKind {
   kExitStatus,   // a child that ended with a status other than 0, or by a signal
   kMemoryLimit,  // a failed child that its memory bound ended (exit_status() as it ended)
   kInterrupted,  // not done, or ended, because an interruption came
-  kOther,        // a failure worded above the platform, with no kind of its own
+  kOther,        // a failure with no kind of its own, in neutral words
 };
 
 class Status {
  public:
   Status() = default;  // ok
   static Status Success() { return Status(); }
-  // A failure worded above the platform: `message` is what the user reads.
-  static Status Error(std::string message) { return Status(ErrorKind::kOther, std::move(message)); }
   // A failure of kind `kind` (not kOk) with its neutral message; the values
   // are added with the With...() calls.
   static Status Failure(ErrorKind kind, std::string message) { return Status(kind, std::move(message)); }

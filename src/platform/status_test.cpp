@@ -38,13 +38,13 @@ TEST(StatusTest, FailureCarriesItsKindAndValues) {
   EXPECT_EQ(argument.value(), "\r");
 }
 
-TEST(StatusTest, WordedFailureHasKindOther) {
-  const Status status = Status::Error("az ICO fájl csonka");
+TEST(StatusTest, AFailureOfNoKindOfItsOwnIsKindOther) {
+  const Status status = Status::Failure(ErrorKind::kOther, "no version in C:\\is");
   EXPECT_FALSE(status.ok());
   EXPECT_EQ(status.kind(), ErrorKind::kOther);
-  EXPECT_EQ(status.message(), "az ICO fájl csonka");
+  EXPECT_EQ(status.message(), "no version in C:\\is");
   // A message that is empty still fails.
-  EXPECT_FALSE(Status::Error("").ok());
+  EXPECT_FALSE(Status::Failure(ErrorKind::kOther, "").ok());
 }
 
 TEST(StatusTest, WrappingAndRewordingKeepKindAndValues) {

@@ -39,7 +39,7 @@ TEST(VersionQuery, EndsAQueryThatDoesNotEnd) {
   const platform::ProcessResult result =
       RunVersionQuery(child, CopyStub(dir, "hang-magick"), {.time_limit = std::chrono::milliseconds(300)});
   EXPECT_FALSE(result.succeeded());
-  EXPECT_TRUE(result.timed_out);
+  EXPECT_TRUE(result.timed_out());
 }
 
 // The console program reads the answer of a stand-in (ImageMagick 6's

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <variant>
 
+#include "platform/overloaded.h"
 #include "ui/canvas_class.h"
 #include "ui/image_view_class.h"
 #include "ui/metrics.h"
 #include "ui/number_edit.h"
-#include "ui/overloaded.h"
 #include "ui/text.h"
 
 namespace ui::detail {
@@ -19,7 +19,7 @@ namespace {
 // default spacing where it names none.
 void SetLayout(LayoutItem& item, const Layout& layout, ItemKind kind, const Margins& default_margins) {
   item.kind = kind;
-  item.arrangement = std::visit(Overloaded{
+  item.arrangement = std::visit(platform::Overloaded{
                                     [](const VBox&) { return Arrangement::Vertical; },
                                     [](const HBox&) { return Arrangement::Horizontal; },
                                     [](const Grid&) { return Arrangement::Grid; },
@@ -54,7 +54,7 @@ int Form::MakeControl(const wchar_t* window_class, const std::string& text, DWOR
 std::unique_ptr<LayoutItem> Form::BuildWidget(const Widget& widget) {
   auto item = std::make_unique<LayoutItem>();
   HWND made = nullptr;
-  std::visit(Overloaded{
+  std::visit(platform::Overloaded{
                  [&](const GroupBox& box) {
                    item->control = MakeControl(L"BUTTON", box.title, BS_GROUPBOX, 0, &made);
                    if (box.bind) box.bind->Attach(made);

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "ui/overloaded.h"
+#include "platform/overloaded.h"
 #include "ui/text.h"
 
 namespace ui::detail {
@@ -13,7 +13,7 @@ HMENU Form::BuildMenu(const std::vector<Menu>& menus) {
   for (const Menu& menu : menus) {
     HMENU popup = CreatePopupMenu();
     for (const MenuItem& item : menu.items) {
-      std::visit(Overloaded{
+      std::visit(platform::Overloaded{
                      [&](const Action& action) {
                        AppendMenuW(popup, MF_STRING | (action.enabled ? 0 : MF_GRAYED),
                                    static_cast<UINT_PTR>(action.id), Wide(action.text).c_str());

@@ -126,14 +126,15 @@ TEST_F(CliFaultsTest, TwoRunsAtOnceInOneFolder) {
   EXPECT_NE(std::filesystem::path(trims[0]).parent_path(), std::filesystem::path(trims[1]).parent_path());
 }
 
-// A margin no picture can hold is refused before anything runs.
+// A margin no picture can hold is a mistake of the command line, refused
+// before anything runs: pixels and a share alike.
 TEST_F(CliFaultsTest, AMarginBeyondAnyPictureIsRefused) {
   WriteFile(work_.path() / "logo.svg", testing_support::FakeSourceFor("logo.svg"));
   // 8000 px on each side of even a 1 px picture passes ImageMagick's side
   // limit (Debian's policy: 16000 px).
   for (const char* margin : {"9223372036854775807", "-9223372036854775808", "16385", "8000", "-8000"}) {
     const OrvikRun run = Run({"-margin", margin, "logo.svg"});
-    EXPECT_EQ(run.status, 1) << margin;
+    EXPECT_EQ(run.status, 2) << margin;
     EXPECT_TRUE(run.out.ends_with("Hiba: A(z) " + std::string(margin) +
                                   " px margó túl nagy: legfeljebb 7999 px lehet!\n"))
         << run.out;

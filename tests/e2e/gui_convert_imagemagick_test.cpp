@@ -8,6 +8,7 @@
 #include "converter/operations.h"
 #include "gui/convert_button.h"
 #include "image_probe.h"
+#include "messages/log_voice.h"
 #include "platform/lookpath.h"
 #include "test_support.h"
 #include "tools/find_magick.h"
@@ -22,14 +23,21 @@ using testing_support::RunImageMagick;
 using testing_support::TempDir;
 
 // What a run gave back: the error that stopped it and the outputs it made.
+// The stop of a run as the window words it (messages::LogStopMessage).
+struct StopError {
+  std::optional<pipeline::Stop> stop;
+  bool ok() const { return !stop; }
+  std::string message() const { return stop ? messages::LogStopMessage(*stop) : ""; }
+};
+
 struct RunOutcome {
-  platform::Status error = platform::Status::Success();
+  StopError error;
   std::vector<std::string> made;
 };
 
 RunOutcome RunFields(const ConversionFields& fields, const OnLog& on_log = nullptr) {
   RunOutcome outcome;
-  outcome.error = Convert(fields, converter::ChildProcesses(), on_log, &outcome.made);
+  outcome.error.stop = Convert(fields, converter::ChildProcesses(), on_log, &outcome.made);
   return outcome;
 }
 

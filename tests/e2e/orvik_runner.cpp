@@ -67,7 +67,7 @@ OrvikRun RunOrvik(const std::vector<std::string>& args, const std::string& cwd,
   }
   const platform::ProcessResult result = platform::RunProcess(start, argv, options);
   OrvikRun run;
-  run.status = result.started && !result.timed_out ? result.exit_status : -1;
+  run.status = result.exit_status().value_or(-1);
   run.out = result.output;
   run.err = result.error_output;
   return run;

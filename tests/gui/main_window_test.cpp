@@ -21,6 +21,8 @@
 #include "gui/main_window.h"
 #include "gui/menu_ids.h"
 #include "gui_test_support.h"
+#include "messages/option_labels.h"
+#include "options/option_table.h"
 #include "orvik/version.h"
 #include "platform/utf16-win32.h"
 #include "screen_capture.h"
@@ -123,6 +125,38 @@ TEST_F(MainWindowTest, RunsAtTheExpectedDpi) {
   const char* expected = std::getenv("ORVIK_TEST_EXPECTED_DPI");
   ASSERT_NE(expected, nullptr) << "CTest sets ORVIK_TEST_EXPECTED_DPI";
   EXPECT_EQ(dpi_, static_cast<UINT>(std::atoi(expected)));
+}
+
+// Every option the table shows in a field of the window is there under the
+// label its words give it: the field's own text (a check box, the group
+// around a path field) or the label in front of it.
+TEST_F(MainWindowTest, EachOptionsFieldCarriesItsLabel) {
+  const std::vector<HWND> children = Children(main_);
+  ASSERT_EQ(children.size(), 30u);
+  using options::WindowField;
+  const std::map<WindowField, HWND> labelled = {
+      {WindowField::kDarkSourceEdit, refs_.darkSourceGroup.hwnd()},
+      {WindowField::kOutputEdit, children[6]},
+      {WindowField::kMarginEdit, children[10]},
+      {WindowField::kNoTrimCheck, refs_.noTrimCheck.hwnd()},
+      {WindowField::kNoIcoCheck, refs_.noIcoCheck.hwnd()},
+      {WindowField::kNoFaviconCheck, refs_.noFaviconCheck.hwnd()},
+      {WindowField::kNoWizardCheck, refs_.noWizardCheck.hwnd()},
+      {WindowField::kNoSmallCheck, refs_.noSmallCheck.hwnd()},
+      {WindowField::kInnoTargetCombo, children[17]},
+      {WindowField::kWizardStyleCombo, children[19]},
+      {WindowField::kWizardSizeCombo, children[21]},
+      {WindowField::kBackSourceEdit, refs_.backSourceLabel.hwnd()},
+      {WindowField::kBmpCheck, refs_.bmpCheck.hwnd()},
+  };
+  size_t shown = 0;
+  for (const options::OptionRow& row : options::OptionTable()) {
+    if (row.field == WindowField::kNone) continue;
+    ++shown;
+    ASSERT_EQ(labelled.count(row.field), 1u) << row.flags.front().name;
+    EXPECT_EQ(TextOf(labelled.at(row.field)), messages::WindowLabel(row.option)) << row.flags.front().name;
+  }
+  EXPECT_EQ(shown, labelled.size());
 }
 
 TEST_F(MainWindowTest, TitleAndChildren) {

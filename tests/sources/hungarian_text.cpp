@@ -12,9 +12,11 @@ constexpr std::array<std::string_view, 18> kLetters = {
 
 // Words of the program's sentences and labels that have no accented letter,
 // and that no English text or code of the program uses.
-constexpr std::array<std::string_view, 22> kWords = {
-    "Hiba", "hiba", "Figyelem", "Kimeneti", "kimeneti", "mappa", "Parancs", "Tipp", "Nincs", "nincs",  "Kinyerve",
-    "nem",  "vagy", "az",       "Az",       "egy",      "kell",  "csak",    "Csak", "keret", "licenc", "Klasszikus",
+constexpr std::array<std::string_view, 37> kWords = {
+    "Hiba",     "hiba",   "Figyelem",   "Kimeneti", "kimeneti", "mappa",      "Parancs",  "Tipp", "Nincs",   "nincs",
+    "Kinyerve", "nem",    "Nem",        "vagy",     "az",       "Az",         "egy",      "kell", "csak",    "Csak",
+    "keret",    "licenc", "Klasszikus", "Teszt",    "teszt",    "meg",        "sem",      "ikon", "megadva", "oldal",
+    "eredeti",  "minden", "kimenet",    "szkript",  "szerint",  "legfeljebb", "egyetlen",
 };
 
 bool IsWordChar(char c) {
@@ -43,11 +45,6 @@ bool IsHungarian(std::string_view text) {
     if (HasWord(text, word)) return true;
   }
   return false;
-}
-
-bool IsErrorText(std::string_view text) {
-  return HasWord(text, "Hiba") || HasWord(text, "hiba") || HasWord(text, "Figyelem") ||
-         (!text.empty() && text.back() == '!');
 }
 
 }  // namespace source_checks

@@ -8,12 +8,8 @@ namespace source_checks {
 
 // A letter of Hungarian's own (á, é, í, ó, ö, ő, ú, ü, ű and their capitals),
 // "a(z)", or one of the words without such letters the program's sentences
-// use ("Hiba", "Figyelem", "Kimeneti", "mappa", "nem", "vagy", ...) standing
-// as a word of its own.
+// use ("Hiba", "Figyelem", "Kimeneti", "mappa", "nem", "vagy", "Teszt", ...)
+// standing as a word of its own.
 bool IsHungarian(std::string_view text);
-
-// An error or a warning rather than a label: it names a "Hiba" or a
-// "Figyelem", or ends with "!".
-bool IsErrorText(std::string_view text);
 
 }  // namespace source_checks

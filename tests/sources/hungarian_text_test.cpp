@@ -9,38 +9,54 @@ TEST(HungarianTextTest, SentencesAndLabels) {
   const struct {
     const char* text;
     bool hungarian;
-    bool error;
   } cases[] = {
-      {"Kép konvertáló Inno Setup telepítőhöz", true, false},
-      {"ÜDVÖZLŐ", true, false},
-      {"Hiba: ", true, true},
-      {"  Hiba (", true, true},
-      {"hiba a margó módosítás során: ", true, true},
-      {"Figyelem: a forráskép ", true, true},
-      {"Kimeneti mappa: ", true, false},
-      {"  Parancs: ", true, false},
-      {"a(z) '", true, false},
-      {"' nem ICO fájl", true, false},
-      {"Csak PNG, SVG vagy ICO fájlok támogatottak!", true, true},
-      {"Nincs megadva forrásfájl!", true, true},
-      {"Tipp: ", true, false},
-      {"MIT licenc", true, false},
-      // English, code and file names.
-      {"exit status 1", false, false},
-      {"flag provided but not defined: -", false, false},
-      {"magick", false, false},
-      {"-background", false, false},
-      {"azure", false, false},
-      {"nemo", false, false},
-      {"ImageMagick", false, false},
-      {"Inno Setup:", false, false},
-      {"logo.png", false, false},
-      {"", false, false},
+      {"Kép konvertáló Inno Setup telepítőhöz", true},
+      {"ÜDVÖZLŐ", true},
+      {"Hiba: ", true},
+      {"  Hiba (", true},
+      {"hiba a margó módosítás során: ", true},
+      {"Figyelem: a forráskép ", true},
+      {"Kimeneti mappa: ", true},
+      {"  Parancs: ", true},
+      {"a(z) '", true},
+      {"' nem ICO fájl", true},
+      {"Csak PNG, SVG vagy ICO fájlok támogatottak!", true},
+      {"Nincs megadva forrásfájl!", true},
+      {"Tipp: ", true},
+      {"MIT licenc", true},
+      // Hungarian without an accented letter: a word of the list decides.
+      {"Teszt", true},
+      {"Nem olvasom", true},
+      {"ikon", true},
+      {"meg kell adni", true},
+      {"-inno 6.6 sem", true},
+      {"oldal", true},
+      {"minden nagyításra", true},
+      {"az eredeti kimenet", true},
+      {"a szkript szerint", true},
+      {"legfeljebb egyetlen", true},
+      // English, code and file names, some of them holding a listed word
+      // inside a longer one.
+      {"exit status 1", false},
+      {"flag provided but not defined: -", false},
+      {"magick", false},
+      {"-background", false},
+      {"azure", false},
+      {"nemo", false},
+      {"Nemo", false},
+      {"test", false},
+      {"Tests", false},
+      {"semver", false},
+      {"omega", false},
+      {"ikons", false},
+      {"meg_path", false},
+      {"ImageMagick", false},
+      {"Inno Setup:", false},
+      {"OK", false},
+      {"logo.png", false},
+      {"", false},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(IsHungarian(c.text), c.hungarian) << c.text;
-    EXPECT_EQ(IsErrorText(c.text), c.error) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(IsHungarian(c.text), c.hungarian) << c.text;
 }
 
 }  // namespace

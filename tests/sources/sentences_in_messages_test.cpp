@@ -1,7 +1,8 @@
-// Every sentence a user reads (the console's report, the window's log, an
-// error text) is worded once, in src/messages: a Hungarian string literal in
-// any other source file of src/ fails this test, which names its file, line
-// and text. Unit tests (*_test.cpp) quote the sentences they expect and are
+// Every text a user reads (the console's report, the window's log, an error
+// text, the window's menus, titles, buttons and list items) is worded once,
+// in src/messages: a Hungarian string literal in any other source file of
+// src/ fails this test, which names its file, line and text. No file is
+// exempt. Unit tests (*_test.cpp) quote the sentences they expect and are
 // not read.
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,16 +21,6 @@ namespace source_checks {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The window's widget descriptions carry their own labels, menu texts and
-// dialog titles. These files may hold Hungarian literals, but no error text.
-const std::set<std::string> kWidgetDescriptions = {
-    "src/gui/main_window-win32.cpp",      // the main window's fields, buttons, menus and file dialogs
-    "src/gui/settings_dialog-win32.cpp",  // the settings dialog
-    "src/gui/about_dialog-win32.cpp",     // the about dialog
-    "src/gui/preview_window-win32.cpp",   // the preview's title, background choice and Close button
-    "src/gui/inno_target_choice.h",       // the items of the main window's "Inno Setup:" list
-};
 
 fs::path SourceDir() { return fs::path(ORVIK_SOURCE_DIR); }
 
@@ -54,10 +44,10 @@ std::vector<std::string> SourceFiles() {
 }
 
 // The Hungarian literals of `file`, each as "file:line: "text"".
-std::vector<std::string> HungarianLiterals(const std::string& file, bool errors_only) {
+std::vector<std::string> HungarianLiterals(const std::string& file) {
   std::vector<std::string> found;
   for (const StringLiteral& literal : StringLiterals(Read(SourceDir() / file))) {
-    if (!IsHungarian(literal.text) || (errors_only && !IsErrorText(literal.text))) continue;
+    if (!IsHungarian(literal.text)) continue;
     found.push_back(file + ":" + std::to_string(literal.line) + ": \"" + literal.text + "\"");
   }
   return found;
@@ -73,31 +63,23 @@ TEST(SentencesInMessagesTest, NoSourceOutsideMessagesWordsASentence) {
   std::vector<std::string> misplaced;
   for (const std::string& file : SourceFiles()) {
     if (file.starts_with("src/messages/")) continue;
-    const std::vector<std::string> found = HungarianLiterals(file, kWidgetDescriptions.count(file) != 0);
+    const std::vector<std::string> found = HungarianLiterals(file);
     misplaced.insert(misplaced.end(), found.begin(), found.end());
   }
-  EXPECT_TRUE(misplaced.empty()) << "Hungarian text outside src/messages; word it there and take it from there "
-                                    "(a widget description's own label or title may stay, no error text):\n"
+  EXPECT_TRUE(misplaced.empty()) << "Hungarian text outside src/messages; word it there and take it from there:\n"
                                  << Lines(misplaced);
 }
 
-// A file on the list is there and needs to be: one whose Hungarian is gone
-// comes off.
-TEST(SentencesInMessagesTest, EveryListedFileStillHoldsHungarian) {
-  for (const std::string& file : kWidgetDescriptions) {
-    ASSERT_TRUE(fs::exists(SourceDir() / file)) << file;
-    EXPECT_FALSE(HungarianLiterals(file, false).empty())
-        << file << " holds no Hungarian literal any more: take it off the list in " << __FILE__;
-  }
-}
-
-// The scan reads the tree it checks: the sentences of src/messages are there
-// for it to find.
+// The scan reads the tree it checks: the sentences of src/messages, and the
+// window's own texts there, are there for it to find.
 TEST(SentencesInMessagesTest, TheScanFindsTheSentencesOfMessages) {
   const std::vector<std::string> files = SourceFiles();
-  ASSERT_NE(std::find(files.begin(), files.end(), "src/messages/stops.cpp"), files.end());
-  EXPECT_FALSE(HungarianLiterals("src/messages/stops.cpp", true).empty());
-  EXPECT_FALSE(HungarianLiterals("src/messages/console_voice.cpp", true).empty());
+  for (const char* file :
+       {"src/messages/stops.cpp", "src/messages/console_voice.cpp", "src/messages/window_texts.cpp",
+        "src/messages/settings_texts.cpp", "src/messages/menu_texts.cpp", "src/messages/about_texts.cpp"}) {
+    ASSERT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
+    EXPECT_FALSE(HungarianLiterals(file).empty()) << file;
+  }
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
 // it under `options`.
 platform::ProcessResult Ended(const platform::ProcessOptions& options, const FakeRunEnd& end) {
   platform::ProcessResult result;
-  result.started = true;
-  result.exit_status = end.exit_status;
+  result.end = platform::child::Exited{end.exit_status};
   if (options.capture_output) {
     result.output = options.separate_error_output ? end.output : end.output + end.error_output;
     if (options.separate_error_output) result.error_output = end.error_output;
@@ -31,8 +30,7 @@ platform::ProcessResult Ended(const platform::ProcessOptions& options, const Fak
   switch (end.failed_as) {
     case FakeFailAs::kExitStatus: break;
     case FakeFailAs::kTimeLimit:
-      result.timed_out = true;
-      result.exit_status = -1;
+      result.end = platform::child::TimedOut{};
       result.status = platform::TimedOut(options.timeout);
       break;
     case FakeFailAs::kMemoryLimit: result.status = platform::MemoryLimitReached(result.status); break;

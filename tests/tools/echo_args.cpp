@@ -110,9 +110,9 @@ int CtrlCSelf(const std::wstring& note) {
   runner.join();
   Out("seen " + std::to_string(static_cast<int>(platform::InterruptionSeen())) + " interrupted " +
       std::to_string(copy.status.kind() == platform::ErrorKind::kInterrupted) + " timed_out " +
-      std::to_string(copy.timed_out) + " error " + copy.status.message() + "\n");
+      std::to_string(copy.timed_out()) + " error " + copy.status.message() + "\n");
   const platform::ProcessResult after = platform::RunProcess(Narrow(SelfPath().c_str()), {"exit", "0"}, {});
-  Out("after started " + std::to_string(after.started) + " interrupted " +
+  Out("after started " + std::to_string(after.started()) + " interrupted " +
       std::to_string(after.status.kind() == platform::ErrorKind::kInterrupted) + "\n");
   const int status = platform::FinishAfterInterruption(0);
   platform::InterruptionCleanupDone();

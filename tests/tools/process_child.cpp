@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     options.capture_output = false;
     const std::vector<std::string> args(argv + 3, argv + argc);
     const platform::ProcessResult r = platform::RunProcess(argv[2], args, options);
-    return r.started ? r.exit_status : 100;
+    if (!r.started()) return 100;
+    return r.exit_status().value_or(-1);
   }
   if (mode == "interrupt-twice" && argc > 2) {
     const int signal_number = std::atoi(argv[2]);
