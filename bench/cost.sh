@@ -25,12 +25,15 @@ trap 'rm -rf "$scratch"' EXIT
 cp /usr/share/icons/hicolor/scalable/apps/gvim.svg "$scratch/gvim.svg"
 rsvg-convert -w 1024 -h 1024 --keep-aspect-ratio -o "$scratch/logo.png" "$scratch/gvim.svg"
 
-# One run in a fresh output folder: prints "wall cpu" in seconds.
+# One run in a fresh output folder: prints "wall cpu" in seconds, to the
+# millisecond (bash's own `time`: the wall clock, and the user and system
+# time of orvik and every child it waited for, from getrusage).
 measure() {
   local out="$scratch/out"
   rm -rf "$out"
   mkdir "$out"
-  /usr/bin/time -f '%e %U %S' -o "$scratch/time.txt" "$@" -output "$out" >/dev/null 2>&1
+  local TIMEFORMAT='%3R %3U %3S'
+  { time "$@" -output "$out" >/dev/null 2>&1; } 2>"$scratch/time.txt"
   awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' "$scratch/time.txt"
 }
 
@@ -57,15 +60,23 @@ compare() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
+# The median of the per-round ratios of the last compare (run i of a
+# against run i of b, which ran back to back), of column $1 (1: wall, 2:
+# CPU): it shrugs off load that changes over the loop.
+pair_ratio() {
+  paste -d' ' "$scratch/a.txt" "$scratch/b.txt" | awk -v c="$1" '{ print $c / $(c + 2) }' | median |
+    awk '{ printf "%.3f", $1 }'
+}
+
 echo "Futások oldalanként: $runs; nproc $(nproc); terhelés: $(cut -d' ' -f1-3 /proc/loadavg)"
 cd "$scratch"
 if [[ -n $before ]]; then
   read -r wall_new cpu_new wall_old cpu_old < <(compare "$orvik gvim.svg" "$before gvim.svg")
-  echo "(1) gvim.svg, CPU: most $cpu_new s, előtte $cpu_old s, arány $(ratio "$cpu_new" "$cpu_old") (cél <= 0.8);" \
-    "fali idő: $wall_new s / $wall_old s"
+  echo "(1) gvim.svg, CPU: most $cpu_new s, előtte $cpu_old s, arány $(ratio "$cpu_new" "$cpu_old")," \
+    "párosával $(pair_ratio 2) (cél <= 0.8); fali idő: $wall_new s / $wall_old s"
 fi
 for source in gvim.svg logo.png; do
   read -r wall_inno cpu_inno wall_plain cpu_plain < <(compare "$orvik -inno 6.6 $source" "$orvik $source")
-  echo "(2) $source, fali idő: -inno 6.6 $wall_inno s, alap $wall_plain s, arány $(ratio "$wall_inno" "$wall_plain")" \
-    "(cél <= 1.6); CPU: $cpu_inno s / $cpu_plain s"
+  echo "(2) $source, fali idő: -inno 6.6 $wall_inno s, alap $wall_plain s, arány $(ratio "$wall_inno" "$wall_plain")," \
+    "párosával $(pair_ratio 1) (cél <= 1.6); CPU: $cpu_inno s / $cpu_plain s"
 done

@@ -251,17 +251,53 @@ Fault createIconEntries(const InvocationContext& context, std::span<const IconEn
   return Fault::None();
 }
 
+namespace {
+
+// What turns the image before it into one bitmap output, its file's name
+// aside: fitted, centred on its canvas, and put in the output's form.
+std::vector<std::string> BitmapFinish(const BitmapOutput& output, BitmapForm form) {
+  const std::string geometry = SizeText(output.width, output.height);
+  std::vector<std::string> args = {"-resize",  FitGeometry(output.fit, output.width, output.height),
+                                   "-gravity", "center",
+                                   "-extent",  geometry};
+  if (form == BitmapForm::kBmp) {
+    args.insert(args.end(), {"-background", kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type",
+                             "TrueColor", "-define", "bmp:format=bmp3", "-strip"});
+    return args;
+  }
+  return Concat({args, kEightBitRgba, kSameBytesEveryRun});
+}
+
+}  // namespace
+
+Fault createBitmaps(const InvocationContext& context, const std::string& input, std::span<const BitmapOutput> outputs,
+                    BitmapForm form, double density) {
+  if (outputs.empty()) return fault::NoIconSizes{};
+  std::vector<std::string> args = Concat({{"-background", "transparent"}, Input(context, input, density)});
+  for (size_t i = 0; i + 1 < outputs.size(); ++i) {
+    // A BMP's white background setting outlives the parentheses; the next
+    // canvas is transparent again.
+    std::vector<std::string> part = {"(", "+clone"};
+    if (form == BitmapForm::kBmp && i > 0) part.insert(part.end(), {"-background", "transparent"});
+    args = Concat({args,
+                   part,
+                   BitmapFinish(outputs[i], form),
+                   {"-write", OutputPathArgument(context, outputs[i].path), "+delete", ")"}});
+  }
+  if (form == BitmapForm::kBmp && outputs.size() > 1) args.insert(args.end(), {"-background", "transparent"});
+  args = Concat({args, BitmapFinish(outputs.back(), form), {OutputPathArgument(context, outputs.back().path)}});
+  const Fault ran = RunMagick(context, std::move(args));
+  if (!ran.ok()) return ran;
+  for (const BitmapOutput& output : outputs) {
+    if (Fault checked = CheckWrittenImage(output.path); !checked.ok()) return checked;
+  }
+  return Fault::None();
+}
+
 Fault createPNG(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
                 int64_t height, double density, FitBox fit) {
-  const std::string geometry = SizeText(width, height);
-  return RunImageStep(context,
-                      Concat({{"-background", "transparent"},
-                              Input(context, input, density),
-                              {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry},
-                              kEightBitRgba,
-                              kSameBytesEveryRun,
-                              {OutputPathArgument(context, output)}}),
-                      output);
+  const BitmapOutput bitmap{output, width, height, fit};
+  return createBitmaps(context, input, {&bitmap, 1}, BitmapForm::kPng, density);
 }
 
 Fault createFilledPNG(const InvocationContext& context, const std::string& input, const std::string& output,
@@ -279,15 +315,8 @@ Fault createFilledPNG(const InvocationContext& context, const std::string& input
 
 Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
                 int64_t height, double density, FitBox fit) {
-  const std::string geometry = SizeText(width, height);
-  return RunImageStep(context,
-                      Concat({{"-background", "transparent"},
-                              Input(context, input, density),
-                              {"-resize", FitGeometry(fit, width, height), "-gravity", "center", "-extent", geometry,
-                               "-background", kWizardWindowColour, "-alpha", "remove", "-alpha", "off", "-type",
-                               "TrueColor", "-define", "bmp:format=bmp3", "-strip",
-                               OutputPathArgument(context, output)}}),
-                      output);
+  const BitmapOutput bitmap{output, width, height, fit};
+  return createBitmaps(context, input, {&bitmap, 1}, BitmapForm::kBmp, density);
 }
 
 Fault ProbeImage(const InvocationContext& context, const std::string& input, std::string* answer, double density) {

@@ -128,6 +128,27 @@ Fault createPNG(const InvocationContext& context, const std::string& input, cons
 Fault createBMP(const InvocationContext& context, const std::string& input, const std::string& output, int64_t width,
                 int64_t height, double density = 0, FitBox fit = {});
 
+// One bitmap output of createBitmaps(): its file, its canvas and the box
+// the image is fitted into (zero: the canvas).
+struct BitmapOutput {
+  std::string path;
+  int64_t width = 0;
+  int64_t height = 0;
+  FitBox fit;
+};
+
+// The bitmaps' file form: PNG as createPNG() writes it, BMP as createBMP().
+enum class BitmapForm { kPng, kBmp };
+
+// Writes every bitmap of `outputs` from one read of `input`, in one run of
+// ImageMagick: each resized from the same pixels (a copy of the image read,
+// "( +clone ... -write FILE +delete )"), so each is the very file that
+// createPNG() or createBMP() writes alone. One output gives that very
+// command. `outputs` must not be empty; a file missing or broken is the
+// fault, named.
+Fault createBitmaps(const InvocationContext& context, const std::string& input, std::span<const BitmapOutput> outputs,
+                    BitmapForm form, double density = 0);
+
 // The colour an installer's wizard shows around and behind its pictures: the
 // standard window colour, white. The BMP images carry it where the picture
 // is transparent.

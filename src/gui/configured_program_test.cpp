@@ -52,13 +52,14 @@ TEST_F(ConfiguredProgramTest, PathWithoutExtensionServesTheCheckAndEveryImageSte
       Convert({.source_text = work_.str("logo.png")}, converter::ChildProcesses(), nullptr, &made);
   EXPECT_FALSE(stop) << messages::LogStopMessage(*stop);
   EXPECT_EQ(made.size(), 10u);
-  // The probe, white, trim, the page check and the ten outputs, besides the
+  // The probe, white, trim, the page check and the ten outputs (in six
+  // runs: the small wizard pictures of a step share one), besides the
   // version queries.
   size_t image_steps = 0;
   for (const std::vector<std::string>& run : ReadFakeMagickLog(logs_.path() / "runs.log")) {
     if (run != std::vector<std::string>{"-version"}) ++image_steps;
   }
-  EXPECT_EQ(image_steps, 4u + 10);
+  EXPECT_EQ(image_steps, 4u + 6);
 }
 
 TEST_F(ConfiguredProgramTest, PathThatNamesNoProgramFailsTheCheckAndTheConversion) {

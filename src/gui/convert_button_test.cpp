@@ -127,7 +127,9 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   EXPECT_EQ(ListFolder(work_.path()).size(), 11u);  // the outputs and the source
 
   const auto runs = fake_->Runs();
-  ASSERT_EQ(runs.size(), 15u);  // version query, size query, white, trim, the page check, ten outputs
+  // Version query, size query, white, trim, the page check, ten outputs in
+  // six runs.
+  ASSERT_EQ(runs.size(), 11u);
   EXPECT_EQ(runs[0], Lines{"-version"});
   // The source is read under the name the run's own folder gives it.
   EXPECT_EQ(runs[1], (Lines{"-ping", "png:work-source.png", "-format", "%w,%h,%n\\n", "info:"}));
@@ -140,7 +142,7 @@ TEST_F(ConvertButtonTest, CompleteRunLogsEveryStepAndKeepsOnlyTheOutputs) {
   // Every run starts the settings' program with the window's limits: the
   // version query's time bound, then the image steps' time and memory bounds.
   const std::vector<FakeImageTool::Call> calls = fake_->Calls();
-  ASSERT_EQ(calls.size(), 15u);
+  ASSERT_EQ(calls.size(), 11u);
   for (size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(calls[i].program, kFakeProgram) << i;
     EXPECT_TRUE(calls[i].options.hidden_window) << i;
@@ -350,17 +352,31 @@ TEST_F(ConvertButtonTest, BmpBitmapsAndTheNoteOnPng) {
   EXPECT_EQ(result.made[2], In("Logo-96.bmp"));
   EXPECT_EQ(result.made[9], In("Logo-110.bmp"));
   const auto runs = fake_->Runs();
-  ASSERT_EQ(runs.size(), 15u);  // with the page check
+  ASSERT_EQ(runs.size(), 11u);  // with the page check; the small pictures in one run
   const auto bmp_step =
-      std::find_if(runs.begin(), runs.end(), [&](const Lines& run) { return run.back() == "Logo-55.bmp"; });
+      std::find_if(runs.begin(), runs.end(), [&](const Lines& run) { return run.back() == "Logo-110.bmp"; });
   ASSERT_NE(bmp_step, runs.end());
-  EXPECT_EQ(*bmp_step, (Lines{"-background",     "transparent", "png:work-processed.png",
-                              "-resize",         "55x55",       "-gravity",
-                              "center",          "-extent",     "55x55",
-                              "-background",     "white",       "-alpha",
-                              "remove",          "-alpha",      "off",
-                              "-type",           "TrueColor",   "-define",
-                              "bmp:format=bmp3", "-strip",      "Logo-55.bmp"}));
+  // Each BMP as it would be alone; the canvas of the next transparent
+  // again after the white of the one before.
+  const auto bmp = [&](const std::string& size) {
+    return Lines{"-resize",     size,        "-gravity", "center",          "-extent", size,
+                 "-background", "white",     "-alpha",   "remove",          "-alpha",  "off",
+                 "-type",       "TrueColor", "-define",  "bmp:format=bmp3", "-strip"};
+  };
+  Lines want_step = {"-background", "transparent", "png:work-processed.png", "(", "+clone"};
+  for (const std::string size : {"55x55", "68x68", "80x80"}) {
+    if (size != "55x55") want_step.insert(want_step.end(), {"-background", "transparent"});
+    const Lines part = bmp(size);
+    want_step.insert(want_step.end(), part.begin(), part.end());
+    const std::string side = size.substr(0, size.find('x'));
+    want_step.insert(want_step.end(), {"-write", "Logo-" + side + ".bmp", "+delete", ")"});
+    if (size != "80x80") want_step.insert(want_step.end(), {"(", "+clone"});
+  }
+  want_step.insert(want_step.end(), {"-background", "transparent"});
+  const Lines last = bmp("110x110");
+  want_step.insert(want_step.end(), last.begin(), last.end());
+  want_step.push_back("Logo-110.bmp");
+  EXPECT_EQ(*bmp_step, want_step);
 
   const struct {
     bool no_wizard, no_small, bmp, note, tip;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "converter/image_signature.h"
@@ -18,6 +19,7 @@
 #include "converter/step_runner.h"
 #include "pipeline/icon_render.h"
 #include "pipeline/message_paths.h"
+#include "pipeline/output_batches.h"
 #include "pipeline/output_folder.h"
 #include "pipeline/page_check.h"
 #include "pipeline/render_scale.h"
@@ -458,8 +460,66 @@ class Conversion {
     return converter::createPNG(context_, working, written, file.width, file.height, density, fit);
   }
 
-  // The outputs render side by side; the reporter hears of each on this
-  // thread in catalogue order, as soon as it and every one before it ended.
+  // Whether an output is a bitmap that may share its run with others of
+  // its step: the wizard pictures as PNG or BMP, not the icons, whose
+  // runs are their own, nor the backdrops, each filled whole.
+  static bool Batchable(const OutputStep& output) {
+    return output.icon_sizes.empty() && output.source != SourceRole::kBack && output.source != SourceRole::kDarkBack;
+  }
+
+  // The outputs of each batch (output_batches.h), in catalogue order.
+  static std::vector<std::vector<OutputStep>> Batches(const std::vector<OutputStep>& outputs) {
+    std::vector<BatchCandidate> candidates;
+    for (const OutputStep& output : outputs) {
+      const int64_t side =
+          output.icon_sizes.empty() ? 0 : *std::max_element(output.icon_sizes.begin(), output.icon_sizes.end());
+      candidates.push_back({.group = Batchable(output) ? static_cast<int>(output.file.step) : -1,
+                            .area = output.icon_sizes.empty() ? output.file.width * output.file.height : side * side});
+    }
+    std::vector<std::vector<OutputStep>> batches;
+    for (const std::vector<size_t>& batch : BatchOutputs(candidates)) {
+      batches.emplace_back();
+      for (const size_t i : batch) batches.back().push_back(outputs[i]);
+    }
+    return batches;
+  }
+
+  // Renders the bitmaps of a batch in one run into the run's folder and
+  // moves each to its place. Nothing when the run itself fails or stops:
+  // the batch is then made one output at a time, so that whatever fails
+  // costs only its own output.
+  std::optional<std::vector<converter::Fault>> RenderTogether(const std::vector<OutputStep>& batch) const {
+    if (platform::InterruptionSeen() != platform::Interruption::kNone || !FolderStillOurs()) return std::nullopt;
+    const WorkingImage& image = ImageOf(batch.front().source);
+    std::vector<converter::BitmapOutput> bitmaps;
+    for (const OutputStep& output : batch) {
+      const StepFile& file = output.file;
+      bitmaps.push_back({platform::paths::Join(work_folder_, platform::paths::Base(file.path)), file.width, file.height,
+                         image.OutputFit(file.width, file.height)});
+    }
+    const converter::BitmapForm form = request_.outputs.bitmap_format == converter::BitmapFormat::kBmp
+                                           ? converter::BitmapForm::kBmp
+                                           : converter::BitmapForm::kPng;
+    if (!converter::createBitmaps(context_, image.path(), bitmaps, form, image.RenderDensity()).ok() ||
+        !FolderStillOurs()) {
+      return std::nullopt;
+    }
+    std::vector<converter::Fault> faults;
+    for (const OutputStep& output : batch) {
+      const std::string name = platform::paths::Base(output.file.path);
+      converter::Fault fault;
+      if (platform::Status moved = held_folder_.MoveOut(name, output.file.path); !moved.ok()) {
+        held_folder_.RemoveFile(name);
+        fault = converter::fault::NotMovedIntoPlace{.path = output.file.path, .cause = std::move(moved)};
+      }
+      faults.push_back(std::move(fault));
+    }
+    return faults;
+  }
+
+  // The outputs render side by side, a batch of small bitmaps in one run;
+  // the reporter hears of each on this thread in catalogue order, as soon
+  // as it and every one before it ended.
   void MakeOutputs() {
     drawn_entries_ = std::make_unique<DrawnEntries>(platform::paths::Join(work_folder_, "entry"));
     const std::vector<OutputStep> outputs = OutputSteps();
@@ -467,15 +527,25 @@ class Conversion {
     // outputs', and run beside them.
     std::vector<converter::IndependentStep> steps;
     for (const auto& [image, pages] : PicturesOnPages()) steps.push_back(PageCheckStep(*image, pages));
-    for (size_t i = 0; i < outputs.size(); ++i) {
-      const Step step = outputs[i].file.step;
-      const bool opens_step = i == 0 || outputs[i - 1].file.step != step;
+    std::optional<Step> previous;
+    for (std::vector<OutputStep>& batch : Batches(outputs)) {
+      const Step step = batch.front().file.step;
+      const bool opens_step = previous != step;
+      previous = step;
       steps.push_back({.announce =
                            opens_step ? std::function<void()>([this, step] { reporter_.StepStarted(step); }) : nullptr,
-                       .run = [this, output = outputs[i]]() -> converter::StepRelease {
-                         StepFile file = output.file;
-                         const converter::Fault fault = Render(output, &file.own_art_sizes);
-                         return [this, file, fault] { Report(file, fault); };
+                       .run = [this, batch = std::move(batch)]() -> converter::StepRelease {
+                         std::vector<std::pair<StepFile, converter::Fault>> results;
+                         std::optional<std::vector<converter::Fault>> together;
+                         if (batch.size() > 1) together = RenderTogether(batch);
+                         for (size_t i = 0; i < batch.size(); ++i) {
+                           StepFile file = batch[i].file;
+                           converter::Fault fault = together ? (*together)[i] : Render(batch[i], &file.own_art_sizes);
+                           results.emplace_back(std::move(file), std::move(fault));
+                         }
+                         return [this, results] {
+                           for (const auto& [file, fault] : results) Report(file, fault);
+                         };
                        }});
     }
     const bool echoes = static_cast<bool>(context_.EchoCommand);

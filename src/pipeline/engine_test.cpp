@@ -342,7 +342,9 @@ TEST_F(EngineTest, CompleteRunReportsEveryStepAndKeepsOnlyTheOutputs) {
     EXPECT_EQ(SizeQueries(), std::vector<Lines>{SizeQuery("work-source.png")});
     const std::vector<Lines> runs = ImageRuns();
     const size_t preparing = front_end == FrontEnd::kWindow ? 2 : 1;
-    ASSERT_EQ(runs.size(), preparing + 11) << Name(front_end);  // the page check beside the ten outputs
+    // The page check beside the ten outputs, made in seven runs: the small
+    // wizard pictures of a step share one (output_batches.h).
+    ASSERT_EQ(runs.size(), preparing + 7) << Name(front_end);
     if (front_end == FrontEnd::kWindow) {
       EXPECT_EQ(runs[0], White("work-source.png", "work-transparent.png"));
     }
@@ -755,12 +757,11 @@ TEST_F(EngineTest, WorkingImageAndCleanUp) {
     EXPECT_EQ(reporter_.events.back(), "summary 4") << name;
 
     const std::vector<Lines> runs = ImageRuns();
-    // The preparing steps, the page check, four outputs.
-    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 5) << name;
+    // The preparing steps, the page check, the four outputs in one run.
+    ASSERT_EQ(runs.size(), c.preparing.size() / 2 + 2) << name;
     // A source that is not a PNG is measured by ImageMagick; the extracted PNG from its header.
     EXPECT_EQ(SizeQueries().size(), c.source == "app.ico" ? 0u : 1u) << name;
-    const std::string& working = c.working;
-    for (size_t i = runs.size() - 4; i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name;
+    EXPECT_EQ(runs.back()[2], Read(c.working)) << name;
     EXPECT_EQ(ListFolder(work_.path()), (Lines{c.source, "out"})) << name;
     EXPECT_EQ(ListFolder(out), (Lines{base + "-110.png", base + "-55.png", base + "-68.png", base + "-80.png"}))
         << name;
@@ -821,17 +822,27 @@ TEST_F(EngineTest, EchoedCommandsRunOneAfterAnother) {
     const Outcome outcome = Run(request);
     ASSERT_TRUE(outcome.completed) << echo;
     const std::vector<FakeImageTool::Call> calls = fake_->Calls();
-    ASSERT_EQ(calls.size(), 13u) << echo;  // the size query, the trim, the page check and ten outputs
+    ASSERT_EQ(calls.size(), 9u) << echo;  // the size query, the trim, the page check and ten outputs in six runs
     const size_t on_caller = std::count_if(calls.begin(), calls.end(), [](const FakeImageTool::Call& call) {
       return call.thread == std::this_thread::get_id();
     });
     if (echo) {
-      EXPECT_EQ(on_caller, 13u);
+      EXPECT_EQ(on_caller, 9u);
       const std::vector<Lines> runs = ImageRuns();
-      ASSERT_EQ(runs.size(), 12u);
+      ASSERT_EQ(runs.size(), 8u);
       EXPECT_EQ(runs[1].back(), "info:");  // the page check first, then the outputs in catalogue order
-      for (size_t i = 0; i < kOutputNames.size(); ++i)
-        EXPECT_EQ(testing_support::WrittenFile(runs[i + 2]), kOutputNames[i]) << i;
+      // The icons' runs, then the bitmaps', each "-write" target before the
+      // run's own file.
+      Lines written = {testing_support::WrittenFile(runs[2]), testing_support::WrittenFile(runs[3])};
+      for (size_t i = 4; i < runs.size(); ++i) {
+        for (size_t j = 0; j + 1 < runs[i].size(); ++j) {
+          if (runs[i][j] == "-write") written.push_back(runs[i][j + 1]);
+        }
+        written.push_back(testing_support::WrittenFile(runs[i]));
+      }
+      Lines want_written;
+      for (const std::string& name : kOutputNames) want_written.push_back(name);
+      EXPECT_EQ(written, want_written);
       ASSERT_EQ(echoes.size(), calls.size());
       for (size_t i = 0; i < echoes.size(); ++i) {
         EXPECT_EQ(echoes[i].first, calls[i].args) << i;
@@ -937,10 +948,11 @@ TEST_F(EngineTest, VectorSourceIsRenderedAtTheDensityItsOutputsNeed) {
                 reporter_.events.end())
           << c.name;
     }
-    // Nine outputs and the page check read the working image; the
-    // favicon's entries, all of 48 px and below, are drawn at their own sizes.
+    // Nine outputs, in five runs (the wizard pictures of a step share runs),
+    // and the page check read the working image; the favicon's entries, all
+    // of 48 px and below, are drawn at their own sizes.
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 6) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(Lines(runs[i].begin(), runs[i].begin() + c.output_input.size()), c.output_input) << c.name << i;
@@ -1011,11 +1023,12 @@ TEST_F(EngineTest, VectorSourceWithoutUsableProbesRendersAsBefore) {
     if (!c.warning.empty()) want = WithWarning(WithWarning(want, c.warning), "warn margin 13 px is 43%");
     EXPECT_EQ(reporter_.events, want) << c.name;
     // A drawing measured at its own size has the favicon's entries drawn
-    // each at its size: then nine outputs read the working image.
+    // each at its size: then nine outputs read the working image (in five
+    // runs: the wizard pictures of a step share runs).
     const bool measured = c.probes.size() > 1 || c.name == "large enough";
     EXPECT_EQ(DrawnEntryRuns().empty(), !measured) << c.name;
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 11 : 12)) << c.name;  // with the page check
+    ASSERT_EQ(runs.size(), c.probes.size() + (measured ? 7 : 8)) << c.name;  // with the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.probes.size()), c.probes) << c.name;
     EXPECT_EQ(runs[c.probes.size()], (Lines{"-background", "transparent", Read(svg), "-trim", "+repage", "-bordercolor",
                                             "transparent", "-border", "13", "work-processed.png"}))
@@ -1147,39 +1160,40 @@ TEST_F(EngineTest, VectorSourceIsDrawnByTheSvgRenderer) {
     return Lines{"-background",  "transparent", Read(input), "-trim", "+repage",
                  "-bordercolor", "transparent", "-border",   margin,  processed};
   };
-  const std::string small = "32,32,30x29+2+2";
+  // A 32-unit document whose picture (30x29 at its own size) fills it is
+  // drawn once, as large as the outputs need were the picture the whole
+  // document, 5% to spare: trimmed, density 578 (193 px; the probe's box
+  // 181x175, which is 30x29 at its own size, and the outputs need 570),
+  // the margin grown alike to 78; untrimmed, 1046 (349 px; they need 996).
+  const std::string small = "193,193,181x175+12+12";
+  const std::string small_untrimmed = "349,349,327x316+22+22";
   const std::string large = "1000,1000,640x560+180+220";
   const Case cases[] = {
-      {"console",
-       FrontEnd::kConsole,
-       true,
-       small,
-       {draw("32"), Probe(drawing), draw("190"), trim(drawing, "77")},
-       processed},
+      {"console", FrontEnd::kConsole, true, small, {draw("193"), Probe(drawing), trim(drawing, "78")}, processed},
       {"window",
        FrontEnd::kWindow,
        true,
        small,
-       {draw("32"), Probe(drawing), draw("190"), White(drawing, transparent), trim(transparent, "77")},
+       {draw("193"), Probe(drawing), White(drawing, transparent), trim(transparent, "78")},
        processed},
-      {"console untrimmed", FrontEnd::kConsole, false, small, {draw("32"), Probe(drawing), draw("332")}, drawing},
+      {"console untrimmed", FrontEnd::kConsole, false, small_untrimmed, {draw("349"), Probe(drawing)}, drawing},
       {"large enough", FrontEnd::kConsole, true, large, {draw("1000"), Probe(drawing), trim(drawing, "13")}, processed},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
     ForgetRuns();
     Touch("logo.svg");
-    Steer() = {.probe_answer = c.probe_answer, .size_answer = c.probe_answer.substr(0, c.probe_answer.rfind(','))};
+    Steer() = {.probe_answer = c.probe_answer, .size_answer = c.probe_answer == large ? "1000,1000" : "32,32"};
     Request request = RequestFor(c.front_end, svg);
     request.trim = c.trim;
     request.svg_renderer = kFakeRenderer;
     const Outcome outcome = Run(request);
     EXPECT_TRUE(outcome.completed) << c.name;
     EXPECT_EQ(outcome.made.size(), 10u) << c.name;
-    // Nine outputs and the page check read the working image; the favicon
-    // is drawn entry by entry.
+    // Nine outputs, in five runs, and the page check read the working image;
+    // the favicon is drawn entry by entry.
     const std::vector<Lines> runs = WorkingImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 10) << c.name;
+    ASSERT_EQ(runs.size(), c.preparing.size() + 6) << c.name;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << c.name;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) {
       EXPECT_EQ(runs[i][2], Read(c.output_input)) << c.name << i;
@@ -1210,7 +1224,9 @@ TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
   };
   const Case cases[] = {
       {"first drawing", "--output", 1},
-      {"second drawing", "190", 3},
+      // The picture is half the document: the first drawing (193 px) is too
+      // small, the second is at 778 (260 px).
+      {"second drawing", "260", 3},
   };
   for (const Case& c : cases) {
     EmptyWorkFolder();
@@ -1218,7 +1234,7 @@ TEST_F(EngineTest, AFailedDrawingStopsTheRun) {
     Touch("logo.svg");
     Steer() = {.fail_on = c.fail_on,
                .fail_on_whole_argument = true,
-               .probe_answer = "32,32,30x29+2+2",
+               .probe_answer = "193,193,91x91+51+51",
                .size_answer = "32,32"};
     Request request = RequestFor(FrontEnd::kWindow, In("logo.svg"));
     request.svg_renderer = kFakeRenderer;
@@ -1334,7 +1350,7 @@ TEST_F(EngineTest, LargeRasterSourceIsShrunkByTheStepThatMakesTheWorkingImage) {
     EXPECT_TRUE(outcome.completed) << name;
     EXPECT_EQ(outcome.made.size(), 10u) << name;
     const std::vector<Lines> runs = ImageRuns();
-    ASSERT_EQ(runs.size(), c.preparing.size() + 11) << name;  // the outputs and the page check
+    ASSERT_EQ(runs.size(), c.preparing.size() + 7) << name;  // the outputs (in six runs) and the page check
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + c.preparing.size()), c.preparing) << name;
     const std::string working = c.preparing.empty() ? png : processed;
     for (size_t i = c.preparing.size(); i < runs.size(); ++i) EXPECT_EQ(runs[i][2], Read(working)) << name << i;
@@ -1399,6 +1415,59 @@ TEST_F(EngineTest, SourceBeyondTheSizeLimitsStops) {
   }
 }
 
+// A document sized in pt is read at its size as librsvg reads it (600pt:
+// 800 px), whatever ImageMagick's size query says (600, as Debian's
+// ImageMagick 6 reads it): the renderer draws it into that box, and
+// ImageMagick draws it at the density that gives that size, so that the
+// margin is laid at one scale whoever draws. A root that cannot be read
+// for sure leaves the query's answer.
+TEST_F(EngineTest, VectorSizedInPointsIsDrawnAtTheSizeLibrsvgReads) {
+  const std::string svg = In("logo.svg");
+  const std::string staged = "work-source.svg";
+  const std::string drawing = "work-svg-temp.png";
+  // Large enough for every output at its own size: drawn at it.
+  const std::string in_points =
+      "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600pt\" height=\"600pt\" "
+      "viewBox=\"0 0 600 600\"><rect width=\"600\" height=\"600\"/></svg>\n";
+  struct Case {
+    std::string name;
+    std::string content;
+    bool renderer;
+    Lines first;  // the first run after the size query
+  };
+  const Case cases[] = {
+      {"renderer", in_points, true, {"-w", "800", "-h", "800", "--keep-aspect-ratio", "--output", drawing, svg}},
+      {"ImageMagick", in_points, false, Probe(staged, "128")},  // 96 x 800 / 600
+      {"renderer, no size in the root",
+       testing_support::FakeSourceFor("logo.svg"),
+       true,
+       {"-w", "600", "-h", "600", "--keep-aspect-ratio", "--output", drawing, svg}},
+      {"ImageMagick, no size in the root", testing_support::FakeSourceFor("logo.svg"), false, Probe(staged)},
+  };
+  for (const Case& c : cases) {
+    EmptyWorkFolder();
+    ForgetRuns();
+    Touch("logo.svg", c.content);
+    Steer() = {.probe_answer = "800,800,780x780+10+10", .size_answer = "600,600"};
+    Request request = RequestFor(FrontEnd::kConsole, svg);
+    if (c.renderer) request.svg_renderer = kFakeRenderer;
+    const Outcome outcome = Run(request);
+    EXPECT_TRUE(outcome.completed) << c.name;
+    const std::vector<Lines> runs = WorkingImageRuns();
+    ASSERT_FALSE(runs.empty()) << c.name;
+    EXPECT_EQ(runs.front(), c.first) << c.name;
+    if (c.renderer) continue;
+    // The trim, too, draws at the density of the size librsvg reads (the
+    // small entries' scale is held by tests/e2e/svg_corpus.sh's gvim.svg).
+    const auto trim = std::find_if(runs.begin(), runs.end(), [&](const Lines& run) {
+      return !run.empty() && run.back() == "work-processed.png";
+    });
+    ASSERT_NE(trim, runs.end()) << c.name;
+    const bool scaled = c.content == in_points;
+    EXPECT_EQ(std::count(trim->begin(), trim->end(), "128"), scaled ? 1 : 0) << c.name;
+  }
+}
+
 // A vector document far larger than the outputs need is measured from its
 // header, drawn for the probe at about the largest output's size, and drawn
 // for the run at the density at which its working image is as large as the
@@ -1439,8 +1508,9 @@ TEST_F(EngineTest, HugeVectorSourceIsDrawnSmall) {
     }
     ASSERT_GE(runs.size(), want.size()) << renderer;
     EXPECT_EQ(std::vector<Lines>(runs.begin(), runs.begin() + want.size()), want) << renderer;
-    // The page check and nine outputs; the favicon is drawn entry by entry.
-    EXPECT_EQ(runs.size(), want.size() + 10) << renderer;
+    // The page check and nine outputs in five runs; the favicon is drawn
+    // entry by entry.
+    EXPECT_EQ(runs.size(), want.size() + 6) << renderer;
     EXPECT_EQ(ListFolder(work_.path()).size(), 11u) << renderer;
   }
 }
@@ -1553,8 +1623,10 @@ namespace {
 TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   Touch("logo.svg");
   // 32 units, the picture 30 of them: at 48 px, picture and 13 units of
-  // margin on each side (56 in all) come at 48 / 56 of their size.
-  Steer() = {.probe_answer = "32,32,30x29+2+2", .size_answer = "32,32"};
+  // margin on each side (56 in all) come at 48 / 56 of their size. (The
+  // probe is of the first drawing, 151 px at a density of 453: 30x29 at the
+  // document's own size.)
+  Steer() = {.probe_answer = "151,151,142x137+9+9", .size_answer = "32,32"};
   Request request = RequestFor(FrontEnd::kConsole, In("logo.svg"));
   request.svg_renderer = kFakeRenderer;
   request.outputs.app_icon = true;
@@ -1599,7 +1671,16 @@ TEST_F(EngineTest, SmallIconEntriesOfAVectorAreDrawnAtTheirOwnSize) {
   const Lines last = entry("16", "4");
   joined.insert(joined.end(), last.begin(), last.end());
   joined.push_back(written("16"));
-  EXPECT_EQ(DrawnEntryRuns(), (std::vector<Lines>{draw("27", "48"), draw("18", "32"), draw("9", "16"), joined}));
+  // The three drawings run side by side (in no fixed order), then the run
+  // that joins them.
+  std::vector<Lines> entry_runs = DrawnEntryRuns();
+  ASSERT_EQ(entry_runs.size(), 4u);
+  EXPECT_EQ(entry_runs.back(), joined);
+  entry_runs.pop_back();
+  std::sort(entry_runs.begin(), entry_runs.end());
+  std::vector<Lines> want_drawings = {draw("27", "48"), draw("18", "32"), draw("9", "16")};
+  std::sort(want_drawings.begin(), want_drawings.end());
+  EXPECT_EQ(entry_runs, want_drawings);
   // The large entries from the working image, each a picture of its own.
   const std::vector<Lines> runs = WorkingImageRuns();
   ASSERT_FALSE(runs.empty());

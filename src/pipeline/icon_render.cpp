@@ -1,7 +1,9 @@
 #include "pipeline/icon_render.h"
 
 #include <algorithm>
+#include <future>
 #include <optional>
+#include <system_error>
 
 #include "converter/ico_entry_copy.h"
 #include "converter/operations.h"
@@ -11,6 +13,46 @@
 namespace pipeline {
 namespace {
 
+// The renderer's drawings of the entries, each a run of its own: side by
+// side (they are small, and each costs mostly the renderer's start), but
+// one after another where the commands are echoed, so that each shows
+// where it runs. The first failure is the fault.
+converter::Fault DrawWithRenderer(const IconRender& icon, const std::vector<converter::IconEntryDrawing>& entries,
+                                  const std::vector<WorkingImage::SmallEntryDrawing>& drawings) {
+  const auto draw = [&](size_t i) {
+    return converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(),
+                                 entries[i].input, drawings[i].box_width, drawings[i].box_height);
+  };
+  std::vector<std::future<converter::Fault>> running;
+  std::vector<converter::Fault> faults(entries.size());
+  const bool side_by_side = !icon.context.EchoCommand;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (!drawings[i].renderer || drawings[i].ico_image) continue;
+    if (side_by_side) {
+      try {
+        running.push_back(std::async(std::launch::async, draw, i));
+        continue;
+      } catch (const std::system_error&) {
+        // No thread to spare: drawn here.
+      }
+    }
+    faults[i] = draw(i);
+  }
+  for (std::future<converter::Fault>& drawing : running) {
+    converter::Fault fault = drawing.get();
+    for (converter::Fault& slot : faults) {
+      if (slot.ok() && !fault.ok()) {
+        slot = std::move(fault);
+        break;
+      }
+    }
+  }
+  for (const converter::Fault& fault : faults) {
+    if (!fault.ok()) return fault;
+  }
+  return converter::Fault::None();
+}
+
 // The entries made at their own size, in one run of ImageMagick: an ICO
 // source's own images of their sizes (each copied into an icon of its own
 // first), or the vector source drawn for each by the SVG renderer, or by
@@ -19,6 +61,7 @@ converter::Fault DrawEntries(const IconRender& icon,
                              const std::vector<std::pair<int64_t, WorkingImage::SmallEntryDrawing>>& drawn,
                              const std::vector<converter::IcoImageFile>& images) {
   std::vector<converter::IconEntryDrawing> entries;
+  std::vector<WorkingImage::SmallEntryDrawing> drawings;
   for (size_t i = 0; i < drawn.size(); ++i) {
     const WorkingImage::SmallEntryDrawing& drawing = drawn[i].second;
     const converter::IcoImageFile& image = images[i];
@@ -33,18 +76,14 @@ converter::Fault DrawEntries(const IconRender& icon,
       }
     } else if (drawing.renderer) {
       entry.input = stem + "-drawn.png";
-      if (converter::Fault drew =
-              converter::drawVector(converter::SvgRendererContext(icon.context, icon.svg_renderer), icon.image.source(),
-                                    entry.input, drawing.box_width, drawing.box_height);
-          !drew.ok()) {
-        return drew;
-      }
     } else {
       entry.input = icon.image.MagickSource();
       entry.density = drawing.density;
     }
     entries.push_back(std::move(entry));
+    drawings.push_back(drawing);
   }
+  if (converter::Fault drew = DrawWithRenderer(icon, entries, drawings); !drew.ok()) return drew;
   return converter::createIconEntries(icon.context, entries);
 }
 

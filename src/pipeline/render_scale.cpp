@@ -238,6 +238,35 @@ std::optional<VectorRender> PlanLinearVectorRender(const ProbedImage& natural, b
   return PlanVectorRender(natural, 2 * kReferenceDensity, doubled, trim, margin, outputs);
 }
 
+int64_t FirstRendererDensity(PixelSize natural, bool trim, int64_t margin, std::span<const PixelSize> outputs) {
+  const ProbedImage whole = {natural, natural};
+  const std::optional<VectorRender> render = PlanLinearVectorRender(whole, trim, margin, outputs);
+  if (!render || render->density <= kReferenceDensity) return 0;
+  return static_cast<int64_t>(std::ceil(static_cast<double>(render->density) * (1 + kFirstDrawingSpare)));
+}
+
+std::optional<VectorRender> KeepLinearVectorRender(const ProbedImage& natural, bool trim, int64_t margin,
+                                                   std::span<const PixelSize> outputs, int64_t density) {
+  const std::optional<VectorRender> needed = PlanLinearVectorRender(natural, trim, margin, outputs);
+  if (!needed || needed->density > density || density <= kReferenceDensity) return std::nullopt;
+  // PlanVectorRender()'s bounds, as a density.
+  const FractionalSize natural_working = WorkingExtent(natural, trim, static_cast<double>(margin));
+  const double longest_output = LongestOutputSide(outputs);
+  const double upper = std::min(kMaxWorkingSide * longest_output / LongSide(natural_working),
+                                kMaxRenderSide * longest_output / LongSide(natural.full));
+  if (static_cast<double>(density) > std::floor(kReferenceDensity * upper + kRoundingSlack)) return std::nullopt;
+  const double factor = static_cast<double>(density) / kReferenceDensity;
+  VectorRender render;
+  render.density = density;
+  render.margin = std::llround(static_cast<double>(margin) * factor);
+  const FractionalSize picture =
+      trim ? FractionalSize{static_cast<double>(natural.trimmed.width), static_cast<double>(natural.trimmed.height)}
+           : FractionalSize{static_cast<double>(natural.full.width), static_cast<double>(natural.full.height)};
+  const double border = trim ? 2 * static_cast<double>(render.margin) : 0;
+  render.working = {picture.width * factor + border, picture.height * factor + border};
+  return render;
+}
+
 converter::FitBox FitWithShare(int64_t width, int64_t height, PixelSize picture, double percent) {
   const double margin = percent / 100 * static_cast<double>(std::max(picture.width, picture.height));
   const double padded_width = static_cast<double>(picture.width) + 2 * margin;

@@ -151,6 +151,25 @@ std::optional<VectorRender> PlanVectorRender(const ProbedImage& natural, int64_t
 std::optional<VectorRender> PlanLinearVectorRender(const ProbedImage& natural, bool trim, int64_t margin,
                                                    std::span<const PixelSize> outputs);
 
+// The density a renderer known to draw density / 96 pixels per unit first
+// draws a document of `natural` size at, when an output would enlarge it:
+// what PlanLinearVectorRender() asks of the whole document taken for its
+// picture, with kFirstDrawingSpare to spare. The picture is never larger
+// than the document, so the drawing for the probe is mostly large enough
+// to be the run's (KeepLinearVectorRender()), and the document is drawn
+// once. 0 when the document at its own size is enough, or nothing would be
+// drawn larger.
+inline constexpr double kFirstDrawingSpare = 0.05;
+int64_t FirstRendererDensity(PixelSize natural, bool trim, int64_t margin, std::span<const PixelSize> outputs);
+
+// The drawing at `density` kept as the run's: when PlanLinearVectorRender()
+// of the probe `natural` (at the document's own size) asks for no more than
+// `density`, and `density` is within its bounds; its margin grown with it.
+// Nothing otherwise: the document is drawn again as PlanLinearVectorRender()
+// says.
+std::optional<VectorRender> KeepLinearVectorRender(const ProbedImage& natural, bool trim, int64_t margin,
+                                                   std::span<const PixelSize> outputs, int64_t density);
+
 // The box an output of width x height fits a picture of `picture` into so
 // that the picture stands with a margin of `percent` of its long side on
 // every side, the whole fitted into the canvas: the composition of a

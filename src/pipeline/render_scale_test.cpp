@@ -296,6 +296,54 @@ namespace {
 // A margin of a share of the picture's long side, laid at the output's
 // resolution: the picture and its margin fill the canvas as a padded
 // working image would, to the pixel.
+// The renderer's first drawing: as large as the outputs need were the
+// picture the whole document, 5% to spare; kept when the probe's picture
+// needs no more and the bounds allow it.
+TEST(RenderScaleTest, FirstDrawingOfTheRendererIsMostlyTheRunsOwn) {
+  // 32 units: the whole document and the default margin (58) need 550 for
+  // the 328x628 picture, 578 with the spare; untrimmed 996, 1046.
+  EXPECT_EQ(FirstRendererDensity({32, 32}, true, 13, kAllOutputs), 578);
+  EXPECT_EQ(FirstRendererDensity({32, 32}, false, 13, kAllOutputs), 1046);
+  EXPECT_EQ(FirstRendererDensity({32, 32}, true, 13, kIconsOnly), 453);
+  // Large enough at its own size, or to be drawn smaller: no first density.
+  EXPECT_EQ(FirstRendererDensity({1000, 1000}, true, 13, kAllOutputs), 0);
+  EXPECT_EQ(FirstRendererDensity({20000, 20000}, true, 13, kAllOutputs), 0);
+
+  struct Case {
+    const char* name;
+    ProbedImage natural;
+    bool trim;
+    int64_t density;
+    std::optional<int64_t> margin;  // of the drawing kept; nothing: drawn again
+  };
+  const Case cases[] = {
+      // The picture fills its page: 570 needed, 578 drawn, the margin grown
+      // by 578 / 96.
+      {"fills its page", {{32, 32}, {30, 29}}, true, 578, 78},
+      {"untrimmed", {{32, 32}, {30, 29}}, false, 1046, 142},
+      // Half its page: 778 needed, more than drawn.
+      {"half its page", {{32, 32}, {15, 15}}, true, 578, std::nullopt},
+      // Beyond the working image's bound (twice the largest output's long
+      // side, 1256 px: a density of 2153): drawn again smaller.
+      {"beyond the bound", {{32, 32}, {30, 29}}, true, 2200, std::nullopt},
+      // Not larger than its own size: nothing to keep.
+      {"its own size", {{1000, 1000}, {640, 560}}, true, 96, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<VectorRender> kept = KeepLinearVectorRender(c.natural, c.trim, 13, kAllOutputs, c.density);
+    ASSERT_EQ(kept.has_value(), c.margin.has_value()) << c.name;
+    if (!kept) continue;
+    EXPECT_EQ(kept->density, c.density) << c.name;
+    EXPECT_EQ(kept->margin, *c.margin) << c.name;
+    const double factor = static_cast<double>(c.density) / 96;
+    const double border = c.trim ? 2.0 * static_cast<double>(*c.margin) : 0;
+    const PixelSize picture = c.trim ? c.natural.trimmed : c.natural.full;
+    EXPECT_NEAR(kept->working.width, static_cast<double>(picture.width) * factor + border, 1e-9) << c.name;
+    // No output enlarges it.
+    EXPECT_LE(Enlargement(kept->working, kAllOutputs), 1.0) << c.name;
+  }
+}
+
 TEST(RenderScaleTest, FitWithAShareOfThePicture) {
   struct Case {
     int64_t width, height;

@@ -12,6 +12,7 @@
 #include "converter/source_copy.h"
 #include "converter/source_formats.h"
 #include "converter/srgb_profile.h"
+#include "converter/svg_root_size.h"
 #include "converter/vector_drawing.h"
 #include "pipeline/message_paths.h"
 #include "pipeline/render_scale.h"
@@ -26,6 +27,10 @@ namespace pipeline {
 // The square a vector source whose own size cannot be read is drawn within
 // when no output asks for a size.
 constexpr int64_t kBoxWithoutOutputs = 512;
+
+// librsvg draws a document of 12.5 px at 13: its size rounded up, but not
+// for the rounding error of a unit's conversion.
+constexpr double kWholePixelSlack = 1e-6;
 
 // A step on the way from the source to the working image: it reads the file
 // of the step before it (the first one reads the source) and writes its own.
@@ -77,8 +82,8 @@ std::vector<WorkingImage::PreparingStep> WorkingImage::PreparingSteps() const {
 
 // The drawing of a vector source by the SVG renderer at `density` (0: its
 // own), or, with `box` above 0, as large as fits a square of that side. Its
-// size is always set in pixels: the document's own size, as ImageMagick
-// read it, times density / 96, rounded up so that the drawing is never
+// size is always set in pixels: the document's own size (as librsvg reads
+// it, or else as ImageMagick does) times density / 96, rounded up so that the drawing is never
 // smaller than the density asks. It reads the source and writes the
 // drawing, which the steps after it read.
 WorkingImage::PreparingStep WorkingImage::DrawingStep(int64_t density, int64_t box) const {
@@ -249,29 +254,36 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
   if (outputs.empty() && !draws_vector_) return true;
   std::optional<HeaderAnswer> header;
   QuerySize(&header);  // a vector the query cannot read is drawn within the bound
+  SizeAsLibrsvgReadsIt(&header);
   if (outputs.empty()) {
     if (header) natural_size_ = header->size;
     return RunPreparingStep(DrawingStep(0, header ? 0 : kBoxWithoutOutputs));
   }
   const std::optional<PixelSize> natural_size = header ? std::optional(header->size) : std::nullopt;
   if (natural_size) natural_size_ = *natural_size;
-  const int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
+  int64_t first_density = natural_size ? FirstDrawingDensity(*natural_size, outputs) : 0;
   // A document whose own size cannot be read is drawn within the working
   // image's bound, never at whatever size it claims, and taken as it is.
   if (draws_vector_ && !natural_size) {
     margin_from_trim_box_ = request_.margin_percent.has_value();
     return RunPreparingStep(DrawingStep(0, WorkingSideBound(outputs)));
   }
-  if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density, 0))) return false;
   // A share of the picture: until the probe tells the picture's box, of the
   // whole document.
-  if (request_.margin_percent && natural_size)
+  if (request_.margin_percent && natural_size) {
     margin_.Set(ShareOf(std::max(natural_size->width, natural_size->height)));
+  }
+  // The renderer's first drawing, when the document is smaller than the
+  // outputs need, is as large as they need (mostly the run's own drawing).
+  if (draws_vector_ && first_density == 0) {
+    first_density = FirstRendererDensity(*natural_size, request_.trim, margin_.source, outputs);
+  }
+  if (draws_vector_ && !RunPreparingStep(DrawingStep(first_density, 0))) return false;
   // Drawn smaller than its own size, the margin shrinks alike.
   if (first_density > 0) {
     margin_.trim = std::llround(static_cast<double>(margin_.source) * first_density / kReferenceDensity);
   }
-  const std::optional<ProbedImage> probed = Probe(draws_vector_ ? 0 : first_density);
+  const std::optional<ProbedImage> probed = Probe(draws_vector_ ? 0 : MagickDensity(first_density));
   if (!probed) {
     if (!draws_vector_) density_ = first_density;
     return true;
@@ -282,9 +294,15 @@ bool WorkingImage::SizeVectorSource(std::span<const PixelSize> outputs) {
     margin_.source = ShareOf(std::max(natural.trimmed.width, natural.trimmed.height));
     if (first_density == 0) margin_.trim = margin_.source;
   }
-  const std::optional<VectorRender> render =
-      draws_vector_ || first_density > 0 ? PlanLinearVectorRender(natural, request_.trim, margin_.source, outputs)
-                                         : PlanImageMagickRender(natural, outputs);
+  std::optional<VectorRender> render = draws_vector_ || first_density > 0
+                                           ? PlanLinearVectorRender(natural, request_.trim, margin_.source, outputs)
+                                           : PlanImageMagickRender(natural, outputs);
+  if (draws_vector_ && first_density > kReferenceDensity) {
+    if (std::optional<VectorRender> kept =
+            KeepLinearVectorRender(natural, request_.trim, margin_.source, outputs, first_density)) {
+      render = kept;
+    }
+  }
   FractionalSize working = WorkingExtent(natural, request_.trim, static_cast<double>(margin_.source));
   const int64_t density = render ? render->density : first_density;
   if (render) {
@@ -369,7 +387,7 @@ void WorkingImage::WarnIfBlurred(FractionalSize working, PixelSize source, std::
 std::optional<VectorRender> WorkingImage::PlanImageMagickRender(const ProbedImage& natural,
                                                                 std::span<const PixelSize> outputs) const {
   const int64_t probe_density = ProbeDensity(natural, request_.trim, margin_.source, outputs);
-  const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(probe_density) : std::nullopt;
+  const std::optional<ProbedImage> dense = probe_density > 0 ? Probe(MagickDensity(probe_density)) : std::nullopt;
   if (!dense) return std::nullopt;
   return PlanVectorRender(natural, probe_density, *dense, request_.trim, margin_.source, outputs);
 }
@@ -412,7 +430,7 @@ std::optional<std::string> WorkingImage::ListedLimitPassed(PixelSize size) const
   return converter::ListedLimitPassed(size.width, size.height, converter::ParseListedSizeLimits(list));
 }
 
-std::optional<ProbedImage> WorkingImage::Probe(int64_t density) const {
+std::optional<ProbedImage> WorkingImage::Probe(double density) const {
   std::string answer;
   if (!converter::ProbeImage(context_, working_, &answer, density).ok()) return std::nullopt;
   return ParseProbeAnswer(answer);
@@ -423,7 +441,40 @@ bool WorkingImage::ImageMagickDraws(const std::string& input) const {
   return is_vector_ && !draws_vector_ && input == MagickSource();
 }
 
-int64_t WorkingImage::DensityFor(const std::string& input) const { return ImageMagickDraws(input) ? density_ : 0; }
+double WorkingImage::DensityFor(const std::string& input) const {
+  return ImageMagickDraws(input) ? MagickDensity(density_) : 0;
+}
+
+double WorkingImage::MagickDensity(int64_t density) const {
+  if (magick_scale_ == 1) return static_cast<double>(density);
+  const double own = static_cast<double>(density > 0 ? density : kReferenceDensity);
+  return std::floor(own * magick_scale_ * 1000) / 1000;  // to the thousandth, as it stands in the argument vector
+}
+
+// The document's own size as librsvg reads it (its root element's width,
+// height and viewBox, converter/svg_root_size.h) stands for the size
+// ImageMagick's query answered, so that the default margin is laid at the
+// same scale whoever draws; where ImageMagick draws and reads the size
+// otherwise (Debian's ImageMagick 6 takes 282pt for 282 px), its densities
+// are scaled by the two readings' ratio. A root that cannot be read for
+// sure leaves ImageMagick's answer.
+void WorkingImage::SizeAsLibrsvgReadsIt(std::optional<HeaderAnswer>* header) {
+  const std::optional<converter::SvgSize> own = converter::ReadSvgRootSize(working_);
+  if (!own) return;
+  const PixelSize size = {static_cast<int64_t>(std::ceil(own->width - kWholePixelSlack)),
+                          static_cast<int64_t>(std::ceil(own->height - kWholePixelSlack))};
+  if (*header && !draws_vector_) {
+    const PixelSize& magick = (*header)->size;
+    const double scale = std::max(own->width, own->height) / static_cast<double>(std::max(magick.width, magick.height));
+    // Within a pixel of one another, the readings agree.
+    if (std::abs(scale - 1) * static_cast<double>(std::max(magick.width, magick.height)) >= 1) magick_scale_ = scale;
+  }
+  if (*header) {
+    (*header)->size = size;
+  } else {
+    *header = HeaderAnswer{size, 1};
+  }
+}
 
 std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t size) const {
   if (is_ico_) return OwnArtEntry(size);
@@ -447,7 +498,7 @@ std::optional<WorkingImage::SmallEntryDrawing> WorkingImage::SmallEntry(int64_t 
   // ImageMagick takes a fractional density: a whole one would draw a 16 px
   // entry of an 800-unit document at half its size. Taken down to the
   // thousandth it stands in the argument vector with.
-  drawing.density = std::max(0.001, std::floor(kReferenceDensity * scale * 1000) / 1000);
+  drawing.density = std::max(0.001, std::floor(kReferenceDensity * scale * magick_scale_ * 1000) / 1000);
   drawing.margin = std::llround(margin * scale);
   drawing.trim = trim;
   drawing.renderer = draws_vector_;

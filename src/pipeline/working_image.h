@@ -59,7 +59,7 @@ class WorkingImage {
   // The source as ImageMagick reads it: under the name of ours it came in
   // with (the source itself only where it did not come in).
   const std::string& MagickSource() const { return files_.staged.empty() ? source_ : files_.staged; }
-  int64_t RenderDensity() const { return DensityFor(working_); }
+  double RenderDensity() const { return DensityFor(working_); }
 
   // How an icon entry of `size` pixels is made at its own size (not shrunk
   // from the large picture). A vector source is drawn into a box of
@@ -126,11 +126,15 @@ class WorkingImage {
   std::optional<VectorRender> PlanImageMagickRender(const ProbedImage& natural,
                                                     std::span<const PixelSize> outputs) const;
   void WarnIfImageMagickDrawsSvgItself();
+  void SizeAsLibrsvgReadsIt(std::optional<HeaderAnswer>* header);
   converter::Fault QuerySize(std::optional<HeaderAnswer>* header) const;
   std::optional<std::string> ListedLimitPassed(PixelSize size) const;
-  std::optional<ProbedImage> Probe(int64_t density) const;
+  std::optional<ProbedImage> Probe(double density) const;
   bool ImageMagickDraws(const std::string& input) const;
-  int64_t DensityFor(const std::string& input) const;
+  double DensityFor(const std::string& input) const;
+  // The density ImageMagick draws the vector source at for `density` (0:
+  // the document's own size as librsvg reads it).
+  double MagickDensity(int64_t density) const;
   bool StepFailed(Step step, const converter::Fault& fault);
   bool Stopped(Stop stop);
   std::optional<SmallEntryDrawing> OwnArtEntry(int64_t size) const;
@@ -165,7 +169,8 @@ class WorkingImage {
   int64_t density_ = 0;                       // the density ImageMagick draws the vector source at; 0: its own
   int64_t shrink_to_ = 0;                     // the long side a larger working image is shrunk to; 0: none
   PixelSize source_size_;                     // a raster source's size, from its header
-  PixelSize natural_size_;                    // a vector source's own size, as ImageMagick reads it
+  PixelSize natural_size_;                    // a vector source's own size, as librsvg reads it where it can
+  double magick_scale_ = 1;                   // librsvg's reading of that size against ImageMagick's
   std::optional<ProbedImage> natural_probe_;  // a vector source's drawing at its own size, probed
   bool warning_from_working_image_ = false;   // the small-source warning waits for the working image
   std::optional<warning::SmallSource> small_source_;

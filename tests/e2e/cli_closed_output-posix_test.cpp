@@ -82,8 +82,8 @@ TEST_F(CliClosedOutputTest, TheRunFinishesWithItsUsualStatus) {
                                       "logo-55.png", "logo-68.png", "logo-80.png", "logo-96.png", "logo.ico",
                                       "logo.svg"}));
   // The version query, the format list, the size query, the probe, the
-  // trim, the page check, ten outputs.
-  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 16u);
+  // trim, the page check, ten outputs in six runs.
+  EXPECT_EQ(testing_support::ReadFakeMagickLog(logs.path() / "runs.log").size(), 12u);
 
   const int stopped = RunWithClosedOutput({}, work);
   ASSERT_TRUE(WIFEXITED(stopped)) << "ended by signal " << WTERMSIG(stopped);

@@ -81,7 +81,7 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   // librsvg, no warning). The fake's size query and probe answer nothing:
   // the vectors are the ones of a run without usable answers.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 16u);
+  ASSERT_EQ(runs.size(), 12u);  // the eight wizard pictures in four runs
   EXPECT_EQ(runs[0], Vector{"-version"});
   EXPECT_EQ(runs[1], (Vector{"-list", "format"}));
   // ImageMagick reads the source under the name it came in with, as SVG.
@@ -90,12 +90,18 @@ TEST_F(CliFakeMagickTest, SampleRunReportsByteForByteAndLeavesOnlyTheOutputs) {
   EXPECT_EQ(runs[3], (Vector{"-background", "transparent", source, "-format", "%w,%h,%@", "info:"}));
   EXPECT_EQ(runs[4], (Vector{"-background", "transparent", source, "-trim", "+repage", "-bordercolor", "transparent",
                              "-border", "13", "work-processed.png"}));
-  // The page check and the ten outputs, after the trim, each reading the
-  // processed file (side by side, so in no fixed order).
+  // The page check and the ten outputs, after the trim, each run reading
+  // the processed file (side by side, so in no fixed order).
   std::vector<std::string> written;
   for (size_t i = 5; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i][2], "png:work-processed.png") << i;
-    if (runs[i].back() != "info:") written.push_back(testing_support::WrittenFile(runs[i]));
+    if (runs[i].back() == "info:") continue;
+    for (size_t j = 0; j + 1 < runs[i].size(); ++j) {
+      if (runs[i][j] == "-write" && runs[i][j + 1].find(".ico-") == std::string::npos) {
+        written.push_back(runs[i][j + 1]);
+      }
+    }
+    written.push_back(testing_support::WrittenFile(runs[i]));
   }
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, OutputNames());
@@ -120,7 +126,9 @@ TEST_F(CliFakeMagickTest, OutputsEndingOutOfOrderReportAsARunOneStepAtATime) {
   EXPECT_EQ(one_by_one.status, 0);
   size_t echoes = 0;
   const std::string without_echo = WithoutEchoLines(one_by_one.out, &echoes);
-  EXPECT_EQ(echoes, 15u);  // with the page check
+  // With the page check; the wizard pictures in four runs, and the failed
+  // one's run again alone, and its companion's.
+  EXPECT_EQ(echoes, 13u);
   EXPECT_EQ(without_echo, side_by_side.out);
   std::vector<std::string> want_files(std::begin(kAllOutputs), std::end(kAllOutputs));
   want_files.erase(std::find(want_files.begin(), want_files.end(), "logo-120.png"));
@@ -136,9 +144,20 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
   const std::string processed = "png:work-processed.png";
   const std::string source = "svg:work-source.svg";
   auto echo = [](const std::string& args) { return "  Parancs: magick " + args + "\n"; };
+  const std::string png_form = " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time ";
   auto png = [&](const std::string& geometry, const std::string& name) {
     return echo("-background transparent " + processed + " -resize " + geometry + " -gravity center -extent " +
-                geometry + " -depth 8 -define png:color-type=6 -strip -define png:exclude-chunks=date,time " + name);
+                geometry + png_form + name);
+  };
+  // Several in one run: each from a copy of the image read.
+  auto pngs = [&](const std::vector<std::pair<std::string, std::string>>& outputs) {
+    std::string args = "-background transparent " + processed;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+      const auto& [geometry, name] = outputs[i];
+      const std::string finish = " -resize " + geometry + " -gravity center -extent " + geometry + png_form;
+      args += i + 1 < outputs.size() ? " ( +clone" + finish + "-write " + name + " +delete )" : finish + name;
+    }
+    return echo(args);
   };
   std::string want = SampleReport("logo.svg", work_.str());
   want = Replace(want, "Kimeneti mappa: " + work_.str() + "\n\n",
@@ -178,27 +197,30 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
                   "ICO fájl generálása");
   want = Replace(want, "alkalmazás ikon\n", "alkalmazás ikon\n" + icon({256, 128, 64, 48, 32, 16}, "logo.ico"));
   want = Replace(want, "Weboldal favicon\n", "Weboldal favicon\n" + icon({48, 32, 16}, "favicon.ico"));
-  want = Replace(want, "  164x314 @", png("164x314", "logo-96.png") + "  164x314 @");
+  const std::string wizard = pngs({{"164x314", "logo-96.png"}, {"205x392", "logo-120.png"}});
+  const std::string small =
+      pngs({{"55x55", "logo-55.png"}, {"68x68", "logo-68.png"}, {"80x80", "logo-80.png"}, {"110x110", "logo-110.png"}});
+  want = Replace(want, "  164x314 @", wizard + "  164x314 @");
   want = Replace(want, "  328x628 @", png("328x628", "logo-192.png") + "  328x628 @");
-  want = Replace(want, "  55x55 @", png("55x55", "logo-55.png") + "  55x55 @");
+  want = Replace(want, "  55x55 @", small + "  55x55 @");
   EXPECT_EQ(run.status, 0);
-  // Every image step echoes once: 15 runs, the format list's, the size
+  // Every image step echoes once: 11 runs, the format list's, the size
   // query's, the probe's and the page check's among them (the version query
-  // does not).
+  // does not); the first two wizard pictures share one, the four small ones
+  // another.
   size_t echoes = 0;
   for (size_t at = run.out.find("Parancs:"); at != std::string::npos; at = run.out.find("Parancs:", at + 1)) ++echoes;
-  EXPECT_EQ(echoes, 15u);
-  // The echoes stand where they belong: everything up to the second bitmap
+  EXPECT_EQ(echoes, 11u);
+  // The echoes stand where they belong: everything up to the third bitmap
   // byte for byte, and each later echo right before its own result line.
-  EXPECT_NE(run.out.find(want.substr(0, want.find("  205x392 @"))), std::string::npos);
+  EXPECT_NE(run.out.find(want.substr(0, want.find("  246x471 @"))), std::string::npos);
   EXPECT_NE(run.out.find(png("328x628", "logo-192.png") + "  328x628 @ 192 DPI: logo-192.png\n"), std::string::npos);
-  EXPECT_NE(run.out.find(png("55x55", "logo-55.png") + "  55x55 @ 96 DPI: logo-55.png\n"), std::string::npos);
+  EXPECT_NE(run.out.find(small + "  55x55 @ 96 DPI: logo-55.png\n"), std::string::npos);
   // Under -v the outputs run one after another, in catalogue order.
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 16u);
+  ASSERT_EQ(runs.size(), 12u);
   EXPECT_EQ(runs[5].back(), "info:");  // the page check first
-  const char* order[] = {"logo.ico",     "favicon.ico", "logo-96.png", "logo-120.png", "logo-144.png",
-                         "logo-192.png", "logo-55.png", "logo-68.png", "logo-80.png",  "logo-110.png"};
+  const char* order[] = {"logo.ico", "favicon.ico", "logo-120.png", "logo-144.png", "logo-192.png", "logo-110.png"};
   for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(testing_support::WrittenFile(runs[i + 6]), order[i]) << i;
 }
 
@@ -208,6 +230,8 @@ TEST_F(CliFakeMagickTest, VerboseEchoesEachCommandWhereItRuns) {
 // word of warning when its SVG coder is its own renderer.
 TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   const ScopedEnv size("FAKE_MAGICK_SIZE_ANSWER", "32,32");  // the document's own size, read
+  // The renderer draws the 32-unit document as large as the outputs need
+  // when its picture fills it, 5% to spare: 193 px (a density of 578).
   const std::string fake_rsvg = ORVIK_FAKE_RSVG;
   const std::string rsvg_folder = fake_rsvg.substr(0, fake_rsvg.find_last_of("/\\"));
   const std::string with_rsvg = FakeMagickFolder() + testing_support::PathListSeparator() + rsvg_folder;
@@ -231,7 +255,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
        {},
        sample,
        0,
-       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, In("logo.svg")}},
+       {"-w", "193", "-h", "193", "--keep-aspect-ratio", "--output", drawing, In("logo.svg")}},
       {"ImageMagick's own renderer",
        FakeMagickFolder(),
        {{"FAKE_MAGICK_SVG_CODER", "(XML 2.9.14)"}},
@@ -244,7 +268,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
        sample.substr(0, sample.find(folder_line) + folder_line.size()) +
            "Hiba az SVG rajzolása során: exit status 1: fake magick: failed\n\n",
        1,
-       {"-w", "32", "-h", "32", "--keep-aspect-ratio", "--output", drawing, In("logo.svg")}},
+       {"-w", "193", "-h", "193", "--keep-aspect-ratio", "--output", drawing, In("logo.svg")}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(logs_.path() / "runs.log");
@@ -272,7 +296,7 @@ TEST_F(CliFakeMagickTest, SvgRendererDrawsTheSourceOrTheReportWarns) {
   verbose.out = testing_support::WithoutWorkFolder(verbose.out);
   EXPECT_EQ(verbose.status, 0) << verbose.out;
   EXPECT_NE(verbose.out.find(folder_line + "  Parancs: magick -ping svg:work-source.svg -format %w,%h,%n\\n info:\n" +
-                             "  Parancs: rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing + " " +
+                             "  Parancs: rsvg-convert -w 193 -h 193 --keep-aspect-ratio --output " + drawing + " " +
                              In("logo.svg") + "\n  Parancs: magick -background transparent png:" + drawing +
                              " -format %w,%h,%@ info:\n"),
             std::string::npos)
@@ -371,7 +395,9 @@ TEST_F(CliFakeMagickTest, ResourceLimitsBoundEveryRun) {
       "MAGICK_MEMORY_LIMIT=1GiB\tMAGICK_MAP_LIMIT=2GiB\tMAGICK_DISK_LIMIT=9GiB\tMAGICK_TIME_LIMIT=300" + huge_pages;
   const std::vector<Vector> runs = Runs();
   const std::vector<Vector> limits = testing_support::ReadFakeMagickLog(logs_.path() / "limits.log");
-  ASSERT_EQ(runs.size(), 14u);  // the version query, the size query, the trim, the page check, ten outputs
+  // The version query, the size query, the trim, the page check, ten
+  // outputs in six runs.
+  ASSERT_EQ(runs.size(), 10u);
   ASSERT_EQ(limits.size(), runs.size());
   for (size_t i = 1; i < runs.size(); ++i) {
     std::string line;
@@ -601,7 +627,7 @@ TEST_F(CliFakeMagickTest, IcoSourceIsExtractedAndBothIntermediatesRemoved) {
             std::string::npos)
       << run.out;
   const std::vector<Vector> runs = Runs();
-  ASSERT_EQ(runs.size(), 14u);  // with the page check
+  ASSERT_EQ(runs.size(), 10u);  // with the page check, the ten outputs in six runs
   EXPECT_EQ(runs[1], (Vector{"ico:work-source.ico[0]", "work-ico-temp.png"}));
   // The extracted PNG is measured from its header; the trim reads it.
   EXPECT_EQ(runs[2][2], "png:work-ico-temp.png");
@@ -674,27 +700,33 @@ TEST_F(CliFakeMagickTest, BmpWritesTheWizardBitmapsAsBmp) {
   EXPECT_EQ(Files(), want_files);
   const std::vector<Vector> runs = Runs();
   // The version query, the format list, the size query, the probe, the
-  // trim, the page check, ten outputs.
-  ASSERT_EQ(runs.size(), 16u);
+  // trim, the page check, ten outputs in six runs.
+  ASSERT_EQ(runs.size(), 12u);
   const auto step_writing = [&](const std::string& name) {
     const auto found = std::find_if(runs.begin(), runs.end(),
                                     [&](const Vector& r) { return testing_support::WrittenFile(r) == name; });
     return found == runs.end() ? Vector{} : *found;
   };
-  EXPECT_EQ(step_writing("logo-96.bmp"), (Vector{"-background",     "transparent", "png:work-processed.png",
-                                                 "-resize",         "164x314",     "-gravity",
-                                                 "center",          "-extent",     "164x314",
-                                                 "-background",     "white",       "-alpha",
-                                                 "remove",          "-alpha",      "off",
-                                                 "-type",           "TrueColor",   "-define",
-                                                 "bmp:format=bmp3", "-strip",      "logo-96.bmp"}));
-  EXPECT_EQ(step_writing("logo-110.bmp"), (Vector{"-background",     "transparent", "png:work-processed.png",
-                                                  "-resize",         "110x110",     "-gravity",
-                                                  "center",          "-extent",     "110x110",
-                                                  "-background",     "white",       "-alpha",
-                                                  "remove",          "-alpha",      "off",
-                                                  "-type",           "TrueColor",   "-define",
-                                                  "bmp:format=bmp3", "-strip",      "logo-110.bmp"}));
+  // The largest wizard picture runs alone; the four small ones share a
+  // run, each BMP as it would be alone, the canvas transparent again
+  // after the white of the one before.
+  const Vector bmp_form = {"-background", "white",     "-alpha",  "remove",          "-alpha", "off",
+                           "-type",       "TrueColor", "-define", "bmp:format=bmp3", "-strip"};
+  Vector largest = {"-background", "transparent", "png:work-processed.png", "-resize", "328x628", "-gravity", "center",
+                    "-extent",     "328x628"};
+  largest.insert(largest.end(), bmp_form.begin(), bmp_form.end());
+  largest.push_back("logo-192.bmp");
+  EXPECT_EQ(step_writing("logo-192.bmp"), largest);
+  const Vector small = step_writing("logo-110.bmp");
+  ASSERT_GE(small.size(), 22u);
+  EXPECT_EQ(Vector(small.begin(), small.begin() + 5),
+            (Vector{"-background", "transparent", "png:work-processed.png", "(", "+clone"}));
+  EXPECT_EQ(std::count(small.begin(), small.end(), "-write"), 3);
+  EXPECT_NE(std::find(small.begin(), small.end(), "logo-55.bmp"), small.end());
+  Vector last = {"-background", "transparent", "-resize", "110x110", "-gravity", "center", "-extent", "110x110"};
+  last.insert(last.end(), bmp_form.begin(), bmp_form.end());
+  last.push_back("logo-110.bmp");
+  EXPECT_EQ(Vector(small.end() - static_cast<std::ptrdiff_t>(last.size()), small.end()), last);
   // The icon is as without -bmp: its entries' pictures, joined by orvik.
   const Vector icon = step_writing("logo.ico");
   ASSERT_FALSE(icon.empty());
@@ -737,19 +769,28 @@ TEST_F(CliFakeMagickTest, AwkwardSourceNamesStayOneArgument) {
     const OrvikRun run = Run({name});
     EXPECT_EQ(run.status, 0) << name;
     const std::vector<Vector> runs = Runs();
-    ASSERT_GE(runs.size(), 11u);
-    // Every bitmap step of this run holds 17 arguments, the name one of them
-    // (after the page check, the outputs).
-    size_t bitmaps = 0;
-    for (size_t i = runs.size() - 11; i < runs.size(); ++i) {
+    ASSERT_GE(runs.size(), 8u);
+    // Every bitmap the runs write (after the page check, the outputs' six
+    // runs) is named by one whole argument.
+    const std::string base = name.substr(0, name.size() - 4);
+    std::vector<std::string> bitmaps;
+    for (size_t i = runs.size() - 7; i < runs.size(); ++i) {
       if (!runs[i].back().ends_with(".png")) continue;
-      ++bitmaps;
-      EXPECT_EQ(runs[i].size(), 17u) << runs[i].back();
+      for (size_t j = 0; j + 1 < runs[i].size(); ++j) {
+        if (runs[i][j] == "-write" && runs[i][j + 1].ends_with(".png")) bitmaps.push_back(runs[i][j + 1]);
+      }
+      bitmaps.push_back(runs[i].back());
     }
-    EXPECT_EQ(bitmaps, 8u);
+    std::vector<std::string> want_bitmaps;
+    for (const char* size : {"-96", "-120", "-144", "-192", "-55", "-68", "-80", "-110"}) {
+      want_bitmaps.push_back(base + size + ".png");
+    }
+    std::sort(bitmaps.begin(), bitmaps.end());  // side by side, so in no fixed order
+    std::sort(want_bitmaps.begin(), want_bitmaps.end());
+    EXPECT_EQ(bitmaps, want_bitmaps) << name;
     // The trim, before the page check and the outputs, reads the source
     // under the name of ours it came in with.
-    EXPECT_EQ(runs[runs.size() - 12][2], "svg:work-source.svg") << name;
+    EXPECT_EQ(runs[runs.size() - 8][2], "svg:work-source.svg") << name;
   }
   Touch("-dash.svg");
   const OrvikRun dash = Run({"--", "-dash.svg"});
@@ -878,10 +919,11 @@ TEST_F(CliFakeMagickTest, VerboseShowsTheProbesAndTheDensity) {
   for (size_t at = run.out.find("  Parancs: "); at != std::string::npos; at = run.out.find("  Parancs: ", at + 1)) {
     echoes.push_back(testing_support::WithoutWorkFolder(run.out.substr(at, run.out.find('\n', at) - at)));
   }
-  // The fifteen of the run, the page check, and the icons' small entries,
-  // each drawn at its own (fractional) density by ImageMagick in one run
-  // for both icons, which leaves the favicon no run from the working image.
-  ASSERT_EQ(echoes.size(), 16u);
+  // The eleven of the run (the wizard pictures in four), the page check,
+  // and the icons' small entries, each drawn at its own (fractional)
+  // density by ImageMagick in one run for both icons, which leaves the
+  // favicon no run from the working image.
+  ASSERT_EQ(echoes.size(), 12u);
   const std::string source = "svg:work-source.svg";  // as ImageMagick reads the source
   const auto entry = [&](const std::string& density, const std::string& margin, const std::string& side) {
     return "-density " + density + " " + source + " -trim +repage -bordercolor transparent -border " + margin +

@@ -51,11 +51,12 @@ void MakeSource(const TempDir& folder, const std::string& name) {
 // the page check of the wizard pictures, and the three icon entries drawn
 // at their own size once for the icon and the favicon: one run of
 // ImageMagick (Windows, whose ImageMagick draws SVG itself), or three
-// drawings by rsvg-convert and one run of ImageMagick.
+// drawings by rsvg-convert and one run of ImageMagick; the eight wizard
+// pictures take four runs (the small ones of a step share one).
 #ifdef _WIN32
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 1;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 1 - 4;
 #else
-constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 3 + 1;
+constexpr size_t kCommandsOfAVectorRun = 15 - 1 + 1 + 3 + 1 - 4;
 #endif
 
 class CliImageMagickTest : public ::testing::Test {
@@ -397,13 +398,14 @@ TEST_F(CliImageMagickTest, SmallVectorSourceGivesSharpOutputsInTodaysProportions
   EXPECT_NE(commands[3].find(" -density "), std::string::npos) << commands[3];
   EXPECT_NE(commands[4].find(" -density "), std::string::npos) << commands[4];
 #else
-  // rsvg-convert draws it, at its own size for the probe, then at the
-  // density the outputs need; the trim reads that drawing.
-  // Each starts in the run's own folder: its files by their bare names, the
-  // source by its full path.
+  // rsvg-convert draws it for the probe as large as the outputs need were
+  // the picture the whole document (5% to spare: 193 px for 32 units), then,
+  // the picture being smaller than its page, at the density the outputs
+  // need; the trim reads that drawing. Each starts in the run's own folder:
+  // its files by their bare names, the source by its full path.
   const std::string drawing = "work-svg-temp.png";
   EXPECT_EQ(commands[1],
-            "rsvg-convert -w 32 -h 32 --keep-aspect-ratio --output " + drawing + " " + Join(work_.str(), "logo.svg"));
+            "rsvg-convert -w 193 -h 193 --keep-aspect-ratio --output " + drawing + " " + Join(work_.str(), "logo.svg"));
   EXPECT_TRUE(commands[3].starts_with("rsvg-convert -w ")) << commands[3];
   EXPECT_NE(commands[4].find(" png:" + drawing + " -trim "), std::string::npos) << commands[4];
 #endif
@@ -458,7 +460,8 @@ TEST_F(CliImageMagickTest, RasterSourceKeepsItsCommands) {
   const OrvikRun run = RunOrvik({"-v", "logo.png"}, work_.str());
   ASSERT_EQ(run.status, 0) << run.out;
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  ASSERT_EQ(commands.size(), 12u) << run.out;  // with the page check
+  // With the page check; the eight wizard pictures in four runs.
+  ASSERT_EQ(commands.size(), 8u) << run.out;
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   const std::string processed = "work-processed.png";
   // The source is read under the name the run's own folder gives it, where

@@ -35,9 +35,16 @@ class CliInnoTargetTest : public ::testing::Test {
   }
   std::string In(const std::string& name) const { return work_.str(name); }
   // The run whose last argument is `name` in the work folder.
+  // The run that writes `name`: as its own file, or as one of several
+  // ("-write").
   Vector StepWriting(const std::string& name) const {
     const std::vector<Vector> runs = Runs();
-    const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) { return r.back() == name; });
+    const auto found = std::find_if(runs.begin(), runs.end(), [&](const Vector& r) {
+      for (size_t i = 0; i + 1 < r.size(); ++i) {
+        if (r[i] == "-write" && r[i + 1] == name) return true;
+      }
+      return !r.empty() && r.back() == name;
+    });
     return found == runs.end() ? Vector{} : *found;
   }
 

@@ -97,8 +97,9 @@ TEST(CliLargeSourceTest, SourceWithinTheBoundKeepsItsCommands) {
   const OrvikRun run = RunOrvik({"-v", "logo.png"}, work.str());
   ASSERT_EQ(run.status, 0) << run.out;
   const std::vector<std::string> commands = EchoedCommands(run.out);
-  // The trim, the page check, ten outputs: the header is read without a run.
-  ASSERT_EQ(commands.size(), 12u) << run.out;
+  // The trim, the page check, ten outputs in six runs: the header is read
+  // without a run.
+  ASSERT_EQ(commands.size(), 8u) << run.out;
   const std::string program = commands[0].substr(0, commands[0].find(' '));
   EXPECT_EQ(commands[0], program +
                              " -background transparent png:work-source.png -trim +repage -bordercolor "

@@ -19,7 +19,8 @@
 # The icon's 48, 32 and 16 px entries, drawn at their own size, are held
 # against rsvg-convert's own drawing for that entry: within 1 px of the
 # picture's long side where librsvg draws (rsvg-convert on Linux, the
-# Windows ImageMagick under Wine), within 2 px for ImageMagick 6's renderer.
+# Windows ImageMagick under Wine), within 2 px for ImageMagick 6's renderer;
+# where librsvg draws, the 256 px entry too, within 1 px.
 # Measured: 0.024 to 0.052 when rsvg-convert drew the picture on Linux, up
 # to 0.089 when the Windows ImageMagick's older librsvg (2.40) drew it under
 # Wine, and 0.37 to 0.65 for ImageMagick 6's own renderer, which this check
@@ -33,11 +34,14 @@ corpus="
 /usr/share/icons/breeze/apps/48/system-file-manager.svg
 /usr/share/icons/Tango/scalable/apps/accessories-calculator.svg
 /usr/share/icons/hicolor/scalable/apps/display-im6.q16.svgz
+/usr/share/icons/hicolor/scalable/apps/gvim.svg
 "
 # What each brings: <use> and gradients (baloo, from breeze-icon-theme), a
 # mask (rocs), CSS classes in a <style> (system-file-manager), Inkscape's
 # gradients (Tango's calculator, tango-icon-theme), gzip-compressed SVG
-# (ImageMagick's own icon, imagemagick-6.q16).
+# (ImageMagick's own icon, imagemagick-6.q16), a size in pt (Vim's logo,
+# vim-common: 282pt, which librsvg reads as 376 px and Debian's
+# ImageMagick 6 as 282).
 
 mode=$1
 shift
@@ -85,24 +89,24 @@ picture_side() {
   convert "$1" -alpha extract -threshold 50% -format '%@' info: | sed 's/+.*//' | awk -Fx '{ print ($1 > $2 ? $1 : $2) }'
 }
 
-# How far the 48, 32 and 16 px entries of an icon are from rsvg-convert's
+# How far the 256, 48, 32 and 16 px entries of an icon are from rsvg-convert's
 # own drawing for that entry, in pixels of the picture's long side: the
 # document drawn into the box that gives it the large entries' composition
 # (its trimmed picture and the default 13-unit margin on each side filling
-# the square), as orvik's rsvg-convert path draws it. Prints three numbers.
+# the square), as orvik's rsvg-convert path draws it. Prints four numbers.
 entry_distances() {
   rsvg-convert --output "$scratch/natural.png" "$2"
   set -- "$1" $(convert "$scratch/natural.png" -format '%w %h %@' info: | sed 's/x/ /; s/+/ /; s/+.*//')
   width=$2 height=$3 picture=$(($4 > $5 ? $4 : $5))
-  index=3
-  for side in 48 32 16; do
+  index=0
+  for side in 256 48 32 16; do
     box_width=$(awk -v w="$width" -v s="$side" -v p="$picture" 'BEGIN { print int(w * s / (p + 26)) }')
     box_height=$(awk -v h="$height" -v s="$side" -v p="$picture" 'BEGIN { print int(h * s / (p + 26)) }')
     rsvg-convert --width "$box_width" --height "$box_height" --keep-aspect-ratio --output "$scratch/entry.png" "$source"
     got=$(picture_side "$1[$index]")
     want=$(picture_side "$scratch/entry.png")
     printf '%s ' $((got > want ? got - want : want - got))
-    index=$((index + 1))
+    index=$((index == 0 ? 3 : index + 1))
   done
 }
 
@@ -135,10 +139,13 @@ convert_corpus() {
 check_drawn_right() {
   convert_corpus "$@" >"$scratch/results.txt"
   cat "$scratch/results.txt"
-  while read -r name icon wizard d48 d32 d16; do
+  while read -r name icon wizard d256 d48 d32 d16; do
     under_bound "$icon" || fail "$name: the 256 px icon differs from librsvg's drawing by $icon (bound $bound)"
     under_bound "$wizard" || fail "$name: the 192 DPI wizard image differs from librsvg's drawing by $wizard (bound $bound)"
     check_entries "$name" 1 "$d48" "$d32" "$d16"
+    # The large entries' composition: the default margin laid at the
+    # document's own size as librsvg reads it (gvim.svg's 282pt: 376 px).
+    [ "$d256" -le 1 ] || fail "$name: the 256 px entry's picture is $d256 px off librsvg's composition (at most 1)"
   done <"$scratch/results.txt"
 }
 
@@ -173,12 +180,14 @@ case $mode in
     convert_corpus "$orvik" >"$scratch/results.txt"
     cat "$scratch/results.txt"
     wrong=0
-    while read -r name icon wizard d48 d32 d16; do
+    while read -r name icon wizard d256 d48 d32 d16; do
       under_bound "$icon" || wrong=$((wrong + 1))
       # ImageMagick 6's own renderer draws some shapes other than librsvg
       # (the reason for the bound above): its small entries, drawn at a
       # fractional density, come within 2 px (a whole density drew the
-      # 16 px entry at half its size).
+      # 16 px entry at half its size). Its large pictures are held only by
+      # the bound above: the shapes it draws wrong (rocs' mask) change their
+      # box.
       check_entries "$name" 2 "$d48" "$d32" "$d16"
       report="$scratch/report-${name%.*}.txt"
       [ "$(grep -c -x -F "$warning" "$report")" = 1 ] || fail "$name: the warning is not there exactly once"

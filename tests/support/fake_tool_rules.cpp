@@ -53,23 +53,38 @@ FakeRunEnd WriteOutput(const FakeToolScript& script, const std::vector<std::stri
   } else {
     files = FakeWrites(args, OutputArgument(args, renderer), script.written_size);
   }
-  // The files "-write" names come first; the last argument's is the run's.
-  for (size_t i = 0; i + 1 < files.size(); ++i) write(files[i].first, files[i].second);
-  const std::string written = files.back().first;
-  std::string image = files.back().second;
+  // The file broken: the one whose name ends in break_on (a picture that
+  // "-write" names among others), else the run's own, the last.
+  size_t broken = files.size();
   if (AnyHolds(args, script.break_on)) {
-    switch (script.break_as) {
-      case FakeBreakAs::kMissing: return Ended(0);
-      case FakeBreakAs::kEmpty: image.clear(); break;
-      case FakeBreakAs::kText: image = "not an image\n"; break;
-      case FakeBreakAs::kCut: image.resize(image.size() / 2); break;
-      case FakeBreakAs::kCutAndFail:
-        image.resize(image.size() / 2);
-        write(written, image);
-        return Ended(1, "", "fake magick: ended mid-write\n");
+    broken = files.size() - 1;
+    for (size_t i = 0; i < files.size(); ++i) {
+      const std::string& name = files[i].first;
+      if (name.size() >= script.break_on.size() &&
+          name.compare(name.size() - script.break_on.size(), script.break_on.size(), script.break_on) == 0) {
+        broken = i;
+        break;
+      }
     }
   }
-  if (!write(written, image)) return Ended(1, "", "fake magick: cannot write " + written + "\n");
+  // The files "-write" names come first; the last argument's is the run's.
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string& written = files[i].first;
+    std::string image = files[i].second;
+    if (i == broken) {
+      switch (script.break_as) {
+        case FakeBreakAs::kMissing: continue;
+        case FakeBreakAs::kEmpty: image.clear(); break;
+        case FakeBreakAs::kText: image = "not an image\n"; break;
+        case FakeBreakAs::kCut: image.resize(image.size() / 2); break;
+        case FakeBreakAs::kCutAndFail:
+          image.resize(image.size() / 2);
+          write(written, image);
+          return Ended(1, "", "fake magick: ended mid-write\n");
+      }
+    }
+    if (!write(written, image)) return Ended(1, "", "fake magick: cannot write " + written + "\n");
+  }
   return Ended(0);
 }
 

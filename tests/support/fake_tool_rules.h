@@ -24,7 +24,9 @@
 //                        size before them: FakeWrites), the renderer's
 //                        argument after "--output"; but when an argument
 //                        holds break_on, it ends well leaving what break_as
-//                        says of the last.
+//                        says of the file whose name ends in break_on (one
+//                        of several bitmaps "-write" names), else of the
+//                        last.
 // A run with an argument holding one of slow_on's texts waits that long
 // first, so that runs started side by side end in the test's order.
 #pragma once
