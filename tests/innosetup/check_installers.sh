@@ -428,16 +428,25 @@ check_picture() {
   else
     fail "$name: does not show our $(basename "$expected") (difference $to_ours, from an empty area $to_empty)"
   fi
-  local corner colour
+  # Only the corners where our picture, laid on the page's colour, is that
+  # colour (a logo may reach into a corner); at least one must be.
+  convert "$expected" -background "$(rgb_of "$background")" -flatten -resize "${w}x${h}!" "$work/ours-flat.png"
+  local corner colour checked=""
   for corner in "3 3" "$((w - 4)) 3" "3 $((h - 4))" "$((w - 4)) $((h - 4))"; do
     set -- $corner
+    same_colour "$(colour_at "$work/ours-flat.png" "$1" "$2")" "$background" || continue
     colour=$(colour_at "$work/area.png" "$1" "$2")
     if ! same_colour "$colour" "$background"; then
       fail "$name: corner $1,$2 of the picture is $colour, the page $background"
       return
     fi
+    checked+="${checked:+ }$1,$2"
   done
-  pass "$name: the picture's transparent corners show the page's colour ($background)"
+  if [[ -z $checked ]]; then
+    fail "$name: no corner of our $(basename "$expected") is the page's colour: nothing to compare"
+    return
+  fi
+  pass "$name: the picture's transparent corners ($checked) show the page's colour ($background)"
 }
 
 # Where Setup may lay an unstretched image of SIZE in an area of AREA
