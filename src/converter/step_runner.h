@@ -27,7 +27,7 @@ struct IndependentStep {
 // How many steps run at once by default: the machine's cores, never more
 // than kMaxParallelSteps (each ImageMagick run can hold a large image in
 // memory), at least one.
-inline constexpr unsigned kMaxParallelSteps = 4;
+inline constexpr unsigned kMaxParallelSteps = 6;
 unsigned ParallelStepLimit();
 unsigned ParallelStepLimit(unsigned hardware_threads);
 

@@ -179,7 +179,7 @@ TEST(StepRunnerTest, NoStepsAndOneStep) {
 }
 
 TEST(StepRunnerTest, LimitFollowsTheCoresWithinBounds) {
-  const std::pair<unsigned, unsigned> cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {64, 4}};
+  const std::pair<unsigned, unsigned> cases[] = {{0, 1}, {1, 1}, {2, 2}, {4, 4}, {6, 6}, {7, 6}, {64, 6}};
   for (const auto& [cores, want] : cases) EXPECT_EQ(ParallelStepLimit(cores), want) << cores;
   EXPECT_GE(ParallelStepLimit(), 1u);
   EXPECT_LE(ParallelStepLimit(), kMaxParallelSteps);

@@ -326,8 +326,7 @@ TEST_F(ConversionTest, ADarkSourceWithThe66Target) {
   // by its bare name there.
   bool dark_source_read = false;
   for (const auto& run : testing_support::ReadFakeMagickLog(dir.path() / "magick.log")) {
-    dark_source_read =
-        dark_source_read || (run.size() > 1 && run[0] == "png:dark-source.png" && run[1] == "-fuzz");
+    dark_source_read = dark_source_read || (run.size() > 1 && run[0] == "png:dark-source.png" && run[1] == "-fuzz");
   }
   EXPECT_TRUE(dark_source_read) << "the white step reads the dark source";
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "ki" / "logo-dark-small-250.png"));
