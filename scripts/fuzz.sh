@@ -29,7 +29,7 @@ cmake --build --preset fuzz
 
 failed=""
 for target in command_line_fuzzer settings_file_fuzzer paths_fuzzer png_chunk_filter_fuzzer inno_setup_version_fuzzer \
-    image_signature_fuzzer; do
+    image_signature_fuzzer svg_root_size_fuzzer; do
   run="build/fuzz/runs/$target"
   rm -rf "$run"
   mkdir -p "$run/corpus"
