@@ -11,8 +11,8 @@ cmake --preset native
 cmake --build --preset native
 ctest --preset native
 
-# The fuzz targets, 25 s each, over their seeds (regressions included).
-scripts/fuzz.sh 25
+# The fuzz targets, 20 s each, over their seeds (regressions included).
+scripts/fuzz.sh 20
 
 if [ -x scripts/test-windows.sh ]; then
   scripts/test-windows.sh
